@@ -1,0 +1,22 @@
+// Saving without losing data: a file is written to a temporary file in the same folder and
+// renamed over the old one only when complete, so a failed write leaves the old file intact.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace sylva {
+
+struct WriteResult {
+    bool ok = false;
+    std::string error; // the system's reason when ok is false
+};
+
+// Replaces (or creates) `path` with exactly `bytes`. An existing file keeps its permissions.
+WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool readWholeFile(const std::filesystem::path& path, std::string& bytes);
+
+} // namespace sylva

@@ -1,0 +1,31 @@
+// The program's pseudo-random generator. It reproduces the classic C run-time generator
+// (values 0 to 32767) exactly, because generated object layouts must be repeatable from a
+// seed, and glibc's rand() has another range and sequence.
+#pragma once
+
+#include <cstdint>
+
+namespace sylva {
+
+class CrtRandom {
+public:
+    static constexpr int maxValue = 32767;
+
+    void seed(std::uint32_t value) { state_ = value; }
+    int next() {
+        state_ = state_ * 214013u + 2531011u;
+        return static_cast<int>((state_ >> 16) & 0x7FFFu);
+    }
+
+private:
+    std::uint32_t state_ = 1;
+};
+
+// The one generator the whole program shares: generators and tools draw from the same
+// sequence, so a seeded run gives the same result whatever ran before in that sequence.
+CrtRandom& sharedRandom();
+
+// jitter(R) = rand() * R * 2 / 32767 - R, drawn from the shared generator.
+float jitter(float range);
+
+} // namespace sylva

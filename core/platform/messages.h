@@ -1,0 +1,46 @@
+// The one channel through which Sylva tells the user something or asks a yes/no question.
+// The editor shows message boxes, the batch command line writes to standard error and the
+// tests record the texts, so every text can be asserted exactly.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sylva {
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // A message with an OK button.
+    virtual void show(std::string_view text) = 0;
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool askYesNo(std::string_view text) = 0;
+};
+
+// Batch mode: every message goes to standard error; questions are answered No,
+// since nobody is there to answer them.
+class StandardErrorMessages final : public Messages {
+public:
+    void show(std::string_view text) override;
+    bool askYesNo(std::string_view text) override;
+};
+
+// Tests: remembers every text in order and answers questions from a preset reply.
+class RecordedMessages final : public Messages {
+public:
+    void show(std::string_view text) override { shown.emplace_back(text); }
+    bool askYesNo(std::string_view text) override {
+        asked.emplace_back(text);
+        return reply;
+    }
+
+    std::vector<std::string> shown;
+    std::vector<std::string> asked;
+    bool reply = false;
+};
+
+// Replaces each "%s" of a message template, in order, by the given texts.
+std::string formatMessage(std::string_view templateText, std::initializer_list<std::string_view> values);
+
+} // namespace sylva
