@@ -1,0 +1,88 @@
+// The in-memory model of one tile's autogen annotation: five ordered object lists, the
+// tile-wide autogen parameters of its .agn file, the modified flag, undo history and the
+// object clipboard.
+#pragma once
+
+#include "core/model/autogenobject.h"
+#include "core/model/autogenparameters.h"
+#include "core/model/objectclipboard.h"
+#include "core/model/objectlist.h"
+#include "core/model/undohistory.h"
+#include "core/platform/messages.h"
+
+#include <cstdint>
+
+namespace sylva {
+
+class AutogenTile {
+  public:
+    explicit AutogenTile(Messages& messages);
+
+    ObjectList houses;
+    ObjectList rowHouses;
+    ObjectList libObjects;
+    ObjectList vegAreas;
+    ObjectList xmlObjects;
+
+    AutogenParameters params;
+    // Unsaved changes exist.
+    bool modified = false;
+    // A tile file belongs to the model (it was read or written).
+    bool hasFile = false;
+    // The counts and the area of the .agn header: the file's values after reading, the lists'
+    // values after writing.
+    std::int32_t houseCount = 0;
+    std::int32_t vegAreaCount = 0;
+    float totalVegArea = 0.0f;
+
+    // Houses, row houses, library objects, veg areas, XML objects.
+    KindLists kindLists();
+    ConstKindLists kindLists() const;
+    ObjectList& list(ObjectKind kind);
+    const ObjectList& list(ObjectKind kind) const;
+
+    // Each appends a copy when the object touches the tile and silently drops it otherwise.
+    // None of them records undo or marks the tile modified.
+    void addHouse(AutogenObject object);
+    void addRowHouse(AutogenObject object);
+    void addLibObject(AutogenObject object);
+    void addVegArea(AutogenObject object);
+    void addXmlObject(AutogenObject object);
+    void add(ObjectKind kind, AutogenObject object);
+
+    // Empties the lists and forgets the header counts, the area and both texture names' stored
+    // lengths; the texture texts and other parameters stay. History and `modified` are kept.
+    void clearObjects();
+    void setAllSelected(int value);
+    void setAllSelected(ObjectKind kind, int value);
+    bool anySelected() const;
+    void moveSelected(float dx, float dy);
+
+    // Sum of |w * h| over the veg areas as the file stores them, in list order.
+    float computeTotalVegArea() const;
+
+    // Called before every interactive change: remembers the lists and marks the tile modified.
+    void pushUndo();
+    void undo();
+    void redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    void clearHistory() { history_.clear(); }
+
+    void copySelected(bool cut);
+    // Deselects everything, then appends the clipboard's objects; they are the new selection.
+    void paste();
+    bool hasClipboard() const { return clipboard_.hasContent(); }
+
+    Messages& messages() { return messages_; }
+
+  private:
+    Snapshot snapshot() const;
+    void restore(Snapshot snapshot);
+
+    Messages& messages_;
+    UndoHistory history_;
+    ObjectClipboard clipboard_;
+};
+
+} // namespace sylva

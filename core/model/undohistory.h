@@ -1,0 +1,42 @@
+// Undo and redo of a tile's objects as whole copies of its five lists. Memory grows with the
+// number of edits times the number of objects: there is no depth limit.
+#pragma once
+
+#include "core/model/objectlist.h"
+
+#include <vector>
+
+namespace sylva {
+
+// Complete copies of the five lists, every field included (the selection too).
+struct Snapshot {
+    ObjectList houses;
+    ObjectList rowHouses;
+    ObjectList libObjects;
+    ObjectList vegAreas;
+    ObjectList xmlObjects;
+
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+class UndoHistory {
+  public:
+    // Records the state before a change; whatever could be redone is dropped.
+    void push(Snapshot before);
+    // Exchange `current` for the newest undo snapshot, keeping `current` for redo. False, with
+    // `current` untouched, when there is nothing to undo.
+    bool undo(Snapshot& current);
+    // The same in the other direction.
+    bool redo(Snapshot& current);
+    bool canUndo() const { return !undoStack_.empty(); }
+    bool canRedo() const { return !redoStack_.empty(); }
+    void clear();
+
+  private:
+    static bool step(std::vector<Snapshot>& from, std::vector<Snapshot>& to, Snapshot& current);
+
+    std::vector<Snapshot> undoStack_; // newest at the end
+    std::vector<Snapshot> redoStack_;
+};
+
+} // namespace sylva
