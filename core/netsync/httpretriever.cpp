@@ -1,0 +1,151 @@
+// libcurl behind HttpRetriever.
+#include "core/netsync/httpretriever.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace sylva {
+
+namespace {
+
+constexpr const char* kClientName = "Quen Software HTTP Retriever 1.0";
+
+void initialiseCurlOnce() {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)initialised;
+}
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct TextDeleter {
+    void operator()(char* text) const { curl_free(text); }
+};
+struct HeaderListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+std::string urlPart(CURLU* url, CURLUPart part, unsigned flags) {
+    char* raw = nullptr;
+    if (curl_url_get(url, part, &raw, flags) != CURLUE_OK)
+        return {};
+    std::unique_ptr<char, TextDeleter> text(raw);
+    return text.get();
+}
+
+CURL* easy(void* handle) {
+    return static_cast<CURL*>(handle);
+}
+
+} // namespace
+
+HttpRetriever::HttpRetriever() {
+    initialiseCurlOnce();
+    handle_ = curl_easy_init();
+    if (handle_)
+        curl_easy_setopt(easy(handle_), CURLOPT_COOKIEFILE, ""); // the in-memory cookie store
+}
+
+HttpRetriever::~HttpRetriever() {
+    if (handle_)
+        curl_easy_cleanup(easy(handle_));
+}
+
+void HttpRetriever::setTimeouts(long connectSeconds, long stallSeconds) {
+    connectSeconds_ = connectSeconds;
+    stallSeconds_ = stallSeconds;
+}
+
+std::optional<std::string> HttpRetriever::requestUrl(std::string_view url) {
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    std::string text(url);
+    if (!parsed || text.empty() || curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    std::string scheme = urlPart(parsed.get(), CURLUPART_SCHEME, 0);
+    if (scheme == "http") {
+        if (urlPart(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT) != "80" &&
+            curl_url_set(parsed.get(), CURLUPART_SCHEME, "https", 0) != CURLUE_OK)
+            return std::nullopt;
+    } else if (scheme != "https") {
+        return std::nullopt;
+    }
+    return urlPart(parsed.get(), CURLUPART_URL, 0);
+}
+
+std::size_t HttpRetriever::receive(char* data, std::size_t size, std::size_t count, void* self) {
+    auto* retriever = static_cast<HttpRetriever*>(self);
+    std::size_t bytes = size * count;
+    if (retriever->answer_.size() + bytes > kMaxAnswerBytes)
+        return 0; // ends the transfer with a write error
+    retriever->answer_.append(data, bytes);
+    return bytes;
+}
+
+int HttpRetriever::progress(void* self, long long, long long, long long, long long) {
+    auto* retriever = static_cast<HttpRetriever*>(self);
+    return retriever->cancel_ && retriever->cancel_->load() ? 1 : 0;
+}
+
+void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_view data) {
+    CURL* curl = easy(handle_);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, kClientName);
+    curl_easy_setopt(curl, CURLOPT_PROXY, ""); // direct access: no proxy, whatever the environment says
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile_.empty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile_.c_str());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectSeconds_);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stallSeconds_);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpRetriever::receive);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpRetriever::progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    if (post) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(data.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, data.data());
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
+}
+
+std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool post, std::string_view data) {
+    lastStatus_ = 0;
+    answer_.clear();
+    std::optional<std::string> target = requestUrl(url);
+    if (!target) {
+        lastError_ = -1;
+        return std::nullopt;
+    }
+    if (!handle_ || (cancel_ && cancel_->load())) {
+        lastError_ = CURLE_ABORTED_BY_CALLBACK;
+        return std::nullopt;
+    }
+    applyOptions(*target, post, data);
+    std::unique_ptr<curl_slist, HeaderListDeleter> headers(
+        curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
+    // Large bodies would otherwise wait for a "100 Continue" that a server need not send.
+    headers.reset(curl_slist_append(headers.release(), "Expect:"));
+    curl_easy_setopt(easy(handle_), CURLOPT_HTTPHEADER, post ? headers.get() : nullptr);
+
+    CURLcode result = curl_easy_perform(easy(handle_));
+    curl_easy_setopt(easy(handle_), CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(easy(handle_), CURLOPT_POSTFIELDS, nullptr);
+    long status = 0;
+    curl_easy_getinfo(easy(handle_), CURLINFO_RESPONSE_CODE, &status);
+    lastStatus_ = status;
+    lastError_ = result == CURLE_OK ? 0 : static_cast<long>(result);
+    if (result != CURLE_OK && status == 0)
+        return std::nullopt;
+    // An answer cut off in the middle is returned as far as it came, with the error kept.
+    std::string text = answer_.substr(0, answer_.find('\0'));
+    return text;
+}
+
+} // namespace sylva

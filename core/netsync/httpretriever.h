@@ -1,0 +1,56 @@
+// Sylva's blocking HTTP client. One request at a time; the whole answer comes back as text.
+// Plain HTTP is used only on port 80: a URL with any other port, or with the https scheme, goes
+// over TLS with the server's certificate and host name verified. Cookies set by the server are
+// kept for the retriever's lifetime, so a login is remembered between requests.
+#pragma once
+
+#include "core/netsync/retriever.h"
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sylva {
+
+class HttpRetriever final : public Retriever {
+  public:
+    HttpRetriever();
+    ~HttpRetriever() override;
+    HttpRetriever(const HttpRetriever&) = delete;
+    HttpRetriever& operator=(const HttpRetriever&) = delete;
+
+    std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) override;
+    long lastError() const override { return lastError_; }
+    long lastStatus() const override { return lastStatus_; }
+    void setCancelFlag(const std::atomic<bool>* flag) override { cancel_ = flag; }
+
+    // Trusts the certificate authorities of this PEM file as well as the system's, for
+    // self-hosted servers.
+    void trustCaFile(std::string path) { caFile_ = std::move(path); }
+    // How long to wait for a connection, and for a stalled answer to move again.
+    void setTimeouts(long connectSeconds, long stallSeconds);
+
+    // The URL as it is requested: the scheme becomes https unless the URL is http on port 80.
+    // Nothing for a URL that cannot be read or whose scheme is neither http nor https.
+    static std::optional<std::string> requestUrl(std::string_view url);
+
+    // Answers longer than this are cut off and count as failed.
+    static constexpr std::size_t kMaxAnswerBytes = 256u << 20;
+
+  private:
+    static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
+    static int progress(void* self, long long, long long, long long, long long);
+    void applyOptions(const std::string& url, bool post, std::string_view data);
+
+    void* handle_ = nullptr; // the easy handle; its cookie store lives as long as the retriever
+    std::string answer_;
+    std::string caFile_;
+    long connectSeconds_ = 20;
+    long stallSeconds_ = 60;
+    long lastError_ = 0;
+    long lastStatus_ = 0;
+    const std::atomic<bool>* cancel_ = nullptr;
+};
+
+} // namespace sylva

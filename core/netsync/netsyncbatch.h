@@ -1,0 +1,19 @@
+// The "-netsync" batch command: a whole sync without a window, for scripts and cron. It checks
+// for updates, transfers everything the four counters hold, prints every log line and a one-line
+// summary, and tells by its exit status whether everything went through.
+#pragma once
+
+#include "core/netsync/netsyncconfig.h"
+#include "core/netsync/retriever.h"
+#include "core/platform/messages.h"
+
+#include <ostream>
+
+namespace sylva {
+
+// 0 when the login, the list and every transfer succeeded; 1 otherwise.
+int runNetsyncBatch(const NetsyncConfig& config, std::ostream& out, Messages& messages);
+// The same over a given retriever.
+int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostream& out, Messages& messages);
+
+} // namespace sylva

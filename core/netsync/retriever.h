@@ -1,0 +1,28 @@
+// What the sync engine needs of an HTTP client: one blocking request at a time, the whole
+// answer as text, and how the last request went. HttpRetriever is the real one; tests use a
+// scripted one.
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sylva {
+
+class Retriever {
+  public:
+    virtual ~Retriever() = default;
+
+    // GET (`post` false) or form-encoded POST of `data`. The body as text up to its first zero
+    // byte, or nothing when no answer arrived.
+    virtual std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) = 0;
+    // The transport error of the last failed request, -1 when no URL was given, 0 otherwise.
+    virtual long lastError() const = 0;
+    // The HTTP status of the last answer, 0 when none arrived.
+    virtual long lastStatus() const = 0;
+    // While the flag is set, a running request gives up as soon as it can, and new ones fail.
+    virtual void setCancelFlag(const std::atomic<bool>* flag) = 0;
+};
+
+} // namespace sylva

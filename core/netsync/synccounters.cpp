@@ -1,0 +1,30 @@
+// Counters and selection flags of a check.
+#include "core/netsync/synccounters.h"
+
+namespace sylva {
+
+void SyncCounters::clear() {
+    for (auto& count : counts_)
+        count.store(0);
+    for (auto& flag : selected_)
+        flag.store(false);
+}
+
+void SyncCounters::increment(SyncCounter counter) {
+    if (counts_[index(counter)].fetch_add(1) == 0)
+        selected_[index(counter)].store(true);
+}
+
+void SyncCounters::decrement(SyncCounter counter) {
+    counts_[index(counter)].fetch_sub(1);
+}
+
+int SyncCounters::selectedTotal() const {
+    int total = 0;
+    for (SyncCounter counter : kAllSyncCounters)
+        if (selected(counter))
+            total += count(counter);
+    return total;
+}
+
+} // namespace sylva

@@ -1,0 +1,309 @@
+// The check and transfer workers of a sync.
+#include "core/netsync/syncengine.h"
+
+#include "core/netsync/hexcodec.h"
+#include "core/netsync/localtilescan.h"
+#include "core/netsync/percentencoding.h"
+#include "core/netsync/synclistparser.h"
+#include "core/netsync/synctimestamp.h"
+#include "core/platform/atomicfile.h"
+
+#include <system_error>
+
+namespace sylva {
+
+namespace {
+
+constexpr const char* kListLabel = "Retrieving list of tiles";
+constexpr const char* kScanLabel = "Scanning local tiles";
+constexpr const char* kSyncingStatus = "Syncing Files ...";
+constexpr const char* kListFailedStatus = "Could not retrieve the list of tiles! Aborting";
+constexpr char kSpinner[] = {'|', '/', '-', '\\'};
+
+const char* phaseLabel(SyncPhase phase) {
+    return phase == SyncPhase::RetrievingList ? kListLabel : kScanLabel;
+}
+
+} // namespace
+
+SyncEngine::SyncEngine(Retriever& retriever, Messages& messages, SyncLog& log)
+    : retriever_(retriever), messages_(messages), log_(log) {
+    retriever_.setCancelFlag(&cancel_);
+}
+
+SyncEngine::~SyncEngine() {
+    stop();
+    retriever_.setCancelFlag(nullptr);
+}
+
+void SyncEngine::setConfig(NetsyncConfig config) {
+    if (!running())
+        config_ = std::move(config);
+}
+
+bool SyncEngine::running() const {
+    return worker_.joinable() && !done_.load();
+}
+
+void SyncEngine::wait() {
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void SyncEngine::stop() {
+    cancel_.store(true);
+    wait();
+}
+
+std::string SyncEngine::status() const {
+    std::lock_guard lock(statusMutex_);
+    return status_;
+}
+
+void SyncEngine::setStatus(std::string text) {
+    std::lock_guard lock(statusMutex_);
+    status_ = std::move(text);
+}
+
+void SyncEngine::appendStatus(std::string_view text) {
+    std::lock_guard lock(statusMutex_);
+    status_ += text;
+}
+
+SyncList SyncEngine::entries() const {
+    std::lock_guard lock(rowsMutex_);
+    return rows_;
+}
+
+std::string SyncEngine::tick() {
+    SyncPhase phase = phase_.load();
+    bool finished = done_.load();
+    std::lock_guard lock(statusMutex_);
+    if (phase == SyncPhase::Idle || (finished && listFailed_.load()))
+        return status_;
+    if (phase == SyncPhase::SyncingFiles) {
+        status_ = finished ? std::string("Syncing Files ... DONE")
+                           : "Syncing Files ... " + std::to_string(handled_.load()) + "/" +
+                                 std::to_string(total_.load());
+    } else if (finished) {
+        status_ = std::string(phaseLabel(phase)) + " ... DONE";
+    } else {
+        status_ = std::string(phaseLabel(phase)) + " ... " + kSpinner[spinner_];
+        spinner_ = (spinner_ + 1) % 4;
+    }
+    return status_;
+}
+
+void SyncEngine::startWorker(SyncPhase phase, void (SyncEngine::*work)()) {
+    wait();
+    cancel_.store(false);
+    done_.store(false);
+    phase_.store(phase);
+    worker_ = std::thread([this, work] {
+        (this->*work)();
+        done_.store(true);
+    });
+}
+
+bool SyncEngine::answered(const std::optional<std::string>& answer) const {
+    return answer && retriever_.lastError() == 0 && retriever_.lastStatus() < 400;
+}
+
+std::string SyncEngine::failureReason(const std::optional<std::string>& answer) const {
+    if (!answer || retriever_.lastError() != 0)
+        return "no complete answer (error " + std::to_string(retriever_.lastError()) + ")";
+    return "HTTP status " + std::to_string(retriever_.lastStatus());
+}
+
+void SyncEngine::logAnswer(std::string_view answer) {
+    std::size_t start = 0;
+    do {
+        std::size_t lineFeed = answer.find('\n', start);
+        std::string_view line =
+            answer.substr(start, lineFeed == std::string_view::npos ? answer.npos : lineFeed - start);
+        log_.append("<< " + std::string(line));
+        start = lineFeed == std::string_view::npos ? answer.size() : lineFeed + 1;
+    } while (start < answer.size());
+}
+
+std::optional<std::string> SyncEngine::post(const std::string& body, const std::string& loggedBody) {
+    log_.append(">> " + config_.scriptUrl + "?" + loggedBody);
+    return retriever_.retrieve(config_.scriptUrl, true, body);
+}
+
+bool SyncEngine::checkForUpdates() {
+    if (running())
+        return false;
+    if (config_.scriptUrl.empty()) {
+        messages_.show("You need to enter a URL for the server script!");
+        return false;
+    }
+    if (config_.localDirectory.empty()) {
+        messages_.show("You have to tell me which local directory you want to sync!");
+        return false;
+    }
+    wait();
+    std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
+    {
+        std::lock_guard lock(rowsMutex_);
+        rows_.clear();
+    }
+    counters_.clear();
+    listFailed_.store(false);
+    phase_.store(SyncPhase::Idle);
+    setStatus("Logging in ... ");
+    // The password never reaches the log: the logged line stops at its field name.
+    std::optional<std::string> answer = post(login + percentEncode(config_.password), login);
+    logAnswer(answer.value_or(""));
+    if (!answered(answer) || !answer->starts_with("OK")) {
+        appendStatus("Could not login! Aborting");
+        return false;
+    }
+    appendStatus("OK");
+    setStatus("Receiving list of tiles ... ");
+    startWorker(SyncPhase::RetrievingList, &SyncEngine::runCheck);
+    return true;
+}
+
+void SyncEngine::runCheck() {
+    std::optional<std::string> list = post("action=getlist", "action=getlist");
+    if (cancel_.load())
+        return;
+    if (!answered(list)) {
+        // Taking a failed list for an empty one would upload every local tile over the server's
+        // newer copies.
+        log_.append(">> !! Could not retrieve the list of tiles: " + failureReason(list) + " !!");
+        listFailed_.store(true);
+        setStatus(kListFailedStatus);
+        return;
+    }
+    std::vector<LocalTile> localTiles;
+    {
+        std::lock_guard lock(rowsMutex_);
+        parseSyncList(*list, rows_, log_);
+    }
+    setStatus("Scanning local tiles ... ");
+    log_.append("** Scanning local files");
+    phase_.store(SyncPhase::ScanningLocal);
+    localTiles = listLocalTiles(config_.localDirectory, config_.xmlFolder());
+    std::lock_guard lock(rowsMutex_);
+    compareLocalTiles(rows_, localTiles, counters_, log_);
+}
+
+bool SyncEngine::startTransfer() {
+    if (running())
+        return false;
+    int total = counters_.selectedTotal();
+    if (total == 0) {
+        messages_.show("Nothing to do!");
+        return false;
+    }
+    for (SyncCounter counter : kAllSyncCounters)
+        transferSelection_[static_cast<std::size_t>(counter)] = counters_.selected(counter);
+    total_.store(total);
+    handled_.store(0);
+    downloaded_.store(0);
+    uploaded_.store(0);
+    failed_.store(0);
+    setStatus(kSyncingStatus);
+    startWorker(SyncPhase::SyncingFiles, &SyncEngine::runTransfer);
+    return true;
+}
+
+SyncEngine::Direction SyncEngine::directionOf(const SyncEntry& row, SyncCounter& counter) const {
+    auto selected = [this](SyncCounter c) { return transferSelection_[static_cast<std::size_t>(c)]; };
+    switch (row.state) {
+    case SyncState::OnlyOnServer:
+        counter = SyncCounter::NewOnServer;
+        return selected(counter) ? Direction::Download : Direction::None;
+    case SyncState::NewerOnServer:
+        counter = SyncCounter::UpdatedOnServer;
+        return selected(counter) ? Direction::Download : Direction::None;
+    case SyncState::NewerOnDrive:
+        counter = SyncCounter::UpdatedOnDrive;
+        return selected(counter) ? Direction::Upload : Direction::None;
+    case SyncState::OnlyOnDrive:
+        counter = SyncCounter::NewOnDrive;
+        return selected(counter) ? Direction::Upload : Direction::None;
+    case SyncState::UpToDate:
+        break;
+    }
+    return Direction::None;
+}
+
+void SyncEngine::runTransfer() {
+    const std::filesystem::path localFolder = config_.localDirectory;
+    const std::filesystem::path xmlFolder = config_.xmlFolder();
+    for (const SyncEntry& row : rows_) {
+        if (cancel_.load())
+            return;
+        SyncCounter counter{};
+        Direction direction = directionOf(row, counter);
+        if (direction == Direction::None)
+            continue;
+        handled_.fetch_add(1);
+        counters_.decrement(counter);
+        auto transfer =
+            direction == Direction::Download ? &SyncEngine::downloadFile : &SyncEngine::uploadFile;
+        bool ok = (this->*transfer)(row, row.tileName + "an.agn", localFolder / (row.tileName + "an.agn"));
+        if (row.hasXml && !cancel_.load()) {
+            if (direction == Direction::Download) {
+                std::error_code ignored;
+                std::filesystem::create_directories(xmlFolder, ignored);
+            }
+            ok = (this->*transfer)(row, row.tileName + "xm.xml", xmlFolder / (row.tileName + "xm.xml")) && ok;
+        }
+        if (!ok)
+            failed_.fetch_add(1);
+        else if (direction == Direction::Download)
+            downloaded_.fetch_add(1);
+        else
+            uploaded_.fetch_add(1);
+    }
+}
+
+bool SyncEngine::downloadFile(const SyncEntry& row, const std::string& fileName,
+                              const std::filesystem::path& path) {
+    std::string body = "action=getfile&file=" + percentEncode(fileName);
+    std::optional<std::string> answer = post(body, body);
+    if (!answered(answer)) {
+        log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(answer) + " !!");
+        return false;
+    }
+    // An empty or malformed answer (an error page, say) must never replace the local tile.
+    std::optional<std::string> bytes = hexDecode(*answer);
+    if (!bytes || bytes->empty()) {
+        log_.append(">> !! Download of '" + fileName + "' failed: the answer is not the file's bytes !!");
+        return false;
+    }
+    if (!writeFileAtomically(path, *bytes).ok) {
+        log_.append(">> !! Could not open file '" + path.string() + "' for writing !!");
+        return false;
+    }
+    std::optional<std::filesystem::file_time_type> time = parseSyncTimestamp(row.timestamp);
+    std::error_code error;
+    if (time)
+        std::filesystem::last_write_time(path, *time, error);
+    if (!time || error)
+        log_.append(">> !! Could not set the time '" + row.timestamp + "' of file '" + path.string() +
+                    "' !!");
+    return true;
+}
+
+bool SyncEngine::uploadFile(const SyncEntry& row, const std::string& fileName,
+                            const std::filesystem::path& path) {
+    std::string bytes;
+    if (!readWholeFile(path, bytes))
+        return true; // a file that vanished since the scan has nothing to send
+    std::string body = "action=putfile&time=" + percentEncode(row.timestamp) +
+                       "&file=" + percentEncode(fileName) + "&data=" + hexEncode(bytes);
+    std::optional<std::string> answer = post(body, body);
+    logAnswer(answer.value_or(""));
+    if (!answered(answer)) {
+        log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(answer) + " !!");
+        return false;
+    }
+    return true;
+}
+
+} // namespace sylva

@@ -1,0 +1,112 @@
+// The sync engine behind the Netsync dialog and the "-netsync" batch command. A check logs in,
+// then a worker fetches the server's tile list and compares it with the local folder; a
+// transfer worker then downloads and uploads what the selected counters hold. At most one
+// worker runs at a time. Everything a window shows (status text, counters, flags, log lines,
+// done flag) is held here and can be polled from another thread; the engine stops and joins its
+// worker before it goes away.
+#pragma once
+
+#include "core/netsync/netsyncconfig.h"
+#include "core/netsync/retriever.h"
+#include "core/netsync/synccounters.h"
+#include "core/netsync/syncentry.h"
+#include "core/netsync/synclog.h"
+#include "core/platform/messages.h"
+
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace sylva {
+
+enum class SyncPhase { Idle = 0, RetrievingList = 1, ScanningLocal = 2, SyncingFiles = 3 };
+
+class SyncEngine {
+  public:
+    SyncEngine(Retriever& retriever, Messages& messages, SyncLog& log);
+    ~SyncEngine();
+    SyncEngine(const SyncEngine&) = delete;
+    SyncEngine& operator=(const SyncEngine&) = delete;
+
+    // The settings to sync with; ignored while a worker runs.
+    void setConfig(NetsyncConfig config);
+
+    // Logs in (blocking the caller) and, when the server accepts, starts the worker that
+    // fetches the list and scans the local folder. False when nothing was started.
+    bool checkForUpdates();
+    // Starts the worker that transfers every tile whose counter is selected. Shows "Nothing to
+    // do!" and returns false when the selected counters hold nothing.
+    bool startTransfer();
+    // Waits for the worker to finish.
+    void wait();
+    // Makes a running worker give up as soon as it can and waits for it.
+    void stop();
+
+    bool running() const;
+    SyncPhase phase() const { return phase_.load(); }
+    bool done() const { return done_.load(); }
+    int handledTiles() const { return handled_.load(); }
+    int transferTotal() const { return total_.load(); }
+    SyncCounters& counters() { return counters_; }
+    const SyncCounters& counters() const { return counters_; }
+
+    // One step of the 100 ms poll: the status text to show (spinner, progress or the final
+    // text once the worker is done), also kept as the current status.
+    std::string tick();
+    std::string status() const;
+    // A copy of the sync list.
+    SyncList entries() const;
+
+    // Results of the last transfer, and whether the last check failed to get the server's list.
+    int downloadedTiles() const { return downloaded_.load(); }
+    int uploadedTiles() const { return uploaded_.load(); }
+    int failedTiles() const { return failed_.load(); }
+    bool listFailed() const { return listFailed_.load(); }
+
+  private:
+    enum class Direction { None, Download, Upload };
+
+    void startWorker(SyncPhase phase, void (SyncEngine::*work)());
+    void runCheck();
+    void runTransfer();
+    Direction directionOf(const SyncEntry& row, SyncCounter& counter) const;
+    bool downloadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
+    bool uploadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
+    std::optional<std::string> post(const std::string& body, const std::string& loggedBody);
+    bool answered(const std::optional<std::string>& answer) const;
+    std::string failureReason(const std::optional<std::string>& answer) const;
+    void logAnswer(std::string_view answer);
+    void setStatus(std::string text);
+    void appendStatus(std::string_view text);
+
+    Retriever& retriever_;
+    Messages& messages_;
+    SyncLog& log_;
+    NetsyncConfig config_;
+
+    mutable std::mutex rowsMutex_; // the scan writes the rows; everyone else only reads them
+    SyncList rows_;
+    SyncCounters counters_;
+    std::array<bool, 4> transferSelection_{};
+
+    mutable std::mutex statusMutex_;
+    std::string status_;
+    int spinner_ = 0;
+
+    std::atomic<SyncPhase> phase_{SyncPhase::Idle};
+    std::atomic<bool> done_{true};
+    std::atomic<bool> cancel_{false};
+    std::atomic<int> handled_{0};
+    std::atomic<int> total_{0};
+    std::atomic<int> downloaded_{0};
+    std::atomic<int> uploaded_{0};
+    std::atomic<int> failed_{0};
+    std::atomic<bool> listFailed_{false};
+    std::thread worker_;
+};
+
+} // namespace sylva

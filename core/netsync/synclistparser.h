@@ -1,0 +1,17 @@
+// Reads the server's tile list: one line per tile, "name,flags,timestamp" and a line feed.
+#pragma once
+
+#include "core/netsync/syncentry.h"
+#include "core/netsync/synclog.h"
+
+#include <string_view>
+
+namespace sylva {
+
+// Appends one row in state "only on the server" per accepted line and logs every line taken.
+// The list ends at the first line of 15 characters or fewer, and a last line without a line feed
+// is not part of it. A line whose tile name fails the tile-name check is skipped. One pass over
+// the text, however long.
+void parseSyncList(std::string_view text, SyncList& rows, SyncLog& log);
+
+} // namespace sylva
