@@ -1,0 +1,119 @@
+// A scripted stand-in for the sync server: it answers the four requests from an in-memory set
+// of files, and can be told to refuse a login or to fail chosen requests.
+#pragma once
+
+#include "core/netsync/hexcodec.h"
+#include "core/netsync/retriever.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sylva::test {
+
+struct FakeAnswer {
+    std::optional<std::string> text; // nothing: no answer at all
+    long status = 200;
+    long error = 0;
+};
+
+class FakeSyncServer final : public Retriever {
+  public:
+    struct StoredFile {
+        std::string bytes;
+        std::string timestamp;
+    };
+
+    std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) override {
+        (void)url;
+        (void)post;
+        requests.emplace_back(data);
+        FakeAnswer answer = answerFor(formFields(data));
+        lastStatus_ = answer.text ? answer.status : 0;
+        lastError_ = answer.error;
+        return answer.text;
+    }
+    long lastError() const override { return lastError_; }
+    long lastStatus() const override { return lastStatus_; }
+    void setCancelFlag(const std::atomic<bool>* flag) override { cancel = flag; }
+
+    static std::map<std::string, std::string> formFields(std::string_view body) {
+        std::map<std::string, std::string> fields;
+        std::size_t start = 0;
+        while (start <= body.size()) {
+            std::size_t end = body.find('&', start);
+            std::string_view field = body.substr(start, end == body.npos ? body.npos : end - start);
+            std::size_t equals = field.find('=');
+            fields[std::string(field.substr(0, equals))] =
+                equals == field.npos ? std::string() : percentDecode(field.substr(equals + 1));
+            if (end == body.npos)
+                break;
+            start = end + 1;
+        }
+        return fields;
+    }
+
+    static std::string percentDecode(std::string_view text) {
+        std::string decoded;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '%' && i + 2 < text.size()) {
+                decoded += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+                i += 2;
+            } else {
+                decoded += text[i];
+            }
+        }
+        return decoded;
+    }
+
+    std::string password = "secret";
+    std::map<std::string, StoredFile> files; // by file name, for example "000111222333000an.agn"
+    std::vector<std::string> requests;
+    // Replaces the answer of every request whose action it names.
+    std::map<std::string, FakeAnswer> overrides;
+    // Called before a request is answered, from the requesting thread.
+    std::function<void(const std::string& action)> onRequest;
+    const std::atomic<bool>* cancel = nullptr;
+
+  private:
+    FakeAnswer answerFor(const std::map<std::string, std::string>& fields) {
+        std::string action = fields.count("action") ? fields.at("action") : "";
+        if (onRequest)
+            onRequest(action);
+        if (auto found = overrides.find(action); found != overrides.end())
+            return found->second;
+        if (action == "login")
+            return fields.at("pass") == password ? FakeAnswer{"OK welcome"} : FakeAnswer{"FAILED", 403};
+        if (action == "getlist")
+            return {list()};
+        if (action == "getfile") {
+            auto found = files.find(fields.at("file"));
+            return found == files.end() ? FakeAnswer{"not found", 404}
+                                        : FakeAnswer{hexEncode(found->second.bytes)};
+        }
+        if (action == "putfile") {
+            std::optional<std::string> bytes = hexDecode(fields.at("data"));
+            files[fields.at("file")] = {bytes.value_or("?"), fields.at("time")};
+            return {"OK"};
+        }
+        return {"bad request", 400};
+    }
+
+    std::string list() const {
+        std::string text;
+        for (const auto& [name, file] : files) {
+            if (!name.ends_with("an.agn"))
+                continue;
+            std::string tile = name.substr(0, 15);
+            text += tile + "," + (files.count(tile + "xm.xml") ? "x" : "") + "," + file.timestamp + "\n";
+        }
+        return text;
+    }
+
+    long lastStatus_ = 0;
+    long lastError_ = 0;
+};
+
+} // namespace sylva::test

@@ -1,0 +1,373 @@
+// The sync engine against a scripted server: checks, transfers, failures and the batch run.
+#include "core/netsync/fakesyncserver.h"
+#include "core/netsync/netsyncbatch.h"
+#include "core/netsync/syncengine.h"
+#include "core/netsync/synctimestamp.h"
+#include "core/platform/atomicfile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <sstream>
+
+namespace sylva {
+namespace {
+
+using test::FakeAnswer;
+using test::FakeSyncServer;
+
+constexpr const char* kTileA = "012301230123012";
+constexpr const char* kTileB = "000011112222333";
+const std::string kBytesA("\x00\x01\xff\x7f"
+                          "AGN",
+                          7);
+const std::string kXmlA = "<FSData/>";
+const std::string kBytesB = "second tile";
+
+class SyncEngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("sylva_sync_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Texture");
+        config.scriptUrl = "https://sync.example/sync";
+        config.localDirectory = (root / "Texture").string();
+        config.password = server.password;
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    std::filesystem::path agnPath(const std::string& tile) const {
+        return root / "Texture" / (tile + "an.agn");
+    }
+    std::filesystem::path xmlPath(const std::string& tile) const {
+        return config.xmlFolder() / (tile + "xm.xml");
+    }
+    void writeLocal(const std::filesystem::path& path, const std::string& bytes, const char* timestamp) {
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
+        std::filesystem::last_write_time(path, *parseSyncTimestamp(timestamp));
+    }
+    static std::string readLocal(const std::filesystem::path& path) {
+        std::string bytes;
+        EXPECT_TRUE(readWholeFile(path, bytes)) << path;
+        return bytes;
+    }
+    static std::string localTimestamp(const std::filesystem::path& path) {
+        return formatSyncTimestamp(std::filesystem::last_write_time(path));
+    }
+    void check(SyncEngine& engine) {
+        engine.setConfig(config);
+        ASSERT_TRUE(engine.checkForUpdates()) << engine.status();
+        engine.wait();
+    }
+    void transfer(SyncEngine& engine) {
+        ASSERT_TRUE(engine.startTransfer());
+        engine.wait();
+    }
+    std::vector<std::string> actions() const {
+        std::vector<std::string> names;
+        for (const std::string& request : server.requests)
+            names.push_back(FakeSyncServer::formFields(request).at("action"));
+        return names;
+    }
+    bool logHas(std::string_view text) const {
+        for (const std::string& line : log.linesFrom(0))
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::filesystem::path root;
+    NetsyncConfig config;
+    FakeSyncServer server;
+    RecordedMessages messages;
+    SyncLog log;
+};
+
+TEST_F(SyncEngineTest, MissingSettingsAreReportedBeforeAnyRequest) {
+    struct Case {
+        std::string url, directory, message;
+    } cases[] = {
+        {"", "/tiles", "You need to enter a URL for the server script!"},
+        {"https://sync.example/", "", "You have to tell me which local directory you want to sync!"},
+    };
+    for (const Case& c : cases) {
+        RecordedMessages shown;
+        SyncEngine engine(server, shown, log);
+        config.scriptUrl = c.url;
+        config.localDirectory = c.directory;
+        engine.setConfig(config);
+        EXPECT_FALSE(engine.checkForUpdates());
+        EXPECT_EQ(shown.shown, std::vector<std::string>{c.message});
+    }
+    EXPECT_TRUE(server.requests.empty());
+}
+
+TEST_F(SyncEngineTest, ARefusedLoginStopsTheCheck) {
+    struct Case {
+        const char* title;
+        std::optional<FakeAnswer> answer;
+    } cases[] = {
+        {"wrong password", std::nullopt},
+        {"no answer", FakeAnswer{std::nullopt, 0, 7}},
+        {"OK on an error page", FakeAnswer{"OK but not really", 500}},
+    };
+    for (const Case& c : cases) {
+        server.requests.clear();
+        server.overrides.clear();
+        if (c.answer)
+            server.overrides["login"] = *c.answer;
+        config.password = "wrong";
+        SyncEngine engine(server, messages, log);
+        engine.setConfig(config);
+        EXPECT_FALSE(engine.checkForUpdates()) << c.title;
+        EXPECT_EQ(engine.status(), "Logging in ... Could not login! Aborting") << c.title;
+        EXPECT_EQ(actions(), std::vector<std::string>{"login"}) << c.title;
+        EXPECT_FALSE(engine.running());
+    }
+}
+
+TEST_F(SyncEngineTest, TheLoginSendsThePasswordEncodedButNeverLogsIt) {
+    server.password = config.password = "p&ss=w0rd%";
+    config.userName = "v f&r";
+    SyncEngine engine(server, messages, log);
+    check(engine);
+    EXPECT_EQ(server.requests[0], "action=login&name=v%20f%26r&pass=p%26ss%3Dw0rd%25");
+    EXPECT_EQ(log.linesFrom(0)[0], ">> https://sync.example/sync?action=login&name=v%20f%26r&pass=");
+    EXPECT_EQ(log.linesFrom(0)[1], "<< OK welcome");
+    EXPECT_FALSE(logHas("w0rd"));
+}
+
+TEST_F(SyncEngineTest, SyncsDownIntoAnEmptyFolder) {
+    server.files[std::string(kTileA) + "an.agn"] = {kBytesA, "20070309040506"};
+    server.files[std::string(kTileA) + "xm.xml"] = {kXmlA, "20070309040506"};
+    server.files[std::string(kTileB) + "an.agn"] = {kBytesB, "20080101000000"};
+    SyncEngine engine(server, messages, log);
+    check(engine);
+    EXPECT_EQ(engine.counters().count(SyncCounter::NewOnServer), 2);
+    EXPECT_TRUE(engine.counters().selected(SyncCounter::NewOnServer));
+    transfer(engine);
+
+    EXPECT_EQ(readLocal(agnPath(kTileA)), kBytesA);
+    EXPECT_EQ(readLocal(xmlPath(kTileA)), kXmlA);
+    EXPECT_EQ(readLocal(agnPath(kTileB)), kBytesB);
+    EXPECT_FALSE(std::filesystem::exists(xmlPath(kTileB)));
+    EXPECT_EQ(localTimestamp(agnPath(kTileA)), "20070309040506");
+    EXPECT_EQ(localTimestamp(xmlPath(kTileA)), "20070309040506");
+    EXPECT_EQ(localTimestamp(agnPath(kTileB)), "20080101000000");
+    EXPECT_EQ(engine.handledTiles(), 2);
+    EXPECT_EQ(engine.downloadedTiles(), 2);
+    EXPECT_EQ(engine.counters().count(SyncCounter::NewOnServer), 0);
+    EXPECT_EQ(engine.tick(), "Syncing Files ... DONE");
+
+    check(engine);
+    for (const SyncEntry& row : engine.entries())
+        EXPECT_EQ(row.state, SyncState::UpToDate) << row.tileName;
+}
+
+TEST_F(SyncEngineTest, SyncsUpAFolderWithAndWithoutXml) {
+    writeLocal(agnPath(kTileA), kBytesA, "20070309040506");
+    writeLocal(xmlPath(kTileA), kXmlA, "20000101000000");
+    writeLocal(agnPath(kTileB), kBytesB, "20080101000000");
+    SyncEngine engine(server, messages, log);
+    check(engine);
+    EXPECT_EQ(engine.counters().count(SyncCounter::NewOnDrive), 2);
+    transfer(engine);
+
+    ASSERT_EQ(server.files.size(), 3u);
+    EXPECT_EQ(server.files[std::string(kTileA) + "an.agn"].bytes, kBytesA);
+    EXPECT_EQ(server.files[std::string(kTileA) + "an.agn"].timestamp, "20070309040506");
+    EXPECT_EQ(server.files[std::string(kTileA) + "xm.xml"].bytes, kXmlA);
+    EXPECT_EQ(server.files[std::string(kTileA) + "xm.xml"].timestamp, "20070309040506");
+    EXPECT_EQ(server.files[std::string(kTileB) + "an.agn"].bytes, kBytesB);
+    EXPECT_EQ(engine.uploadedTiles(), 2);
+    EXPECT_TRUE(logHas("<< OK"));
+
+    check(engine);
+    EXPECT_EQ(engine.counters().selectedTotal(), 0);
+}
+
+TEST_F(SyncEngineTest, ATileChangedOnEachSideGoesTheRightWay) {
+    server.files[std::string(kTileA) + "an.agn"] = {kBytesA, "20090101000000"};
+    server.files[std::string(kTileB) + "an.agn"] = {"old", "20070101000000"};
+    writeLocal(agnPath(kTileA), "old", "20080101000000");
+    writeLocal(agnPath(kTileB), kBytesB, "20080101000000");
+    SyncEngine engine(server, messages, log);
+    check(engine);
+    EXPECT_EQ(engine.counters().count(SyncCounter::UpdatedOnServer), 1);
+    EXPECT_EQ(engine.counters().count(SyncCounter::UpdatedOnDrive), 1);
+    transfer(engine);
+    EXPECT_EQ(readLocal(agnPath(kTileA)), kBytesA);
+    EXPECT_EQ(localTimestamp(agnPath(kTileA)), "20090101000000");
+    EXPECT_EQ(server.files[std::string(kTileB) + "an.agn"].bytes, kBytesB);
+    EXPECT_EQ(server.files[std::string(kTileB) + "an.agn"].timestamp, "20080101000000");
+}
+
+TEST_F(SyncEngineTest, AFailedDownloadKeepsTheLocalTile) {
+    struct Case {
+        const char* title;
+        FakeAnswer answer;
+    } cases[] = {
+        {"empty answer", {""}},
+        {"odd length", {"414"}},
+        {"not hexadecimal", {"<html>Internal error</html>"}},
+        {"error status", {"4142", 500}},
+        {"no answer", {std::nullopt, 0, 28}},
+        {"answer cut off", {"4142", 200, 18}},
+    };
+    for (const Case& c : cases) {
+        server.files[std::string(kTileA) + "an.agn"] = {kBytesA, "20090101000000"};
+        writeLocal(agnPath(kTileA), "local tile", "20080101000000");
+        server.overrides["getfile"] = c.answer;
+        SyncEngine engine(server, messages, log);
+        check(engine);
+        transfer(engine);
+        EXPECT_EQ(readLocal(agnPath(kTileA)), "local tile") << c.title;
+        EXPECT_EQ(localTimestamp(agnPath(kTileA)), "20080101000000") << c.title;
+        EXPECT_EQ(engine.failedTiles(), 1) << c.title;
+        EXPECT_EQ(engine.downloadedTiles(), 0) << c.title;
+        EXPECT_TRUE(logHas("Download of '012301230123012an.agn' failed")) << c.title;
+    }
+}
+
+TEST_F(SyncEngineTest, ARefusedUploadCountsAsFailed) {
+    writeLocal(agnPath(kTileA), kBytesA, "20080101000000");
+    server.overrides["putfile"] = {"Forbidden", 403};
+    SyncEngine engine(server, messages, log);
+    check(engine);
+    transfer(engine);
+    EXPECT_EQ(engine.failedTiles(), 1);
+    EXPECT_EQ(engine.uploadedTiles(), 0);
+    EXPECT_TRUE(logHas(">> !! Upload of '012301230123012an.agn' failed: HTTP status 403 !!"));
+}
+
+TEST_F(SyncEngineTest, AFailedListUploadsNothing) {
+    writeLocal(agnPath(kTileA), kBytesA, "20080101000000");
+    server.overrides["getlist"] = {"<html>session expired</html>", 403};
+    SyncEngine engine(server, messages, log);
+    check(engine);
+    EXPECT_TRUE(engine.listFailed());
+    EXPECT_EQ(engine.counters().selectedTotal(), 0);
+    EXPECT_EQ(engine.tick(), "Could not retrieve the list of tiles! Aborting");
+    EXPECT_FALSE(engine.startTransfer());
+    EXPECT_EQ(actions(), (std::vector<std::string>{"login", "getlist"}));
+}
+
+TEST_F(SyncEngineTest, NothingSelectedIsNothingToDo) {
+    writeLocal(agnPath(kTileA), kBytesA, "20080101000000");
+    SyncEngine engine(server, messages, log);
+    check(engine);
+    engine.counters().setSelected(SyncCounter::NewOnDrive, false);
+    EXPECT_FALSE(engine.startTransfer());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Nothing to do!"});
+    EXPECT_TRUE(server.files.empty());
+}
+
+// Holds the list request until the test lets it go, so the test sees a worker at work.
+struct HeldList {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+
+    void hold(FakeSyncServer& server) {
+        server.onRequest = [this, &server](const std::string& action) {
+            if (action != "getlist")
+                return;
+            std::unique_lock lock(mutex);
+            // A cancelled request gives up without being notified, as the real one does.
+            while (!open && !(server.cancel && server.cancel->load()))
+                released.wait_for(lock, std::chrono::milliseconds(5));
+        };
+    }
+    void release() {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        released.notify_all();
+    }
+};
+
+TEST_F(SyncEngineTest, TheStatusSpinsWhileAWorkerRunsAndNoSecondPhaseStarts) {
+    HeldList held;
+    held.hold(server);
+    SyncEngine engine(server, messages, log);
+    engine.setConfig(config);
+    ASSERT_TRUE(engine.checkForUpdates());
+    EXPECT_EQ(engine.status(), "Receiving list of tiles ... ");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 5; ++i)
+        shown.push_back(engine.tick());
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Retrieving list of tiles ... |", "Retrieving list of tiles ... /",
+                                        "Retrieving list of tiles ... -", "Retrieving list of tiles ... \\",
+                                        "Retrieving list of tiles ... |"}));
+    EXPECT_TRUE(engine.running());
+    EXPECT_FALSE(engine.checkForUpdates());
+    EXPECT_FALSE(engine.startTransfer());
+    held.release();
+    engine.wait();
+    EXPECT_EQ(engine.tick(), "Scanning local tiles ... DONE");
+    EXPECT_TRUE(logHas("** Scanning local files"));
+}
+
+TEST_F(SyncEngineTest, DestroyingTheEngineStopsItsWorker) {
+    HeldList held;
+    held.hold(server);
+    {
+        SyncEngine engine(server, messages, log);
+        engine.setConfig(config);
+        ASSERT_TRUE(engine.checkForUpdates());
+    } // must not hang, and the worker must be gone
+    EXPECT_EQ(actions(), (std::vector<std::string>{"login", "getlist"}));
+    EXPECT_FALSE(logHas("** Scanning local files"));
+    EXPECT_EQ(server.cancel, nullptr);
+}
+
+TEST_F(SyncEngineTest, TheBatchRunTransfersEverythingAndSummarises) {
+    server.files[std::string(kTileA) + "an.agn"] = {kBytesA, "20090101000000"};
+    writeLocal(agnPath(kTileB), kBytesB, "20080101000000");
+    std::ostringstream out;
+    EXPECT_EQ(runNetsyncBatch(config, server, out, messages), 0);
+    EXPECT_NE(out.str().find(">> https://sync.example/sync?action=getlist\n"), std::string::npos);
+    EXPECT_NE(
+        out.str().find("Syncing Files ... DONE\nNetsync: 1 downloaded, 1 uploaded, 0 failed, 0 up to date\n"),
+        std::string::npos)
+        << out.str();
+    EXPECT_EQ(readLocal(agnPath(kTileA)), kBytesA);
+    EXPECT_EQ(server.files[std::string(kTileB) + "an.agn"].bytes, kBytesB);
+
+    std::ostringstream again;
+    EXPECT_EQ(runNetsyncBatch(config, server, again, messages), 0);
+    EXPECT_NE(again.str().find("Netsync: 0 downloaded, 0 uploaded, 0 failed, 2 up to date\n"),
+              std::string::npos);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SyncEngineTest, TheBatchRunFailsWhenSomethingDidNotGoThrough) {
+    struct Case {
+        const char* title;
+        const char* action;
+        FakeAnswer answer;
+        const char* lastLine;
+    } cases[] = {
+        {"refused login", "login", {"FAILED", 403}, "Logging in ... Could not login! Aborting\n"},
+        {"failed list", "getlist", {std::nullopt, 0, 7}, "Could not retrieve the list of tiles! Aborting\n"},
+        {"refused upload",
+         "putfile",
+         {"Forbidden", 403},
+         "Netsync: 0 downloaded, 0 uploaded, 1 failed, 0 up to date\n"},
+    };
+    writeLocal(agnPath(kTileB), kBytesB, "20080101000000");
+    for (const Case& c : cases) {
+        server.overrides = {{c.action, c.answer}};
+        std::ostringstream out;
+        EXPECT_EQ(runNetsyncBatch(config, server, out, messages), 1) << c.title;
+        EXPECT_TRUE(out.str().ends_with(c.lastLine)) << c.title << "\n" << out.str();
+    }
+}
+
+} // namespace
+} // namespace sylva

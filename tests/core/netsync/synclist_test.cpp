@@ -1,0 +1,234 @@
+// The server's tile list and its comparison with the local tiles.
+#include "core/netsync/localtilescan.h"
+#include "core/netsync/synclistparser.h"
+#include "core/netsync/synctimestamp.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+
+namespace sylva {
+namespace {
+
+constexpr const char* kTileA = "012301230123012";
+constexpr const char* kTileB = "000011112222333";
+constexpr const char* kTileC = "333322221111000";
+
+struct ListCase {
+    const char* title;
+    std::string text;
+    std::vector<std::string> names;
+};
+
+TEST(ParseSyncList, TakesTheLinesTheListHolds) {
+    std::string a = kTileA, b = kTileB;
+    ListCase cases[] = {
+        {"two lines", a + ",x,20070101000000\n" + b + ",,20080101000000\n", {a, b}},
+        {"a line of exactly 15 characters ends it", a + ",,1\n" + "123456789012345\n" + b + ",,2\n", {a}},
+        {"a last line without line feed is lost", a + ",,1\n" + b + ",,2", {a}},
+        {"names that are no tile names are skipped",
+         "../../../../etc,,1\n0123012301230124,,1\n012301230123019,,1\n,,,,,,,,,,,,,,,,\n" + a + ",,1\n",
+         {a}},
+        {"empty text", "", {}},
+    };
+    for (const ListCase& c : cases) {
+        SyncList rows;
+        SyncLog log;
+        parseSyncList(c.text, rows, log);
+        std::vector<std::string> names;
+        for (const SyncEntry& row : rows) {
+            names.push_back(row.tileName);
+            EXPECT_EQ(row.state, SyncState::OnlyOnServer) << c.title;
+        }
+        EXPECT_EQ(names, c.names) << c.title;
+    }
+}
+
+TEST(ParseSyncList, SplitsFlagsAndTimestampAndLogsEveryLineTaken) {
+    std::string text = std::string(kTileA) + ",x,20070101000000\n" + kTileB + ",ab,20080101000000\r\n" +
+                       "not a tile name at all\n";
+    SyncList rows;
+    SyncLog log;
+    parseSyncList(text, rows, log);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].hasXml);
+    EXPECT_EQ(rows[0].timestamp, "20070101000000");
+    EXPECT_FALSE(rows[1].hasXml);
+    // A carriage return stays part of the timestamp: the server must send line feeds only.
+    EXPECT_EQ(rows[1].timestamp, "20080101000000\r");
+    EXPECT_EQ(log.linesFrom(0),
+              (std::vector<std::string>{"<< " + std::string(kTileA) + ",x,20070101000000",
+                                        "<< " + std::string(kTileB) + ",ab,20080101000000\r",
+                                        "<< not a tile name at all"}));
+}
+
+SyncEntry serverRow(std::string name, std::string timestamp, bool hasXml = false) {
+    return {std::move(name), hasXml, std::move(timestamp), SyncState::OnlyOnServer};
+}
+
+TEST(CompareLocalTiles, FindsEachStateCountsItAndLogsIt) {
+    SyncList rows = {serverRow(kTileA, "20070101000000"), serverRow(kTileB, "20090101000000", true),
+                     serverRow(kTileC, "20050101000000"), serverRow("111111111111111", "20050101000000")};
+    std::vector<LocalTile> local = {{kTileA, false, "20070101000000"},
+                                    {kTileB, false, "20080101000000"},
+                                    {kTileC, true, "20060101000000"},
+                                    {"222222222222222", true, "20060101000000"}};
+    SyncCounters counters;
+    SyncLog log;
+    compareLocalTiles(rows, local, counters, log);
+
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].state, SyncState::UpToDate);
+    EXPECT_EQ(rows[1].state, SyncState::NewerOnServer);
+    EXPECT_EQ(rows[1].timestamp, "20090101000000");
+    EXPECT_EQ(rows[2].state, SyncState::NewerOnDrive);
+    EXPECT_EQ(rows[2].timestamp, "20060101000000");
+    EXPECT_FALSE(rows[2].hasXml); // the server's flags decide for a listed tile
+    EXPECT_EQ(rows[3].state, SyncState::OnlyOnServer);
+    EXPECT_EQ(rows[4].state, SyncState::OnlyOnDrive);
+    EXPECT_TRUE(rows[4].hasXml);
+    for (SyncCounter counter : kAllSyncCounters) {
+        EXPECT_EQ(counters.count(counter), 1);
+        EXPECT_TRUE(counters.selected(counter));
+    }
+    EXPECT_EQ(log.linesFrom(0), (std::vector<std::string>{
+                                    "-- 012301230123012 Up to date",
+                                    "-- 000011112222333 Update available",
+                                    "-- 333322221111000 Newer than file on server",
+                                    "-- 222222222222222 New file",
+                                    "-- 111111111111111 File not on local disk",
+                                }));
+}
+
+TEST(SyncCounters, SelectionFollowsTheFirstCountOnlyUntilTheUserChangesIt) {
+    SyncCounters counters;
+    EXPECT_FALSE(counters.selected(SyncCounter::NewOnDrive));
+    counters.increment(SyncCounter::NewOnDrive);
+    counters.setSelected(SyncCounter::NewOnDrive, false);
+    counters.increment(SyncCounter::NewOnDrive);
+    EXPECT_FALSE(counters.selected(SyncCounter::NewOnDrive));
+    counters.increment(SyncCounter::UpdatedOnServer);
+    EXPECT_EQ(counters.selectedTotal(), 1);
+    counters.clear();
+    EXPECT_EQ(counters.count(SyncCounter::NewOnDrive), 0);
+    EXPECT_FALSE(counters.selected(SyncCounter::UpdatedOnServer));
+}
+
+// The comparison as a front-to-back search of the rows, one local tile after the other.
+void referenceCompare(SyncList& rows, const std::vector<LocalTile>& local, std::array<int, 4>& counts,
+                      std::vector<std::string>& log) {
+    for (const LocalTile& tile : local) {
+        SyncEntry* found = nullptr;
+        for (SyncEntry& row : rows)
+            if (row.tileName == tile.tileName) {
+                found = &row;
+                break;
+            }
+        if (!found) {
+            rows.push_back({tile.tileName, tile.hasXml, tile.timestamp, SyncState::OnlyOnDrive});
+            ++counts[2];
+            log.push_back("-- " + tile.tileName + " New file");
+        } else if (found->timestamp == tile.timestamp) {
+            found->state = SyncState::UpToDate;
+            log.push_back("-- " + tile.tileName + " Up to date");
+        } else if (found->timestamp > tile.timestamp) {
+            found->state = SyncState::NewerOnServer;
+            ++counts[1];
+            log.push_back("-- " + tile.tileName + " Update available");
+        } else {
+            found->state = SyncState::NewerOnDrive;
+            found->timestamp = tile.timestamp;
+            ++counts[3];
+            log.push_back("-- " + tile.tileName + " Newer than file on server");
+        }
+    }
+    for (const SyncEntry& row : rows)
+        if (row.state == SyncState::OnlyOnServer) {
+            ++counts[0];
+            log.push_back("-- " + row.tileName + " File not on local disk");
+        }
+}
+
+TEST(CompareLocalTiles, AgreesWithAFrontToBackSearchOnRandomLists) {
+    std::mt19937 random(20070309);
+    auto name = [&random] {
+        std::string text(15, '0');
+        for (int i = 11; i < 15; ++i) // few names, so rows repeat and local tiles hit them
+            text[i] = static_cast<char>('0' + random() % 4);
+        return text;
+    };
+    auto timestamp = [&random] { return "2007010100000" + std::to_string(random() % 3); };
+    for (int round = 0; round < 50; ++round) {
+        SyncList rows;
+        for (int i = static_cast<int>(random() % 40); i > 0; --i)
+            rows.push_back(serverRow(name(), timestamp(), random() % 2 == 0));
+        std::vector<LocalTile> local;
+        for (int i = static_cast<int>(random() % 40); i > 0; --i)
+            local.push_back({name(), random() % 2 == 0, timestamp()});
+
+        SyncList expectedRows = rows;
+        std::array<int, 4> expectedCounts{};
+        std::vector<std::string> expectedLog;
+        referenceCompare(expectedRows, local, expectedCounts, expectedLog);
+
+        SyncCounters counters;
+        SyncLog log;
+        compareLocalTiles(rows, local, counters, log);
+        ASSERT_EQ(rows.size(), expectedRows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].tileName, expectedRows[i].tileName);
+            EXPECT_EQ(rows[i].state, expectedRows[i].state);
+            EXPECT_EQ(rows[i].timestamp, expectedRows[i].timestamp);
+            EXPECT_EQ(rows[i].hasXml, expectedRows[i].hasXml);
+        }
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(counters.count(kAllSyncCounters[i]), expectedCounts[i]);
+        EXPECT_EQ(log.linesFrom(0), expectedLog);
+    }
+}
+
+class ListLocalTiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("sylva_scan_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Texture");
+        std::filesystem::create_directories(root / "Xml");
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    void touch(const std::filesystem::path& path) { std::ofstream(path) << "x"; }
+
+    std::filesystem::path root;
+};
+
+TEST_F(ListLocalTiles, ListsTileFilesInNameOrderWithTheirTimeAndXml) {
+    using namespace std::chrono;
+    touch(root / "Texture" / "333322221111000an.agn");
+    touch(root / "Texture" / "012301230123012an.agn");
+    touch(root / "Xml" / "012301230123012xm.xml");
+    for (const char* other : {"012301230123012su.bmp", "fooan.agn", "0123012301230129an.agn",
+                              "012301230123012_copyan.agn", "012301230123019an.agn"})
+        touch(root / "Texture" / other);
+    std::filesystem::create_directories(root / "Texture" / "000000000000000an.agn");
+    auto time = *parseSyncTimestamp("20070309040506");
+    std::filesystem::last_write_time(root / "Texture" / "012301230123012an.agn", time);
+
+    std::vector<LocalTile> tiles = listLocalTiles(root / "Texture", root / "Texture" / ".." / "Xml");
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[0].tileName, "012301230123012");
+    EXPECT_TRUE(tiles[0].hasXml);
+    EXPECT_EQ(tiles[0].timestamp, "20070309040506");
+    EXPECT_EQ(tiles[1].tileName, "333322221111000");
+    EXPECT_FALSE(tiles[1].hasXml);
+}
+
+TEST_F(ListLocalTiles, AMissingFolderHasNoTiles) {
+    EXPECT_TRUE(listLocalTiles(root / "missing", root / "Xml").empty());
+}
+
+} // namespace
+} // namespace sylva
