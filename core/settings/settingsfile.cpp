@@ -1,0 +1,328 @@
+#include "core/settings/settingsfile.h"
+
+#include "core/dialogs/placemarks.h"
+#include "core/platform/secretstore.h"
+#include "core/platform/wineregistry.h"
+#include "core/settings/inifile.h"
+
+#include <cmath>
+#include <limits>
+
+namespace sylva {
+namespace {
+
+constexpr char fixedNumber[] = "fixed_number";
+constexpr char fixedWidth[] = "fixed_width";
+
+// The two defaults that follow the simulator folder.
+struct FolderDefaults {
+    std::string library;
+    std::string textures;
+
+    explicit FolderDefaults(const std::string& simulatorFolder)
+        : library(simulatorFolder + "/Autogen/Default.xml"), textures(simulatorFolder + "/Texture") {}
+};
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// A hand-edited value may be far outside the int range or not a number at all.
+int truncateToInt(float value) {
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<float>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<float>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+std::string libraryKey(std::size_t index) {
+    return "Library." + std::to_string(index);
+}
+
+template <class Visitor, class A> void areaFill(Visitor& v, const char* section, A& area) {
+    v.choice(section, "Type", area.type);
+    v.integer(section, "Number", area.number, 600);
+    v.real(section, "Width", area.width, 10.0f);
+    v.flag(section, "PopUp", area.popUp, 1);
+    v.intReal(section, "Random_Pos", area.randomPos, 0);
+    v.intReal(section, "Random_Size", area.randomSize, 0);
+}
+
+// Library and XML object lines: only the keys the file holds for them.
+template <class Visitor, class L> void placedObjectLine(Visitor& v, const char* section, L& line) {
+    v.intReal(section, "Distance", line.distance, 20);
+    v.intReal(section, "Direction", line.direction, 0);
+    v.intReal(section, "Variation_Distance", line.variationDistance, 10);
+    v.intReal(section, "Variation_Direction", line.variationDirection, 5);
+    v.integer(section, "Side", line.side, 0);
+    v.flag(section, "PopUp", line.popUp, 1);
+}
+
+template <class Visitor, class C>
+void colours(Visitor& v, const std::string& kind, C& colour, const ObjectColours& defaults) {
+    v.text("Colours", kind + "Frame", colour.frame, defaults.frame);
+    v.text("Colours", kind + "Front", colour.front, defaults.front);
+    v.text("Colours", kind + "Fill", colour.fill, defaults.fill);
+}
+
+// Every setting in the order of the file, each with the operation of its type. `S` and `P` are
+// the settings and the autogen parameters, const when saving.
+template <class Visitor, class S, class P>
+void visitSettings(Visitor& v, S& s, P& p, const FolderDefaults& folders) {
+    v.integer("Houses", "Density.1-2", p.houseDensity1to2, 20);
+    v.integer("Houses", "Density.3-5", p.houseDensity3to5, 0);
+    v.integer("Houses", "Density.6-8", p.houseDensity6to8, 0);
+    v.integer("Houses", "Density.9-12", p.houseDensity9to12, 0);
+    v.integer("Vegetation", "Type1", p.vegetationType1, 1);
+    v.integer("Vegetation", "Type2", p.vegetationType2, 2);
+    v.real("Vegetation", "Type1.max_height", p.type1MaxHeight, 24.0f);
+    v.real("Vegetation", "Type1.min_height", p.type1MinHeight, 12.0f);
+    v.real("Vegetation", "Type2.max_height", p.type2MaxHeight, 24.0f);
+    v.real("Vegetation", "Type2.min_height", p.type2MinHeight, 12.0f);
+    v.integer("Vegetation", "Relative_Density", p.relativeDensity, 20);
+    v.integer("Vegetation", "Overall_Density", p.overallDensity, 100);
+    v.texture("Textures", "Houses", p.houseTexture);
+    v.texture("Textures", "Row_Houses", p.rowHouseTexture);
+    v.text("LibObjects", "XMLFile", s.libObjectsXmlFile, folders.library);
+
+    auto& veg = s.autoVeg;
+    v.choice("AutoVeg", "Type", veg.type);
+    v.integer("AutoVeg", "Number", veg.number, 600);
+    v.real("AutoVeg", "Width", veg.width, 10.0f);
+    v.real("AutoVeg", "Threshold", veg.threshold, 0.65f);
+    v.flag("AutoVeg", "PopUp", veg.popUp, 1);
+    v.real("AutoVeg", "H_min", veg.hueMin, 0.25f);
+    v.real("AutoVeg", "H_max", veg.hueMax, 0.55f);
+    v.real("AutoVeg", "S_min", veg.saturationMin, 0.05f);
+    v.real("AutoVeg", "S_max", veg.saturationMax, 0.5f);
+    v.real("AutoVeg", "V_min", veg.valueMin, 0.0f);
+    v.real("AutoVeg", "V_max", veg.valueMax, 0.9f);
+    areaFill(v, "VegOptimise", s.vegOptimise);
+    areaFill(v, "PolyTree", s.polyTree);
+
+    v.flipBitmap("Sylva", "Flip_Bitmap", s.flipBitmap);
+    v.integer("Sylva", "RecentFiles", s.recentFiles, 8);
+    v.real("Sylva", "Rotate", s.rotate, 5.0f);
+
+    auto& house = s.houseLine;
+    v.real("HouseLine", "Length", house.length, 15.0f);
+    v.real("HouseLine", "Width", house.width, 20.0f);
+    v.real("HouseLine", "Distance", house.distance, 20.0f);
+    v.real("HouseLine", "Direction", house.direction, 0.0f);
+    v.real("HouseLine", "Variation_Length", house.variationLength, 10.0f);
+    v.real("HouseLine", "Variation_Width", house.variationWidth, 15.0f);
+    v.real("HouseLine", "Variation_Distance", house.variationDistance, 10.0f);
+    v.real("HouseLine", "Variation_Direction", house.variationDirection, 5.0f);
+    v.realInt("HouseLine", "Side", house.side, 0.0f);
+    v.flag("HouseLine", "PopUp", house.popUp, 1);
+
+    auto& row = s.rowHouseLine;
+    v.intReal("RowHouseLine", "Length", row.length, 15);
+    v.intReal("RowHouseLine", "Width", row.width, 20);
+    v.intReal("RowHouseLine", "Distance", row.distance, 20);
+    v.intReal("RowHouseLine", "Direction", row.direction, 0);
+    v.intReal("RowHouseLine", "Variation_Length", row.variationLength, 10);
+    v.intReal("RowHouseLine", "Variation_Width", row.variationWidth, 15);
+    v.intReal("RowHouseLine", "Variation_Distance", row.variationDistance, 10);
+    v.intReal("RowHouseLine", "Variation_Direction", row.variationDirection, 5);
+    v.integer("RowHouseLine", "Side", row.side, 0);
+    v.flag("RowHouseLine", "PopUp", row.popUp, 1);
+
+    placedObjectLine(v, "LibObjectLine", s.libObjectLine);
+    placedObjectLine(v, "XMLObjectLine", s.xmlObjectLine);
+
+    v.text("Scenery", "Textures", s.sceneryTextures, folders.textures);
+
+    auto& xml = s.xmlObjects;
+    v.text("XMLObjects", "bglcomp", xml.bglcomp, "C:\\Program Files\\FS2004SDK\\BGLCOMP_SDK\\bglcomp.exe");
+    v.integer("XMLObjects", "LOD", xml.lod, 8);
+    v.text("XMLObjects", "Location", xml.location, "Texture");
+    v.flag("XMLObjects", "Delete_BGLs", xml.deleteBgls, 1);
+    v.flag("XMLObjects", "Delete_Temp", xml.deleteTemp, 1);
+
+    colours(v, "House", s.houseColours, {"black", "white", "red"});
+    colours(v, "RowHouse", s.rowHouseColours, {"black", "white", "magenta"});
+    colours(v, "LibObject", s.libObjectColours, {"black", "white", "cyan"});
+    colours(v, "XMLObject", s.xmlObjectColours, {"black", "white", "blue"});
+    colours(v, "VegArea", s.vegAreaColours, {"green", "green", "green"});
+    colours(v, "Selected", s.selectedColours, {"yellow", "white", "yellow"});
+
+    v.libraries("XMLLibraries", s.xmlLibraries);
+
+    auto& sync = s.netSync;
+    v.text("NetSync", "Name", sync.name, "vfr");
+    v.password("NetSync", "Pass", sync.pass);
+    v.text("NetSync", "Script", sync.script, "");
+    v.text("NetSync", "Dir", sync.dir, "");
+}
+
+class Loader {
+  public:
+    Loader(IniFile& ini, SecretStore& secrets) : ini_(ini), secrets_(secrets) {}
+
+    void integer(const std::string& section, const std::string& key, int& field, int fallback) {
+        field = ini_.readInt(section, key, fallback);
+    }
+    void real(const std::string& section, const std::string& key, float& field, float fallback) {
+        field = ini_.readFloat(section, key, fallback);
+    }
+    void intReal(const std::string& section, const std::string& key, float& field, int fallback) {
+        field = static_cast<float>(ini_.readInt(section, key, fallback));
+    }
+    void realInt(const std::string& section, const std::string& key, int& field, float fallback) {
+        field = truncateToInt(ini_.readFloat(section, key, fallback));
+    }
+    void flag(const std::string& section, const std::string& key, bool& field, int fallback) {
+        field = ini_.readInt(section, key, fallback) != 0;
+    }
+    void choice(const std::string& section, const std::string& key, AreaMode& field) {
+        bool number = lowerAscii(ini_.readString(section, key, fixedNumber)) == fixedNumber;
+        field = number ? AreaMode::FixedNumber : AreaMode::FixedWidth;
+    }
+    void flipBitmap(const std::string& section, const std::string& key, bool& field) {
+        field = lowerAscii(ini_.readString(section, key, "false")) == "true";
+    }
+    void text(const std::string& section, const std::string& key, std::string& field,
+              const std::string& fallback) {
+        field = ini_.readString(section, key, fallback);
+    }
+    void texture(const std::string& section, const std::string& key, TextureName& field) {
+        field.set(ini_.readString(section, key, ""));
+    }
+    void libraries(const std::string& section, std::vector<std::string>& list) {
+        list.clear();
+        for (std::size_t n = 0;; ++n) {
+            std::string path = ini_.readString(section, libraryKey(n), "");
+            if (path.empty())
+                return;
+            list.push_back(std::move(path));
+        }
+    }
+    // A value that does not open is an older file's clear-text password: it is used as it is
+    // and replaced in the store at once, so the file written back never holds it in clear.
+    void password(const std::string& section, const std::string& key, std::string& field) {
+        std::string stored = ini_.readString(section, key, "");
+        if (stored.empty()) {
+            field.clear();
+            return;
+        }
+        if (std::optional<std::string> opened = secrets_.unprotect(stored)) {
+            field = std::move(*opened);
+            return;
+        }
+        field = stored;
+        ini_.setString(section, key, secrets_.protect(stored).value_or(""), true);
+    }
+
+  private:
+    IniFile& ini_;
+    SecretStore& secrets_;
+};
+
+class Saver {
+  public:
+    Saver(IniFile& ini, SecretStore& secrets) : ini_(ini), secrets_(secrets) {}
+
+    void integer(const std::string& section, const std::string& key, const int& field, int) {
+        ini_.setInt(section, key, field, true);
+    }
+    void real(const std::string& section, const std::string& key, const float& field, float) {
+        ini_.setDouble(section, key, field, true);
+    }
+    void intReal(const std::string& section, const std::string& key, const float& field, int) {
+        ini_.setDouble(section, key, field, true);
+    }
+    void realInt(const std::string& section, const std::string& key, const int& field, float) {
+        ini_.setInt(section, key, field, true);
+    }
+    void flag(const std::string& section, const std::string& key, const bool& field, int) {
+        ini_.setInt(section, key, field ? 1 : 0, true);
+    }
+    void choice(const std::string& section, const std::string& key, const AreaMode& field) {
+        ini_.setString(section, key, field == AreaMode::FixedNumber ? fixedNumber : fixedWidth, true);
+    }
+    void flipBitmap(const std::string& section, const std::string& key, const bool& field) {
+        ini_.setString(section, key, field ? "true" : "false", true);
+    }
+    void text(const std::string& section, const std::string& key, const std::string& field,
+              const std::string&) {
+        ini_.setString(section, key, field, true);
+    }
+    void texture(const std::string& section, const std::string& key, const TextureName& field) {
+        ini_.setString(section, key, field.settingValue(), true);
+    }
+    void libraries(const std::string& section, const std::vector<std::string>& list) {
+        for (std::size_t n = 0; n < list.size(); ++n)
+            ini_.setString(section, libraryKey(n), list[n], true);
+    }
+    // Never in clear text: when no key can be had, the password is not stored at all.
+    void password(const std::string& section, const std::string& key, const std::string& field) {
+        std::string stored = field.empty() ? std::string() : secrets_.protect(field).value_or("");
+        ini_.setString(section, key, stored, true);
+    }
+
+  private:
+    IniFile& ini_;
+    SecretStore& secrets_;
+};
+
+} // namespace
+
+SettingsEnvironment SettingsEnvironment::current() {
+    SettingsEnvironment environment;
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    if (!error)
+        environment.workingFolder = folder.string();
+    environment.simulatorFolder = simulatorFolderInPrefix(winePrefix());
+    environment.secretKeyFile = SecretStore::defaultKeyFile();
+    return environment;
+}
+
+std::filesystem::path settingsFilePath(const SettingsEnvironment& environment) {
+    if (environment.workingFolder.empty())
+        return "Sylva.ini";
+    return environment.workingFolder + "/Sylva.ini";
+}
+
+void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
+                  const SettingsEnvironment& environment) {
+    settings = Settings{};
+    parameters = AutogenParameters{};
+    FolderDefaults folders(environment.simulatorFolder);
+    settings.simulatorFolder = environment.simulatorFolder;
+    settings.libObjectsXmlFile = folders.library;
+    settings.sceneryTextures = folders.textures;
+    ini.setPath(settingsFilePath(environment));
+
+    bool read = ini.readFile();
+    if (read) {
+        SecretStore secrets(environment.secretKeyFile);
+        Loader loader(ini, secrets);
+        visitSettings(loader, settings, parameters, folders);
+        placemarks.read(ini);
+    }
+    // Writing an empty store over a file that exists but could not be read would wipe it.
+    std::error_code error;
+    bool missing =
+        std::filesystem::symlink_status(ini.path(), error).type() == std::filesystem::file_type::not_found;
+    if (read || missing)
+        ini.writeFile();
+}
+
+bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameters& parameters,
+                  const PlacemarkList& placemarks, const SettingsEnvironment& environment) {
+    SecretStore secrets(environment.secretKeyFile);
+    Saver saver(ini, secrets);
+    visitSettings(saver, settings, parameters, FolderDefaults(settings.simulatorFolder));
+    placemarks.write(ini);
+    return ini.writeFile();
+}
+
+} // namespace sylva

@@ -1,0 +1,43 @@
+// Loading the settings from Sylva.ini and saving them back, key by key in a fixed order, with
+// the placemark list's section last.
+#pragma once
+
+#include "core/model/autogenparameters.h"
+#include "core/settings/settings.h"
+
+#include <filesystem>
+#include <string>
+
+namespace sylva {
+
+class IniFile;
+class PlacemarkList;
+
+// Where the settings come from: the folder Sylva.ini lives in, the simulator folder the two
+// folder defaults derive from, and the key that protects the sync password.
+struct SettingsEnvironment {
+    std::string workingFolder;
+    std::string simulatorFolder;
+    std::filesystem::path secretKeyFile;
+
+    // The process's own: its current folder now, the simulator folder of the Wine prefix and
+    // the user's key file.
+    static SettingsEnvironment current();
+};
+
+// workingFolder + "/Sylva.ini"; just "Sylva.ini" when the folder is unknown.
+std::filesystem::path settingsFilePath(const SettingsEnvironment& environment);
+
+// Gives every setting its built-in value, then reads Sylva.ini: every key missing from the file
+// takes its default and is added to the store, and the file is written straight back, so it
+// always holds every setting. A file that does not exist yet is created empty; one that exists
+// but cannot be read is left untouched.
+void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
+                  const SettingsEnvironment& environment);
+
+// Stores every setting, then the placemarks, and writes the file; false when it could not be
+// written.
+bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameters& parameters,
+                  const PlacemarkList& placemarks, const SettingsEnvironment& environment);
+
+} // namespace sylva

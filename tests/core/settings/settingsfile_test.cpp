@@ -1,0 +1,450 @@
+#include "core/settings/settingsfile.h"
+
+#include "core/dialogs/placemarks.h"
+#include "core/settings/inifile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sylva {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a run over an empty Sylva.ini leaves in it, with the simulator in "/sim".
+const char* const filledFile = R"([Houses]
+Density.1-2=20
+Density.3-5=0
+Density.6-8=0
+Density.9-12=0
+
+[Vegetation]
+Type1=1
+Type2=2
+Type1.max_height=24.000000
+Type1.min_height=12.000000
+Type2.max_height=24.000000
+Type2.min_height=12.000000
+Relative_Density=20
+Overall_Density=100
+
+[Textures]
+Houses=
+Row_Houses=
+
+[LibObjects]
+XMLFile=/sim/Autogen/Default.xml
+
+[AutoVeg]
+Type=fixed_number
+Number=600
+Width=10.000000
+Threshold=0.650000
+PopUp=1
+H_min=0.250000
+H_max=0.550000
+S_min=0.050000
+S_max=0.500000
+V_min=0.000000
+V_max=0.900000
+
+[VegOptimise]
+Type=fixed_number
+Number=600
+Width=10.000000
+PopUp=1
+Random_Pos=0
+Random_Size=0
+
+[PolyTree]
+Type=fixed_number
+Number=600
+Width=10.000000
+PopUp=1
+Random_Pos=0
+Random_Size=0
+
+[Sylva]
+Flip_Bitmap=false
+RecentFiles=8
+Rotate=5.000000
+
+[HouseLine]
+Length=15.000000
+Width=20.000000
+Distance=20.000000
+Direction=0.000000
+Variation_Length=10.000000
+Variation_Width=15.000000
+Variation_Distance=10.000000
+Variation_Direction=5.000000
+Side=0.000000
+PopUp=1
+
+[RowHouseLine]
+Length=15
+Width=20
+Distance=20
+Direction=0
+Variation_Length=10
+Variation_Width=15
+Variation_Distance=10
+Variation_Direction=5
+Side=0
+PopUp=1
+
+[LibObjectLine]
+Distance=20
+Direction=0
+Variation_Distance=10
+Variation_Direction=5
+Side=0
+PopUp=1
+
+[XMLObjectLine]
+Distance=20
+Direction=0
+Variation_Distance=10
+Variation_Direction=5
+Side=0
+PopUp=1
+
+[Scenery]
+Textures=/sim/Texture
+
+[XMLObjects]
+bglcomp=C:\Program Files\FS2004SDK\BGLCOMP_SDK\bglcomp.exe
+LOD=8
+Location=Texture
+Delete_BGLs=1
+Delete_Temp=1
+
+[Colours]
+HouseFrame=black
+HouseFront=white
+HouseFill=red
+RowHouseFrame=black
+RowHouseFront=white
+RowHouseFill=magenta
+LibObjectFrame=black
+LibObjectFront=white
+LibObjectFill=cyan
+XMLObjectFrame=black
+XMLObjectFront=white
+XMLObjectFill=blue
+VegAreaFrame=green
+VegAreaFront=green
+VegAreaFill=green
+SelectedFrame=yellow
+SelectedFront=white
+SelectedFill=yellow
+
+[XMLLibraries]
+Library.0=
+
+[NetSync]
+Name=vfr
+Pass=
+Script=
+Dir=
+
+[Placemarks]
+Placemark.0=
+
+)";
+
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() / ("sylva-settings-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "work");
+        environment.workingFolder = (folder / "work").string();
+        environment.simulatorFolder = "/sim";
+        environment.secretKeyFile = folder / "config" / "sylva" / "secret.key";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path iniPath() const { return folder / "work" / "Sylva.ini"; }
+    void writeIni(const std::string& bytes) { std::ofstream(iniPath(), std::ios::binary) << bytes; }
+    std::string readIni() const {
+        std::ifstream in(iniPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // One construction of a tile model: a fresh store loading the file.
+    void load() {
+        ini = IniFile();
+        placemarks = PlacemarkList();
+        loadSettings(ini, settings, parameters, placemarks, environment);
+    }
+    bool save() { return saveSettings(ini, settings, parameters, placemarks, environment); }
+
+    fs::path folder;
+    SettingsEnvironment environment;
+    IniFile ini;
+    Settings settings;
+    AutogenParameters parameters;
+    PlacemarkList placemarks;
+};
+
+TEST_F(SettingsFileTest, FirstRunKeepsBuiltInsAndCreatesAnEmptyFile) {
+    load();
+    EXPECT_EQ(ini.path(), iniPath());
+    ASSERT_TRUE(fs::exists(iniPath()));
+    EXPECT_EQ(readIni(), "");
+
+    Settings builtIn;
+    builtIn.simulatorFolder = "/sim";
+    builtIn.libObjectsXmlFile = "/sim/Autogen/Default.xml";
+    builtIn.sceneryTextures = "/sim/Texture";
+    EXPECT_EQ(settings, builtIn);
+    EXPECT_EQ(parameters, AutogenParameters());
+    EXPECT_EQ(settings.recentFiles, 10);
+    EXPECT_EQ(settings.houseLine.variationWidth, 20.0f);
+    EXPECT_EQ(settings.houseLine.variationDistance, 5.0f);
+    EXPECT_EQ(settings.houseLine.variationDirection, 10.0f);
+    EXPECT_EQ(settings.xmlObjectLine, settings.houseLine);
+}
+
+TEST_F(SettingsFileTest, SecondRunFillsTheFileWithEveryDefaultInOrder) {
+    load();
+    load();
+    EXPECT_EQ(readIni(), filledFile);
+    EXPECT_EQ(settings.recentFiles, 8);
+    EXPECT_EQ(settings.houseLine.variationWidth, 15.0f);
+    EXPECT_EQ(settings.rowHouseLine.variationDistance, 10.0f);
+    EXPECT_EQ(settings.libObjectLine.variationDirection, 5.0f);
+    // The lengths and widths of library and XML object lines are not in the file.
+    EXPECT_EQ(settings.libObjectLine.variationWidth, 20.0f);
+    EXPECT_EQ(settings.xmlObjectLine.length, 15.0f);
+
+    // A third run finds every key and changes nothing.
+    load();
+    EXPECT_EQ(readIni(), filledFile);
+}
+
+TEST_F(SettingsFileTest, NoSimulatorFolderGivesRootRelativeDefaults) {
+    environment.simulatorFolder = "";
+    writeIni("");
+    load();
+    EXPECT_EQ(settings.libObjectsXmlFile, "/Autogen/Default.xml");
+    EXPECT_EQ(settings.sceneryTextures, "/Texture");
+}
+
+TEST_F(SettingsFileTest, WorkingFolderIsTakenAtLoad) {
+    environment.workingFolder = "";
+    EXPECT_EQ(settingsFilePath(environment), fs::path("Sylva.ini"));
+    environment.workingFolder = "/data/tiles";
+    EXPECT_EQ(settingsFilePath(environment), fs::path("/data/tiles/Sylva.ini"));
+}
+
+struct ValueCase {
+    const char* name;
+    const char* fileText;
+    std::function<void(const Settings&, const AutogenParameters&)> check;
+};
+
+class SettingsValueTest : public SettingsFileTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(SettingsValueTest, ReadsTheValueByItsType) {
+    writeIni(GetParam().fileText);
+    load();
+    GetParam().check(settings, parameters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, SettingsValueTest,
+    ::testing::Values(
+        ValueCase{"FlipInCapitalsIsOn", "[Sylva]\nFlip_Bitmap=TRUE\n",
+                  [](const Settings& s, const AutogenParameters&) { EXPECT_TRUE(s.flipBitmap); }},
+        ValueCase{"FlipYesIsOff", "[Sylva]\nFlip_Bitmap=yes\n",
+                  [](const Settings& s, const AutogenParameters&) { EXPECT_FALSE(s.flipBitmap); }},
+        ValueCase{"ChoiceIgnoresCase", "[AutoVeg]\nType=Fixed_Number\n",
+                  [](const Settings& s, const AutogenParameters&) {
+                      EXPECT_EQ(s.autoVeg.type, AreaMode::FixedNumber);
+                  }},
+        ValueCase{"ChoiceFixedWidth", "[VegOptimise]\nType=fixed_width\n",
+                  [](const Settings& s, const AutogenParameters&) {
+                      EXPECT_EQ(s.vegOptimise.type, AreaMode::FixedWidth);
+                  }},
+        ValueCase{"ChoiceOtherTextIsFixedWidth", "[PolyTree]\nType=whatever\n",
+                  [](const Settings& s, const AutogenParameters&) {
+                      EXPECT_EQ(s.polyTree.type, AreaMode::FixedWidth);
+                  }},
+        ValueCase{"IntRealDropsTheFraction", "[RowHouseLine]\nLength=12.500000\n[HouseLine]\nLength=12.5\n",
+                  [](const Settings& s, const AutogenParameters&) {
+                      EXPECT_EQ(s.rowHouseLine.length, 12.0f);
+                      EXPECT_EQ(s.houseLine.length, 12.5f);
+                  }},
+        ValueCase{"RealIntTruncatesTowardZero", "[HouseLine]\nSide=1\n[VegOptimise]\nRandom_Pos=-3.9\n",
+                  [](const Settings& s, const AutogenParameters&) {
+                      EXPECT_EQ(s.houseLine.side, 1);
+                      EXPECT_EQ(s.vegOptimise.randomPos, -3.0f);
+                  }},
+        ValueCase{"RealIntBeyondRangeSaturates", "[HouseLine]\nSide=-1e30\n",
+                  [](const Settings& s, const AutogenParameters&) {
+                      EXPECT_EQ(s.houseLine.side, std::numeric_limits<int>::min());
+                  }},
+        ValueCase{"RealIntNotANumberIsZero", "[HouseLine]\nSide=nan\n",
+                  [](const Settings& s, const AutogenParameters&) { EXPECT_EQ(s.houseLine.side, 0); }},
+        ValueCase{"FlagOnWhenNotZero", "[AutoVeg]\nPopUp=0\n[XMLObjects]\nDelete_BGLs=2\n",
+                  [](const Settings& s, const AutogenParameters&) {
+                      EXPECT_FALSE(s.autoVeg.popUp);
+                      EXPECT_TRUE(s.xmlObjects.deleteBgls);
+                  }},
+        ValueCase{"TextThatIsNoNumberReadsAsZero", "[AutoVeg]\nThreshold=abc\n[Houses]\nDensity.1-2=x\n",
+                  [](const Settings& s, const AutogenParameters& p) {
+                      EXPECT_EQ(s.autoVeg.threshold, 0.0f);
+                      EXPECT_EQ(p.houseDensity1to2, 0);
+                  }},
+        ValueCase{"Textures", "[Textures]\nHouses=roofs\nRow_Houses=\n",
+                  [](const Settings&, const AutogenParameters& p) {
+                      EXPECT_EQ(p.houseTexture.text, "roofs");
+                      EXPECT_EQ(p.houseTexture.length, 5);
+                      EXPECT_EQ(p.rowHouseTexture.text, "Default");
+                      EXPECT_EQ(p.rowHouseTexture.length, 0);
+                  }},
+        ValueCase{"Libraries",
+                  "[XMLLibraries]\nLibrary.0=/lib/a.xml\nLibrary.1=/lib/b.xml\nLibrary.2=\nLibrary.3=/c\n",
+                  [](const Settings& s, const AutogenParameters&) {
+                      EXPECT_EQ(s.xmlLibraries, (std::vector<std::string>{"/lib/a.xml", "/lib/b.xml"}));
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, LoadKeepsKeysItDoesNotReadAndAddsTheMissingOnes) {
+    writeIni("[XMLLibraries]\nLibrary.0=/a\nLibrary.2=/c\n[Custom]\nmine=1\n");
+    load();
+    EXPECT_EQ(settings.xmlLibraries, std::vector<std::string>{"/a"});
+    std::string text = readIni();
+    EXPECT_NE(text.find("[XMLLibraries]\nLibrary.0=/a\nLibrary.2=/c\nLibrary.1=\n\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("[Custom]\nmine=1\n\n[Houses]\n"), std::string::npos) << text;
+}
+
+TEST_F(SettingsFileTest, SaveWritesEachTypeInItsForm) {
+    writeIni("");
+    load();
+    settings.flipBitmap = true;
+    settings.autoVeg.type = AreaMode::FixedWidth;
+    settings.autoVeg.popUp = false;
+    settings.houseLine.side = 1;
+    settings.rowHouseLine.length = 12.0f;
+    settings.autoVeg.threshold = 0.65f;
+    settings.xmlLibraries = {"/lib/one.xml", "/lib/two.xml"};
+    parameters.houseTexture.set("roofs");
+    ASSERT_TRUE(save());
+    std::string text = readIni();
+    for (const char* expected :
+         {"Flip_Bitmap=true\n", "[AutoVeg]\nType=fixed_width\n", "Threshold=0.650000\nPopUp=0\n",
+          "Variation_Direction=5.000000\nSide=1\n", "[RowHouseLine]\nLength=12.000000\n",
+          "[Textures]\nHouses=roofs\nRow_Houses=\n",
+          "[XMLLibraries]\nLibrary.0=/lib/one.xml\nLibrary.1=/lib/two.xml\n\n"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+TEST_F(SettingsFileTest, SavedSettingsLoadBackUnchanged) {
+    writeIni("");
+    load();
+    settings.autoVeg = {AreaMode::FixedWidth, 250, 12.5f, 0.4f, false, 0.1f, 0.2f, 0.3f, 0.4f, 0.05f, 0.95f};
+    settings.polyTree.randomSize = 7.0f;
+    settings.recentFiles = 12;
+    settings.houseLine.direction = -30.5f;
+    settings.libObjectLine.side = 2;
+    settings.xmlObjects.lod = 13;
+    settings.xmlObjects.bglcomp = "/opt/sdk/bglcomp.exe";
+    settings.selectedColours.fill = "orange";
+    settings.netSync = {"pilot", "pa|ss=word", "https://sync.example/script.php", "/data/tiles"};
+    settings.xmlLibraries = {"/lib/one.xml"};
+    parameters.vegetationType2 = 5;
+    parameters.type1MinHeight = 8.25f;
+    parameters.rowHouseTexture.set("rows");
+    ASSERT_TRUE(save());
+
+    Settings saved = settings;
+    AutogenParameters savedParameters = parameters;
+    load();
+    EXPECT_EQ(settings, saved);
+    EXPECT_EQ(parameters, savedParameters);
+}
+
+TEST_F(SettingsFileTest, ReadsAndWritesPlacemarksLast) {
+    writeIni("[Placemarks]\nPlacemark.0=home|/tiles/a|b\nPlacemark.1=away\nPlacemark.3=lost|/x\n");
+    load();
+    ASSERT_EQ(placemarks.items().size(), 2u);
+    EXPECT_EQ(placemarks.items()[0], (Placemark{"home", "/tiles/a|b"}));
+    EXPECT_EQ(placemarks.items()[1], (Placemark{"away", ""}));
+    ASSERT_TRUE(save());
+    std::string text = readIni();
+    const std::string tail = "[Placemarks]\nPlacemark.0=home|/tiles/a|b\nPlacemark.1=away|\n\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+// An existing file that cannot be read must not be replaced by an empty one.
+TEST_F(SettingsFileTest, UnreadableFileIsLeftInPlace) {
+    ASSERT_EQ(::mkfifo(iniPath().c_str(), 0600), 0);
+    load();
+    EXPECT_EQ(fs::status(iniPath()).type(), fs::file_type::fifo);
+    EXPECT_EQ(ini.lastError(), "Unable to open ini file.");
+    EXPECT_EQ(settings.recentFiles, 10) << "built-in values stay in force";
+}
+
+TEST_F(SettingsFileTest, PasswordIsNeverStoredInClearText) {
+    writeIni("");
+    load();
+    settings.netSync.pass = "s3cret-pass";
+    ASSERT_TRUE(save());
+    EXPECT_EQ(readIni().find("s3cret"), std::string::npos);
+    EXPECT_EQ(ini.getString("NetSync", "Pass").find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(fs::status(environment.secretKeyFile).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(environment.secretKeyFile.parent_path()).permissions() & fs::perms::all,
+              fs::perms::owner_all);
+
+    load();
+    EXPECT_EQ(settings.netSync.pass, "s3cret-pass");
+}
+
+TEST_F(SettingsFileTest, ClearTextPasswordOfAnOlderFileIsUsedAndProtected) {
+    writeIni("[NetSync]\nPass=hunter2\n");
+    load();
+    EXPECT_EQ(settings.netSync.pass, "hunter2");
+    EXPECT_EQ(readIni().find("hunter2"), std::string::npos) << "the load writes the file back at once";
+    load();
+    EXPECT_EQ(settings.netSync.pass, "hunter2");
+}
+
+TEST_F(SettingsFileTest, ValueSealedWithAnotherKeyIsTakenAsClearText) {
+    writeIni("");
+    load();
+    settings.netSync.pass = "elsewhere";
+    ASSERT_TRUE(save());
+    std::string sealed = ini.getString("NetSync", "Pass");
+
+    environment.secretKeyFile = folder / "other" / "sylva" / "secret.key";
+    load();
+    EXPECT_EQ(settings.netSync.pass, sealed);
+    EXPECT_NE(ini.getString("NetSync", "Pass"), sealed);
+}
+
+TEST_F(SettingsFileTest, WithoutAKeyThePasswordIsNotStored) {
+    std::ofstream(folder / "blocker").close();
+    environment.secretKeyFile = folder / "blocker" / "sylva" / "secret.key";
+    writeIni("[NetSync]\nPass=hunter2\n");
+    load();
+    EXPECT_EQ(settings.netSync.pass, "hunter2");
+    EXPECT_EQ(readIni().find("hunter2"), std::string::npos);
+    ASSERT_TRUE(save());
+    EXPECT_EQ(ini.getString("NetSync", "Pass"), "");
+}
+
+} // namespace
+} // namespace sylva
