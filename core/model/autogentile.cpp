@@ -1,9 +1,12 @@
 #include "core/model/autogentile.h"
 
+#include "core/model/agnmessages.h"
 #include "core/model/geometry.h"
+#include "core/platform/atomicfile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace sylva {
@@ -152,6 +155,87 @@ void AutogenTile::copySelected(bool cut) {
 void AutogenTile::paste() {
     setAllSelected(0);
     clipboard_.pasteInto(kindLists());
+}
+
+AgnHeader AutogenTile::header() const {
+    return {params, houseCount, vegAreaCount, totalVegArea};
+}
+
+void AutogenTile::adopt(const AgnContents& contents) {
+    params = contents.header.params;
+    houseCount = contents.header.houseCount;
+    vegAreaCount = contents.header.vegAreaCount;
+    totalVegArea = contents.header.totalVegArea;
+    for (const OrientedRect& house : contents.houses)
+        addHouse(RectFromRecord(house));
+    for (const VegRect& area : contents.vegAreas)
+        addVegArea(MakeRectVegArea(area));
+    for (const OrientedRect& rowHouse : contents.rowHouses)
+        addRowHouse(RectFromRecord(rowHouse));
+    for (const AgnLibraryGroup& group : contents.libraryGroups) {
+        for (const OrientedRect& record : group.records) {
+            AutogenObject object = RectFromRecord(record);
+            object.key = group.key;
+            addLibObject(std::move(object));
+        }
+    }
+}
+
+AgnContents AutogenTile::contentsToWrite() const {
+    AgnContents contents;
+    contents.header = {params, static_cast<std::int32_t>(houses.size()),
+                       static_cast<std::int32_t>(vegAreas.size()), computeTotalVegArea()};
+    for (const AutogenObject& house : houses)
+        contents.houses.push_back(RecordFromRect(house));
+    for (const AutogenObject& area : vegAreas)
+        contents.vegAreas.push_back(VegRecordFromRect(area));
+    for (const AutogenObject& rowHouse : rowHouses)
+        contents.rowHouses.push_back(RecordFromRect(rowHouse));
+    contents.libraryGroups = groupLibraryObjects(libObjects);
+    return contents;
+}
+
+int AutogenTile::readTile(const std::filesystem::path& agnPath) {
+    std::string bytes;
+    if (!readWholeFile(agnPath, bytes)) {
+        modified = false;
+        hasFile = false;
+        clearHistory();
+        return -1;
+    }
+    const AgnReadResult result = readAgn(bytes, header());
+    adopt(result.contents);
+    if (result.problem != AgnProblem::None)
+        messages_.show(agnProblemMessage(result.problem));
+    readCompanionFiles(agnPath);
+    modified = false;
+    hasFile = true;
+    clearHistory();
+    return 0;
+}
+
+int AutogenTile::writeTile(const std::filesystem::path& agnPath) {
+    const AgnContents contents = contentsToWrite();
+    const WriteResult written = writeFileAtomically(agnPath, writeAgn(contents));
+    if (!written.ok) {
+        messages_.show(std::string(agnmessages::couldNotOpen) + written.error);
+        return -1;
+    }
+    houseCount = contents.header.houseCount;
+    vegAreaCount = contents.header.vegAreaCount;
+    totalVegArea = contents.header.totalVegArea;
+    if (!writeCompanionFiles(agnPath))
+        return -1;
+    modified = false;
+    hasFile = true;
+    return 0;
+}
+
+// Nothing travels with the .agn file yet; the XML objects file and the custom library join here.
+void AutogenTile::readCompanionFiles(const std::filesystem::path&) {}
+
+bool AutogenTile::writeCompanionFiles(const std::filesystem::path&) {
+    return true;
 }
 
 } // namespace sylva

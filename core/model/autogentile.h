@@ -3,6 +3,7 @@
 // object clipboard.
 #pragma once
 
+#include "core/model/agnfile.h"
 #include "core/model/autogenobject.h"
 #include "core/model/autogenparameters.h"
 #include "core/model/objectclipboard.h"
@@ -11,6 +12,7 @@
 #include "core/platform/messages.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace sylva {
 
@@ -74,9 +76,25 @@ class AutogenTile {
     void paste();
     bool hasClipboard() const { return clipboard_.hasContent(); }
 
+    // Appends the objects of a .agn file and its companion files to the lists (callers empty
+    // them first unless they merge); reports a damaged file itself. 0 when the file could be
+    // opened, also when its reading stopped early; -1 when it could not be opened.
+    int readTile(const std::filesystem::path& agnPath);
+    // Saves the .agn file in place without ever leaving a half-written one, then its companion
+    // files. 0 on success, -1 (reported) on failure.
+    int writeTile(const std::filesystem::path& agnPath);
+
     Messages& messages() { return messages_; }
 
   private:
+    AgnHeader header() const;
+    void adopt(const AgnContents& contents);
+    AgnContents contentsToWrite() const;
+    // The XML objects file and the custom library that travel with a tile are read and written
+    // here, after the .agn part.
+    void readCompanionFiles(const std::filesystem::path& agnPath);
+    bool writeCompanionFiles(const std::filesystem::path& agnPath);
+
     Snapshot snapshot() const;
     void restore(Snapshot snapshot);
 
