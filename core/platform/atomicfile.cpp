@@ -74,7 +74,7 @@ WriteResult failure() { return {false, std::strerror(errno)}; }
 
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     if (path.empty() || !path.has_filename())
-        return {false, "no file name"};
+        return {false, std::strerror(ENOENT)};
     mode_t mode = modeFor(path);
     TemporaryFile temporary(path);
     if (!temporary.opened())

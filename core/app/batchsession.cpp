@@ -1,0 +1,46 @@
+#include "core/app/batchsession.h"
+
+#include "core/app/usagetext.h"
+
+#include <iostream>
+
+namespace sylva {
+
+BatchSession::BatchSession(Messages& messages) : messages_(messages), tile_(messages) { tile_.clearObjects(); }
+
+std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
+    if (command == "merge")
+        return merge(parameter);
+    if (command == "save")
+        return save();
+    if (command == "deletevegs")
+        tile_.vegAreas.clear();
+    else if (command == "deletehouses")
+        tile_.houses.clear();
+    else if (command == "deleterowhouses")
+        tile_.rowHouses.clear();
+    else if (command == "deletelibobjects")
+        tile_.libObjects.clear();
+    else if (command == "?" || command == "h" || command == "help")
+        std::cout << usageText << std::endl;
+    else if (command == "open" || command == "autoveg" || command == "optimise" || command == "compilexml")
+        return notAvailableYet(command);
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::notAvailableYet(const std::string& command) {
+    messages_.show("The command \"-" + command + "\" is not available yet.");
+    return 1;
+}
+
+std::optional<int> BatchSession::merge(const std::string& path) {
+    tile_.readTile(path);
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::save() {
+    tile_.writeTile(agnPath_);
+    return std::nullopt;
+}
+
+} // namespace sylva

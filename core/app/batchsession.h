@@ -1,0 +1,31 @@
+// The batch tile and the commands of the batch command line that act on it.
+#pragma once
+
+#include "core/app/batchcommandline.h"
+#include "core/model/autogentile.h"
+#include "core/platform/messages.h"
+
+#include <string>
+
+namespace sylva {
+
+class BatchSession final : public BatchCommands {
+public:
+    explicit BatchSession(Messages& messages);
+
+    std::optional<int> run(const std::string& command, const std::string& parameter) override;
+
+    const AutogenTile& tile() const { return tile_; }
+    const std::string& agnPath() const { return agnPath_; }
+
+private:
+    std::optional<int> notAvailableYet(const std::string& command);
+    std::optional<int> merge(const std::string& path);
+    std::optional<int> save();
+
+    Messages& messages_;
+    AutogenTile tile_;
+    std::string agnPath_;
+};
+
+} // namespace sylva

@@ -1,0 +1,61 @@
+// The batch command line as a user runs it: the real executable, its exit status and what it
+// prints, in a working folder of its own and without a display.
+#include "sylvaprocess.h"
+
+#include "core/app/usagetext.h"
+
+#include <gtest/gtest.h>
+
+namespace sylva::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BatchProcess : public ::testing::Test {
+protected:
+    ProcessResult run(const std::vector<std::string>& arguments) {
+        return runSylva(arguments, folder.path(),
+                        {"XDG_CONFIG_HOME=" + (folder.path() / ".config").string(),
+                         "WINEPREFIX=" + (folder.path() / ".wine").string()});
+    }
+    ScratchFolder folder;
+};
+
+TEST_F(BatchProcess, HelpPrintsTheUsageTextAndExitsZero) {
+    for (const char* word : {"-help", "-HELP", "-h", "-?"}) {
+        ProcessResult result = run({word});
+        EXPECT_EQ(result.exitStatus, 0) << word;
+        EXPECT_EQ(result.standardOutput, std::string(usageText) + "\n") << word;
+        EXPECT_EQ(result.standardError, "") << word;
+    }
+}
+
+TEST_F(BatchProcess, ArgumentsThatRunNothingExitZeroSilently) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"-open"}, {"00332111232su.bmp"}, {"-merge"}, {"-unknown"}}) {
+        ProcessResult result = run(arguments);
+        EXPECT_EQ(result.exitStatus, 0) << arguments[0];
+        EXPECT_EQ(result.standardOutput, "") << arguments[0];
+        EXPECT_EQ(result.standardError, "") << arguments[0];
+    }
+}
+
+TEST_F(BatchProcess, SaveWithoutOpenReportsTheWriterFailure) {
+    ProcessResult result = run({"-open", "-save", "x"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "Could not open file!\nNo such file or directory\n");
+}
+
+TEST_F(BatchProcess, MergesThenSaveToAnEmptyPathFails) {
+    ProcessResult result = run({"-merge", "t1an.agn", "-merge", "t2an.agn", "-save"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "Could not open file!\nNo such file or directory\n");
+}
+
+TEST_F(BatchProcess, CreatesSylvaIniInTheWorkingFolder) {
+    run({"-help"});
+    EXPECT_TRUE(fs::exists(folder.path() / "Sylva.ini"));
+}
+
+} // namespace
+} // namespace sylva::test

@@ -1,0 +1,103 @@
+#include "sylvaprocess.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace sylva::test {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> mergedEnvironment(const std::vector<std::string>& extra) {
+    std::map<std::string, std::string> entries;
+    auto add = [&](const std::string& entry) {
+        std::size_t equals = entry.find('=');
+        entries[entry.substr(0, equals)] = entry;
+    };
+    for (char** e = environ; *e; ++e)
+        add(*e);
+    for (const std::string& entry : extra)
+        add(entry);
+    std::vector<std::string> result;
+    for (auto& [name, entry] : entries)
+        result.push_back(entry);
+    return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> result;
+    for (std::string& text : texts)
+        result.push_back(text.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+} // namespace
+
+ProcessResult runSylva(const std::vector<std::string>& arguments, const fs::path& workingFolder,
+                       const std::vector<std::string>& environment) {
+    fs::path out = workingFolder / ".stdout";
+    fs::path err = workingFolder / ".stderr";
+    std::vector<std::string> argv = {SYLVA_EXECUTABLE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> env = mergedEnvironment(environment);
+    // No display may be needed: the batch command line must never open a window.
+    env.erase(std::remove_if(env.begin(), env.end(),
+                             [](const std::string& e) { return e.starts_with("DISPLAY=") || e.starts_with("WAYLAND_DISPLAY="); }),
+              env.end());
+
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(workingFolder.c_str()) != 0)
+            ::_exit(120);
+        int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(outFd, 1);
+        ::dup2(errFd, 2);
+        std::vector<char*> argp = pointers(argv);
+        std::vector<char*> envp = pointers(env);
+        ::execve(argp[0], argp.data(), envp.data());
+        ::_exit(121);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ProcessResult result;
+    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.standardOutput = readFile(out);
+    result.standardError = readFile(err);
+    fs::remove(out);
+    fs::remove(err);
+    return result;
+}
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "sylva-process-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a scratch folder");
+    path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+} // namespace sylva::test

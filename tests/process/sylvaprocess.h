@@ -1,0 +1,37 @@
+// Runs the real sylva executable in a folder of its own and captures what it prints.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sylva::test {
+
+struct ProcessResult {
+    int exitStatus = -1;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+// Environment entries are "NAME=value"; they are added to (or replace) the inherited ones.
+ProcessResult runSylva(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
+                       const std::vector<std::string>& environment = {});
+
+// A fresh empty folder, removed when the object goes.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+} // namespace sylva::test
