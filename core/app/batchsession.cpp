@@ -6,7 +6,10 @@
 
 namespace sylva {
 
-BatchSession::BatchSession(Messages& messages) : messages_(messages), tile_(messages) { tile_.clearObjects(); }
+BatchSession::BatchSession(Messages& messages)
+    : messages_(messages), tile_(messages, SettingsEnvironment::current()) {
+    tile_.clearObjects();
+}
 
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
     if (command == "merge")

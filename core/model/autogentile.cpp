@@ -13,6 +13,17 @@ namespace sylva {
 
 AutogenTile::AutogenTile(Messages& messages) : messages_(messages) {}
 
+AutogenTile::AutogenTile(Messages& messages, const SettingsEnvironment& environment)
+    : messages_(messages), environment_(environment) {
+    loadSettings(ini_, settings, params, placemarks, environment);
+}
+
+bool AutogenTile::saveSettings() {
+    if (!environment_)
+        return false;
+    return sylva::saveSettings(ini_, settings, params, placemarks, *environment_);
+}
+
 KindLists AutogenTile::kindLists() {
     return {std::ref(houses), std::ref(rowHouses), std::ref(libObjects), std::ref(vegAreas),
             std::ref(xmlObjects)};

@@ -9,16 +9,25 @@
 #include "core/model/objectclipboard.h"
 #include "core/model/objectlist.h"
 #include "core/model/undohistory.h"
+#include "core/dialogs/placemarks.h"
 #include "core/platform/messages.h"
+#include "core/settings/inifile.h"
+#include "core/settings/settings.h"
+#include "core/settings/settingsfile.h"
 
 #include <cstdint>
+#include <optional>
 #include <filesystem>
 
 namespace sylva {
 
 class AutogenTile {
   public:
+    // A tile with the built-in settings that never touches Sylva.ini.
     explicit AutogenTile(Messages& messages);
+    // A tile whose settings are loaded from (and written straight back to) Sylva.ini of the
+    // environment's working folder.
+    AutogenTile(Messages& messages, const SettingsEnvironment& environment);
 
     ObjectList houses;
     ObjectList rowHouses;
@@ -27,6 +36,8 @@ class AutogenTile {
     ObjectList xmlObjects;
 
     AutogenParameters params;
+    Settings settings;
+    PlacemarkList placemarks;
     // Unsaved changes exist.
     bool modified = false;
     // A tile file belongs to the model (it was read or written).
@@ -86,6 +97,10 @@ class AutogenTile {
 
     Messages& messages() { return messages_; }
 
+    // Stores every setting, the autogen parameters and the placemarks in Sylva.ini. False when
+    // the file could not be written or the tile has no settings file.
+    bool saveSettings();
+
   private:
     AgnHeader header() const;
     void adopt(const AgnContents& contents);
@@ -99,6 +114,8 @@ class AutogenTile {
     void restore(Snapshot snapshot);
 
     Messages& messages_;
+    IniFile ini_;
+    std::optional<SettingsEnvironment> environment_;
     UndoHistory history_;
     ObjectClipboard clipboard_;
 };

@@ -52,9 +52,15 @@ TEST_F(BatchProcess, MergesThenSaveToAnEmptyPathFails) {
     EXPECT_EQ(result.standardError, "Could not open file!\nNo such file or directory\n");
 }
 
-TEST_F(BatchProcess, CreatesSylvaIniInTheWorkingFolder) {
+TEST_F(BatchProcess, FirstRunCreatesSylvaIniAndTheNextFillsItWithDefaults) {
     run({"-help"});
-    EXPECT_TRUE(fs::exists(folder.path() / "Sylva.ini"));
+    ASSERT_TRUE(fs::exists(folder.path() / "Sylva.ini"));
+    EXPECT_EQ(readFile(folder.path() / "Sylva.ini"), "");
+    run({"-help"});
+    std::string ini = readFile(folder.path() / "Sylva.ini");
+    EXPECT_TRUE(ini.starts_with("[Houses]\nDensity.1-2=20\n")) << ini.substr(0, 80);
+    EXPECT_NE(ini.find("[Placemarks]"), std::string::npos);
+    EXPECT_GT(ini.find("[Placemarks]"), ini.find("[NetSync]"));
 }
 
 } // namespace
