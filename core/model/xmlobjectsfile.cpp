@@ -1,0 +1,216 @@
+// A tile's XML scenery objects file "<tile>xm.xml".
+#include "core/model/xmlobjectsfile.h"
+
+#include "core/model/geometry.h"
+#include "core/platform/atomicfile.h"
+#include "core/platform/companionfile.h"
+#include "core/xml/xmlnode.h"
+#include "core/xml/xmltextwriting.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <system_error>
+
+namespace sylva {
+
+namespace {
+
+constexpr double latitudeSpan = 90.0 / 8192.0;
+constexpr double longitudeSpan = 120.0 / 8192.0;
+constexpr double degreesPerRadian = 57.29578;
+constexpr double radiansPerDegree = 0.017453292;
+
+std::string caseChanged(std::string text, int (*change)(int)) {
+    for (char& c : text) {
+        c = static_cast<char>(change(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+TilePoint centreOf(const AutogenObject& object) {
+    TilePoint sum;
+    for (const TilePoint& corner : object.corners) {
+        sum.x += corner.x;
+        sum.y += corner.y;
+    }
+    return {sum.x * 0.25f, sum.y * 0.25f};
+}
+
+std::string objectText(const AutogenObject& object, TileEdges edges) {
+    const TilePoint centre = centreOf(object);
+    const auto lon = static_cast<float>(edges.west + centre.x * longitudeSpan);
+    const auto lat = static_cast<float>(edges.north - centre.y * latitudeSpan);
+    std::string text = "\t\n\t\t<!-- " + xmlCommentText(object.displayName) +
+                       " --> \n\t\t<SceneryObject lat='" + fixedDecimal(lat, 6) + "' lon='" +
+                       fixedDecimal(lon, 6) + "' alt='" + fixedDecimal(object.altitude, 0) + "' pitch='" +
+                       fixedDecimal(object.pitch, 0) + "' bank='0' heading='" +
+                       fixedDecimal(xmlObjectHeading(object), 6) + "' altitudeIsAgl='" +
+                       (object.altitudeIsAgl ? "TRUE" : "FALSE") + "' imageComplexity='" +
+                       xmlEscapedText(object.imageComplexity) + "'> \n\t\t\t<LibraryObject name='" +
+                       xmlEscapedText(object.key) + "' scale='" + fixedDecimal(object.scale, 6) +
+                       "' /> \n\t\t</SceneryObject> \n\t\t";
+    return text;
+}
+
+// Object size in tile units from its library item (or its class when the item gives none).
+struct Sized {
+    float sx = 0.01f;
+    float sy = 0.005f;
+    std::string displayName = "Unknown";
+};
+
+Sized sizeFromLibrary(const ObjectLibrary& library, std::string_view name) {
+    const ObjectLibrary::Match match = library.findItem(name);
+    if (!match.item) {
+        return {};
+    }
+    const float length = match.item->length != 0.0f ? match.item->length : match.owner->width;
+    const float width = match.item->width != 0.0f ? match.item->width : match.owner->depth;
+    return {length * 0.001f, width * 0.001f, match.item->name};
+}
+
+void turnAboutCentre(AutogenObject& object, float headingDegrees) {
+    const TilePoint centre = centreOf(object);
+    const double turn = headingDegrees * radiansPerDegree;
+    for (TilePoint& corner : object.corners) {
+        const double x = corner.x - centre.x;
+        const double y = corner.y - centre.y;
+        const double r = std::sqrt(x * x + y * y);
+        if (r == 0.0) {
+            continue;
+        }
+        double angle = std::asin(std::clamp(y / r, -1.0, 1.0));
+        if (x < 0.0) {
+            angle = std::numbers::pi - angle;
+        }
+        corner.x = static_cast<float>(centre.x + r * std::cos(angle + turn));
+        corner.y = static_cast<float>(centre.y + r * std::sin(angle + turn));
+    }
+}
+
+float attributeNumber(const XmlNode& node, std::string_view name) {
+    return static_cast<float>(readDecimal(node.attributeValue(name).value_or("")));
+}
+
+AutogenObject sceneryObject(const XmlNode& element, const ObjectLibrary& library, TileEdges edges) {
+    const std::string name =
+        caseChanged(element.childAttributeValue("libraryobject", "name").value_or(""), std::toupper);
+    const auto scale =
+        static_cast<float>(readDecimal(element.childAttributeValue("libraryobject", "scale").value_or("")));
+    const float lat = attributeNumber(element, "lat");
+    const float lon = attributeNumber(element, "lon");
+    const float heading = attributeNumber(element, "heading");
+
+    const Sized size = sizeFromLibrary(library, name);
+    const double x = (lon - edges.west) * (8192.0 / 120.0);
+    const double y = (edges.north - lat) * (8192.0 / 90.0);
+    const float ax = scale * size.sx;
+    const float ay = scale * size.sy;
+    AutogenObject object = MakeRectVegArea(
+        {static_cast<float>(x - ax / 2.0 - 0.5), static_cast<float>(y - ay / 2.0 - 0.5), ax, ay});
+    turnAboutCentre(object, heading);
+
+    object.key = name;
+    object.displayName = size.displayName;
+    object.scale = scale;
+    object.pitch = attributeNumber(element, "pitch");
+    object.altitude = attributeNumber(element, "alt");
+    object.altitudeIsAgl = element.attributeValue("altitudeisagl").value_or("") == "true";
+    object.imageComplexity =
+        caseChanged(element.attributeValue("imagecomplexity").value_or(""), std::toupper);
+    object.selected = 0;
+    return object;
+}
+
+} // namespace
+
+std::filesystem::path xmlObjectsPath(const std::filesystem::path& agnPath, std::string_view location) {
+    const std::filesystem::path name = companionFile(agnPath, "an.agn", "xm.xml").filename();
+    return agnPath.parent_path() / ".." / std::filesystem::path(location) / name;
+}
+
+double xmlObjectHeading(const AutogenObject& object) {
+    const TilePoint& c0 = object.corners[0];
+    const TilePoint& c1 = object.corners[1];
+    const TilePoint& c2 = object.corners[2];
+    const double dx = c1.x - c0.x;
+    const double dy = c1.y - c0.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0.0) {
+        return 0.0;
+    }
+    double heading = 0.0;
+    if (std::abs(dx) >= std::abs(dy)) {
+        heading = std::asin(dy / length) * degreesPerRadian;
+        if (dx < 0.0) {
+            heading = 180.0 - heading;
+        }
+    } else if (dy < 0.0) {
+        heading = std::asin(dx / length) * degreesPerRadian - 90.0;
+    } else {
+        heading = 90.0 - std::asin(dx / length) * degreesPerRadian;
+    }
+    const double wx = c2.x - c1.x;
+    const double wy = c2.y - c1.y;
+    if (dx * wy - dy * wx < 0.0) {
+        heading += 180.0; // a mirrored object
+    }
+    if (heading < 0.0) {
+        heading += 360.0;
+    }
+    if (heading >= 360.0) {
+        heading -= 360.0;
+    }
+    return heading;
+}
+
+std::string xmlObjectsText(const ObjectList& xmlObjects, TileEdges edges) {
+    std::string text;
+    for (const AutogenObject& object : xmlObjects) {
+        text += objectText(object, edges);
+    }
+    return text;
+}
+
+ObjectList parseXmlObjects(std::string_view text, const ObjectLibrary& library, TileEdges edges) {
+    const std::string wrapped = caseChanged("<FSData>" + std::string(text) + "</FSData>", std::tolower);
+    XmlNode root;
+    root.load(wrapped);
+    ObjectList objects;
+    for (const auto& child : root.children()) {
+        if (child->kind == XmlNodeKind::Element && child->name == "sceneryobject") {
+            objects.push_back(sceneryObject(*child, library, edges));
+        }
+    }
+    return objects;
+}
+
+int writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& xmlPath, TileEdges edges,
+                    Messages& messages) {
+    std::error_code ignored;
+    if (xmlObjects.empty()) {
+        std::filesystem::remove(xmlPath, ignored);
+        return 0;
+    }
+    std::filesystem::create_directories(xmlPath.parent_path(), ignored);
+    if (!writeFileAtomically(xmlPath, xmlObjectsText(xmlObjects, edges)).ok) {
+        messages.show("Could not open xml file!\n");
+        return -1;
+    }
+    return 0;
+}
+
+void readXmlObjects(AutogenTile& tile, const ObjectLibrary& library, const std::filesystem::path& xmlPath,
+                    TileEdges edges) {
+    std::string text;
+    if (!readWholeFile(xmlPath, text)) {
+        return;
+    }
+    for (AutogenObject& object : parseXmlObjects(text, library, edges)) {
+        tile.addXmlObject(std::move(object));
+    }
+}
+
+} // namespace sylva

@@ -1,0 +1,42 @@
+// A tile's XML scenery objects file "<tile>xm.xml": fragments in the simulator's XML scenery
+// notation, one SceneryObject per XML object, placed by latitude, longitude and heading.
+#pragma once
+
+#include "core/model/autogentile.h"
+#include "core/model/objectlist.h"
+#include "core/platform/messages.h"
+#include "core/xml/objectlibrary.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace sylva {
+
+// The tile's north edge latitude and west edge longitude, in degrees.
+struct TileEdges {
+    double north = 0.0;
+    double west = 0.0;
+};
+
+// <folder of the .agn>/../<location>/<the .agn's name with "an.agn" made "xm.xml">; never the
+// .agn itself.
+std::filesystem::path xmlObjectsPath(const std::filesystem::path& agnPath, std::string_view location);
+
+// Degrees clockwise from a front edge running west to east with the object south of it,
+// 0 <= heading < 360.
+double xmlObjectHeading(const AutogenObject& object);
+
+// The file's text for these objects.
+std::string xmlObjectsText(const ObjectList& xmlObjects, TileEdges edges);
+// The objects a file's text describes, sized from the library; objects off the tile included.
+ObjectList parseXmlObjects(std::string_view text, const ObjectLibrary& library, TileEdges edges);
+
+// Writes the file, or deletes it when there are no XML objects. 0, or -1 with a message.
+int writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& xmlPath, TileEdges edges,
+                    Messages& messages);
+// Adds the file's objects that touch the tile; a missing file means no XML objects.
+void readXmlObjects(AutogenTile& tile, const ObjectLibrary& library, const std::filesystem::path& xmlPath,
+                    TileEdges edges);
+
+} // namespace sylva
