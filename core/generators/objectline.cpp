@@ -1,0 +1,170 @@
+#include "core/generators/objectline.h"
+
+#include "core/generators/objecttransform.h"
+#include "core/model/geometry.h"
+#include "core/platform/crtrandom.h"
+
+#include <cmath>
+
+namespace sylva {
+
+namespace {
+
+constexpr double degreesPerRadian = 180.0 * (1.0 / 3.14159265358979323846);
+constexpr float smallestSize = 0.01f; // metres
+
+// One segment of the line: where it starts, which axis it mostly runs along and in which
+// sense, the slope against that axis and the heading of the objects laid on it.
+struct Segment {
+    TilePoint start;
+    bool alongX = true;
+    float sense = 1.0f;
+    float slope = 0.0f;
+    float extent = 0.0f; // length along the major axis
+    double heading = 0.0;
+
+    TilePoint at(float offset) const {
+        const float major = sense * offset;
+        return alongX ? TilePoint{start.x + major, start.y + major * slope}
+                      : TilePoint{start.x + major * slope, start.y + major};
+    }
+};
+
+Segment segmentBetween(TilePoint from, TilePoint to, float direction) {
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const double length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+    Segment s;
+    s.start = from;
+    if (length == 0.0) {
+        return s; // a repeated point: no extent, nothing laid on it
+    }
+    const double thetaX = std::asin(dx / length) * degreesPerRadian;
+    const double thetaY = std::asin(dy / length) * degreesPerRadian;
+    if (std::abs(dy) <= std::abs(dx)) {
+        s.alongX = true;
+        s.slope = dy / dx;
+        s.extent = std::abs(dx);
+        s.sense = dx >= 0.0f ? 1.0f : -1.0f;
+        s.heading = dx >= 0.0f ? direction + thetaY : 180.0 - (thetaY + direction);
+    } else {
+        s.alongX = false;
+        s.slope = dx / dy;
+        s.extent = std::abs(dy);
+        s.sense = dy >= 0.0f ? 1.0f : -1.0f;
+        s.heading = dy >= 0.0f ? direction + 90.0 - thetaX : thetaX + direction - 90.0;
+    }
+    return s;
+}
+
+void addTo(AutogenTile& tile, ObjectKind target, AutogenObject object) {
+    switch (target) {
+    case ObjectKind::House:
+        tile.addHouse(std::move(object));
+        break;
+    case ObjectKind::RowHouse:
+        tile.addRowHouse(std::move(object));
+        break;
+    case ObjectKind::LibObject:
+        tile.addLibObject(std::move(object));
+        break;
+    case ObjectKind::XmlObject:
+        tile.addXmlObject(std::move(object));
+        break;
+    case ObjectKind::VegArea:
+        break;
+    }
+}
+
+void stampFields(AutogenObject& object, const LineObjectFields& fields) {
+    object.key = fields.key;
+    object.displayName = fields.displayName;
+    object.scale = fields.scale;
+    object.pitch = fields.pitch;
+    object.altitude = fields.altitude;
+    object.altitudeIsAgl = fields.altitudeIsAgl;
+    object.imageComplexity = fields.imageComplexity;
+}
+
+} // namespace
+
+ObjectLineValues lineValuesFor(const ObjectLineSetting& setting) {
+    ObjectLineValues values = setting.values;
+    if (setting.side == LineSide::Left) {
+        values.width = -values.width;
+    } else if (setting.side == LineSide::Centred) {
+        values.distance = -std::abs(values.distance);
+    }
+    return values;
+}
+
+int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePoint> points,
+                    const LineObjectFields& fields, const ObjectLineValues& values, const SeedSource& clock) {
+    if (target == ObjectKind::VegArea) {
+        return 0;
+    }
+    const bool centred = values.distance < 0.0f;
+    const float distance = centred ? -values.distance : values.distance;
+    if (!(values.length >= smallestSize && std::abs(values.width) >= smallestSize && distance >= smallestSize) ||
+        points.size() < 3) {
+        return 0;
+    }
+    const float l = values.length * 0.001f;
+    const float w = values.width * 0.001f;
+    const float d = distance * 0.001f;
+    const float rangeLength = l * values.variationLength * 0.02f;
+    const float rangeWidth = w * values.variationWidth * 0.02f;
+    const float rangeDistance = d * values.variationDistance * 0.02f;
+    const float rangeDirection = values.variationDirection * 2.0f;
+    sharedRandom().seed(clock());
+
+    const std::size_t before = tile.list(target).size();
+    float offset = 0.0f; // carried from one segment into the next
+    // The last point repeats the one before it and starts no segment.
+    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+        const Segment segment = segmentBetween(points[k - 1], points[k], values.direction);
+        // The offset runs along the major axis, so the segment ends at its extent on that axis.
+        while (offset < segment.extent - d / 2.0f) {
+            const TilePoint p = segment.at(offset);
+            const float width = w + jitter(rangeWidth);
+            const float length = l + jitter(rangeLength);
+            AutogenObject object = MakeRectVegArea({p.x - 0.5f, p.y - 0.5f, length, width});
+            rotateObject(object, static_cast<float>(segment.heading + jitter(rangeDirection)), Pivot::Corner0);
+            if (centred) {
+                const TilePoint centre = objectCentre(object);
+                moveObject(object, object.corners[0].x - centre.x, object.corners[0].y - centre.y);
+            }
+            stampFields(object, fields);
+            addTo(tile, target, std::move(object));
+            offset += static_cast<float>(d * std::cos(std::atan(segment.slope))) + jitter(rangeDistance);
+        }
+        offset = offset <= segment.extent ? (d - l) - (segment.extent - offset) : d - l;
+        offset = std::max(offset, 0.0f);
+    }
+    return static_cast<int>(tile.list(target).size() - before);
+}
+
+int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePoint> points,
+                    const LineObjectFields& fields, const ObjectLineValues& values,
+                    const ObjectLineSettings& settings, const SeedSource& clock) {
+    if (!(values.length < 0.0f)) {
+        return placeObjectLine(tile, target, points, fields, values, clock);
+    }
+    LineObjectFields stored = fields;
+    switch (target) {
+    case ObjectKind::House:
+        return placeObjectLine(tile, target, points, fields, lineValuesFor(settings.houses), clock);
+    case ObjectKind::RowHouse:
+        return placeObjectLine(tile, target, points, fields, lineValuesFor(settings.rowHouses), clock);
+    case ObjectKind::LibObject:
+        stored.key = settings.libObjectKey;
+        return placeObjectLine(tile, target, points, stored, lineValuesFor(settings.libObjects), clock);
+    case ObjectKind::XmlObject:
+        return placeObjectLine(tile, target, points, fields, lineValuesFor(settings.xmlObjects), clock);
+    case ObjectKind::VegArea:
+        break;
+    }
+    return 0;
+}
+
+} // namespace sylva

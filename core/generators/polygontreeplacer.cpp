@@ -1,0 +1,121 @@
+#include "core/generators/polygontreeplacer.h"
+
+#include "core/model/geometry.h"
+#include "core/platform/crtrandom.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace sylva {
+
+namespace {
+
+constexpr int firstRowCount = 60;
+
+int roundedCount(float length, float step) {
+    if (!(step > 0.0f)) {
+        return 0;
+    }
+    const double count = static_cast<double>(length / step) + 0.5;
+    if (!(count >= 1.0)) {
+        return 0;
+    }
+    return count >= INT_MAX ? INT_MAX : static_cast<int>(count);
+}
+
+// An edge counts from its start point up to, but not including, its end point, so a vertex
+// where the outline passes straight through is crossed once.
+std::vector<float> crossingsAt(std::span<const TilePoint> polygon, float scanY) {
+    std::vector<float> crossings;
+    for (std::size_t j = 0; j + 1 < polygon.size(); ++j) {
+        const TilePoint& a = polygon[j];
+        const TilePoint& b = polygon[j + 1];
+        if ((a.y <= scanY && scanY < b.y) || (b.y < scanY && scanY <= a.y)) {
+            crossings.push_back(a.x + (scanY - a.y) * ((b.x - a.x) / (b.y - a.y)));
+        }
+    }
+    std::sort(crossings.begin(), crossings.end());
+    return crossings;
+}
+
+struct RowPass {
+    AreaMode mode;
+    float fixedWidth; // g, tile units
+    float rp;
+    float rs;
+};
+
+void fillStretch(float west, float east, float rowTop, float rowHeight, const RowPass& pass, ObjectList& out) {
+    const float run = east - west;
+    const int cells = roundedCount(run, pass.mode == AreaMode::FixedNumber ? rowHeight : pass.fixedWidth);
+    if (cells <= 0) {
+        return;
+    }
+    const float cellWidth = run / cells;
+    for (int j = 0; j < cells; ++j) {
+        // Four draws per cell, in this order: x, y, width, height.
+        const float x = j * cellWidth + west - 0.5f + jitter(pass.rp);
+        const float y = rowTop + jitter(pass.rp);
+        const float w = cellWidth + jitter(pass.rs);
+        const float h = rowHeight + jitter(pass.rs);
+        AutogenObject area = MakeRectVegArea({x, y, w, h});
+        if (touchesTile(area)) {
+            out.push_back(std::move(area));
+        }
+    }
+}
+
+ObjectList fillRows(std::span<const TilePoint> polygon, float top, float bottom, int rows, const RowPass& pass) {
+    ObjectList collected;
+    if (rows < 1) {
+        return collected;
+    }
+    const float rowHeight = (bottom - top) / rows;
+    for (int i = 0; i < rows; ++i) {
+        const float rowTop = i * rowHeight + top - 0.5f; // centred units
+        const float scanY = rowTop + (rowHeight + 1.0f) * 0.5f;
+        const std::vector<float> crossings = crossingsAt(polygon, scanY);
+        // A scan line through a vertex where the outline turns back leaves the last crossing
+        // without a partner; it is left out rather than paired with anything.
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            fillStretch(crossings[k], crossings[k + 1], rowTop, rowHeight, pass, collected);
+        }
+    }
+    return collected;
+}
+
+} // namespace
+
+int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon, const PolygonTreeValues& values) {
+    if (polygon.size() < 3) {
+        return 0;
+    }
+    float top = 1.0f;
+    float bottom = 0.0f;
+    for (const TilePoint& vertex : polygon) {
+        top = std::min(top, vertex.y);
+        bottom = std::max(bottom, vertex.y);
+    }
+    const RowPass pass{values.mode, values.width * 0.001f, values.randomPos * 0.001f, values.randomSize * 0.001f};
+    ObjectList collected;
+    if (values.mode == AreaMode::FixedWidth) {
+        collected = fillRows(polygon, top, bottom, roundedCount(bottom - top, pass.fixedWidth), pass);
+    } else {
+        // Fewer, taller rows until the areas fit; a single row that still gives too many
+        // leaves nothing, since no smaller split exists.
+        for (int rows = firstRowCount; rows >= 1; --rows) {
+            collected = fillRows(polygon, top, bottom, rows, pass);
+            if (static_cast<long long>(collected.size()) <= values.number) {
+                break;
+            }
+            if (rows == 1) {
+                collected.clear();
+            }
+        }
+    }
+    tile.vegAreas.insert(tile.vegAreas.end(), collected.begin(), collected.end());
+    return static_cast<int>(collected.size());
+}
+
+} // namespace sylva

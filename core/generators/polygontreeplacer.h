@@ -1,0 +1,27 @@
+// The polygon tree placer: fills a polygon drawn in the view with rows of vegetation areas,
+// one row of cells over every stretch where a row's middle line lies inside the polygon.
+#pragma once
+
+#include "core/generators/areamode.h"
+#include "core/model/autogentile.h"
+
+#include <span>
+
+namespace sylva {
+
+// The values of one fill; the defaults are those of a fresh settings file. The editor's right
+// click passes no random ranges; the preview page passes its own.
+struct PolygonTreeValues {
+    AreaMode mode = AreaMode::FixedNumber;
+    int number = 600;        // upper bound on the areas made (fixed number mode)
+    float width = 10.0f;     // area width in metres (fixed width mode)
+    float randomPos = 0.0f;  // largest random shift of each area, metres
+    float randomSize = 0.0f; // largest random change of each area's width and height, metres
+};
+
+// Appends the areas that touch the tile after the existing vegetation areas, rows from north
+// to south and cells from west to east; returns how many were added. The polygon is closed:
+// its last vertex repeats the first. Fewer than three vertices make nothing.
+int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon, const PolygonTreeValues& values);
+
+} // namespace sylva

@@ -1,0 +1,33 @@
+// Vegetation optimisation: splits every vegetation area larger than a cell into a grid of
+// smaller, randomly moved and resized areas, so the simulator grows its trees more densely.
+#pragma once
+
+#include "core/generators/areamode.h"
+#include "core/model/autogentile.h"
+
+namespace sylva {
+
+// The values of one optimisation; the defaults are those of a fresh settings file.
+struct VegOptimiseValues {
+    AreaMode mode = AreaMode::FixedNumber;
+    int number = 600;        // upper bound on the resulting areas (fixed number mode)
+    float width = 10.0f;     // cell width in metres (fixed width mode)
+    float randomPos = 0.0f;  // largest random shift of each new area, metres
+    float randomSize = 0.0f; // largest random change of each new area's width and height, metres
+};
+
+struct VegOptimiseOutcome {
+    int areaCount = 0;
+    // False only in fixed number mode when even whole-tile cells leave more areas than the
+    // number asked for (the input already held more): that split stands as the result.
+    bool withinNumber = true;
+};
+
+// Replaces the list by the split areas, in the order made. Areas reaching beyond the tile keep
+// their parts outside it; every area comes out as a fresh, deselected, axis-aligned record.
+VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const VegOptimiseValues& values);
+
+// The whole-tile call of the editor command, its preview page and the batch command line.
+VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile, const VegOptimiseValues& values);
+
+} // namespace sylva
