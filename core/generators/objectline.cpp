@@ -13,6 +13,11 @@ namespace {
 constexpr double degreesPerRadian = 180.0 * (1.0 / 3.14159265358979323846);
 constexpr float smallestSize = 0.01f; // metres
 
+// Metres to tile units, rounded once to single precision like every stored size.
+float metresToTile(float metres) {
+    return static_cast<float>(metres * 0.001);
+}
+
 // One segment of the line: where it starts, which axis it mostly runs along and in which
 // sense, the slope against that axis and the heading of the objects laid on it.
 struct Segment {
@@ -105,16 +110,17 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
     }
     const bool centred = values.distance < 0.0f;
     const float distance = centred ? -values.distance : values.distance;
-    if (!(values.length >= smallestSize && std::abs(values.width) >= smallestSize && distance >= smallestSize) ||
+    if (!(values.length >= smallestSize && std::abs(values.width) >= smallestSize &&
+          distance >= smallestSize) ||
         points.size() < 3) {
         return 0;
     }
-    const float l = values.length * 0.001f;
-    const float w = values.width * 0.001f;
-    const float d = distance * 0.001f;
-    const float rangeLength = l * values.variationLength * 0.02f;
-    const float rangeWidth = w * values.variationWidth * 0.02f;
-    const float rangeDistance = d * values.variationDistance * 0.02f;
+    const float l = metresToTile(values.length);
+    const float w = metresToTile(values.width);
+    const float d = metresToTile(distance);
+    const float rangeLength = static_cast<float>(l * values.variationLength * 0.02);
+    const float rangeWidth = static_cast<float>(w * values.variationWidth * 0.02);
+    const float rangeDistance = static_cast<float>(d * values.variationDistance * 0.02);
     const float rangeDirection = values.variationDirection * 2.0f;
     sharedRandom().seed(clock());
 
@@ -129,7 +135,8 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
             const float width = w + jitter(rangeWidth);
             const float length = l + jitter(rangeLength);
             AutogenObject object = MakeRectVegArea({p.x - 0.5f, p.y - 0.5f, length, width});
-            rotateObject(object, static_cast<float>(segment.heading + jitter(rangeDirection)), Pivot::Corner0);
+            rotateObject(object, static_cast<float>(segment.heading + jitter(rangeDirection)),
+                         Pivot::Corner0);
             if (centred) {
                 const TilePoint centre = objectCentre(object);
                 moveObject(object, object.corners[0].x - centre.x, object.corners[0].y - centre.y);

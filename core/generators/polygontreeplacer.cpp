@@ -13,6 +13,11 @@ namespace {
 
 constexpr int firstRowCount = 60;
 
+// Metres to tile units, rounded once to single precision like every stored size.
+float metresToTile(float metres) {
+    return static_cast<float>(metres * 0.001);
+}
+
 int roundedCount(float length, float step) {
     if (!(step > 0.0f)) {
         return 0;
@@ -46,7 +51,8 @@ struct RowPass {
     float rs;
 };
 
-void fillStretch(float west, float east, float rowTop, float rowHeight, const RowPass& pass, ObjectList& out) {
+void fillStretch(float west, float east, float rowTop, float rowHeight, const RowPass& pass,
+                 ObjectList& out) {
     const float run = east - west;
     const int cells = roundedCount(run, pass.mode == AreaMode::FixedNumber ? rowHeight : pass.fixedWidth);
     if (cells <= 0) {
@@ -66,7 +72,8 @@ void fillStretch(float west, float east, float rowTop, float rowHeight, const Ro
     }
 }
 
-ObjectList fillRows(std::span<const TilePoint> polygon, float top, float bottom, int rows, const RowPass& pass) {
+ObjectList fillRows(std::span<const TilePoint> polygon, float top, float bottom, int rows,
+                    const RowPass& pass) {
     ObjectList collected;
     if (rows < 1) {
         return collected;
@@ -87,7 +94,8 @@ ObjectList fillRows(std::span<const TilePoint> polygon, float top, float bottom,
 
 } // namespace
 
-int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon, const PolygonTreeValues& values) {
+int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon,
+                      const PolygonTreeValues& values) {
     if (polygon.size() < 3) {
         return 0;
     }
@@ -97,7 +105,8 @@ int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon, con
         top = std::min(top, vertex.y);
         bottom = std::max(bottom, vertex.y);
     }
-    const RowPass pass{values.mode, values.width * 0.001f, values.randomPos * 0.001f, values.randomSize * 0.001f};
+    const RowPass pass{values.mode, metresToTile(values.width), metresToTile(values.randomPos),
+                       metresToTile(values.randomSize)};
     ObjectList collected;
     if (values.mode == AreaMode::FixedWidth) {
         collected = fillRows(polygon, top, bottom, roundedCount(bottom - top, pass.fixedWidth), pass);

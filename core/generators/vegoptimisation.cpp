@@ -13,7 +13,9 @@ namespace {
 // The cells are grown from a hundredth of the tile up to the whole tile, never beyond.
 constexpr int firstDivisions = 100;
 
-double preciseJitter(double range) { return sharedRandom().next() * range * 2 / 32767 - range; }
+double preciseJitter(double range) {
+    return sharedRandom().next() * range * 2 / 32767 - range;
+}
 
 // Cells along one side: the side over the cell, rounded, at least one. A cell that is not
 // positive cannot split anything, so the side then stays whole.
@@ -74,7 +76,7 @@ ObjectList splitPass(const ObjectList& vegAreas, float cell, double rp, double r
 VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const VegOptimiseValues& values) {
     const double rp = values.randomPos * 0.001;
     const double rs = values.randomSize * 0.001;
-    const float fixedCell = values.width * 0.001f;
+    const float fixedCell = static_cast<float>(values.width * 0.001);
     ObjectList collected;
     bool withinNumber = true;
     // Each pass starts again from the input, so only the last pass's jitter survives.

@@ -4,6 +4,8 @@
 
 namespace sylva {
 
-std::uint32_t currentTimeSeed() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+std::uint32_t currentTimeSeed() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
 
 } // namespace sylva

@@ -7,9 +7,13 @@ namespace sylva {
 
 namespace {
 
-double preciseJitter(double range) { return sharedRandom().next() * range * 2 / 32767 - range; }
+double preciseJitter(double range) {
+    return sharedRandom().next() * range * 2 / 32767 - range;
+}
 
-long long countOf(const ObjectList& list) { return static_cast<long long>(list.size()); }
+long long countOf(const ObjectList& list) {
+    return static_cast<long long>(list.size());
+}
 
 } // namespace
 
@@ -77,7 +81,8 @@ void runRandomiser(AutogenTile& tile, const RandomiserChoices& choices, const Se
         }
     }
     if (choices.allLimitsRowHouses) {
-        deleteFromEnd(tile.rowHouses, countOf(tile.libObjects) + countOf(tile.rowHouses) - rowHouseAndLibObjectLimit);
+        deleteFromEnd(tile.rowHouses,
+                      countOf(tile.libObjects) + countOf(tile.rowHouses) - rowHouseAndLibObjectLimit);
     }
     if (choices.allLimitsHouses) {
         deleteFromEnd(tile.houses, countOf(tile.libObjects) + countOf(tile.rowHouses) + countOf(tile.houses) -

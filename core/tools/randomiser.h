@@ -45,6 +45,7 @@ void jitterVegAreas(ObjectList& vegAreas, float move, float resize);
 
 // The dialog's OK: shuffles, deletes to the limits (the two combined limits with the counts of
 // that moment) and jitters the vegetation areas, in that order.
-void runRandomiser(AutogenTile& tile, const RandomiserChoices& choices, const SeedSource& clock = currentTimeSeed);
+void runRandomiser(AutogenTile& tile, const RandomiserChoices& choices,
+                   const SeedSource& clock = currentTimeSeed);
 
 } // namespace sylva

@@ -13,8 +13,8 @@ float frontEdgeHeading(const AutogenObject& object);
 // The choices of the rotate page, as a fresh page shows them.
 struct RotateChoices {
     float angle = 0.0f;
-    bool allObjects = false;       // every object of the chosen kinds, not only the selected ones
-    bool relativeToNorth = false;  // turn each object to the heading given by the angle
+    bool allObjects = false;      // every object of the chosen kinds, not only the selected ones
+    bool relativeToNorth = false; // turn each object to the heading given by the angle
     bool houses = true;
     bool rowHouses = true;
     bool libObjects = true;
@@ -24,7 +24,7 @@ struct RotateChoices {
 // Keeps the four turnable lists as they were when the tool opened, so every preview starts from
 // them and rotations never add up.
 class RotatePreview {
-public:
+  public:
     explicit RotatePreview(AutogenTile& tile);
 
     // Puts the saved lists back, then turns the chosen objects.
@@ -32,7 +32,7 @@ public:
     // Cancel: puts the saved lists back.
     void restore();
 
-private:
+  private:
     AutogenTile& tile_;
     ObjectList houses_;
     ObjectList rowHouses_;

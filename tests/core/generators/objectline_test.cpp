@@ -14,7 +14,9 @@ namespace sylva {
 namespace {
 
 constexpr std::uint32_t fixedSecond = 1'234'567;
-std::uint32_t fixedClock() { return fixedSecond; }
+std::uint32_t fixedClock() {
+    return fixedSecond;
+}
 
 // The view's line points: the last one repeats the one before it.
 std::vector<TilePoint> line(std::vector<TilePoint> points) {
@@ -22,7 +24,8 @@ std::vector<TilePoint> line(std::vector<TilePoint> points) {
     return points;
 }
 
-ObjectLineValues plain(float length = 15.0f, float width = 20.0f, float distance = 20.0f, float direction = 0.0f) {
+ObjectLineValues plain(float length = 15.0f, float width = 20.0f, float distance = 20.0f,
+                       float direction = 0.0f) {
     ObjectLineValues values;
     values.length = length;
     values.width = width;
@@ -31,7 +34,9 @@ ObjectLineValues plain(float length = 15.0f, float width = 20.0f, float distance
     return values;
 }
 
-double edgeLength(TilePoint a, TilePoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double edgeLength(TilePoint a, TilePoint b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 // Heading of a -> b in degrees, 0 east, 90 south.
 double headingOf(TilePoint a, TilePoint b) {
@@ -46,7 +51,7 @@ double depthSide(const AutogenObject& o) {
 }
 
 class ObjectLineTest : public testing::Test {
-protected:
+  protected:
     RecordedMessages messages;
     AutogenTile tile{messages};
     LineObjectFields fields;
@@ -82,19 +87,21 @@ TEST_P(ObjectLineDirectionTest, LaysFiveObjectsAlongATenthOfTheTile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ObjectLineDirectionTest,
-                         testing::Values(DirectionCase{"East", {0.2f, 0.5f}, {0.3f, 0.5f}, 0.0f, 0.0},
-                                         DirectionCase{"EastTurned", {0.2f, 0.5f}, {0.3f, 0.5f}, 10.0f, 10.0},
-                                         DirectionCase{"West", {0.3f, 0.5f}, {0.2f, 0.5f}, 0.0f, 180.0},
-                                         DirectionCase{"WestTurned", {0.3f, 0.5f}, {0.2f, 0.5f}, 10.0f, 170.0},
-                                         DirectionCase{"South", {0.5f, 0.2f}, {0.5f, 0.3f}, 0.0f, 90.0},
-                                         DirectionCase{"SouthTurned", {0.5f, 0.2f}, {0.5f, 0.3f}, 10.0f, 100.0},
-                                         DirectionCase{"North", {0.5f, 0.3f}, {0.5f, 0.2f}, 0.0f, 270.0},
-                                         DirectionCase{"NorthTurned", {0.5f, 0.3f}, {0.5f, 0.2f}, 10.0f, 280.0}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ObjectLineDirectionTest,
+    testing::Values(DirectionCase{"East", {0.2f, 0.5f}, {0.3f, 0.5f}, 0.0f, 0.0},
+                    DirectionCase{"EastTurned", {0.2f, 0.5f}, {0.3f, 0.5f}, 10.0f, 10.0},
+                    DirectionCase{"West", {0.3f, 0.5f}, {0.2f, 0.5f}, 0.0f, 180.0},
+                    DirectionCase{"WestTurned", {0.3f, 0.5f}, {0.2f, 0.5f}, 10.0f, 170.0},
+                    DirectionCase{"South", {0.5f, 0.2f}, {0.5f, 0.3f}, 0.0f, 90.0},
+                    DirectionCase{"SouthTurned", {0.5f, 0.2f}, {0.5f, 0.3f}, 10.0f, 100.0},
+                    DirectionCase{"North", {0.5f, 0.3f}, {0.5f, 0.2f}, 0.0f, 270.0},
+                    DirectionCase{"NorthTurned", {0.5f, 0.3f}, {0.5f, 0.2f}, 10.0f, 280.0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ObjectLineTest, EastLineObjectsAreRectanglesSouthOfTheLine) {
-    placeObjectLine(tile, ObjectKind::RowHouse, line({{0.2f, 0.5f}, {0.3f, 0.5f}}), fields, plain(), fixedClock);
+    placeObjectLine(tile, ObjectKind::RowHouse, line({{0.2f, 0.5f}, {0.3f, 0.5f}}), fields, plain(),
+                    fixedClock);
     ASSERT_EQ(tile.rowHouses.size(), 5u);
     const AutogenObject& o = tile.rowHouses[2];
     const TilePoint expected[4] = {{0.24f, 0.5f}, {0.255f, 0.5f}, {0.255f, 0.52f}, {0.24f, 0.52f}};
@@ -115,8 +122,8 @@ TEST_F(ObjectLineTest, NegativeWidthPutsTheObjectsLeftOfTheLine) {
 }
 
 TEST_F(ObjectLineTest, NegativeDistanceCentresEveryObjectOnItsLinePoint) {
-    placeObjectLine(tile, ObjectKind::House, line({{0.2f, 0.5f}, {0.3f, 0.5f}}), fields, plain(15.0f, 20.0f, -20.0f),
-                    fixedClock);
+    placeObjectLine(tile, ObjectKind::House, line({{0.2f, 0.5f}, {0.3f, 0.5f}}), fields,
+                    plain(15.0f, 20.0f, -20.0f), fixedClock);
     ASSERT_EQ(tile.houses.size(), 5u);
     for (int k = 0; k < 5; ++k) {
         const TilePoint centre = objectCentre(tile.houses[k]);
@@ -140,8 +147,8 @@ TEST_F(ObjectLineTest, DiagonalSegmentEndsWhereTheSegmentEnds) {
 
 TEST_F(ObjectLineTest, OffsetCarriesIntoTheNextSegment) {
     // The first segment ends 0.1 after five objects; the next one starts (d - l) = 0.005 in.
-    placeObjectLine(tile, ObjectKind::House, line({{0.2f, 0.5f}, {0.3f, 0.5f}, {0.3f, 0.6f}}), fields, plain(),
-                    fixedClock);
+    placeObjectLine(tile, ObjectKind::House, line({{0.2f, 0.5f}, {0.3f, 0.5f}, {0.3f, 0.6f}}), fields,
+                    plain(), fixedClock);
     ASSERT_EQ(tile.houses.size(), 10u);
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
@@ -154,8 +161,8 @@ TEST_F(ObjectLineTest, OffsetCarriesIntoTheNextSegment) {
 
 TEST_F(ObjectLineTest, ObjectsOffTheTileAreDropped) {
     // Objects start at -0.105 + 0.02 k; those from k = 5 on reach into the tile.
-    EXPECT_EQ(placeObjectLine(tile, ObjectKind::House, line({{-0.105f, 0.5f}, {0.095f, 0.5f}}), fields, plain(),
-                              fixedClock),
+    EXPECT_EQ(placeObjectLine(tile, ObjectKind::House, line({{-0.105f, 0.5f}, {0.095f, 0.5f}}), fields,
+                              plain(), fixedClock),
               5);
     ASSERT_EQ(tile.houses.size(), 5u);
     EXPECT_NEAR(tile.houses.front().corners[0].x, -0.005f, 1e-6);
@@ -182,14 +189,15 @@ const std::vector<TilePoint> eastLine = line({{0.2f, 0.5f}, {0.3f, 0.5f}});
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ObjectLineNothingTest,
-    testing::Values(NothingCase{"TinyDistance", ObjectKind::House, eastLine, plain(15.0f, 20.0f, 0.005f)},
-                    NothingCase{"TinyCentredDistance", ObjectKind::House, eastLine, plain(15.0f, 20.0f, -0.005f)},
-                    NothingCase{"TinyLength", ObjectKind::House, eastLine, plain(0.009f)},
-                    NothingCase{"TinyWidth", ObjectKind::House, eastLine, plain(15.0f, -0.005f)},
-                    NothingCase{"NegativeLengthWithoutSettings", ObjectKind::House, eastLine, plain(-1.0f)},
-                    NothingCase{"OnePointOnly", ObjectKind::House, line({{0.2f, 0.5f}}), plain()},
-                    NothingCase{"RepeatedPoint", ObjectKind::House, line({{0.2f, 0.5f}, {0.2f, 0.5f}}), plain()},
-                    NothingCase{"VegetationTarget", ObjectKind::VegArea, eastLine, plain()}),
+    testing::Values(
+        NothingCase{"TinyDistance", ObjectKind::House, eastLine, plain(15.0f, 20.0f, 0.005f)},
+        NothingCase{"TinyCentredDistance", ObjectKind::House, eastLine, plain(15.0f, 20.0f, -0.005f)},
+        NothingCase{"TinyLength", ObjectKind::House, eastLine, plain(0.009f)},
+        NothingCase{"TinyWidth", ObjectKind::House, eastLine, plain(15.0f, -0.005f)},
+        NothingCase{"NegativeLengthWithoutSettings", ObjectKind::House, eastLine, plain(-1.0f)},
+        NothingCase{"OnePointOnly", ObjectKind::House, line({{0.2f, 0.5f}}), plain()},
+        NothingCase{"RepeatedPoint", ObjectKind::House, line({{0.2f, 0.5f}, {0.2f, 0.5f}}), plain()},
+        NothingCase{"VegetationTarget", ObjectKind::VegArea, eastLine, plain()}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ObjectLineTest, EveryObjectCarriesTheTextsAndXmlFields) {
@@ -271,7 +279,7 @@ TEST_F(ObjectLineTest, SameClockSecondRepeatsTheLine) {
 }
 
 class ObjectLineSettingsTest : public ObjectLineTest {
-protected:
+  protected:
     ObjectLineSettings settings;
     void SetUp() override {
         settings.houses.values = plain(15.0f, 20.0f, 20.0f);
@@ -296,11 +304,15 @@ TEST_F(ObjectLineSettingsTest, NegativeLengthTakesTheKindsSettingsAndSide) {
 
 TEST_F(ObjectLineSettingsTest, LibraryObjectsTakeTheChosenClass) {
     // Without a chosen class the size is 0 and nothing is made.
-    EXPECT_EQ(placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f), settings, fixedClock), 0);
+    EXPECT_EQ(
+        placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f), settings, fixedClock),
+        0);
     settings.libObjects.values.length = 30.0f;
     settings.libObjects.values.width = 12.0f;
     settings.libObjects.values.distance = 35.0f;
-    EXPECT_EQ(placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f), settings, fixedClock), 3);
+    EXPECT_EQ(
+        placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f), settings, fixedClock),
+        3);
     for (const AutogenObject& o : tile.libObjects) {
         EXPECT_EQ(o.key, "0123456789abcdef0123456789abcdef");
         EXPECT_NEAR(edgeLength(o.corners[0], o.corners[1]), 0.03, 1e-6);
@@ -309,7 +321,8 @@ TEST_F(ObjectLineSettingsTest, LibraryObjectsTakeTheChosenClass) {
 
 TEST_F(ObjectLineSettingsTest, ExplicitValuesIgnoreTheSettings) {
     settings.houses.side = LineSide::Left;
-    placeObjectLine(tile, ObjectKind::House, eastLine, fields, plain(15.0f, 20.0f, 35.0f), settings, fixedClock);
+    placeObjectLine(tile, ObjectKind::House, eastLine, fields, plain(15.0f, 20.0f, 35.0f), settings,
+                    fixedClock);
     ASSERT_EQ(tile.houses.size(), 3u);
     EXPECT_GT(depthSide(tile.houses[0]), 0.0);
 }

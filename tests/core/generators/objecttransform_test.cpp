@@ -44,17 +44,18 @@ TEST_P(RotateObjectTest, TurnsEveryCornerClockwiseAboutThePivot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, RotateObjectTest,
-                         testing::Values(RotateCase{"Zero", 0.0f, Pivot::Centre, {0.5f, 0.55f}},
-                                         RotateCase{"QuarterAboutCentre", 90.0f, Pivot::Centre, {0.5f, 0.55f}},
-                                         RotateCase{"BackwardsAboutCentre", -30.0f, Pivot::Centre, {0.5f, 0.55f}},
-                                         RotateCase{"HalfTurn", 180.0f, Pivot::Centre, {0.5f, 0.55f}},
-                                         RotateCase{"BeyondHalfTurn", 200.0f, Pivot::Centre, {0.5f, 0.55f}},
-                                         RotateCase{"QuarterAboutCorner0", 90.0f, Pivot::Corner0, {0.4f, 0.5f}},
-                                         RotateCase{"AboutCorner1", 45.0f, Pivot::Corner1, {0.6f, 0.5f}},
-                                         RotateCase{"AboutCorner2", -120.0f, Pivot::Corner2, {0.6f, 0.6f}},
-                                         RotateCase{"AboutCorner3", 10.0f, Pivot::Corner3, {0.4f, 0.6f}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Angles, RotateObjectTest,
+    testing::Values(RotateCase{"Zero", 0.0f, Pivot::Centre, {0.5f, 0.55f}},
+                    RotateCase{"QuarterAboutCentre", 90.0f, Pivot::Centre, {0.5f, 0.55f}},
+                    RotateCase{"BackwardsAboutCentre", -30.0f, Pivot::Centre, {0.5f, 0.55f}},
+                    RotateCase{"HalfTurn", 180.0f, Pivot::Centre, {0.5f, 0.55f}},
+                    RotateCase{"BeyondHalfTurn", 200.0f, Pivot::Centre, {0.5f, 0.55f}},
+                    RotateCase{"QuarterAboutCorner0", 90.0f, Pivot::Corner0, {0.4f, 0.5f}},
+                    RotateCase{"AboutCorner1", 45.0f, Pivot::Corner1, {0.6f, 0.5f}},
+                    RotateCase{"AboutCorner2", -120.0f, Pivot::Corner2, {0.6f, 0.6f}},
+                    RotateCase{"AboutCorner3", 10.0f, Pivot::Corner3, {0.4f, 0.6f}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(RotateObject, PivotCornerStaysExactlyInPlace) {
     AutogenObject object = box(0.4f, 0.5f, 0.6f, 0.6f);

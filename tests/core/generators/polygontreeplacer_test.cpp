@@ -49,7 +49,7 @@ std::vector<AutogenObject> rowAt(const ObjectList& areas, float y) {
 }
 
 class PolygonTreesTest : public testing::Test {
-protected:
+  protected:
     RecordedMessages messages;
     AutogenTile tile{messages};
 };
@@ -102,7 +102,8 @@ TEST_F(PolygonTreesTest, ConcaveRowsFillEveryInsideStretchSeparately) {
 TEST_F(PolygonTreesTest, ScanLineThroughAPassingVertexCountsOneCrossing) {
     // Rows of 0.125 from 0.25 to 0.75; the second row's middle line (y = 0.4375) runs
     // through the west vertex, where the outline passes on northwards.
-    const auto pentagon = closed({{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.25f, 0.75f}, {0.125f, 0.4375f}});
+    const auto pentagon =
+        closed({{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.25f, 0.75f}, {0.125f, 0.4375f}});
     placePolygonTrees(tile, pentagon, fixedWidth(125.0f));
     const auto row = rowAt(tile.vegAreas, 0.375f);
     ASSERT_EQ(row.size(), 5u); // 0.125 .. 0.75 in cells of 0.125
@@ -113,7 +114,8 @@ TEST_F(PolygonTreesTest, ScanLineThroughAPassingVertexCountsOneCrossing) {
 TEST_F(PolygonTreesTest, UnpairedCrossingAtATurningVertexIsLeftOut) {
     // A notch from the south whose tip (0.5, 0.4375) lies on the second row's middle line:
     // the crossings there are 0.25, 0.5 and 0.75; the last one has no partner.
-    const auto notched = closed({{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.5f, 0.4375f}, {0.25f, 0.75f}});
+    const auto notched =
+        closed({{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.5f, 0.4375f}, {0.25f, 0.75f}});
     placePolygonTrees(tile, notched, fixedWidth(125.0f));
     const auto row = rowAt(tile.vegAreas, 0.375f);
     ASSERT_EQ(row.size(), 2u);
@@ -136,7 +138,8 @@ TEST_F(PolygonTreesTest, AreasOffTheTileAreDropped) {
 
 TEST_F(PolygonTreesTest, AppendsAfterTheExistingAreas) {
     AutogenObject existing;
-    existing.corners = {TilePoint{0.9f, 0.9f}, TilePoint{0.95f, 0.9f}, TilePoint{0.95f, 0.95f}, TilePoint{0.9f, 0.95f}};
+    existing.corners = {TilePoint{0.9f, 0.9f}, TilePoint{0.95f, 0.9f}, TilePoint{0.95f, 0.95f},
+                        TilePoint{0.9f, 0.95f}};
     tile.vegAreas.push_back(existing);
     placePolygonTrees(tile, square, fixedWidth(10.0f));
     ASSERT_EQ(tile.vegAreas.size(), 401u);
@@ -164,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Even one row gives one area, more than none.
                     NothingCase{"NumberZero", square, fixedNumber(0)},
                     NothingCase{"Flat", closed({{0.2f, 0.3f}, {0.4f, 0.3f}, {0.3f, 0.3f}}), fixedNumber(600)},
-                    NothingCase{"SouthOfTheTile", closed({{0.2f, 1.2f}, {0.4f, 1.2f}, {0.4f, 1.4f}, {0.2f, 1.4f}}),
+                    NothingCase{"SouthOfTheTile",
+                                closed({{0.2f, 1.2f}, {0.4f, 1.2f}, {0.4f, 1.4f}, {0.2f, 1.4f}}),
                                 fixedWidth(10.0f)}),
     [](const auto& info) { return info.param.name; });
 

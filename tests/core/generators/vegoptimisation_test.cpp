@@ -100,7 +100,8 @@ TEST(OptimiseVegAreas, FixedNumberCellsAreSquaresOfTheTileFraction) {
 }
 
 TEST(OptimiseVegAreas, TooManyAreasAtWholeTileCellsLeaveThatSplitStanding) {
-    ObjectList vegAreas{area(0.1f, 0.1f, 0.2f, 0.2f), area(0.3f, 0.3f, 0.4f, 0.4f), area(0.5f, 0.5f, 0.6f, 0.6f)};
+    ObjectList vegAreas{area(0.1f, 0.1f, 0.2f, 0.2f), area(0.3f, 0.3f, 0.4f, 0.4f),
+                        area(0.5f, 0.5f, 0.6f, 0.6f)};
     const VegOptimiseOutcome outcome = optimiseVegAreas(vegAreas, fixedNumber(2));
     EXPECT_FALSE(outcome.withinNumber);
     ASSERT_EQ(vegAreas.size(), 3u);
