@@ -93,11 +93,28 @@ void stampFields(AutogenObject& object, const LineObjectFields& fields) {
 
 } // namespace
 
-ObjectLineValues lineValuesFor(const ObjectLineSetting& setting) {
-    ObjectLineValues values = setting.values;
-    if (setting.side == LineSide::Left) {
+ObjectLineValues storedLineValues(const Settings& settings, ObjectKind target,
+                                  const std::optional<ChosenLibraryClass>& libraryClass) {
+    const ObjectLineSettings* line = &settings.houseLine;
+    if (target == ObjectKind::RowHouse) {
+        line = &settings.rowHouseLine;
+    } else if (target == ObjectKind::LibObject) {
+        line = &settings.libObjectLine;
+    } else if (target == ObjectKind::XmlObject) {
+        line = &settings.xmlObjectLine;
+    }
+    ObjectLineValues values{
+        line->length,          line->width,          line->distance,          line->direction,
+        line->variationLength, line->variationWidth, line->variationDistance, line->variationDirection};
+    if (target == ObjectKind::LibObject) {
+        values.length = libraryClass ? libraryClass->width : 0.0f;
+        values.width = libraryClass ? libraryClass->depth : 0.0f;
+        values.variationLength = 0.0f;
+        values.variationWidth = 0.0f;
+    }
+    if (line->side == 1) {
         values.width = -values.width;
-    } else if (setting.side == LineSide::Centred) {
+    } else if (line->side == 2) {
         values.distance = -std::abs(values.distance);
     }
     return values;
@@ -153,25 +170,16 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
 
 int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePoint> points,
                     const LineObjectFields& fields, const ObjectLineValues& values,
-                    const ObjectLineSettings& settings, const SeedSource& clock) {
+                    const std::optional<ChosenLibraryClass>& libraryClass, const SeedSource& clock) {
     if (!(values.length < 0.0f)) {
         return placeObjectLine(tile, target, points, fields, values, clock);
     }
     LineObjectFields stored = fields;
-    switch (target) {
-    case ObjectKind::House:
-        return placeObjectLine(tile, target, points, fields, lineValuesFor(settings.houses), clock);
-    case ObjectKind::RowHouse:
-        return placeObjectLine(tile, target, points, fields, lineValuesFor(settings.rowHouses), clock);
-    case ObjectKind::LibObject:
-        stored.key = settings.libObjectKey;
-        return placeObjectLine(tile, target, points, stored, lineValuesFor(settings.libObjects), clock);
-    case ObjectKind::XmlObject:
-        return placeObjectLine(tile, target, points, fields, lineValuesFor(settings.xmlObjects), clock);
-    case ObjectKind::VegArea:
-        break;
+    if (target == ObjectKind::LibObject) {
+        stored.key = libraryClass ? libraryClass->guid : std::string();
     }
-    return 0;
+    return placeObjectLine(tile, target, points, stored,
+                           storedLineValues(tile.settings, target, libraryClass), clock);
 }
 
 } // namespace sylva

@@ -5,6 +5,7 @@
 #include "core/model/autogentile.h"
 #include "core/platform/timeseed.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -24,24 +25,11 @@ struct ObjectLineValues {
     float variationDirection = 0.0f;
 };
 
-// Which side of the line the stored settings put the objects on.
-enum class LineSide { Right = 0, Left = 1, Centred = 2 };
-
-// One kind's stored line settings.
-struct ObjectLineSetting {
-    ObjectLineValues values;
-    LineSide side = LineSide::Right;
-};
-
-// The stored line settings of every kind that can be laid in a line. For library objects the
-// length and width are the width and depth of the class chosen in the dialog bar (0 without
-// one), their size variations are 0, and libObjectKey is that class's GUID.
-struct ObjectLineSettings {
-    ObjectLineSetting houses;
-    ObjectLineSetting rowHouses;
-    ObjectLineSetting libObjects;
-    ObjectLineSetting xmlObjects;
-    std::string libObjectKey;
+// The class chosen in the dialog bar for library object lines.
+struct ChosenLibraryClass {
+    float width = 0.0f; // metres, the objects' length along the line
+    float depth = 0.0f; // metres, the objects' width
+    std::string guid;
 };
 
 // What every object of a line carries besides its shape; the XML fields are the tile's current
@@ -56,8 +44,11 @@ struct LineObjectFields {
     std::string imageComplexity = "NORMAL";
 };
 
-// The explicit values of a stored setting: the side becomes the sign of the width or centring.
-ObjectLineValues lineValuesFor(const ObjectLineSetting& setting);
+// The explicit values of the target kind's stored line: the side (0 right, 1 left, 2 centred)
+// becomes the sign of the width or of the distance. A library object line takes its length and
+// width from the chosen class (0 without one) and varies neither.
+ObjectLineValues storedLineValues(const Settings& settings, ObjectKind target,
+                                  const std::optional<ChosenLibraryClass>& libraryClass);
 
 // Lays the line into the target's list (houses, row houses, library objects or XML objects;
 // any other kind makes nothing), dropping objects off the tile. The points are the view's line
@@ -68,9 +59,11 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
                     const LineObjectFields& fields, const ObjectLineValues& values,
                     const SeedSource& clock = currentTimeSeed);
 
-// The same, taking the target kind's stored settings when values.length is negative.
+// The same, taking the tile's stored line settings of the target kind when values.length is
+// negative; a library object line then carries the chosen class's GUID as its key.
 int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePoint> points,
                     const LineObjectFields& fields, const ObjectLineValues& values,
-                    const ObjectLineSettings& settings, const SeedSource& clock = currentTimeSeed);
+                    const std::optional<ChosenLibraryClass>& libraryClass,
+                    const SeedSource& clock = currentTimeSeed);
 
 } // namespace sylva

@@ -127,4 +127,8 @@ int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon,
     return static_cast<int>(collected.size());
 }
 
+PolygonTreeValues polygonTreeValues(const AreaFillSettings& stored, float randomPos, float randomSize) {
+    return {stored.type, stored.number, stored.width, randomPos, randomSize};
+}
+
 } // namespace sylva

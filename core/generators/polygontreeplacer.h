@@ -2,8 +2,8 @@
 // one row of cells over every stretch where a row's middle line lies inside the polygon.
 #pragma once
 
-#include "core/generators/areamode.h"
 #include "core/model/autogentile.h"
+#include "core/settings/settings.h"
 
 #include <span>
 
@@ -23,5 +23,9 @@ struct PolygonTreeValues {
 // to south and cells from west to east; returns how many were added. The polygon is closed:
 // its last vertex repeats the first. Fewer than three vertices make nothing.
 int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon, const PolygonTreeValues& values);
+
+// The stored PolyTree mode, number and width with the caller's random ranges (the editor's
+// right click passes 0 for both).
+PolygonTreeValues polygonTreeValues(const AreaFillSettings& stored, float randomPos, float randomSize);
 
 } // namespace sylva

@@ -100,4 +100,12 @@ VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile, const VegOptimiseValues& 
     return optimiseVegAreas(tile.vegAreas, values);
 }
 
+VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile) {
+    return optimiseVegAreas(tile.vegAreas, vegOptimiseValues(tile.settings.vegOptimise));
+}
+
+VegOptimiseValues vegOptimiseValues(const AreaFillSettings& stored) {
+    return {stored.type, stored.number, stored.width, stored.randomPos, stored.randomSize};
+}
+
 } // namespace sylva

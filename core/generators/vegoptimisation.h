@@ -2,8 +2,8 @@
 // smaller, randomly moved and resized areas, so the simulator grows its trees more densely.
 #pragma once
 
-#include "core/generators/areamode.h"
 #include "core/model/autogentile.h"
+#include "core/settings/settings.h"
 
 namespace sylva {
 
@@ -27,7 +27,13 @@ struct VegOptimiseOutcome {
 // their parts outside it; every area comes out as a fresh, deselected, axis-aligned record.
 VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const VegOptimiseValues& values);
 
-// The whole-tile call of the editor command, its preview page and the batch command line.
+// The whole-tile call with the page's own values (the preview page).
 VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile, const VegOptimiseValues& values);
+
+// The whole-tile call with the tile's stored VegOptimise settings (the editor command without
+// its page, and the batch command line).
+VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile);
+
+VegOptimiseValues vegOptimiseValues(const AreaFillSettings& stored);
 
 } // namespace sylva

@@ -280,48 +280,54 @@ TEST_F(ObjectLineTest, SameClockSecondRepeatsTheLine) {
 
 class ObjectLineSettingsTest : public ObjectLineTest {
   protected:
-    ObjectLineSettings settings;
     void SetUp() override {
-        settings.houses.values = plain(15.0f, 20.0f, 20.0f);
-        settings.rowHouses.values = plain(15.0f, 20.0f, 20.0f);
-        settings.libObjects.values = plain(0.0f, 0.0f, 20.0f);
-        settings.xmlObjects.values = plain(10.0f, 10.0f, 20.0f);
-        settings.libObjectKey = "0123456789abcdef0123456789abcdef";
+        for (ObjectLineSettings* line : {&tile.settings.houseLine, &tile.settings.rowHouseLine,
+                                         &tile.settings.libObjectLine, &tile.settings.xmlObjectLine}) {
+            line->length = 15.0f;
+            line->width = 20.0f;
+            line->distance = 20.0f;
+            line->variationLength = line->variationWidth = 0.0f;
+            line->variationDistance = line->variationDirection = 0.0f;
+        }
     }
+    const std::optional<ChosenLibraryClass> noClass;
 };
 
 TEST_F(ObjectLineSettingsTest, NegativeLengthTakesTheKindsSettingsAndSide) {
-    settings.houses.side = LineSide::Left;
-    settings.rowHouses.side = LineSide::Centred;
-    placeObjectLine(tile, ObjectKind::House, eastLine, fields, plain(-1.0f), settings, fixedClock);
-    placeObjectLine(tile, ObjectKind::RowHouse, eastLine, fields, plain(-1.0f), settings, fixedClock);
+    tile.settings.houseLine.side = 1;
+    tile.settings.rowHouseLine.side = 2;
+    tile.settings.xmlObjectLine.length = 10.0f;
+    placeObjectLine(tile, ObjectKind::House, eastLine, fields, plain(-1.0f), noClass, fixedClock);
+    placeObjectLine(tile, ObjectKind::RowHouse, eastLine, fields, plain(-1.0f), noClass, fixedClock);
+    placeObjectLine(tile, ObjectKind::XmlObject, eastLine, fields, plain(-1.0f), noClass, fixedClock);
     ASSERT_EQ(tile.houses.size(), 5u);
     ASSERT_EQ(tile.rowHouses.size(), 5u);
+    ASSERT_EQ(tile.xmlObjects.size(), 5u);
     EXPECT_LT(depthSide(tile.houses[0]), 0.0);
     EXPECT_NEAR(objectCentre(tile.rowHouses[1]).x, 0.22f, 1e-6);
     EXPECT_NEAR(objectCentre(tile.rowHouses[1]).y, 0.5f, 1e-6);
+    EXPECT_NEAR(edgeLength(tile.xmlObjects[0].corners[0], tile.xmlObjects[0].corners[1]), 0.01, 1e-6);
 }
 
 TEST_F(ObjectLineSettingsTest, LibraryObjectsTakeTheChosenClass) {
     // Without a chosen class the size is 0 and nothing is made.
     EXPECT_EQ(
-        placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f), settings, fixedClock),
-        0);
-    settings.libObjects.values.length = 30.0f;
-    settings.libObjects.values.width = 12.0f;
-    settings.libObjects.values.distance = 35.0f;
+        placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f), noClass, fixedClock), 0);
+    tile.settings.libObjectLine.distance = 35.0f;
+    tile.settings.libObjectLine.variationLength = 50.0f; // a library class never varies in size
+    const ChosenLibraryClass chosen{30.0f, 12.0f, "0123456789abcdef0123456789abcdef"};
     EXPECT_EQ(
-        placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f), settings, fixedClock),
-        3);
+        placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f), chosen, fixedClock), 3);
     for (const AutogenObject& o : tile.libObjects) {
         EXPECT_EQ(o.key, "0123456789abcdef0123456789abcdef");
         EXPECT_NEAR(edgeLength(o.corners[0], o.corners[1]), 0.03, 1e-6);
+        EXPECT_NEAR(edgeLength(o.corners[0], o.corners[3]), 0.012, 1e-6);
     }
 }
 
 TEST_F(ObjectLineSettingsTest, ExplicitValuesIgnoreTheSettings) {
-    settings.houses.side = LineSide::Left;
-    placeObjectLine(tile, ObjectKind::House, eastLine, fields, plain(15.0f, 20.0f, 35.0f), settings,
+    tile.settings.houseLine.side = 1;
+    placeObjectLine(tile, ObjectKind::House, eastLine, fields, plain(15.0f, 20.0f, 35.0f), noClass,
                     fixedClock);
     ASSERT_EQ(tile.houses.size(), 3u);
     EXPECT_GT(depthSide(tile.houses[0]), 0.0);

@@ -188,5 +188,20 @@ TEST(OptimiseVegAreas, TileCallReplacesOnlyTheVegetationList) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST(OptimiseVegAreas, TileCallWithoutValuesTakesTheStoredSettings) {
+    RecordedMessages messages;
+    AutogenTile tile(messages);
+    tile.settings.vegOptimise.type = AreaMode::FixedWidth;
+    tile.settings.vegOptimise.width = 10.0f;
+    tile.vegAreas = {area(0.0f, 0.0f, 0.035f, 0.02f)};
+    optimiseVegAreas(tile);
+    EXPECT_EQ(tile.vegAreas.size(), 8u);
+    tile.settings.vegOptimise.type = AreaMode::FixedNumber;
+    tile.settings.vegOptimise.number = 600;
+    tile.vegAreas = {area(0.25f, 0.25f, 0.75f, 0.75f)};
+    optimiseVegAreas(tile);
+    EXPECT_EQ(tile.vegAreas.size(), 576u);
+}
+
 } // namespace
 } // namespace sylva
