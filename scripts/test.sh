@@ -17,4 +17,4 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSYLVA_WERROR=ON
 cmake --build build/sanitize -j "$jobs" --target sylva_core_tests
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-build/sanitize/sylva_core_tests
+build/sanitize/sylva_core_tests --gtest_brief=1
