@@ -1,6 +1,7 @@
 #include "core/app/batchsession.h"
 
 #include "core/app/usagetext.h"
+#include "core/netsync/netsyncbatch.h"
 
 #include <iostream>
 
@@ -26,6 +27,8 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
         tile_.libObjects.clear();
     else if (command == "?" || command == "h" || command == "help")
         std::cout << usageText << std::endl;
+    else if (command == "netsync")
+        return netsync();
     else if (command == "open" || command == "autoveg" || command == "optimise" || command == "compilexml")
         return notAvailableYet(command);
     return std::nullopt;
@@ -34,6 +37,19 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
 std::optional<int> BatchSession::notAvailableYet(const std::string& command) {
     messages_.show("The command \"-" + command + "\" is not available yet.");
     return 1;
+}
+
+std::optional<int> BatchSession::netsync() {
+    const NetSyncSettings& sync = tile_.settings.netSync;
+    NetsyncConfig config;
+    config.userName = sync.name;
+    config.password = sync.pass;
+    config.scriptUrl = sync.script;
+    config.localDirectory = sync.dir;
+    config.xmlLocation = tile_.settings.xmlObjects.location;
+    int status = runNetsyncBatch(config, std::cout, messages_);
+    std::cout.flush();
+    return status == 0 ? std::nullopt : std::optional<int>(status);
 }
 
 std::optional<int> BatchSession::merge(const std::string& path) {

@@ -22,6 +22,7 @@ private:
     std::optional<int> notAvailableYet(const std::string& command);
     std::optional<int> merge(const std::string& path);
     std::optional<int> save();
+    std::optional<int> netsync();
 
     Messages& messages_;
     AutogenTile tile_;
