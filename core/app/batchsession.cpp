@@ -1,6 +1,7 @@
 #include "core/app/batchsession.h"
 
 #include "core/app/usagetext.h"
+#include "core/generators/vegoptimisation.h"
 #include "core/netsync/netsyncbatch.h"
 
 #include <iostream>
@@ -27,9 +28,11 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
         tile_.libObjects.clear();
     else if (command == "?" || command == "h" || command == "help")
         std::cout << usageText << std::endl;
+    else if (command == "optimise")
+        optimiseVegAreas(tile_);
     else if (command == "netsync")
         return netsync();
-    else if (command == "open" || command == "autoveg" || command == "optimise" || command == "compilexml")
+    else if (command == "open" || command == "autoveg" || command == "compilexml")
         return notAvailableYet(command);
     return std::nullopt;
 }
