@@ -14,6 +14,7 @@
 #include "core/settings/inifile.h"
 #include "core/settings/settings.h"
 #include "core/settings/settingsfile.h"
+#include "core/xml/objectlibrary.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,8 @@ class AutogenTile {
     AutogenParameters params;
     Settings settings;
     PlacemarkList placemarks;
+    // The library classes: names and sizes of library and XML objects by GUID.
+    ObjectLibrary libraries;
     // Unsaved changes exist.
     bool modified = false;
     // A tile file belongs to the model (it was read or written).
