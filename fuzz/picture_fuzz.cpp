@@ -1,0 +1,18 @@
+// Any bytes handed to the picture decoder either decode to a consistent 24-bit bitmap or fail.
+#include "core/tiles/picturedecoder.h"
+#include "core/tiles/tilebitmap.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    sylva::DecodedPicture picture = sylva::decodePicture(std::span(data, size));
+    if (!picture.ok()) {
+        return 0;
+    }
+    sylva::TileBitmap bitmap;
+    if (!bitmap.setDib(std::move(picture.dib)) || bitmap.width() != picture.width ||
+        bitmap.height() != picture.height) {
+        std::abort();
+    }
+    return 0;
+}

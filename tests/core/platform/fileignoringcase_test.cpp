@@ -1,0 +1,29 @@
+#include "core/platform/fileignoringcase.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+namespace sylva {
+namespace {
+
+TEST(FileIgnoringCaseTest, FindsTheFileWhoseNameDiffersOnlyInCase) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("sylva-Case-" + std::to_string(std::random_device()()));
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"0123su.bmp", "0123SU.BMP", "exact.bmp", "Exact.bmp"}) {
+        std::ofstream(folder / name) << "x";
+    }
+    EXPECT_EQ(existingPathIgnoringCase(folder / "exact.bmp"), folder / "exact.bmp");
+    EXPECT_EQ(existingPathIgnoringCase(folder / "0123Su.bmp"), folder / "0123SU.BMP");
+    EXPECT_EQ(existingPathIgnoringCase(folder / "0124Su.bmp"), folder / "0124Su.bmp");
+    // The folder is taken as written.
+    std::filesystem::path upperFolder = folder.string();
+    upperFolder.replace_filename("SYLVA" + folder.filename().string().substr(5));
+    EXPECT_EQ(existingPathIgnoringCase(upperFolder / "0123su.bmp"), upperFolder / "0123su.bmp");
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace sylva
