@@ -156,17 +156,18 @@ bool pixelDataComplete(const BmpHeader& header, std::size_t available) {
 class BmpReader {
   public:
     BmpReader(std::span<const std::uint8_t> file, const BmpHeader& header)
-        : file_(file), header_(header), picture_(static_cast<std::int32_t>(header.width),
-                                                 static_cast<std::int32_t>(std::abs(header.height))) {}
+        : file_(file), header_(header), width_(static_cast<std::int32_t>(header.width)),
+          height_(static_cast<std::int32_t>(std::abs(header.height))) {}
 
     std::string decode(std::size_t pixelOffset) {
         const std::span<const std::uint8_t> data = file_.subspan(pixelOffset);
-        if (const std::optional<DxtFormat> format = dxtFormat(header_.compression)) {
-            decodeDxt(*format, data, picture_);
-            return {};
-        }
         if (header_.compression == rle8 || header_.compression == rle4) {
             return decodeRle(data);
+        }
+        picture_.emplace(width_, height_);
+        if (const std::optional<DxtFormat> format = dxtFormat(header_.compression)) {
+            decodeDxt(*format, data, *picture_);
+            return {};
         }
         return decodeRows(data);
     }
@@ -174,24 +175,28 @@ class BmpReader {
     std::vector<Rgb> palette;
     Masks masks;
 
-    Dib24Writer& picture() { return picture_; }
+    // The decoded picture, once decode has succeeded.
+    Dib24Writer& picture() { return *picture_; }
 
   private:
     void setIndexed(std::int32_t x, std::int32_t yFromTop, std::uint32_t index) {
+        if (!picture_) {
+            return;
+        }
         const Rgb colour = index < palette.size() ? palette[index] : Rgb{};
-        picture_.set(x, yFromTop, colour.red, colour.green, colour.blue);
+        picture_->set(x, yFromTop, colour.red, colour.green, colour.blue);
     }
 
     std::int32_t rowFromTop(std::int64_t storedRow) const {
-        return static_cast<std::int32_t>(header_.height < 0 ? storedRow : picture_.height() - 1 - storedRow);
+        return static_cast<std::int32_t>(header_.height < 0 ? storedRow : height_ - 1 - storedRow);
     }
 
     std::string decodeRows(std::span<const std::uint8_t> data) {
         const std::uint64_t stride = rowStride(header_);
-        for (std::int32_t stored = 0; stored < picture_.height(); ++stored) {
+        for (std::int32_t stored = 0; stored < height_; ++stored) {
             const std::span<const std::uint8_t> row = data.subspan(stored * stride, stride);
             const std::int32_t y = rowFromTop(stored);
-            for (std::int32_t x = 0; x < picture_.width(); ++x) {
+            for (std::int32_t x = 0; x < width_; ++x) {
                 decodePixel(row, x, y);
             }
         }
@@ -213,7 +218,7 @@ class BmpReader {
             setPacked(x, y, readLe16(row, 2 * static_cast<std::size_t>(x)));
             break;
         case 24:
-            picture_.set(x, y, row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+            picture_->set(x, y, row[3 * x + 2], row[3 * x + 1], row[3 * x]);
             break;
         default:
             setPacked(x, y, readLe32(row, 4 * static_cast<std::size_t>(x)));
@@ -222,15 +227,25 @@ class BmpReader {
     }
 
     void setPacked(std::int32_t x, std::int32_t y, std::uint32_t pixel) {
-        picture_.set(x, y, masks.red.value(pixel), masks.green.value(pixel), masks.blue.value(pixel));
+        picture_->set(x, y, masks.red.value(pixel), masks.green.value(pixel), masks.blue.value(pixel));
+    }
+
+    // A few bytes of run-length data can claim a picture of any size, so the whole stream is
+    // checked before the picture is filled.
+    std::string decodeRle(std::span<const std::uint8_t> data) {
+        if (std::string problem = walkRle(data); !problem.empty()) {
+            return problem;
+        }
+        picture_.emplace(width_, height_);
+        return walkRle(data);
     }
 
     // Run-length data runs bottom-up; a run or a jump that leaves the picture, or data that
     // ends before the end-of-picture code, is refused.
-    std::string decodeRle(std::span<const std::uint8_t> data) {
+    std::string walkRle(std::span<const std::uint8_t> data) {
         const bool nibbles = header_.compression == rle4;
-        const std::int64_t width = picture_.width();
-        const std::int64_t height = picture_.height();
+        const std::int64_t width = width_;
+        const std::int64_t height = height_;
         std::int64_t x = 0;
         std::int64_t y = 0;
         std::size_t at = 0;
@@ -286,7 +301,9 @@ class BmpReader {
 
     std::span<const std::uint8_t> file_;
     BmpHeader header_;
-    Dib24Writer picture_;
+    std::int32_t width_;
+    std::int32_t height_;
+    std::optional<Dib24Writer> picture_;
 };
 
 std::string checkFormat(const BmpHeader& header) {

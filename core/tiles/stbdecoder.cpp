@@ -2,7 +2,9 @@
 
 #include "core/tiles/dib.h"
 
+#include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <memory>
 
 #define STB_IMAGE_STATIC
@@ -30,6 +32,50 @@ struct StbFree {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
 
+bool startsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> signature) {
+    return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
+// The picture buffer is allocated from the header before the pixel data is read, and a
+// reader that runs out of data pads with zeros. So each format's data must be at least as long
+// as the least that can encode that many pixels: shorter data is truncated or lies about the size.
+bool dataCanHoldPixels(std::span<const std::uint8_t> bytes, int width, int height) {
+    const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    const std::uint64_t size = bytes.size();
+    if (startsWith(bytes, {0x89, 'P', 'N', 'G'})) {
+        return true; // the whole image is inflated and checked before the picture is allocated
+    }
+    if (startsWith(bytes, {0xFF, 0xD8})) {
+        // Every 8 x 8 block costs at least one bit; the end-of-image marker must be there.
+        constexpr std::uint8_t endOfImage[] = {0xFF, 0xD9};
+        const bool ended = std::search(bytes.begin(), bytes.end(), std::begin(endOfImage),
+                                       std::end(endOfImage)) != bytes.end();
+        return ended && pixels <= size * 8 * 64;
+    }
+    if (startsWith(bytes, {'G', 'I', 'F'})) {
+        // A code of at least 3 bits yields at most 4096 pixels.
+        return pixels <= size * 8 / 3 * 4096;
+    }
+    // TGA: 18-byte header, identification, colour map, then the pixels.
+    if (size < 18) {
+        return false;
+    }
+    const std::uint64_t imageType = bytes[2];
+    const std::uint64_t colourMapBytes =
+        bytes[1] == 0 ? 0 : static_cast<std::uint64_t>(bytes[5] | (bytes[6] << 8)) * ((bytes[7] + 7) / 8);
+    const std::uint64_t pixelBytes = (bytes[16] + 7) / 8;
+    const std::uint64_t headerBytes = 18 + bytes[0] + colourMapBytes;
+    if (size < headerBytes || pixelBytes == 0) {
+        return false;
+    }
+    const std::uint64_t data = size - headerBytes;
+    if (imageType >= 9) {
+        // A run packet of one header byte and one pixel covers at most 128 pixels.
+        return (pixels + 127) / 128 * (1 + pixelBytes) <= data;
+    }
+    return pixels * pixelBytes <= data;
+}
+
 } // namespace
 
 DecodedPicture decodeWithStb(std::span<const std::uint8_t> bytes) {
@@ -45,6 +91,9 @@ DecodedPicture decodeWithStb(std::span<const std::uint8_t> bytes) {
     }
     if (width <= 0 || height <= 0 || width > maxPictureSide || height > maxPictureSide) {
         return decodedFailure("picture too large");
+    }
+    if (!dataCanHoldPixels(bytes, width, height)) {
+        return decodedFailure("truncated pixel data");
     }
     const std::unique_ptr<stbi_uc, StbFree> rgb(
         stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 3));

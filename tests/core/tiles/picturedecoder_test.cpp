@@ -457,6 +457,25 @@ TEST(StbDecoderTest, RefusesOversizedAndTruncatedPictures) {
     wide[19] = 0x01;
     EXPECT_FALSE(decodePicture(wide).ok());
     EXPECT_FALSE(decodePicture(truncated(png, png.size() / 2)).ok());
+
+    // Readers that pad missing data with zeros must not turn a short file into a picture.
+    std::vector<std::uint8_t> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0x40, 24, 0x20};
+    tga.resize(tga.size() + 1000, 0x7F);
+    EXPECT_FALSE(decodePicture(tga).ok()) << "uncompressed TGA";
+    tga[2] = 10;
+    EXPECT_FALSE(decodePicture(tga).ok()) << "run-length TGA";
+
+    std::vector<std::uint8_t> jpeg;
+    const Rows flat(16, std::vector<std::uint32_t>(16, 0x3080C0));
+    ASSERT_TRUE(stbi_write_jpg_to_func(appendBytes, &jpeg, 16, 16, 3, rgbBytes(flat).data(), 90));
+    EXPECT_TRUE(decodePicture(jpeg).ok());
+    EXPECT_FALSE(decodePicture(truncated(jpeg, jpeg.size() - 2)).ok()) << "JPEG without its end";
+
+    // A logical screen of 16384 x 16384 around one encoded pixel.
+    const std::vector<std::uint8_t> gif = {'G', 'I',  'F', '8', '9', 'a', 0, 0x40, 0,    0x40, 0x80, 0,
+                                           0,   0xFF, 0,   0,   0,   0,   0, 0x2C, 0,    0,    0,    0,
+                                           1,   0,    1,   0,   0,   2,   2, 0x44, 0x01, 0,    0x3B};
+    EXPECT_FALSE(decodePicture(gif).ok()) << "GIF";
 }
 
 } // namespace
