@@ -36,6 +36,26 @@ bool startsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::
     return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
 }
 
+std::uint32_t readBe32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+}
+
+bool pngChunksFit(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 8;
+    while (bytes.size() - at >= 12) {
+        const std::uint64_t length = readBe32(bytes, at);
+        if (length > bytes.size() - at - 12) {
+            return false;
+        }
+        if (std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IEND")) {
+            return true;
+        }
+        at += 12 + length;
+    }
+    return false;
+}
+
 // The picture buffer is allocated from the header before the pixel data is read, and a
 // reader that runs out of data pads with zeros. So each format's data must be at least as long
 // as the least that can encode that many pixels: shorter data is truncated or lies about the size.
@@ -43,7 +63,9 @@ bool dataCanHoldPixels(std::span<const std::uint8_t> bytes, int width, int heigh
     const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     const std::uint64_t size = bytes.size();
     if (startsWith(bytes, {0x89, 'P', 'N', 'G'})) {
-        return true; // the whole image is inflated and checked before the picture is allocated
+        // The image is inflated and checked before the picture is allocated, but chunk
+        // buffers are sized from the chunk lengths, which must therefore fit the file.
+        return pngChunksFit(bytes);
     }
     if (startsWith(bytes, {0xFF, 0xD8})) {
         // Every 8 x 8 block costs at least one bit; the end-of-image marker must be there.

@@ -457,6 +457,9 @@ TEST(StbDecoderTest, RefusesOversizedAndTruncatedPictures) {
     wide[19] = 0x01;
     EXPECT_FALSE(decodePicture(wide).ok());
     EXPECT_FALSE(decodePicture(truncated(png, png.size() / 2)).ok());
+    std::vector<std::uint8_t> lyingChunk = png; // the chunk after IHDR claims 2 GB
+    lyingChunk[33] = 0x7F;
+    EXPECT_FALSE(decodePicture(lyingChunk).ok());
 
     // Readers that pad missing data with zeros must not turn a short file into a picture.
     std::vector<std::uint8_t> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0x40, 24, 0x20};
