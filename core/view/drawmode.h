@@ -66,7 +66,9 @@ constexpr bool isPlacingMode(DrawMode mode) {
 }
 
 // Library and XML objects keep the size their library gives them.
-constexpr bool hasFixedSize(DrawMode mode) { return mode == DrawMode::LibObject || mode == DrawMode::XmlObject; }
+constexpr bool hasFixedSize(DrawMode mode) {
+    return mode == DrawMode::LibObject || mode == DrawMode::XmlObject;
+}
 
 // The list a placing mode adds to.
 std::optional<ObjectKind> placedKind(DrawMode mode);

@@ -41,7 +41,9 @@ const ModeChoice* findChoice(ModeCommand command) {
     return found == std::end(modeChoices) ? nullptr : found;
 }
 
-float distance(TilePoint a, TilePoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float distance(TilePoint a, TilePoint b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 bool isBandMode(DrawMode mode) {
     return mode == DrawMode::Select || mode == DrawMode::SmartBand || mode == DrawMode::ZoomArea ||
@@ -49,7 +51,9 @@ bool isBandMode(DrawMode mode) {
 }
 
 // Away from the front edge by the fixed depth, on the side of the mouse.
-float depthStep(float from, float mouse, float depth) { return from <= mouse ? from + depth : from - depth; }
+float depthStep(float from, float mouse, float depth) {
+    return from <= mouse ? from + depth : from - depth;
+}
 
 } // namespace
 
@@ -524,8 +528,12 @@ void DrawModeMachine::clickAtLastMouse() {
     releaseAtLastMouse();
 }
 
-void DrawModeMachine::pressAtLastMouse() { leftDown({lastMouse_.x, lastMouse_.y}); }
+void DrawModeMachine::pressAtLastMouse() {
+    leftDown({lastMouse_.x, lastMouse_.y});
+}
 
-void DrawModeMachine::releaseAtLastMouse() { leftUp({lastMouse_.x, lastMouse_.y}); }
+void DrawModeMachine::releaseAtLastMouse() {
+    leftUp({lastMouse_.x, lastMouse_.y});
+}
 
 } // namespace sylva

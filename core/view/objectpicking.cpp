@@ -55,7 +55,9 @@ ObjectList& pickList(AutogenTile& tile, PickOrder order) {
     return tile.xmlObjects;
 }
 
-PickOrder following(PickOrder order) { return static_cast<PickOrder>((static_cast<int>(order) + 1) % 5); }
+PickOrder following(PickOrder order) {
+    return static_cast<PickOrder>((static_cast<int>(order) + 1) % 5);
+}
 
 } // namespace
 
@@ -124,7 +126,9 @@ void selectInRect(AutogenTile& tile, const AutogenObject& band, bool keep) {
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    const auto inside = [&](const TilePoint& c) { return minX < c.x && c.x < maxX && minY < c.y && c.y < maxY; };
+    const auto inside = [&](const TilePoint& c) {
+        return minX < c.x && c.x < maxX && minY < c.y && c.y < maxY;
+    };
     for (ObjectList& objects : tile.kindLists()) {
         for (AutogenObject& object : objects) {
             if (std::any_of(object.corners.begin(), object.corners.end(), inside)) {

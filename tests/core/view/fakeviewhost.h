@@ -1,0 +1,98 @@
+// A recording stand-in for the widget and the generators around the view's state machine, over a
+// 1000-pixel tile shown at zoom 1 in a 1000 x 1000 client area, so one pixel is 0.001 tile units.
+#pragma once
+
+#include "core/model/autogentile.h"
+#include "core/platform/messages.h"
+#include "core/view/drawmodemachine.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sylva::test {
+
+struct RecordingHost final : ViewHost {
+    void redraw() override { ++redraws; }
+    void captureMouse() override { captured = true; }
+    void releaseMouse() override { captured = false; }
+    void showEditMenu(ScreenPoint at, bool selectionCommands) override {
+        menuAt = at;
+        menuSelectionCommands = selectionCommands;
+    }
+    void openNeighbour(int dx, int dy) override { neighbour = ScreenPoint{dx, dy}; }
+    void mouseMovedTo(TilePoint) override {}
+
+    int redraws = 0;
+    bool captured = false;
+    std::optional<ScreenPoint> menuAt;
+    bool menuSelectionCommands = false;
+    std::optional<ScreenPoint> neighbour;
+};
+
+struct RecordingTools final : ShapeTools {
+    PlacementTemplate placementFor(DrawMode mode) override {
+        asked.push_back(mode);
+        return placement;
+    }
+    void completeLine(ObjectKind kind, std::span<const TilePoint> points) override {
+        lineKind = kind;
+        line.assign(points.begin(), points.end());
+        undoBefore = tile != nullptr && tile->canUndo();
+    }
+    void completePolygon(std::span<const TilePoint> points) override {
+        polygon.assign(points.begin(), points.end());
+        undoBefore = tile != nullptr && tile->canUndo();
+    }
+
+    const AutogenTile* tile = nullptr;
+    PlacementTemplate placement;
+    std::vector<DrawMode> asked;
+    std::optional<ObjectKind> lineKind;
+    std::vector<TilePoint> line;
+    std::vector<TilePoint> polygon;
+    bool undoBefore = false;
+};
+
+// An axis-aligned object between two client pixels of the test view.
+inline AutogenObject pixelRect(int left, int top, int right, int bottom, int selected = 0) {
+    const auto t = [](int pixel) { return static_cast<float>(pixel) / 1000.0f; };
+    AutogenObject object;
+    object.corners = {TilePoint{t(left), t(top)}, TilePoint{t(right), t(top)}, TilePoint{t(right), t(bottom)},
+                      TilePoint{t(left), t(bottom)}};
+    object.selected = selected;
+    return object;
+}
+
+// One character per object, 'S' selected, '-' not; lists in kind order separated by '|'.
+inline std::string selectionSummary(const AutogenTile& tile) {
+    std::string summary;
+    bool first = true;
+    for (const ObjectList& objects : tile.kindLists()) {
+        if (!first) {
+            summary += '|';
+        }
+        first = false;
+        for (const AutogenObject& object : objects) {
+            summary += object.selected != 0 ? 'S' : '-';
+        }
+    }
+    return summary;
+}
+
+struct ViewFixture {
+    ViewFixture() {
+        geometry.setClientSize(1000, 1000);
+        geometry.setImageSize(1000, 1000);
+        tools.tile = &tile;
+    }
+
+    RecordedMessages messages;
+    AutogenTile tile{messages};
+    ViewGeometry geometry;
+    RecordingHost host;
+    RecordingTools tools;
+    DrawModeMachine machine{tile, geometry, host, tools};
+};
+
+} // namespace sylva::test
