@@ -1,0 +1,71 @@
+// Library lookups for placing objects and the generators that consume drawn lines and polygons.
+#include "core/view/tileshapetools.h"
+
+#include "core/generators/polygontreeplacer.h"
+
+#include <algorithm>
+
+namespace sylva {
+
+namespace {
+
+// Library sizes are metres; a tile counts as 1000 m.
+constexpr float metre = 0.001f;
+
+} // namespace
+
+TileShapeTools::TileShapeTools(AutogenTile& tile, const ObjectLibrary& library)
+    : tile_(tile), library_(library) {}
+
+std::optional<ChosenLibraryClass> TileShapeTools::chosenClass() const {
+    const LibraryClass* found = library_.findClass(selection.className);
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    return ChosenLibraryClass{found->width, found->depth, found->guid};
+}
+
+PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
+    PlacementTemplate placement;
+    if (const LibraryClass* owner = library_.findClass(selection.className)) {
+        placement.length = owner->width * metre;
+        placement.depth = owner->depth * metre;
+        placement.key = owner->guid;
+    }
+    if (mode != DrawMode::XmlObject) {
+        placement.displayName = selection.className;
+        return placement;
+    }
+    if (const LibraryClass* owner = library_.findClass(selection.className)) {
+        const auto item =
+            std::find_if(owner->items.begin(), owner->items.end(),
+                         [this](const LibraryItem& i) { return i.name == selection.objectName; });
+        if (item != owner->items.end()) {
+            placement.key = item->guid;
+            placement.length = item->length * metre;
+            placement.depth = item->width * metre;
+        }
+    }
+    placement.displayName = selection.objectName;
+    placement.scale = xmlParameters.scale;
+    placement.pitch = xmlParameters.pitch;
+    placement.altitude = xmlParameters.altitude;
+    placement.altitudeIsAgl = xmlParameters.altitudeIsAgl;
+    placement.imageComplexity = xmlParameters.imageComplexity;
+    return placement;
+}
+
+void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> points) {
+    LineObjectFields fields = xmlParameters;
+    fields.key.clear();
+    fields.displayName.clear();
+    ObjectLineValues stored;
+    stored.length = -1.0f;
+    placeObjectLine(tile_, kind, points, fields, stored, chosenClass());
+}
+
+void TileShapeTools::completePolygon(std::span<const TilePoint> polygon) {
+    placePolygonTrees(tile_, polygon, polygonTreeValues(tile_.settings.polyTree, 0.0f, 0.0f));
+}
+
+} // namespace sylva

@@ -1,0 +1,132 @@
+#include "core/view/editcommands.h"
+
+#include "fakeviewhost.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace sylva {
+namespace {
+
+using test::pixelRect;
+using test::selectionSummary;
+
+struct EditFixture : ::testing::Test, test::ViewFixture {
+    // Selected: the second house, the row house, the veg area and the XML object.
+    void SetUp() override {
+        tile.houses = {pixelRect(0, 0, 10, 10), pixelRect(20, 0, 30, 10, 1), pixelRect(40, 0, 50, 10)};
+        tile.rowHouses = {pixelRect(0, 20, 10, 30, 1)};
+        tile.libObjects = {pixelRect(0, 40, 10, 50)};
+        tile.vegAreas = {pixelRect(0, 60, 10, 70, 1), pixelRect(20, 60, 30, 70)};
+        tile.xmlObjects = {pixelRect(0, 80, 10, 90, 1)};
+    }
+
+    bool run(EditCommand command) { return commands.run(command, true); }
+
+    EditCommands commands{tile, geometry, host};
+};
+
+TEST_F(EditFixture, SelectionByKindLeavesTheOtherKinds) {
+    const struct {
+        EditCommand command;
+        const char* after;
+    } cases[] = {
+        {EditCommand::SelectHouses, "SSS|S|-|S-|S"},       {EditCommand::SelectRowHouses, "-S-|S|-|S-|S"},
+        {EditCommand::SelectLibObjects, "-S-|S|S|S-|S"},   {EditCommand::SelectXmlObjects, "-S-|S|-|S-|S"},
+        {EditCommand::SelectVegetation, "-S-|S|-|SS|S"},   {EditCommand::SelectAll, "SSS|S|S|SS|S"},
+        {EditCommand::DeselectHouses, "---|S|-|S-|S"},     {EditCommand::DeselectRowHouses, "-S-|-|-|S-|S"},
+        {EditCommand::DeselectXmlObjects, "-S-|S|-|S-|-"}, {EditCommand::DeselectVegetation, "-S-|S|-|--|S"},
+        {EditCommand::DeselectAll, "---|-|-|--|-"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        EXPECT_TRUE(run(c.command));
+        EXPECT_EQ(selectionSummary(tile), c.after) << static_cast<int>(c.command);
+    }
+    EXPECT_FALSE(tile.canUndo());
+    EXPECT_FALSE(commands.run(EditCommand::SelectAll, false));
+}
+
+TEST_F(EditFixture, DeleteRemovesEverySelectedObjectKeepingTheOrder) {
+    ASSERT_TRUE(run(EditCommand::Delete));
+    EXPECT_EQ(selectionSummary(tile), "--||-|-|");
+    EXPECT_EQ(tile.houses[1], pixelRect(40, 0, 50, 10));
+    EXPECT_TRUE(tile.canUndo());
+    EXPECT_FALSE(commands.isEnabled(EditCommand::Delete, true));
+    EXPECT_FALSE(run(EditCommand::Delete));
+}
+
+TEST_F(EditFixture, CutThenPasteBringsTheObjectsBackAtTheEndsSelected) {
+    ASSERT_TRUE(run(EditCommand::Cut));
+    EXPECT_EQ(selectionSummary(tile), "--||-|-|");
+    ASSERT_TRUE(run(EditCommand::Paste));
+    EXPECT_EQ(selectionSummary(tile), "--S|S|-|-S|S");
+    EXPECT_EQ(tile.houses[2], pixelRect(20, 0, 30, 10, 1));
+    EXPECT_EQ(tile.xmlObjects[0], pixelRect(0, 80, 10, 90, 1));
+    run(EditCommand::Undo);
+    run(EditCommand::Undo);
+    EXPECT_EQ(selectionSummary(tile), "-S-|S|-|S-|S");
+    EXPECT_TRUE(commands.isEnabled(EditCommand::Paste, true));
+}
+
+TEST_F(EditFixture, CopyMakesNoUndoStep) {
+    run(EditCommand::Delete);
+    tile.houses[0].selected = 1;
+    ASSERT_TRUE(run(EditCommand::Copy));
+    ASSERT_TRUE(run(EditCommand::Undo));
+    EXPECT_EQ(tile.houses.size(), 3u);
+    EXPECT_FALSE(commands.isEnabled(EditCommand::Undo, true));
+    EXPECT_TRUE(commands.isEnabled(EditCommand::Redo, true));
+    EXPECT_TRUE(run(EditCommand::Redo));
+    EXPECT_EQ(tile.houses.size(), 2u);
+    EXPECT_FALSE(run(EditCommand::Redo));
+}
+
+TEST_F(EditFixture, EmptyClipboardDisablesPaste) {
+    EXPECT_FALSE(commands.isEnabled(EditCommand::Paste, true));
+    tile.setAllSelected(0);
+    EXPECT_FALSE(run(EditCommand::Copy));
+    EXPECT_FALSE(run(EditCommand::Paste));
+    EXPECT_FALSE(tile.canUndo());
+}
+
+TEST_F(EditFixture, RotateRightTurnsClockwiseAboutTheCentreButNotVegetation) {
+    tile.settings.rotate = 90.0f;
+    const AutogenObject vegBefore = tile.vegAreas[0];
+    ASSERT_TRUE(run(EditCommand::RotateRight));
+    // Turned a quarter clockwise on the screen, the front edge now points south.
+    const AutogenObject& house = tile.houses[1];
+    EXPECT_NEAR(house.corners[0].x, 0.030f, 1e-5);
+    EXPECT_NEAR(house.corners[0].y, 0.000f, 1e-5);
+    EXPECT_NEAR(house.corners[1].x, 0.030f, 1e-5);
+    EXPECT_NEAR(house.corners[1].y, 0.010f, 1e-5);
+    EXPECT_EQ(tile.vegAreas[0], vegBefore);
+    EXPECT_EQ(tile.houses[0], pixelRect(0, 0, 10, 10));
+    ASSERT_TRUE(run(EditCommand::RotateLeft));
+    EXPECT_NEAR(tile.houses[1].corners[0].x, 0.020f, 1e-5);
+    EXPECT_TRUE(tile.canUndo());
+}
+
+TEST_F(EditFixture, ZoomFitUsesTheSmallerClientSide) {
+    geometry.setClientSize(800, 600);
+    geometry.setImageSize(256, 256);
+    ASSERT_TRUE(run(EditCommand::ZoomFit));
+    EXPECT_EQ(geometry.zoom, 600.0f / 256.0f);
+    EXPECT_EQ(geometry.scrollX, 0);
+}
+
+TEST_F(EditFixture, OptimiseNeedsABitmapOnShow) {
+    tile.vegAreas = {pixelRect(0, 0, 500, 500)};
+    geometry.setImageSize(0, 0);
+    run(EditCommand::OptimiseVegetation);
+    EXPECT_FALSE(tile.canUndo());
+    EXPECT_EQ(tile.vegAreas.size(), 1u);
+    geometry.setImageSize(1000, 1000);
+    run(EditCommand::OptimiseVegetation);
+    EXPECT_TRUE(tile.canUndo());
+    EXPECT_GT(tile.vegAreas.size(), 1u);
+}
+
+} // namespace
+} // namespace sylva

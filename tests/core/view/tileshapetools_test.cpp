@@ -1,0 +1,73 @@
+#include "core/view/tileshapetools.h"
+
+#include "core/platform/messages.h"
+
+#include <gtest/gtest.h>
+
+namespace sylva {
+namespace {
+
+struct ShapeToolsFixture : ::testing::Test {
+    void SetUp() override {
+        LibraryClass church{"aaaabbbbccccddddeeeeffff00001111", "Church", 20.0f, 30.0f, {}};
+        LibraryClass xml{"", "XML Library: Hangars", 0.0f, 0.0f, {}};
+        xml.items.push_back(
+            LibraryItem{1.0f, 0.0f, "0123456789abcdef0123456789abcdef", "Big hangar", "", 40.0f, 25.0f});
+        library.classes = {church, xml};
+    }
+
+    RecordedMessages messages;
+    AutogenTile tile{messages};
+    ObjectLibrary library;
+    TileShapeTools tools{tile, library};
+};
+
+TEST_F(ShapeToolsFixture, LibraryObjectTakesTheClassSizeInTileUnits) {
+    tools.selection = {"Church", "ignored"};
+    const PlacementTemplate placement = tools.placementFor(DrawMode::LibObject);
+    EXPECT_FLOAT_EQ(placement.length, 0.02f);
+    EXPECT_FLOAT_EQ(placement.depth, 0.03f);
+    EXPECT_EQ(placement.key, "aaaabbbbccccddddeeeeffff00001111");
+    EXPECT_EQ(placement.displayName, "Church");
+}
+
+TEST_F(ShapeToolsFixture, UnknownClassGivesNoSizeAndNoKey) {
+    tools.selection = {"church", ""};
+    const PlacementTemplate placement = tools.placementFor(DrawMode::LibObject);
+    EXPECT_EQ(placement.length, 0.0f);
+    EXPECT_FALSE(placement.key.has_value());
+    EXPECT_EQ(placement.displayName, "church");
+}
+
+TEST_F(ShapeToolsFixture, XmlObjectTakesTheItemOfTheClassAndTheParameters) {
+    tools.selection = {"XML Library: Hangars", "Big hangar"};
+    tools.xmlParameters.scale = 2.0f;
+    tools.xmlParameters.imageComplexity = "SPARSE";
+    const PlacementTemplate placement = tools.placementFor(DrawMode::XmlObject);
+    EXPECT_FLOAT_EQ(placement.length, 0.04f);
+    EXPECT_FLOAT_EQ(placement.depth, 0.025f);
+    EXPECT_EQ(placement.key, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(placement.displayName, "Big hangar");
+    EXPECT_EQ(placement.scale, 2.0f);
+    EXPECT_EQ(placement.imageComplexity, "SPARSE");
+}
+
+TEST_F(ShapeToolsFixture, LinesAndPolygonsRunTheGeneratorsWithTheStoredSettings) {
+    const std::vector<TilePoint> line{{0.1f, 0.5f}, {0.4f, 0.5f}, {0.4f, 0.5f}};
+    tools.completeLine(ObjectKind::House, line);
+    EXPECT_GT(tile.houses.size(), 5u);
+    EXPECT_TRUE(tile.houses[0].key.empty());
+
+    tools.selection = {"Church", ""};
+    tools.completeLine(ObjectKind::LibObject, line);
+    ASSERT_FALSE(tile.libObjects.empty());
+    EXPECT_EQ(tile.libObjects[0].key, "aaaabbbbccccddddeeeeffff00001111");
+
+    const std::vector<TilePoint> polygon{
+        {0.1f, 0.1f}, {0.3f, 0.1f}, {0.3f, 0.3f}, {0.1f, 0.3f}, {0.1f, 0.1f}};
+    tools.completePolygon(polygon);
+    EXPECT_FALSE(tile.vegAreas.empty());
+}
+
+} // namespace
+} // namespace sylva
