@@ -2,6 +2,7 @@
 
 #include "core/model/agnmessages.h"
 #include "core/model/geometry.h"
+#include "core/model/xmlobjectsfile.h"
 #include "core/platform/atomicfile.h"
 
 #include <algorithm>
@@ -242,10 +243,21 @@ int AutogenTile::writeTile(const std::filesystem::path& agnPath) {
     return 0;
 }
 
-// Nothing travels with the .agn file yet; the XML objects file and the custom library join here.
-void AutogenTile::readCompanionFiles(const std::filesystem::path&) {}
+// The custom library always belongs to the folder of the open tile, so it is read before the
+// XML objects that take their names and sizes from it.
+void AutogenTile::readCompanionFiles(const std::filesystem::path& agnPath) {
+    const std::string& location = settings.xmlObjects.location;
+    libraries.refreshCustomLibrary(xmlFolderOf(agnPath, location));
+    readXmlObjects(*this, libraries, xmlObjectsPath(agnPath, location), tileEdgesOf(agnPath));
+    libraries.nameLibraryObjects(libObjects);
+}
 
-bool AutogenTile::writeCompanionFiles(const std::filesystem::path&) {
+// The custom library is written only once the XML objects file is safe.
+bool AutogenTile::writeCompanionFiles(const std::filesystem::path& agnPath) {
+    const std::string& location = settings.xmlObjects.location;
+    if (writeXmlObjects(xmlObjects, xmlObjectsPath(agnPath, location), tileEdgesOf(agnPath), messages_) != 0)
+        return false;
+    libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(agnPath, location));
     return true;
 }
 

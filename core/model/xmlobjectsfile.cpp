@@ -4,6 +4,7 @@
 #include "core/model/geometry.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/companionfile.h"
+#include "core/tiles/tilename.h"
 #include "core/xml/xmlnode.h"
 #include "core/xml/xmltextwriting.h"
 
@@ -126,9 +127,17 @@ AutogenObject sceneryObject(const XmlNode& element, const ObjectLibrary& library
 
 } // namespace
 
+TileEdges tileEdgesOf(const std::filesystem::path& tilePath) {
+    const TileCorner corner = tileNorthWest(tilePath.filename().string());
+    return {corner.north, corner.west};
+}
+
+std::filesystem::path xmlFolderOf(const std::filesystem::path& tilePath, std::string_view location) {
+    return tilePath.parent_path() / ".." / std::filesystem::path(location);
+}
+
 std::filesystem::path xmlObjectsPath(const std::filesystem::path& agnPath, std::string_view location) {
-    const std::filesystem::path name = companionFile(agnPath, "an.agn", "xm.xml").filename();
-    return agnPath.parent_path() / ".." / std::filesystem::path(location) / name;
+    return xmlFolderOf(agnPath, location) / companionFile(agnPath, "an.agn", "xm.xml").filename();
 }
 
 double xmlObjectHeading(const AutogenObject& object) {

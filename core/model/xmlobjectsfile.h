@@ -19,6 +19,10 @@ struct TileEdges {
     double west = 0.0;
 };
 
+// The geographic edges of the tile a file name (or path) names.
+TileEdges tileEdgesOf(const std::filesystem::path& tilePath);
+// <folder of the tile file>/../<location>: where the XML objects files and the custom library lie.
+std::filesystem::path xmlFolderOf(const std::filesystem::path& tilePath, std::string_view location);
 // <folder of the .agn>/../<location>/<the .agn's name with "an.agn" made "xm.xml">; never the
 // .agn itself.
 std::filesystem::path xmlObjectsPath(const std::filesystem::path& agnPath, std::string_view location);

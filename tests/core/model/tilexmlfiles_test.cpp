@@ -1,0 +1,83 @@
+// Saving and opening a tile carries its XML objects file and the custom library along.
+#include "core/model/autogentile.h"
+#include "core/model/geometry.h"
+#include "core/model/xmlobjectsfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace sylva {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const barnGuid = "A1C3E5F70B2D4F6081A3C5E7092B4D6F";
+
+class TileXmlFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "sylva-tilexml-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        fs::create_directories(root / "tiles");
+        agn = root / "tiles" / "003321112320123an.agn";
+        tile.settings.xmlObjects.location = "Xml";
+        tile.libraries.classes.push_back(
+            {"", "XML Library: Sylva_Library", 0, 0, {{1, 0, barnGuid, "Barn", "models/barn.mdl", 20, 10}}});
+        AutogenObject object = MakeRectVegArea({-0.1f, -0.1f, 0.02f, 0.01f});
+        object.key = barnGuid;
+        object.displayName = "Barn";
+        object.scale = 1.0f;
+        object.imageComplexity = "NORMAL";
+        tile.addXmlObject(object);
+        AutogenObject shed = MakeRectVegArea({0.1f, 0.1f, 0.01f, 0.01f});
+        shed.key = "0123456789abcdef0123456789abcdef";
+        tile.addLibObject(shed);
+        tile.modified = true;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    fs::path root;
+    fs::path agn;
+    RecordedMessages messages;
+    AutogenTile tile{messages};
+};
+
+TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
+    ASSERT_EQ(tile.writeTile(agn), 0);
+    EXPECT_TRUE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
+    EXPECT_TRUE(fs::exists(root / "Xml" / "Sylva_Library.xml"));
+
+    AutogenTile opened(messages);
+    opened.settings.xmlObjects.location = "Xml";
+    opened.libraries.classes.push_back({"0123456789ABCDEF0123456789ABCDEF", "Sheds", 5, 5, {}});
+    ASSERT_EQ(opened.readTile(agn), 0);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(opened.xmlObjects.size(), 1u);
+    EXPECT_EQ(opened.xmlObjects[0].displayName, "Barn");
+    EXPECT_EQ(opened.xmlObjects[0].key, barnGuid);
+    ASSERT_EQ(opened.libraries.classes.size(), 2u);
+    EXPECT_EQ(opened.libraries.classes[1].items.at(0).mdlFile, "models/barn.mdl");
+    ASSERT_EQ(opened.libObjects.size(), 1u);
+    EXPECT_EQ(opened.libObjects[0].displayName, "Sheds");
+
+    // Deleting the last XML object removes the file at the next save.
+    opened.xmlObjects.clear();
+    ASSERT_EQ(opened.writeTile(agn), 0);
+    EXPECT_FALSE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
+}
+
+TEST_F(TileXmlFilesTest, UnwritableXmlObjectsFileFailsTheSaveBeforeTheLibrary) {
+    fs::create_directories(root / "Xml" / "003321112320123xm.xml" / "occupied");
+    EXPECT_EQ(tile.writeTile(agn), -1);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file!\n"});
+    EXPECT_TRUE(tile.modified);
+    EXPECT_TRUE(fs::exists(agn));
+    EXPECT_FALSE(fs::exists(root / "Xml" / "Sylva_Library.xml"));
+}
+
+} // namespace
+} // namespace sylva
