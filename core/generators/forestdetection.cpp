@@ -1,0 +1,190 @@
+#include "core/generators/forestdetection.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace sylva {
+
+namespace {
+
+constexpr int firstCellsPerSide = 60;
+
+// Forest pixels counted once per picture, so that every pass of every grid asks only for sums.
+// The table covers the square of W + 1 columns and rows that the grid can touch (the grid uses
+// the width for both axes); pixels outside the picture read black, as pixelAt has them.
+class ForestCounts {
+  public:
+    ForestCounts(const TileBitmap& bitmap, const HsvBox& box)
+        : bitmap_(bitmap), box_(box), blackIsForest_(box.contains(TileBitmap::rgbToHsv(0))),
+          side_(static_cast<std::size_t>(bitmap.width()) + 1), sums_((side_ + 1) * (side_ + 1), 0) {
+        for (std::size_t y = 0; y < side_; ++y) {
+            std::uint32_t rowSum = 0;
+            for (std::size_t x = 0; x < side_; ++x) {
+                rowSum += isForest(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y)) ? 1 : 0;
+                sums_[(y + 1) * (side_ + 1) + x + 1] = sums_[y * (side_ + 1) + x + 1] + rowSum;
+            }
+        }
+    }
+
+    bool isForest(std::int64_t x, std::int64_t y) const {
+        if (x < 0 || y < 0 || x >= bitmap_.width() || y >= bitmap_.height() || bitmap_.bitCount() != 24) {
+            return blackIsForest_;
+        }
+        return box_.contains(TileBitmap::rgbToHsv(
+            bitmap_.pixelAt(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y))));
+    }
+
+    bool covers(std::int64_t start, std::int64_t length) const {
+        return start >= 0 && start + length <= static_cast<std::int64_t>(side_);
+    }
+
+    // Forest pixels of columns x0 .. x0 + w - 1 and rows y0 .. y0 + h - 1, all covered.
+    std::uint32_t count(std::size_t x0, std::size_t y0, std::size_t w, std::size_t h) const {
+        const std::size_t stride = side_ + 1;
+        return sums_[(y0 + h) * stride + x0 + w] - sums_[y0 * stride + x0 + w] -
+               sums_[(y0 + h) * stride + x0] + sums_[y0 * stride + x0];
+    }
+
+  private:
+    const TileBitmap& bitmap_;
+    const HsvBox& box_;
+    bool blackIsForest_;
+    std::size_t side_;
+    std::vector<std::uint32_t> sums_;
+};
+
+// The pixels one cell position reads along an axis: offset + j truncated, for j < side. The
+// float sum can skip or repeat a pixel, so contiguity is checked rather than assumed.
+struct CellSpan {
+    float offset = 0.0f;
+    std::int64_t first = 0;
+    bool contiguous = true;
+};
+
+std::vector<CellSpan> cellSpans(float cell, float limit, int side) {
+    std::vector<CellSpan> spans;
+    for (float offset = 0.0f; offset < limit; offset += cell) {
+        CellSpan span{offset, static_cast<std::int64_t>(offset), true};
+        for (int j = 1; j < side && span.contiguous; ++j) {
+            span.contiguous = static_cast<std::int64_t>(offset + static_cast<float>(j)) == span.first + j;
+        }
+        spans.push_back(span);
+    }
+    return spans;
+}
+
+std::uint32_t cellHits(const ForestCounts& counts, const CellSpan& column, const CellSpan& row, int side) {
+    if (column.contiguous && row.contiguous && counts.covers(column.first, side) &&
+        counts.covers(row.first, side)) {
+        return counts.count(static_cast<std::size_t>(column.first), static_cast<std::size_t>(row.first),
+                            static_cast<std::size_t>(side), static_cast<std::size_t>(side));
+    }
+    std::uint32_t hits = 0;
+    for (int j = 0; j < side; ++j) {
+        for (int i = 0; i < side; ++i) {
+            const auto x = static_cast<std::int64_t>(column.offset + static_cast<float>(j));
+            const auto y = static_cast<std::int64_t>(row.offset + static_cast<float>(i));
+            hits += counts.isForest(x, y) ? 1 : 0;
+        }
+    }
+    return hits;
+}
+
+// One pass over a grid of `cellsPerSide` cells: the last position of each axis is scanned only
+// when the running float sum of offsets stays below W - cell.
+std::vector<VegRect> scanGrid(const ForestCounts& counts, float pictureWidth, int cellsPerSide,
+                              float threshold) {
+    const float cell = pictureWidth / static_cast<float>(cellsPerSide);
+    const float frac = cell / pictureWidth;
+    const float limit = pictureWidth - cell;
+    const int side = static_cast<int>(cell);
+    std::vector<VegRect> squares;
+    if (side <= 0) {
+        return squares; // cells below one pixel hold no pixels to count
+    }
+    const float total = static_cast<float>(side) * static_cast<float>(side);
+    const std::vector<CellSpan> spans = cellSpans(cell, limit, side);
+    for (const CellSpan& row : spans) {
+        for (const CellSpan& column : spans) {
+            if (static_cast<float>(cellHits(counts, column, row, side)) / total > threshold) {
+                squares.push_back(VegRect{column.offset / pictureWidth - 0.5f,
+                                          0.5f - row.offset / pictureWidth - frac, frac, frac});
+            }
+        }
+    }
+    return squares;
+}
+
+// Cells per side of a fixed width grid; none when the width gives no usable grid (zero,
+// negative or not a number would make the scan step zero or negative and never end).
+std::optional<int> fixedWidthCells(float width) {
+    if (!(width > 0.0f)) {
+        return std::nullopt;
+    }
+    const float cells = 1000.0f / width;
+    if (!(cells >= 1.0f) || cells >= 2147483648.0f) {
+        return std::nullopt;
+    }
+    return static_cast<int>(cells);
+}
+
+} // namespace
+
+std::vector<VegRect> findForestSquares(const TileBitmap& bitmap, const ForestGrid& grid, const HsvBox& box) {
+    const float pictureWidth = static_cast<float>(bitmap.width());
+    if (grid.mode == ForestGridMode::FixedWidth) {
+        const std::optional<int> cells = fixedWidthCells(grid.width);
+        // Cells narrower than one pixel qualify nowhere; no table is needed to know that.
+        if (!cells || bitmap.width() < 1 || pictureWidth / static_cast<float>(*cells) < 1.0f) {
+            return {};
+        }
+        return scanGrid(ForestCounts(bitmap, box), pictureWidth, *cells, grid.threshold);
+    }
+    // With no positive target every pass would be too many; the passes end with none.
+    if (grid.number <= 0 || bitmap.width() < 1) {
+        return {};
+    }
+    const ForestCounts counts(bitmap, box);
+    std::vector<VegRect> squares;
+    for (int cells = firstCellsPerSide; cells >= 1; --cells) {
+        squares = scanGrid(counts, pictureWidth, cells, grid.threshold);
+        if (squares.size() <= static_cast<std::size_t>(grid.number)) {
+            break;
+        }
+    }
+    return squares;
+}
+
+ForestGrid forestGridOf(const ForestDetectionSettings& settings) {
+    return ForestGrid{settings.type == AreaMode::FixedNumber ? ForestGridMode::FixedNumber
+                                                             : ForestGridMode::FixedWidth,
+                      settings.number, settings.width, settings.threshold};
+}
+
+HsvBox forestBoxOf(const ForestDetectionSettings& settings) {
+    return HsvBox{settings.hueMin,        settings.hueMax,   settings.saturationMin,
+                  settings.saturationMax, settings.valueMin, settings.valueMax};
+}
+
+void detectForests(const TileBitmap& bitmap, int mode, int number, float width, float threshold,
+                   const ForestDetectionSettings& settings, ObjectList& vegAreas) {
+    ForestGrid grid = forestGridOf(settings);
+    if (mode != forestModeFromSettings) {
+        grid = ForestGrid{mode == 0 ? ForestGridMode::FixedWidth : ForestGridMode::FixedNumber, number, width,
+                          threshold};
+    }
+    for (const VegRect& square : findForestSquares(bitmap, grid, forestBoxOf(settings))) {
+        vegAreas.push_back(MakeRectVegArea(square));
+    }
+}
+
+void detectForests(AutogenTile& tile, const TileBitmap& bitmap, int mode, int number, float width,
+                   float threshold) {
+    detectForests(bitmap, mode, number, width, threshold, tile.settings.autoVeg, tile.vegAreas);
+}
+
+void detectForests(AutogenTile& tile, const TileBitmap& bitmap) {
+    detectForests(tile, bitmap, forestModeFromSettings, 0, 0.0f, 0.0f);
+}
+
+} // namespace sylva
