@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <unistd.h>
 
 namespace sylva {
 namespace {
@@ -180,8 +181,9 @@ TEST(XmlObjectsFileTest, AwkwardNamesKeepTheFileWellFormedAndReadBackTheSame) {
 class XmlObjectsFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / "sylva_xmlobjects_test";
-        fs::remove_all(root);
+        std::string pattern = (fs::temp_directory_path() / "sylva-xmlobjects-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
         fs::create_directories(root / "texture");
     }
     void TearDown() override { fs::remove_all(root); }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace sylva {
 namespace {
@@ -23,11 +24,9 @@ std::string autogenClassXml(const std::string& inner) {
 class LibraryFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder =
-            fs::temp_directory_path() /
-            ("sylva_library_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        std::string pattern = (fs::temp_directory_path() / "sylva-library-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
     }
     void TearDown() override { fs::remove_all(folder); }
     void write(const fs::path& path, const std::string& text) {

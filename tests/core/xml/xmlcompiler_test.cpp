@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <unistd.h>
 
 namespace sylva {
 namespace {
@@ -42,8 +43,10 @@ class XmlCompilerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // Every awkward character a folder name can bring into the script.
-        root = fs::temp_directory_path() / "sylva compile it's $HOME `true` \"q\"";
-        fs::remove_all(root);
+        std::string pattern =
+            (fs::temp_directory_path() / "sylva compile it's $HOME `true` \"q\" XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
         fs::create_directories(root / "Texture");
         fs::create_directories(root / "Scenery");
         fs::create_directories(root / "tmp");
