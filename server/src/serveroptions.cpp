@@ -1,0 +1,68 @@
+// Command-line parsing of sylva-sync-server.
+#include "server/src/serveroptions.h"
+
+#include <charconv>
+
+namespace sylva::server {
+
+namespace {
+
+bool parseNumber(const std::string& text, long low, long high, long& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
+}
+
+std::string checkServe(const ServeOptions& options) {
+    if (options.usersFile.empty() || options.dataFolder.empty() || options.port < 0)
+        return "serve needs --users, --data and --port";
+    if (options.certificateFile.empty() != options.keyFile.empty())
+        return "--cert and --key go together";
+    if (options.certificateFile.empty() && options.port != 80)
+        return "plain HTTP is served on port 80 only; give --cert and --key for TLS";
+    return {};
+}
+
+ServerCommand parseServe(const std::vector<std::string>& arguments) {
+    ServeOptions options;
+    for (std::size_t i = 1; i < arguments.size(); i += 2) {
+        const std::string& name = arguments[i];
+        if (i + 1 >= arguments.size())
+            return {{}, {}, name + " needs a value"};
+        const std::string& value = arguments[i + 1];
+        long number = 0;
+        if (name == "--users")
+            options.usersFile = value;
+        else if (name == "--data")
+            options.dataFolder = value;
+        else if (name == "--host")
+            options.host = value;
+        else if (name == "--cert")
+            options.certificateFile = value;
+        else if (name == "--key")
+            options.keyFile = value;
+        else if (name == "--port" && parseNumber(value, 0, 65535, number))
+            options.port = static_cast<int>(number);
+        else if (name == "--session-hours" && parseNumber(value, 1, 24 * 365, number))
+            options.sessionHours = number;
+        else if (name == "--max-request-mb" && parseNumber(value, 1, 4096, number))
+            options.maxRequestMegabytes = number;
+        else
+            return {{}, {}, "bad option " + name + " " + value};
+    }
+    std::string error = checkServe(options);
+    if (!error.empty())
+        return {{}, {}, error};
+    return {options, {}, {}};
+}
+
+} // namespace
+
+ServerCommand parseServerCommand(const std::vector<std::string>& arguments) {
+    if (!arguments.empty() && arguments[0] == "serve")
+        return parseServe(arguments);
+    if (arguments.size() == 4 && arguments[0] == "adduser" && arguments[1] == "--users")
+        return {{}, AddUserOptions{arguments[2], arguments[3]}, {}};
+    return {{}, {}, "unknown command"};
+}
+
+} // namespace sylva::server

@@ -1,0 +1,42 @@
+// The command line of sylva-sync-server.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sylva::server {
+
+struct ServeOptions {
+    std::string usersFile;
+    std::string dataFolder;
+    std::string host = "127.0.0.1";
+    int port = -1; // 0: any free port, printed at start
+    std::string certificateFile;
+    std::string keyFile;
+    long sessionHours = 12;
+    long maxRequestMegabytes = 64;
+};
+
+struct AddUserOptions {
+    std::string usersFile;
+    std::string name;
+};
+
+struct ServerCommand {
+    std::optional<ServeOptions> serve;
+    std::optional<AddUserOptions> addUser;
+    std::string error; // set when the arguments make no command
+};
+
+ServerCommand parseServerCommand(const std::vector<std::string>& arguments);
+
+inline constexpr const char* kServerUsage =
+    "usage:\n"
+    "  sylva-sync-server serve --users FILE --data FOLDER --port N [--host ADDRESS]\n"
+    "                          [--cert CERTIFICATE.pem --key KEY.pem] [--session-hours H]\n"
+    "                          [--max-request-mb M]\n"
+    "  sylva-sync-server adduser --users FILE NAME   (reads the password from standard input)\n"
+    "Without --cert and --key the server speaks plain HTTP, and then only on port 80.\n";
+
+} // namespace sylva::server

@@ -1,0 +1,58 @@
+// The four requests of the sync protocol, independent of the HTTP library: login, the tile
+// list, get-file and put-file. Every request but login needs a valid session cookie.
+#pragma once
+
+#include "server/src/sessionstore.h"
+#include "server/src/tilestore.h"
+#include "server/src/userstore.h"
+
+#include <mutex>
+#include <ostream>
+#include <string>
+
+namespace sylva::server {
+
+inline constexpr const char* kSessionCookie = "sylva_session";
+
+struct SyncRequest {
+    std::string body;
+    std::string cookieHeader; // the request's Cookie header
+    std::string peer;         // the client's address, for the log
+};
+
+struct SyncResponse {
+    int status = 200;
+    std::string body;
+    std::string setCookie; // a Set-Cookie value, empty for none
+};
+
+class SyncService {
+  public:
+    // `secureCookies` marks the session cookie for TLS only. Events go to `log`, never a
+    // password or a session token.
+    SyncService(const UserStore& users, SessionStore& sessions, TileStore& tiles, bool secureCookies,
+                std::ostream& log);
+
+    SyncResponse handle(const SyncRequest& request);
+
+  private:
+    SyncResponse login(const std::string& name, const std::string& password, const std::string& peer);
+    SyncResponse getFile(const std::string& fileName);
+    SyncResponse putFile(const std::string& fileName, const std::string& data, const std::string& timestamp,
+                         const std::string& user);
+    void note(const std::string& text);
+
+    const UserStore& users_;
+    SessionStore& sessions_;
+    TileStore& tiles_;
+    bool secureCookies_;
+    std::mutex logMutex_;
+    std::ostream& log_;
+};
+
+// The value of one cookie of a Cookie header, empty when it is not there.
+std::string cookieValue(std::string_view header, std::string_view name);
+// A text safe to print on one log line: control and non-ASCII bytes become "?".
+std::string printable(std::string_view text);
+
+} // namespace sylva::server

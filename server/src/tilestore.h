@@ -1,0 +1,33 @@
+// The server's tile files: "<tile>an.agn" and "<tile>xm.xml" in one data folder, each with the
+// timestamp of its upload as its last-write time.
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sylva::server {
+
+// 15 base-4 digits followed by "an.agn" or "xm.xml": the only names the server reads or writes.
+bool isSyncFileName(std::string_view name);
+
+class TileStore {
+  public:
+    explicit TileStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // One line "tile,flags,timestamp\n" per stored an.agn, in name order; flags hold "x" when
+    // the tile has an xm.xml.
+    std::string list() const;
+    std::optional<std::string> read(std::string_view fileName) const;
+    // Stores the bytes atomically with the timestamp as last-write time. An error text on failure.
+    std::optional<std::string> write(std::string_view fileName, std::string_view bytes,
+                                     std::string_view timestamp);
+
+  private:
+    std::filesystem::path folder_;
+    mutable std::mutex mutex_; // a write and its time are one step for a reader
+};
+
+} // namespace sylva::server

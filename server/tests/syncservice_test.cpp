@@ -1,0 +1,213 @@
+// The server's parts: form bodies, cookies, file names, users, sessions and the four requests.
+#include "server/src/formfields.h"
+#include "server/src/serveroptions.h"
+#include "server/src/syncservice.h"
+
+#include "core/netsync/hexcodec.h"
+#include "core/platform/atomicfile.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace sylva::server {
+namespace {
+
+TEST(FormFields, DecodesFieldsAndRefusesAmbiguousBodies) {
+    auto fields = parseFormFields("action=putfile&file=0123%41&data=&empty&x=a+b%2B");
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(*fields,
+              (std::map<std::string, std::string>{
+                  {"action", "putfile"}, {"file", "0123A"}, {"data", ""}, {"empty", ""}, {"x", "a b+"}}));
+    for (std::string_view body : {"a=1&a=2", "a=%4", "a=%GG", "a%=1", "a=%"})
+        EXPECT_FALSE(parseFormFields(body)) << body;
+}
+
+TEST(CookieValue, FindsTheNamedCookieOnly) {
+    EXPECT_EQ(cookieValue("a=1; sylva_session=abc; b=2", "sylva_session"), "abc");
+    EXPECT_EQ(cookieValue("sylva_session=abc", "sylva_session"), "abc");
+    EXPECT_EQ(cookieValue("xsylva_session=abc; sylva_sessionx=d", "sylva_session"), "");
+    EXPECT_EQ(cookieValue("", "sylva_session"), "");
+}
+
+TEST(SyncFileName, AcceptsOnlyTileFiles) {
+    struct Case {
+        std::string name;
+        bool accepted;
+    } cases[] = {
+        {"012301230123012an.agn", true},  {"012301230123012xm.xml", true},   {"012301230123012su.bmp", false},
+        {"01230123012301an.agn", false},  {"0123012301230120an.agn", false}, {"../../../../../an.agn", false},
+        {"012301230123019an.agn", false}, {"012301230123012AN.AGN", false},  {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isSyncFileName(c.name), c.accepted) << c.name;
+}
+
+TEST(ServerCommand, PlainHttpOnlyOnPort80) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool accepted;
+    } cases[] = {
+        {{"serve", "--users", "u", "--data", "d", "--port", "80"}, true},
+        {{"serve", "--users", "u", "--data", "d", "--port", "8080"}, false},
+        {{"serve", "--users", "u", "--data", "d", "--port", "0", "--cert", "c", "--key", "k"}, true},
+        {{"serve", "--users", "u", "--data", "d", "--port", "8443", "--cert", "c"}, false},
+        {{"serve", "--users", "u", "--port", "80"}, false},
+        {{"serve", "--users", "u", "--data", "d", "--port", "70000"}, false},
+        {{"adduser", "--users", "u", "vfr"}, true},
+        {{"adduser", "vfr"}, false},
+    };
+    for (const Case& c : cases) {
+        ServerCommand command = parseServerCommand(c.arguments);
+        EXPECT_EQ(command.error.empty(), c.accepted) << command.error;
+    }
+}
+
+class ServerPartsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "data");
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    // Set before the members of derived fixtures that name folders under it.
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("sylva_server_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+TEST_F(ServerPartsTest, UsersAreStoredAsHashesAndVerified) {
+    std::filesystem::path file = root / "users";
+    ASSERT_FALSE(UserStore::addUser(file, "vfr", "s3cret pass"));
+    ASSERT_FALSE(UserStore::addUser(file, "other", "another"));
+    ASSERT_FALSE(UserStore::addUser(file, "vfr", "changed"));
+    std::string text;
+    ASSERT_TRUE(readWholeFile(file, text));
+    EXPECT_EQ(text.find("s3cret"), std::string::npos);
+    EXPECT_EQ(text.find("changed"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    UserStore users;
+    ASSERT_FALSE(users.load(file));
+    EXPECT_TRUE(users.verify("vfr", "changed"));
+    EXPECT_FALSE(users.verify("vfr", "s3cret pass"));
+    EXPECT_TRUE(users.verify("other", "another"));
+    EXPECT_FALSE(users.verify("nobody", "another"));
+    EXPECT_FALSE(users.verify("", ""));
+}
+
+TEST_F(ServerPartsTest, BadUserNamesAndFilesAreRefused) {
+    for (const std::string& name : std::vector<std::string>{"", "a:b", "line\nbreak", std::string(65, 'a')})
+        EXPECT_TRUE(UserStore::addUser(root / "users", name, "pass")) << name;
+    EXPECT_TRUE(UserStore::addUser(root / "users", "vfr", ""));
+    ASSERT_TRUE(writeFileAtomically(root / "broken", "vfr\n").ok);
+    UserStore users;
+    EXPECT_TRUE(users.load(root / "broken"));
+    EXPECT_TRUE(users.load(root / "missing"));
+}
+
+TEST_F(ServerPartsTest, SessionsExpire) {
+    SessionStore sessions(std::chrono::seconds(60));
+    std::string token = sessions.open("vfr");
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_NE(sessions.open("vfr"), token);
+    EXPECT_EQ(sessions.user(token), "vfr");
+    EXPECT_FALSE(sessions.user(token.substr(1)));
+    sessions.advanceClockForTesting(std::chrono::seconds(61));
+    EXPECT_FALSE(sessions.user(token));
+}
+
+class SyncServiceTest : public ServerPartsTest {
+  protected:
+    void SetUp() override {
+        ServerPartsTest::SetUp();
+        ASSERT_FALSE(UserStore::addUser(root / "users", "vfr", "pass"));
+        ASSERT_FALSE(users.load(root / "users"));
+    }
+    SyncResponse send(const std::string& body) { return service.handle({body, cookie, "127.0.0.1"}); }
+    void logIn() {
+        SyncResponse answer = send("action=login&name=vfr&pass=pass");
+        ASSERT_EQ(answer.status, 200);
+        cookie = answer.setCookie.substr(0, answer.setCookie.find(';'));
+    }
+
+    UserStore users;
+    SessionStore sessions{std::chrono::seconds(3600)};
+    TileStore tiles{root / "data"};
+    std::ostringstream log;
+    SyncService service{users, sessions, tiles, true, log};
+    std::string cookie;
+};
+
+TEST_F(SyncServiceTest, LoginSetsASecureSessionCookieAndLogsNoSecret) {
+    SyncResponse refused = send("action=login&name=vfr&pass=wrong");
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_FALSE(refused.body.starts_with("OK"));
+    EXPECT_TRUE(refused.setCookie.empty());
+
+    SyncResponse accepted = send("action=login&name=vfr&pass=pass");
+    EXPECT_EQ(accepted.status, 200);
+    EXPECT_TRUE(accepted.body.starts_with("OK"));
+    std::string token =
+        cookieValue(accepted.setCookie.substr(0, accepted.setCookie.find(';')), kSessionCookie);
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_NE(accepted.setCookie.find("; HttpOnly"), std::string::npos);
+    EXPECT_NE(accepted.setCookie.find("; Secure"), std::string::npos);
+    EXPECT_NE(accepted.setCookie.find("; Max-Age=3600"), std::string::npos);
+    EXPECT_EQ(log.str().find("pass"), std::string::npos);
+    EXPECT_EQ(log.str().find(token), std::string::npos);
+}
+
+TEST_F(SyncServiceTest, EveryRequestButLoginNeedsAValidSession) {
+    ASSERT_TRUE(tiles.write("012301230123012an.agn", "tile", "20070101000000") == std::nullopt);
+    for (std::string body : {"action=getlist", "action=getfile&file=012301230123012an.agn",
+                             "action=putfile&time=20070101000000&file=012301230123012an.agn&data=4142"}) {
+        for (std::string badCookie : {"", "sylva_session=", "sylva_session=0123456789abcdef"}) {
+            cookie = badCookie;
+            EXPECT_EQ(send(body).status, 403) << body << " with " << badCookie;
+        }
+    }
+    EXPECT_EQ(*tiles.read("012301230123012an.agn"), "tile");
+}
+
+TEST_F(SyncServiceTest, StoresListsAndReturnsTiles) {
+    logIn();
+    EXPECT_EQ(send("action=getlist").body, "");
+    EXPECT_EQ(send("action=putfile&time=20070309040506&file=012301230123012an.agn&data=00FF41").status, 200);
+    EXPECT_EQ(send("action=putfile&time=20070309040506&file=012301230123012xm.xml&data=3C3E").status, 200);
+    EXPECT_EQ(send("action=putfile&time=20080101000000&file=000011112222333an.agn&data=42").status, 200);
+    EXPECT_EQ(send("action=getlist").body,
+              "000011112222333,,20080101000000\n012301230123012,x,20070309040506\n");
+    EXPECT_EQ(send("action=getfile&file=012301230123012an.agn").body, "00FF41");
+    EXPECT_EQ(send("action=getfile&file=012301230123012xm.xml").body, "3C3E");
+    EXPECT_EQ(send("action=getfile&file=333333333333333an.agn").status, 404);
+}
+
+TEST_F(SyncServiceTest, RefusesBadNamesDataAndTimes) {
+    logIn();
+    struct Case {
+        std::string body;
+        int status;
+    } cases[] = {
+        {"action=putfile&time=20070101000000&file=..%2F..%2F012301230an.agn&data=41", 400},
+        {"action=putfile&time=20070101000000&file=012301230123012su.bmp&data=41", 400},
+        {"action=putfile&time=20070101000000&file=012301230123012an.agn&data=4", 400},
+        {"action=putfile&time=20070101000000&file=012301230123012an.agn&data=", 400},
+        {"action=putfile&time=20070101000000&file=012301230123012an.agn&data=ZZ", 400},
+        {"action=putfile&time=2007&file=012301230123012an.agn&data=41", 400},
+        {"action=putfile&file=012301230123012an.agn&data=41", 400},
+        {"action=getfile&file=..%2Fusers", 400},
+        {"action=getfile&file=012301230123012an.agn&file=x", 400},
+        {"action=delete", 400},
+        {"", 400},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(send(c.body).status, c.status) << c.body;
+    EXPECT_EQ(send("action=getlist").body, "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "data"), {}), 0);
+}
+
+} // namespace
+} // namespace sylva::server
