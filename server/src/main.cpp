@@ -82,9 +82,16 @@ int serve(const ServeOptions& options) {
     server->set_payload_max_length(static_cast<std::size_t>(options.maxRequestMegabytes) << 20);
     server->set_read_timeout(std::chrono::seconds(60));
     server->set_write_timeout(std::chrono::seconds(60));
-    server->Post(R"(/.*)", [&service](const httplib::Request& request, httplib::Response& response) {
-        SyncResponse answer =
-            service.handle({request.body, request.get_header_value("Cookie"), request.remote_addr});
+    // The body is gathered here rather than by the library, whose own limit for form bodies is a
+    // few kilobytes and would refuse every real tile; the payload limit above still applies.
+    server->Post(R"(/.*)", [&service](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& readContent) {
+        std::string body;
+        readContent([&body](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        SyncResponse answer = service.handle({body, request.get_header_value("Cookie"), request.remote_addr});
         response.status = answer.status;
         response.set_content(answer.body, "text/plain; charset=us-ascii");
         if (!answer.setCookie.empty())

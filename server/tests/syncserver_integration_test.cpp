@@ -1,0 +1,345 @@
+// Sylva's sync client against the real sylva-sync-server on loopback, over TLS with a
+// certificate authority made for the test run.
+#include "core/netsync/httpretriever.h"
+#include "core/netsync/netsyncbatch.h"
+#include "core/netsync/syncengine.h"
+#include "core/netsync/synctimestamp.h"
+#include "core/platform/atomicfile.h"
+#include "server/tests/serverprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace sylva::server::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTileA = "012301230123012";
+constexpr const char* kTileB = "000011112222333";
+constexpr const char* kPassword = "correct horse";
+
+fs::path suiteRoot() {
+    return fs::temp_directory_path() / ("sylva_sync_it_" + std::to_string(getpid()));
+}
+
+// A CA and a server certificate for 127.0.0.1 and localhost, made with the openssl command.
+bool makeCertificates(const fs::path& folder) {
+    std::string dir = folder.string();
+    std::string extensions = dir + "/server.ext";
+    if (!writeFileAtomically(extensions,
+                             "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n")
+             .ok)
+        return false;
+    std::string quiet = " >/dev/null 2>&1";
+    std::string ec = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+    std::string commands[] = {
+        "openssl req -x509" + ec + " -keyout '" + dir + "/ca.key' -out '" + dir +
+            "/ca.pem' -days 2 -subj '/CN=Sylva test CA'" + quiet,
+        "openssl req" + ec + " -keyout '" + dir + "/server.key' -out '" + dir +
+            "/server.csr' -subj '/CN=localhost'" + quiet,
+        "openssl x509 -req -in '" + dir + "/server.csr' -CA '" + dir + "/ca.pem' -CAkey '" + dir +
+            "/ca.key' -CAcreateserial -out '" + dir + "/server.pem' -days 2 -extfile '" + extensions + "'" +
+            quiet,
+    };
+    for (const std::string& command : commands)
+        if (std::system(command.c_str()) != 0)
+            return false;
+    return true;
+}
+
+class SyncServerIntegration : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        fs::remove_all(suiteRoot());
+        fs::create_directories(suiteRoot());
+        ready = makeCertificates(suiteRoot());
+        ServerProcess adder;
+        ready = ready &&
+                adder.start({"adduser", "--users", (suiteRoot() / "users").string(), "vfr"},
+                            std::string(kPassword) + "\n") &&
+                adder.wait() == 0;
+    }
+    static void TearDownTestSuite() { fs::remove_all(suiteRoot()); }
+
+    void SetUp() override {
+        ASSERT_TRUE(ready) << "could not make the certificates or the users file";
+        root = suiteRoot() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(root / "data");
+        startServer();
+    }
+    void TearDown() override {
+        server.stop();
+        fs::remove_all(root);
+    }
+
+    void startServer() {
+        ASSERT_TRUE(server.start({"serve", "--users", (suiteRoot() / "users").string(), "--data",
+                                  (root / "data").string(), "--port", "0", "--cert",
+                                  (suiteRoot() / "server.pem").string(), "--key",
+                                  (suiteRoot() / "server.key").string()}));
+        std::string line = server.firstLine();
+        const std::string prefix = "listening on https://127.0.0.1:";
+        ASSERT_TRUE(line.starts_with(prefix)) << line;
+        port = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+    }
+
+    // A client of its own: a folder of tiles with an XML folder beside it.
+    struct Client {
+        NetsyncConfig config;
+        HttpRetriever retriever;
+        RecordedMessages messages;
+        SyncLog log;
+        SyncEngine engine{retriever, messages, log};
+
+        fs::path agn(const std::string& tile) const {
+            return fs::path(config.localDirectory) / (tile + "an.agn");
+        }
+        fs::path xml(const std::string& tile) const { return config.xmlFolder() / (tile + "xm.xml"); }
+        bool check() {
+            engine.setConfig(config);
+            if (!engine.checkForUpdates())
+                return false;
+            engine.wait();
+            return !engine.listFailed();
+        }
+        std::string failures() const {
+            std::string text;
+            for (const std::string& line : log.linesFrom(0))
+                if (line.find("!!") != std::string::npos)
+                    text += line.substr(0, 200) + "\n";
+            return text;
+        }
+        void syncAll() {
+            ASSERT_TRUE(check()) << engine.status();
+            for (SyncCounter counter : kAllSyncCounters)
+                engine.counters().setSelected(counter, true);
+            if (engine.counters().selectedTotal() == 0)
+                return;
+            ASSERT_TRUE(engine.startTransfer());
+            engine.wait();
+            EXPECT_EQ(engine.failedTiles(), 0) << failures();
+        }
+    };
+
+    std::unique_ptr<Client> client(const std::string& name, bool trustTestCa = true) {
+        auto made = std::make_unique<Client>();
+        made->config.userName = "vfr";
+        made->config.password = kPassword;
+        made->config.scriptUrl = url();
+        made->config.localDirectory = (root / name / "Texture").string();
+        fs::create_directories(made->config.localDirectory);
+        if (trustTestCa)
+            made->retriever.trustCaFile((suiteRoot() / "ca.pem").string());
+        return made;
+    }
+    std::string url(const char* scheme = "https") const {
+        return std::string(scheme) + "://127.0.0.1:" + port + "/sync";
+    }
+
+    static void writeTile(const fs::path& path, const std::string& bytes, const char* timestamp) {
+        fs::create_directories(path.parent_path());
+        ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
+        fs::last_write_time(path, *parseSyncTimestamp(timestamp));
+    }
+    static std::string contents(const fs::path& path) {
+        std::string bytes;
+        EXPECT_TRUE(readWholeFile(path, bytes)) << path;
+        return bytes;
+    }
+    static std::string timestampOf(const fs::path& path) {
+        return formatSyncTimestamp(fs::last_write_time(path));
+    }
+    static std::string randomBytes(std::size_t size) {
+        std::mt19937 random(static_cast<unsigned>(size));
+        std::string bytes(size, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random());
+        return bytes;
+    }
+
+    static inline bool ready = false;
+    fs::path root;
+    ServerProcess server;
+    std::string port;
+};
+
+TEST_F(SyncServerIntegration, FirstSyncUpThenDownIntoAnEmptyFolder) {
+    const std::string bigTile = randomBytes(100'000);
+    auto first = client("first");
+    writeTile(first->agn(kTileA), bigTile, "20070309040506");
+    writeTile(first->xml(kTileA), "<FSData version=\"9.0\"/>", "20070309040506");
+    writeTile(first->agn(kTileB), "tile without xml", "20080101000000");
+    first->syncAll();
+    EXPECT_EQ(first->engine.uploadedTiles(), 2);
+    EXPECT_TRUE(contents(root / "data" / "012301230123012an.agn") == bigTile);
+    EXPECT_EQ(timestampOf(root / "data" / "012301230123012xm.xml"), "20070309040506");
+    EXPECT_FALSE(fs::exists(root / "data" / "000011112222333xm.xml"));
+
+    auto second = client("second");
+    ASSERT_TRUE(second->check());
+    EXPECT_EQ(second->engine.counters().count(SyncCounter::NewOnServer), 2);
+    second->syncAll();
+    EXPECT_TRUE(contents(second->agn(kTileA)) == bigTile);
+    EXPECT_EQ(contents(second->xml(kTileA)), "<FSData version=\"9.0\"/>");
+    EXPECT_EQ(contents(second->agn(kTileB)), "tile without xml");
+    EXPECT_FALSE(fs::exists(second->xml(kTileB)));
+    EXPECT_EQ(timestampOf(second->agn(kTileA)), "20070309040506");
+    EXPECT_EQ(timestampOf(second->agn(kTileB)), "20080101000000");
+
+    for (Client* each : {first.get(), second.get()}) {
+        ASSERT_TRUE(each->check());
+        EXPECT_EQ(each->engine.counters().selectedTotal(), 0);
+    }
+}
+
+TEST_F(SyncServerIntegration, ATileChangedOnEachSideReachesTheOther) {
+    auto first = client("first");
+    auto second = client("second");
+    writeTile(first->agn(kTileA), "A1", "20070101000000");
+    writeTile(first->agn(kTileB), "B1", "20070101000000");
+    writeTile(first->xml(kTileB), "<B1/>", "20070101000000");
+    first->syncAll();
+    second->syncAll();
+    writeTile(first->agn(kTileA), "A2", "20090101000000");
+    writeTile(second->agn(kTileB), "B2", "20090202000000");
+    writeTile(second->xml(kTileB), "<B2/>", "20090202000000");
+
+    first->syncAll();
+    EXPECT_EQ(first->engine.uploadedTiles(), 1);
+    second->syncAll();
+    EXPECT_EQ(second->engine.downloadedTiles(), 1);
+    EXPECT_EQ(second->engine.uploadedTiles(), 1);
+    first->syncAll();
+    EXPECT_EQ(first->engine.downloadedTiles(), 1);
+
+    EXPECT_EQ(contents(second->agn(kTileA)), "A2");
+    EXPECT_EQ(contents(first->agn(kTileB)), "B2");
+    EXPECT_EQ(contents(first->xml(kTileB)), "<B2/>");
+    EXPECT_EQ(timestampOf(first->agn(kTileB)), "20090202000000");
+}
+
+TEST_F(SyncServerIntegration, LoginIsRefusedForAWrongPasswordOrAnUntrustedServer) {
+    auto wrong = client("wrong");
+    wrong->config.password = "wrong horse";
+    EXPECT_FALSE(wrong->check());
+    EXPECT_EQ(wrong->engine.status(), "Logging in ... Could not login! Aborting");
+
+    auto untrusting = client("untrusting", false);
+    EXPECT_FALSE(untrusting->check());
+    EXPECT_EQ(untrusting->engine.status(), "Logging in ... Could not login! Aborting");
+    EXPECT_NE(untrusting->retriever.lastError(), 0);
+}
+
+TEST_F(SyncServerIntegration, NothingButLoginWorksWithoutASession) {
+    writeTile(root / "data" / "012301230123012an.agn", "server tile", "20070101000000");
+    HttpRetriever retriever;
+    retriever.trustCaFile((suiteRoot() / "ca.pem").string());
+    for (const char* body : {"action=getlist", "action=getfile&file=012301230123012an.agn",
+                             "action=putfile&time=20090101000000&file=012301230123012an.agn&data=41"}) {
+        std::optional<std::string> answer = retriever.retrieve(url(), true, body);
+        ASSERT_TRUE(answer) << body;
+        EXPECT_EQ(retriever.lastStatus(), 403) << body;
+        EXPECT_FALSE(answer->starts_with("OK")) << body;
+    }
+    EXPECT_EQ(contents(root / "data" / "012301230123012an.agn"), "server tile");
+}
+
+TEST_F(SyncServerIntegration, AnHttpUrlWithAnotherPortThan80GoesOverTls) {
+    auto plain = client("plain");
+    plain->config.scriptUrl = url("http");
+    writeTile(plain->agn(kTileA), "A", "20070101000000");
+    plain->syncAll();
+    EXPECT_EQ(contents(root / "data" / "012301230123012an.agn"), "A");
+}
+
+TEST_F(SyncServerIntegration, TheBatchRunSyncsAndReportsFailure) {
+    auto folder = client("batch");
+    writeTile(folder->agn(kTileA), "A", "20070101000000");
+    NetsyncConfig config = folder->config;
+    config.extraCaFile = (suiteRoot() / "ca.pem").string();
+    std::ostringstream out;
+    RecordedMessages messages;
+    EXPECT_EQ(runNetsyncBatch(config, out, messages), 0) << out.str();
+    EXPECT_TRUE(out.str().ends_with("Netsync: 0 downloaded, 1 uploaded, 0 failed, 0 up to date\n"))
+        << out.str();
+    EXPECT_EQ(out.str().find(kPassword), std::string::npos);
+
+    config.password = "wrong";
+    std::ostringstream refused;
+    EXPECT_EQ(runNetsyncBatch(config, refused, messages), 1);
+}
+
+// Accepts connections on loopback and closes each at once.
+class DroppingListener {
+  public:
+    DroppingListener() {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(socket_, 8) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            while (!stopping_) {
+                int connection = ::accept(socket_, nullptr, nullptr);
+                if (connection >= 0)
+                    ::close(connection);
+            }
+        });
+    }
+    ~DroppingListener() {
+        stopping_ = true;
+        ::shutdown(socket_, SHUT_RDWR);
+        ::close(socket_);
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    int port = 0;
+
+  private:
+    int socket_ = -1;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+TEST_F(SyncServerIntegration, AServerThatDropsTheConnectionFailsCleanly) {
+    DroppingListener dropping;
+    ASSERT_GT(dropping.port, 0);
+    auto refused = client("dropped");
+    refused->config.scriptUrl = "https://127.0.0.1:" + std::to_string(dropping.port) + "/sync";
+    EXPECT_FALSE(refused->check());
+    EXPECT_EQ(refused->engine.status(), "Logging in ... Could not login! Aborting");
+    EXPECT_NE(refused->retriever.lastError(), 0);
+
+    // A server that goes away between the check and the transfer.
+    writeTile(root / "data" / "012301230123012an.agn", "server tile", "20090101000000");
+    auto local = client("local");
+    writeTile(local->agn(kTileA), "local tile", "20070101000000");
+    ASSERT_TRUE(local->check());
+    EXPECT_EQ(local->engine.counters().count(SyncCounter::UpdatedOnServer), 1);
+    server.stop();
+    ASSERT_TRUE(local->engine.startTransfer());
+    local->engine.wait();
+    EXPECT_EQ(local->engine.failedTiles(), 1);
+    EXPECT_EQ(contents(local->agn(kTileA)), "local tile");
+    EXPECT_EQ(timestampOf(local->agn(kTileA)), "20070101000000");
+}
+
+} // namespace
+} // namespace sylva::server::test
