@@ -1,9 +1,9 @@
 // The sync protocol of the server.
 #include "server/src/syncservice.h"
 
+#include "core/netsync/formfields.h"
 #include "core/netsync/hexcodec.h"
 #include "core/netsync/synctimestamp.h"
-#include "server/src/formfields.h"
 
 namespace sylva::server {
 

@@ -1,5 +1,4 @@
 // The server's parts: form bodies, cookies, file names, users, sessions and the four requests.
-#include "server/src/formfields.h"
 #include "server/src/serveroptions.h"
 #include "server/src/syncservice.h"
 
@@ -12,16 +11,6 @@
 
 namespace sylva::server {
 namespace {
-
-TEST(FormFields, DecodesFieldsAndRefusesAmbiguousBodies) {
-    auto fields = parseFormFields("action=putfile&file=0123%41&data=&empty&x=a+b%2B");
-    ASSERT_TRUE(fields);
-    EXPECT_EQ(*fields,
-              (std::map<std::string, std::string>{
-                  {"action", "putfile"}, {"file", "0123A"}, {"data", ""}, {"empty", ""}, {"x", "a b+"}}));
-    for (std::string_view body : {"a=1&a=2", "a=%4", "a=%GG", "a%=1", "a=%"})
-        EXPECT_FALSE(parseFormFields(body)) << body;
-}
 
 TEST(CookieValue, FindsTheNamedCookieOnly) {
     EXPECT_EQ(cookieValue("a=1; sylva_session=abc; b=2", "sylva_session"), "abc");

@@ -2,6 +2,7 @@
 // of files, and can be told to refuse a login or to fail chosen requests.
 #pragma once
 
+#include "core/netsync/formfields.h"
 #include "core/netsync/hexcodec.h"
 #include "core/netsync/retriever.h"
 
@@ -40,32 +41,7 @@ class FakeSyncServer final : public Retriever {
     void setCancelFlag(const std::atomic<bool>* flag) override { cancel = flag; }
 
     static std::map<std::string, std::string> formFields(std::string_view body) {
-        std::map<std::string, std::string> fields;
-        std::size_t start = 0;
-        while (start <= body.size()) {
-            std::size_t end = body.find('&', start);
-            std::string_view field = body.substr(start, end == body.npos ? body.npos : end - start);
-            std::size_t equals = field.find('=');
-            fields[std::string(field.substr(0, equals))] =
-                equals == field.npos ? std::string() : percentDecode(field.substr(equals + 1));
-            if (end == body.npos)
-                break;
-            start = end + 1;
-        }
-        return fields;
-    }
-
-    static std::string percentDecode(std::string_view text) {
-        std::string decoded;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '%' && i + 2 < text.size()) {
-                decoded += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
-                i += 2;
-            } else {
-                decoded += text[i];
-            }
-        }
-        return decoded;
+        return parseFormFields(body).value_or(std::map<std::string, std::string>{});
     }
 
     std::string password = "secret";

@@ -1,4 +1,5 @@
 // Percent-encoding of form values, the hexadecimal file text, tile names and timestamps.
+#include "core/netsync/formfields.h"
 #include "core/netsync/hexcodec.h"
 #include "core/netsync/percentencoding.h"
 #include "core/netsync/synctilename.h"
@@ -26,6 +27,16 @@ TEST(PercentEncode, KeepsUnreservedAndEncodesEverythingElse) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(percentEncode(c.value), c.encoded) << c.value;
+}
+
+TEST(FormFields, DecodesFieldsAndRefusesAmbiguousBodies) {
+    auto fields = parseFormFields("action=putfile&file=0123%41&data=&empty&x=a+b%2B");
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(*fields,
+              (std::map<std::string, std::string>{
+                  {"action", "putfile"}, {"file", "0123A"}, {"data", ""}, {"empty", ""}, {"x", "a b+"}}));
+    for (std::string_view body : {"a=1&a=2", "a=%4", "a=%GG", "a%=1", "a=%"})
+        EXPECT_FALSE(parseFormFields(body)) << body;
 }
 
 TEST(HexCodec, DecodesDigitPairsOfEitherCase) {

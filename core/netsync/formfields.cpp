@@ -1,7 +1,7 @@
 // Parsing of form-encoded bodies.
-#include "server/src/formfields.h"
+#include "core/netsync/formfields.h"
 
-namespace sylva::server {
+namespace sylva {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::optional<std::map<std::string, std::string>> parseFormFields(std::string_vi
     return fields;
 }
 
-} // namespace sylva::server
+} // namespace sylva

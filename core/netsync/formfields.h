@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace sylva::server {
+namespace sylva {
 
 // Fields by name, their values percent-decoded ("+" stands for a space). Nothing for a body
 // with a broken escape or a field given twice, so a request can never mean two things.
 std::optional<std::map<std::string, std::string>> parseFormFields(std::string_view body);
 
-} // namespace sylva::server
+} // namespace sylva

@@ -1,0 +1,22 @@
+// The server's tile list is outside input: parsing it and comparing it with local tiles must
+// never crash, hang or grow without bound.
+#include "core/netsync/localtilescan.h"
+#include "core/netsync/synclistparser.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    sylva::SyncList rows;
+    sylva::SyncLog log;
+    sylva::parseSyncList(text, rows, log);
+    std::vector<sylva::LocalTile> local;
+    for (const sylva::SyncEntry& row : rows)
+        local.push_back({row.tileName, row.hasXml, "20070101000000"});
+    local.push_back({"012301230123012", false, "20070101000000"});
+    sylva::SyncCounters counters;
+    sylva::compareLocalTiles(rows, local, counters, log);
+    return 0;
+}
