@@ -255,6 +255,23 @@ TEST_F(SyncServerIntegration, NothingButLoginWorksWithoutASession) {
     EXPECT_EQ(contents(root / "data" / "012301230123012an.agn"), "server tile");
 }
 
+TEST_F(SyncServerIntegration, TheRetrieverRecoversFromAFailureAndKeepsEmptyAnswers) {
+    HttpRetriever retriever;
+    retriever.trustCaFile((suiteRoot() / "ca.pem").string());
+    EXPECT_FALSE(retriever.retrieve("https://127.0.0.1:9/sync", true, "action=getlist"));
+    EXPECT_NE(retriever.lastError(), 0);
+
+    std::string login = std::string("action=login&name=vfr&pass=") + "correct%20horse";
+    EXPECT_EQ(retriever.retrieve(url(), true, login), "OK\n");
+    EXPECT_EQ(retriever.lastError(), 0);
+    // The session cookie of the login is sent again: an empty list is an empty text, not nothing.
+    EXPECT_EQ(retriever.retrieve(url(), true, "action=getlist"), "");
+    EXPECT_EQ(retriever.lastStatus(), 200);
+    // A GET is not answered by the server, and says so by its status.
+    EXPECT_TRUE(retriever.retrieve(url(), false, ""));
+    EXPECT_GE(retriever.lastStatus(), 400);
+}
+
 TEST_F(SyncServerIntegration, AnHttpUrlWithAnotherPortThan80GoesOverTls) {
     auto plain = client("plain");
     plain->config.scriptUrl = url("http");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
 namespace sylva::server {
@@ -63,7 +65,8 @@ class ServerPartsTest : public ::testing::Test {
     // Set before the members of derived fixtures that name folders under it.
     std::filesystem::path root =
         std::filesystem::temp_directory_path() /
-        ("sylva_server_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("sylva_server_" + std::to_string(getpid()) + "_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(ServerPartsTest, UsersAreStoredAsHashesAndVerified) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <sstream>
@@ -29,7 +31,8 @@ class SyncEngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
-               ("sylva_sync_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("sylva_sync_" + std::to_string(getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Texture");
         config.scriptUrl = "https://sync.example/sync";

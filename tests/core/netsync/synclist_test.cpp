@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -193,7 +195,7 @@ class ListLocalTiles : public ::testing::Test {
   protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
-               ("sylva_scan_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("sylva_scan_" + std::to_string(getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Texture");
