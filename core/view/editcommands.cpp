@@ -1,6 +1,7 @@
 // Selection, clipboard, history, rotation and whole-tile commands of the editor view.
 #include "core/view/editcommands.h"
 
+#include "core/generators/forestdetection.h"
 #include "core/generators/vegoptimisation.h"
 #include "core/tools/rotatetool.h"
 
@@ -44,8 +45,9 @@ constexpr ObjectKind deleteOrder[] = {ObjectKind::House, ObjectKind::RowHouse, O
 
 } // namespace
 
-EditCommands::EditCommands(AutogenTile& tile, ViewGeometry& geometry, ViewHost& host)
-    : tile_(tile), geometry_(geometry), host_(host) {}
+EditCommands::EditCommands(AutogenTile& tile, ViewGeometry& geometry, ViewHost& host,
+                           const TileBitmap& bitmap)
+    : tile_(tile), geometry_(geometry), host_(host), bitmap_(bitmap) {}
 
 bool EditCommands::isEnabled(EditCommand command, bool tileNameSet) const {
     switch (command) {
@@ -105,6 +107,10 @@ bool EditCommands::run(EditCommand command, bool tileNameSet) {
     case EditCommand::OptimiseVegetation:
         optimiseVegetation();
         break;
+    case EditCommand::DetectForests:
+    case EditCommand::AutoDetectVegetation:
+        detectForests();
+        break;
     default:
         select(command);
         break;
@@ -138,6 +144,14 @@ void EditCommands::optimiseVegetation() {
     }
     tile_.pushUndo();
     optimiseVegAreas(tile_);
+}
+
+void EditCommands::detectForests() {
+    if (geometry_.imageWidth == 0 || !bitmap_.isLoaded()) {
+        return;
+    }
+    tile_.pushUndo();
+    sylva::detectForests(tile_, bitmap_);
 }
 
 } // namespace sylva

@@ -1,9 +1,10 @@
 // The view's commands on the selection and the tile as a whole: selecting by kind, delete, the
-// clipboard, undo and redo, turning the selection, zoom fit and vegetation optimisation, each
-// with its enable rule. Every command that changes objects records an undo step first.
+// clipboard, undo and redo, turning the selection, zoom fit, vegetation optimisation and forest detection,
+// each with its enable rule. Every command that changes objects records an undo step first.
 #pragma once
 
 #include "core/model/autogentile.h"
+#include "core/tiles/tilebitmap.h"
 #include "core/view/viewgeometry.h"
 #include "core/view/viewhost.h"
 
@@ -32,11 +33,15 @@ enum class EditCommand : int {
     RotateRight = 32824,
     ZoomFit = 32822,
     OptimiseVegetation = 32814,
+    DetectForests = 32815,
+    // The toolbar's button for Detect Forests.
+    AutoDetectVegetation = 32790,
 };
 
 class EditCommands {
   public:
-    EditCommands(AutogenTile& tile, ViewGeometry& geometry, ViewHost& host);
+    // The bitmap is the one on show, read by forest detection.
+    EditCommands(AutogenTile& tile, ViewGeometry& geometry, ViewHost& host, const TileBitmap& bitmap);
 
     bool isEnabled(EditCommand command, bool tileNameSet) const;
     // Runs the command when it is enabled; returns whether it ran.
@@ -46,10 +51,12 @@ class EditCommands {
     void select(EditCommand command);
     void deleteSelected();
     void optimiseVegetation();
+    void detectForests();
 
     AutogenTile& tile_;
     ViewGeometry& geometry_;
     ViewHost& host_;
+    const TileBitmap& bitmap_;
 };
 
 } // namespace sylva

@@ -14,8 +14,8 @@ MouseInput mouseInput(const QMouseEvent& event) {
             event.buttons().testFlag(Qt::MiddleButton)};
 }
 
-ViewMouseBridge::ViewMouseBridge(QWidget* viewport, AutogenTile& tile, ViewGeometry& geometry, ShapeTools& tools,
-                                 QObject* parent)
+ViewMouseBridge::ViewMouseBridge(QWidget* viewport, AutogenTile& tile, ViewGeometry& geometry,
+                                 ShapeTools& tools, QObject* parent)
     : QObject(parent), viewport_(viewport), machine_(tile, geometry, *this, tools) {}
 
 void ViewMouseBridge::mousePressed(const QMouseEvent& event) {
@@ -26,7 +26,9 @@ void ViewMouseBridge::mousePressed(const QMouseEvent& event) {
     }
 }
 
-void ViewMouseBridge::mouseMoved(const QMouseEvent& event) { machine_.mouseMove(mouseInput(event)); }
+void ViewMouseBridge::mouseMoved(const QMouseEvent& event) {
+    machine_.mouseMove(mouseInput(event));
+}
 
 void ViewMouseBridge::mouseReleased(const QMouseEvent& event) {
     if (event.button() == Qt::LeftButton) {
@@ -42,7 +44,9 @@ void ViewMouseBridge::mouseDoubleClicked(const QMouseEvent& event) {
     }
 }
 
-void ViewMouseBridge::redraw() { emit redrawRequested(); }
+void ViewMouseBridge::redraw() {
+    emit redrawRequested();
+}
 
 void ViewMouseBridge::showEditMenu(ScreenPoint at, bool selectionCommands) {
     QMenu menu(viewport_);
@@ -59,8 +63,12 @@ void ViewMouseBridge::showEditMenu(ScreenPoint at, bool selectionCommands) {
     menu.exec(viewport_->mapToGlobal(QPoint(at.x, at.y)));
 }
 
-void ViewMouseBridge::openNeighbour(int dx, int dy) { emit neighbourRequested(dx, dy); }
+void ViewMouseBridge::openNeighbour(int dx, int dy) {
+    emit neighbourRequested(dx, dy);
+}
 
-void ViewMouseBridge::mouseMovedTo(TilePoint tile) { emit cursorMoved(tile.x, tile.y); }
+void ViewMouseBridge::mouseMovedTo(TilePoint tile) {
+    emit cursorMoved(tile.x, tile.y);
+}
 
 } // namespace sylva

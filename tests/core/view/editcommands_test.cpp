@@ -1,5 +1,6 @@
 #include "core/view/editcommands.h"
 
+#include "core/tiles/bmpbuilder.h"
 #include "fakeviewhost.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ struct EditFixture : ::testing::Test, test::ViewFixture {
 
     bool run(EditCommand command) { return commands.run(command, true); }
 
-    EditCommands commands{tile, geometry, host};
+    TileBitmap bitmap;
+    EditCommands commands{tile, geometry, host, bitmap};
 };
 
 TEST_F(EditFixture, SelectionByKindLeavesTheOtherKinds) {
@@ -126,6 +128,18 @@ TEST_F(EditFixture, OptimiseNeedsABitmapOnShow) {
     run(EditCommand::OptimiseVegetation);
     EXPECT_TRUE(tile.canUndo());
     EXPECT_GT(tile.vegAreas.size(), 1u);
+}
+
+TEST_F(EditFixture, DetectForestsAddsAreasOverForestColouredPixels) {
+    constexpr std::uint32_t forest = 0x2E5A3C;
+    tile.vegAreas.clear();
+    run(EditCommand::DetectForests);
+    EXPECT_FALSE(tile.canUndo());
+    bitmap = test::bitmapOf(test::Rows(64, std::vector<std::uint32_t>(64, forest)));
+    geometry.setImageSize(64, 64);
+    ASSERT_TRUE(run(EditCommand::AutoDetectVegetation));
+    EXPECT_TRUE(tile.canUndo());
+    EXPECT_FALSE(tile.vegAreas.empty());
 }
 
 } // namespace
