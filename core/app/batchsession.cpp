@@ -1,8 +1,11 @@
 #include "core/app/batchsession.h"
 
 #include "core/app/usagetext.h"
+#include "core/generators/forestdetection.h"
 #include "core/generators/vegoptimisation.h"
 #include "core/netsync/netsyncbatch.h"
+#include "core/platform/companionfile.h"
+#include "core/xml/xmlcompiler.h"
 
 #include <iostream>
 
@@ -14,6 +17,8 @@ BatchSession::BatchSession(Messages& messages)
 }
 
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
+    if (command == "open")
+        return open(parameter);
     if (command == "merge")
         return merge(parameter);
     if (command == "save")
@@ -28,18 +33,15 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
         tile_.libObjects.clear();
     else if (command == "?" || command == "h" || command == "help")
         std::cout << usageText << std::endl;
+    else if (command == "autoveg")
+        detectForests(tile_, bitmap_);
     else if (command == "optimise")
         optimiseVegAreas(tile_);
     else if (command == "netsync")
         return netsync();
-    else if (command == "open" || command == "autoveg" || command == "compilexml")
-        return notAvailableYet(command);
+    else if (command == "compilexml")
+        compileXmlObjects(tile_, parameter + "/", tile_.settings.xmlObjects.lod);
     return std::nullopt;
-}
-
-std::optional<int> BatchSession::notAvailableYet(const std::string& command) {
-    messages_.show("The command \"-" + command + "\" is not available yet.");
-    return 1;
 }
 
 std::optional<int> BatchSession::netsync() {
@@ -53,6 +55,19 @@ std::optional<int> BatchSession::netsync() {
     int status = runNetsyncBatch(config, std::cout, messages_);
     std::cout.flush();
     return status == 0 ? std::nullopt : std::optional<int>(status);
+}
+
+std::optional<int> BatchSession::open(const std::string& bitmapPath) {
+    agnPath_ = companionFile(bitmapPath, "su.bmp", "an.agn").string();
+    tile_.clearObjects();
+    // A missing .agn is a tile without objects; the bitmap is what "open" needs.
+    tile_.readTile(agnPath_);
+    PictureInfo info;
+    if (!loadTileBitmap(bitmap_, bitmapPath, tile_.settings.flipBitmap, info)) {
+        messages_.show(formatMessage("Could not open file\n%s", {bitmapPath}));
+        return 255;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> BatchSession::merge(const std::string& path) {

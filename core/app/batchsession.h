@@ -4,6 +4,7 @@
 #include "core/app/batchcommandline.h"
 #include "core/model/autogentile.h"
 #include "core/platform/messages.h"
+#include "core/tiles/tilebitmap.h"
 
 #include <string>
 
@@ -19,13 +20,14 @@ public:
     const std::string& agnPath() const { return agnPath_; }
 
 private:
-    std::optional<int> notAvailableYet(const std::string& command);
+    std::optional<int> open(const std::string& bitmapPath);
     std::optional<int> merge(const std::string& path);
     std::optional<int> save();
     std::optional<int> netsync();
 
     Messages& messages_;
     AutogenTile tile_;
+    TileBitmap bitmap_;
     std::string agnPath_;
 };
 

@@ -52,6 +52,20 @@ TEST_F(BatchProcess, MergesThenSaveToAnEmptyPathFails) {
     EXPECT_EQ(result.standardError, "Could not open file!\nNo such file or directory\n");
 }
 
+TEST_F(BatchProcess, CompileXmlWithoutTheCompilerSaysWhereToSetIt) {
+    fs::create_directories(folder.path() / "Texture");
+    ProcessResult result = run({"-compileXML", (folder.path() / "Texture").string()});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "Sorry, but I can't find bglcomp.exe!\nPlease go to the preferences and show me "
+                                    "the where it is!\n(in the XML Objects tab)\n");
+}
+
+TEST_F(BatchProcess, NetsyncWithoutAServerFailsWithItsMessage) {
+    ProcessResult result = run({"-netsync"});
+    EXPECT_NE(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "You need to enter a URL for the server script!\n");
+}
+
 TEST_F(BatchProcess, FirstRunCreatesSylvaIniAndTheNextFillsItWithDefaults) {
     run({"-help"});
     ASSERT_TRUE(fs::exists(folder.path() / "Sylva.ini"));

@@ -1,0 +1,138 @@
+// The batch commands that open, change and save a tile, run through the real executable.
+#include "sylvaprocess.h"
+
+#include "core/model/autogentile.h"
+#include "core/tiles/bmpbuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace sylva::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A square picture of one colour, in the default forest colour box when green.
+std::string uniformBmp(int side, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    BmpSpec spec;
+    spec.width = side;
+    spec.height = side;
+    int stride = (side * 3 + 3) / 4 * 4;
+    spec.pixels.assign(static_cast<std::size_t>(stride) * side, 0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            std::size_t at = static_cast<std::size_t>(y) * stride + x * 3;
+            spec.pixels[at] = blue;
+            spec.pixels[at + 1] = green;
+            spec.pixels[at + 2] = red;
+        }
+    std::vector<std::uint8_t> bytes = encodeBmp(spec);
+    return {bytes.begin(), bytes.end()};
+}
+
+class BatchTileProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tiles = folder.path() / "Tiles";
+        fs::create_directories(tiles);
+        writeFile(tiles / "00332111232su.bmp", uniformBmp(64, 60, 100, 60));
+    }
+    ProcessResult run(const std::vector<std::string>& arguments) {
+        return runSylva(arguments, folder.path(),
+                        {"XDG_CONFIG_HOME=" + (folder.path() / ".config").string(),
+                         "WINEPREFIX=" + (folder.path() / ".wine").string()});
+    }
+    AutogenTile savedTile() {
+        AutogenTile tile(messages);
+        EXPECT_EQ(tile.readTile(tiles / "00332111232an.agn"), 0);
+        return tile;
+    }
+    RecordedMessages messages;
+    ScratchFolder folder;
+    fs::path tiles;
+};
+
+TEST_F(BatchTileProcess, OpenAutovegSaveCoversAForestTileWithVegetation) {
+    ProcessResult result = run({"-OPEN", (tiles / "00332111232SU.BMP").string(), "-autoveg", "-SAVE"});
+    // The bitmap's name is taken as given; only the derived .agn name is lower case.
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_EQ(result.standardError, "Could not open file\n" + (tiles / "00332111232SU.BMP").string() + "\n");
+
+    result = run({"-open", (tiles / "00332111232su.bmp").string(), "-autoveg", "-save"});
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.standardError, "");
+    AutogenTile tile = savedTile();
+    EXPECT_FALSE(tile.vegAreas.empty());
+    std::size_t detected = tile.vegAreas.size();
+
+    // Detection adds to what is there unless the old vegetation is deleted first.
+    run({"-open", (tiles / "00332111232su.bmp").string(), "-autoveg", "-save"});
+    EXPECT_EQ(savedTile().vegAreas.size(), 2 * detected);
+    run({"-open", (tiles / "00332111232su.bmp").string(), "-deleteVegs", "-autoveg", "-save"});
+    EXPECT_EQ(savedTile().vegAreas.size(), detected);
+    run({"-open", (tiles / "00332111232su.bmp").string(), "-deleteVegs", "-save"});
+    EXPECT_TRUE(savedTile().vegAreas.empty());
+}
+
+TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneKindEach) {
+    AutogenTile other(messages);
+    AutogenObject square;
+    square.corners = {TilePoint{0.2f, 0.2f}, TilePoint{0.3f, 0.2f}, TilePoint{0.3f, 0.3f}, TilePoint{0.2f, 0.3f}};
+    other.addHouse(square);
+    other.addRowHouse(square);
+    other.addVegArea(square);
+    ASSERT_EQ(other.writeTile(folder.path() / "otheran.agn"), 0);
+
+    std::string bitmap = (tiles / "00332111232su.bmp").string();
+    std::string merged = (folder.path() / "otheran.agn").string();
+    ASSERT_EQ(run({"-open", bitmap, "-merge", merged, "-merge", merged, "-save"}).exitStatus, 0);
+    AutogenTile tile = savedTile();
+    EXPECT_EQ(tile.houses.size(), 2u);
+    EXPECT_EQ(tile.rowHouses.size(), 2u);
+    EXPECT_EQ(tile.vegAreas.size(), 2u);
+
+    ASSERT_EQ(run({"-open", bitmap, "-deleteHouses", "-save"}).exitStatus, 0);
+    AutogenTile withoutHouses = savedTile();
+    EXPECT_EQ(withoutHouses.houses.size(), 0u);
+    EXPECT_EQ(withoutHouses.rowHouses.size(), 2u);
+    ASSERT_EQ(run({"-open", bitmap, "-deleteRowHouses", "-deleteVegs", "-save"}).exitStatus, 0);
+    AutogenTile empty = savedTile();
+    EXPECT_EQ(empty.rowHouses.size() + empty.vegAreas.size(), 0u);
+}
+
+TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
+    AutogenTile other(messages);
+    AutogenObject square;
+    square.corners = {TilePoint{0.2f, 0.2f}, TilePoint{0.3f, 0.2f}, TilePoint{0.3f, 0.3f}, TilePoint{0.2f, 0.3f}};
+    other.addHouse(square);
+    ASSERT_EQ(other.writeTile(tiles / "00332111232an.agn"), 0);
+    fs::path second = folder.path() / "00332111233su.bmp";
+    writeFile(second, uniformBmp(8, 200, 200, 200));
+
+    ASSERT_EQ(run({"-open", (tiles / "00332111232su.bmp").string(), "-open", second.string(), "-save"}).exitStatus, 0);
+    AutogenTile saved(messages);
+    ASSERT_EQ(saved.readTile(folder.path() / "00332111233an.agn"), 0);
+    EXPECT_TRUE(saved.houses.empty());
+}
+
+TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
+    AutogenTile other(messages);
+    AutogenObject large;
+    large.corners = {TilePoint{0.1f, 0.1f}, TilePoint{0.6f, 0.1f}, TilePoint{0.6f, 0.6f}, TilePoint{0.1f, 0.6f}};
+    other.addVegArea(large);
+    ASSERT_EQ(other.writeTile(tiles / "00332111232an.agn"), 0);
+
+    ProcessResult result = run({"-open", (tiles / "00332111232su.bmp").string(), "-optimise", "-save"});
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_GT(savedTile().vegAreas.size(), 1u);
+}
+
+TEST_F(BatchTileProcess, UnreadableBitmapEndsTheRunBeforeLaterCommands) {
+    fs::path missing = folder.path() / "00332111230su.bmp";
+    ProcessResult result = run({"-open", missing.string(), "-save"});
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_EQ(result.standardError, "Could not open file\n" + missing.string() + "\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "00332111230an.agn"));
+}
+
+} // namespace
+} // namespace sylva::test
