@@ -143,6 +143,7 @@ bool SyncEngine::checkForUpdates() {
         return false;
     }
     wait();
+    cancel_.store(false); // a stopped engine may check again
     std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
     {
         std::lock_guard lock(rowsMutex_);

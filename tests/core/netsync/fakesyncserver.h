@@ -32,6 +32,8 @@ class FakeSyncServer final : public Retriever {
         (void)post;
         requests.emplace_back(data);
         FakeAnswer answer = answerFor(formFields(data));
+        if (cancel && cancel->load())
+            answer = {std::nullopt, 0, 42}; // a cancelled request gives up, as a real one does
         lastStatus_ = answer.text ? answer.status : 0;
         lastError_ = answer.error;
         return answer.text;

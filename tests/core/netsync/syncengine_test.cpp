@@ -329,6 +329,20 @@ TEST_F(SyncEngineTest, DestroyingTheEngineStopsItsWorker) {
     EXPECT_EQ(server.cancel, nullptr);
 }
 
+TEST_F(SyncEngineTest, AStoppedEngineCanCheckAgain) {
+    HeldList held;
+    held.hold(server);
+    SyncEngine engine(server, messages, log);
+    engine.setConfig(config);
+    ASSERT_TRUE(engine.checkForUpdates());
+    engine.stop();
+    EXPECT_FALSE(engine.running());
+    held.release();
+    ASSERT_TRUE(engine.checkForUpdates());
+    engine.wait();
+    EXPECT_TRUE(logHas("** Scanning local files"));
+}
+
 TEST_F(SyncEngineTest, TheBatchRunTransfersEverythingAndSummarises) {
     server.files[std::string(kTileA) + "an.agn"] = {kBytesA, "20090101000000"};
     writeLocal(agnPath(kTileB), kBytesB, "20080101000000");
