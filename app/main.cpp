@@ -1,10 +1,19 @@
 // Sylva's entry point: any argument runs the batch command line, none starts the editor.
 #include "core/app/batchcommandline.h"
 
+#ifdef SYLVA_WITH_GUI
+#include "gui/app/editorapplication.h"
+#endif
+
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
+#ifdef SYLVA_WITH_GUI
+    if (arguments.empty()) {
+        return sylva::runEditor(argc, argv);
+    }
+#endif
     return sylva::runBatchCommandLine(arguments);
 }

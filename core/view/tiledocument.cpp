@@ -1,0 +1,83 @@
+// Loading and saving the tile the editor shows.
+#include "core/view/tiledocument.h"
+
+#include "core/platform/companionfile.h"
+#include "core/platform/fileignoringcase.h"
+#include "core/tiles/neighbourbitmaps.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace sylva {
+
+namespace {
+
+bool hasAgnExtension(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".agn";
+}
+
+} // namespace
+
+TileDocument::TileDocument(Messages& messages) : tile(messages) {}
+
+void TileDocument::loadTile() {
+    agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
+    PictureInfo info;
+    if (!loadTileBitmap(bitmap, bitmapPath, flipBitmap, info)) {
+        // The previous picture must not stay under another tile's objects.
+        bitmap = TileBitmap();
+    }
+    tile.clearObjects();
+    tile.readTile(agnPath.string());
+    neighbours = loadNeighbourBitmaps(bitmapPath, flipBitmap);
+    tile.clearHistory();
+}
+
+void TileDocument::openBitmap(const std::filesystem::path& path) {
+    bitmapPath = path;
+    saveTargets.clear();
+    loadTile();
+}
+
+void TileDocument::askSave() {
+    if (tile.modified && tile.messages().askYesNo("Would you like to save your changes?")) {
+        saveTile();
+    }
+}
+
+int TileDocument::saveTile() {
+    if (saveTargets.empty()) {
+        return tile.writeTile(agnPath.string());
+    }
+    int status = 0;
+    for (const std::filesystem::path& target : saveTargets) {
+        if (tile.writeTile(target.string()) != 0) {
+            status = -1;
+        }
+    }
+    return status;
+}
+
+int TileDocument::saveAs(const std::filesystem::path& path) {
+    agnPath = path;
+    saveTargets.clear();
+    return saveTile();
+}
+
+void TileDocument::mergeAgn(const std::filesystem::path& path) { tile.readTile(path.string()); }
+
+std::filesystem::path TileDocument::bitmapForChosenFile(const std::filesystem::path& chosen) {
+    if (!hasAgnExtension(chosen)) {
+        return chosen;
+    }
+    return existingPathIgnoringCase(companionFile(chosen, "an.agn", "Su.bmp"));
+}
+
+std::filesystem::path TileDocument::neighbourPath(int east, int north) const {
+    return neighbourBitmapPath(bitmapPath, {east, north});
+}
+
+} // namespace sylva

@@ -1,0 +1,61 @@
+// The tile the editor shows: its model, its bitmap with the eight neighbours, the paths it came
+// from and the files a save writes to. Loading, the save question and saving live here, apart
+// from any widget.
+#pragma once
+
+#include "core/model/autogentile.h"
+#include "core/platform/messages.h"
+#include "core/tiles/tilebitmap.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sylva {
+
+class TileDocument {
+public:
+    explicit TileDocument(Messages& messages);
+
+    AutogenTile tile;
+    TileBitmap bitmap;
+    std::array<TileBitmap, 8> neighbours;
+    // The tile's summer bitmap as found or chosen.
+    std::filesystem::path bitmapPath;
+    // Where a save writes, unless save targets are set.
+    std::filesystem::path agnPath;
+    // .agn files a save writes instead of agnPath; empty except after a choice among copies.
+    std::vector<std::filesystem::path> saveTargets;
+    // The bitmap is shown upside down (the flip setting).
+    bool flipBitmap = false;
+
+    // A tile file name is set: the view commands are enabled.
+    bool hasTileName() const { return !bitmapPath.empty(); }
+    // A tile is open: navigation is enabled.
+    bool isOpen() const { return !agnPath.empty(); }
+
+    // Loads the tile named by bitmapPath: bitmap, objects, neighbours; clears the history.
+    // A missing bitmap or .agn file still loads (no bitmap, or an empty tile). Save targets are
+    // kept: a load after a choice among copies must keep them, every other load empties them
+    // first through openBitmap.
+    void loadTile();
+    // Sets the bitmap path, forgets the save targets and loads.
+    void openBitmap(const std::filesystem::path& path);
+    // Offers to save unsaved changes; the caller goes on either way.
+    void askSave();
+    // Writes the tile to agnPath, or to every save target in order. Returns 0, or -1 when any
+    // write failed (each failure has been reported).
+    int saveTile();
+    // Saves to another .agn file, which becomes the file later saves write to.
+    int saveAs(const std::filesystem::path& path);
+    // Reads another .agn file's objects into the tile without emptying it first.
+    void mergeAgn(const std::filesystem::path& path);
+
+    // The bitmap a chosen file stands for: an .agn file stands for the bitmap beside it.
+    static std::filesystem::path bitmapForChosenFile(const std::filesystem::path& chosen);
+    // The bitmap of the neighbour `east` columns and `north` rows away, in the same folder.
+    std::filesystem::path neighbourPath(int east, int north) const;
+};
+
+} // namespace sylva

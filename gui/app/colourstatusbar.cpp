@@ -1,0 +1,66 @@
+// Status bar panes with their own text colours.
+#include "gui/app/colourstatusbar.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <algorithm>
+
+namespace sylva {
+
+namespace {
+
+struct PaneSizing {
+    StatusPane id;
+    const char* sample;
+};
+
+constexpr PaneSizing sizing[] = {
+    {StatusPane::Cursor, "x: NNN y: NNN"},          {StatusPane::Houses, "Houses: NNN"},
+    {StatusPane::RowHouses, "Row houses: NNN"},     {StatusPane::LibObjects, "Lib Objects: NNN"},
+    {StatusPane::TotalBuildings, "Total buildings: NNN"}, {StatusPane::VegAreas, "Veg areas: NNN"},
+    {StatusPane::TotalObjects, "Total objects: NNN"},
+};
+
+QColor qtColour(ColourRef c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+} // namespace
+
+ColourStatusBar::ColourStatusBar(QWidget* parent) : QStatusBar(parent) {
+    setObjectName(QStringLiteral("statusBar"));
+    setSizeGripEnabled(true);
+    for (std::size_t i = 0; i < panes_.size(); ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("pane%1").arg(static_cast<int>(sizing[i].id)));
+        label->setContentsMargins(2, 0, 2, 0);
+        label->setMinimumWidth(fontMetrics().horizontalAdvance(QString::fromLatin1(sizing[i].sample)) + 8);
+        addPermanentWidget(label);
+        panes_[i] = Pane{sizing[i].id, label, 0};
+        setPane(sizing[i].id, QString(), 0);
+    }
+}
+
+ColourStatusBar::Pane& ColourStatusBar::pane(StatusPane id) {
+    return *std::find_if(panes_.begin(), panes_.end(), [id](const Pane& p) { return p.id == id; });
+}
+
+const ColourStatusBar::Pane& ColourStatusBar::pane(StatusPane id) const {
+    return *std::find_if(panes_.begin(), panes_.end(), [id](const Pane& p) { return p.id == id; });
+}
+
+void ColourStatusBar::setPane(StatusPane id, const QString& text, ColourRef colour) {
+    Pane& p = pane(id);
+    p.colour = colour;
+    QPalette palette = p.label->palette();
+    palette.setColor(QPalette::WindowText, qtColour(colour));
+    p.label->setPalette(palette);
+    p.label->setText(text);
+}
+
+QString ColourStatusBar::paneText(StatusPane id) const { return pane(id).label->text(); }
+
+ColourRef ColourStatusBar::paneColour(StatusPane id) const { return pane(id).colour; }
+
+QLabel* ColourStatusBar::paneLabel(StatusPane id) const { return pane(id).label; }
+
+} // namespace sylva

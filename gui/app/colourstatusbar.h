@@ -1,0 +1,36 @@
+// The status bar: a stretching pane and seven panes sized by their sample texts, each showing a
+// text in a colour of its own.
+#pragma once
+
+#include "core/view/statuspanes.h"
+
+#include <QStatusBar>
+#include <array>
+
+class QLabel;
+
+namespace sylva {
+
+class ColourStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit ColourStatusBar(QWidget* parent = nullptr);
+
+    void setPane(StatusPane pane, const QString& text, ColourRef colour);
+    QString paneText(StatusPane pane) const;
+    ColourRef paneColour(StatusPane pane) const;
+    QLabel* paneLabel(StatusPane pane) const;
+
+private:
+    struct Pane {
+        StatusPane id;
+        QLabel* label;
+        ColourRef colour;
+    };
+    Pane& pane(StatusPane id);
+    const Pane& pane(StatusPane id) const;
+
+    std::array<Pane, 7> panes_;
+};
+
+} // namespace sylva

@@ -1,0 +1,482 @@
+// The main window and the commands it routes to the view.
+#include "gui/app/mainwindow.h"
+
+#include "gui/app/actionregistry.h"
+#include "gui/app/colourstatusbar.h"
+#include "gui/app/dialogbar.h"
+#include "gui/app/maintoolbar.h"
+#include "gui/app/navigatordialog.h"
+#include "gui/app/toolbarcustomisedialog.h"
+#include "gui/view/tileview.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QToolBar>
+#include <algorithm>
+
+namespace sylva {
+
+namespace {
+
+using C = Command;
+
+const QString toolbarStateKey = QStringLiteral("ToolbarState3");
+const QString rebarStateKey = QStringLiteral("RebarState3");
+
+// Commands whose work arrives with the mouse tools and generators; their buttons stay in the
+// toolbar's order but are disabled until then.
+constexpr Command awaitingCommands[] = {
+    C::Pan,           C::RotateLeft,    C::RotateRight,        C::SmartSelect,   C::MoveSelected,
+    C::Select,        C::House,         C::HouseLine,          C::RowHouse,      C::RowHouseLine,
+    C::LibObject,     C::LibObjectLine, C::XmlObject,          C::XmlObjectLine, C::SimpleVegArea,
+    C::DetectForests, C::SingleTree,    C::OptimiseVegetation, C::PolygonTreeArea,
+};
+
+struct KindCommand {
+    Command select;
+    Command deselect;
+    ObjectKind kind;
+};
+
+constexpr KindCommand kindCommands[] = {
+    {C::SelectHouses, C::DeselectHouses, ObjectKind::House},
+    {C::SelectRowHouses, C::DeselectRowHouses, ObjectKind::RowHouse},
+    {C::SelectLibObjects, C::DeselectLibObjects, ObjectKind::LibObject},
+    {C::SelectXmlObjects, C::DeselectXmlObjects, ObjectKind::XmlObject},
+    {C::SelectVegetation, C::DeselectVegetation, ObjectKind::VegArea},
+};
+
+struct GoCommand {
+    Command command;
+    int east;
+    int north;
+};
+
+constexpr GoCommand goCommands[] = {
+    {C::GoNorth, 0, 1},      {C::GoSouth, 0, -1},    {C::GoWest, -1, 0},      {C::GoEast, 1, 0},
+    {C::GoNorthWest, -1, 1}, {C::GoNorthEast, 1, 1}, {C::GoSouthEast, 1, -1}, {C::GoSouthWest, -1, -1},
+};
+
+void removeSelected(ObjectList& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const AutogenObject& o) { return o.selected != 0; }),
+               list.end());
+}
+
+} // namespace
+
+MainWindow::MainWindow(Messages& messages, QWidget* parent)
+    : QMainWindow(parent), actions_(new ActionRegistry(this)), view_(new TileView(messages, this)) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setCentralWidget(view_);
+    chooseFile = [this](FileChoice choice, const QString& start) { return defaultChooseFile(choice, start); };
+    buildBars();
+    buildMenus();
+    connectCommands();
+    connectEditCommands();
+    QSettings settings;
+    recent_.read(settings);
+    restoreLayout();
+    setDocumentTitle(QString());
+    resize(1100, 780);
+    updateCommandStates();
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::action(Command command) const { return actions_->action(command); }
+
+void MainWindow::buildBars() {
+    toolBar_ = new MainToolBar(*actions_, this);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    addToolBarBreak(Qt::TopToolBarArea);
+    auto* dialogBarHost = new QToolBar(tr("Dialog Bar"), this);
+    dialogBarHost->setObjectName(QStringLiteral("dialogBarToolBar"));
+    dialogBar_ = new DialogBar(dialogBarHost);
+    dialogBarHost->addWidget(dialogBar_);
+    addToolBar(Qt::TopToolBarArea, dialogBarHost);
+    statusBar_ = new ColourStatusBar(this);
+    setStatusBar(statusBar_);
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(action(C::Open));
+    file->addAction(action(C::Save));
+    file->addAction(action(C::SaveAs));
+    file->addSeparator();
+    file->addAction(action(C::MergeAgn));
+    file->addSeparator();
+    recentMenu_ = file->addMenu(tr("Recent files"));
+    // Built afresh at every opening, so each entry's text is the tile it opens.
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(recentMenu_); });
+    file->addSeparator();
+    file->addAction(action(C::Exit));
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    for (Command c : {C::Undo, C::Redo}) {
+        edit->addAction(action(c));
+    }
+    edit->addSeparator();
+    for (Command c : {C::Cut, C::Copy, C::Paste, C::Delete}) {
+        edit->addAction(action(c));
+    }
+    edit->addSeparator();
+    QMenu* select = edit->addMenu(tr("&Select"));
+    select->addAction(action(C::SelectAll));
+    QMenu* deselect = edit->addMenu(tr("&Deselect"));
+    deselect->addAction(action(C::DeselectAll));
+    for (const KindCommand& k : kindCommands) {
+        select->addAction(action(k.select));
+        deselect->addAction(action(k.deselect));
+    }
+
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    auto* zoomMenu = new QMenu(tr("Zoom"), this);
+    for (Command c : {C::ZoomIn, C::ZoomOut, C::ResetZoom, C::ZoomArea, C::ZoomFit}) {
+        viewMenu->addAction(action(c));
+        zoomMenu->addAction(action(c));
+    }
+    viewMenu->addSeparator();
+    viewMenu->addAction(action(C::ShadeObjects));
+    viewMenu->addAction(action(C::IdTags));
+    viewMenu->addSeparator();
+    QMenu* toolbarMenu = viewMenu->addMenu(tr("&Toolbar"));
+    auto* iconGroup = new QActionGroup(this);
+    auto* textGroup = new QActionGroup(this);
+    for (Command c : {C::LargeIcons, C::SmallIcons}) {
+        iconGroup->addAction(action(c));
+        toolbarMenu->addAction(action(c));
+    }
+    toolbarMenu->addSeparator();
+    for (Command c : {C::TextLabels, C::SelectedText, C::NoText}) {
+        textGroup->addAction(action(c));
+        toolbarMenu->addAction(action(c));
+    }
+    toolbarMenu->addSeparator();
+    toolbarMenu->addAction(action(C::CustomiseToolbar));
+    QMenu* bars = viewMenu->addMenu(tr("&Bars"));
+    for (QToolBar* bar : findChildren<QToolBar*>()) {
+        bars->addAction(bar->toggleViewAction());
+    }
+    QAction* statusToggle = bars->addAction(tr("&Status Bar"));
+    statusToggle->setCheckable(true);
+    statusToggle->setChecked(true);
+    connect(statusToggle, &QAction::toggled, statusBar_, &QWidget::setVisible);
+    viewMenu->addSeparator();
+    viewMenu->addAction(action(C::Navigator));
+    QMenu* go = viewMenu->addMenu(tr("&Go"));
+    for (const GoCommand& g : goCommands) {
+        go->addAction(action(g.command));
+    }
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(action(C::About));
+
+    // Drop-down menus of the toolbar.
+    openDropDown_ = new QMenu(this);
+    connect(openDropDown_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(openDropDown_); });
+    toolBar_->setButtonMenu(C::Open, openDropDown_);
+    toolBar_->setButtonMenu(C::ZoomMenu, zoomMenu);
+    const struct {
+        Command button;
+        std::initializer_list<Command> items;
+    } dropDowns[] = {
+        {C::HouseMenu, {C::House, C::HouseLine}},
+        {C::RowHouseMenu, {C::RowHouse, C::RowHouseLine}},
+        {C::LibObjectMenu, {C::LibObject, C::LibObjectLine}},
+        {C::XmlObjectMenu, {C::XmlObject, C::XmlObjectLine}},
+        {C::Vegetation,
+         {C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree, C::OptimiseVegetation, C::DetectForests}},
+    };
+    for (const auto& dropDown : dropDowns) {
+        auto* menu = new QMenu(this);
+        for (Command item : dropDown.items) {
+            menu->addAction(action(item));
+        }
+        toolBar_->setButtonMenu(dropDown.button, menu);
+    }
+    // Every command's keys work wherever the focus is in the window.
+    for (const CommandInfo& info : commandTable()) {
+        addAction(action(info.command));
+    }
+}
+
+void MainWindow::fillRecentMenu(QMenu* menu) {
+    menu->clear();
+    const QStringList& entries = recent_.entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries.at(i)));
+        entry->setData(firstRecentTileCommand + i);
+        connect(entry, &QAction::triggered, this, [this, i] { openRecentTile(i); });
+    }
+    if (entries.isEmpty()) {
+        QAction* none = menu->addAction(QStringLiteral("(No files)"));
+        none->setData(static_cast<int>(C::NoRecentFiles));
+        none->setEnabled(false);
+    }
+}
+
+void MainWindow::openRecentTile(int index) {
+    const QString path = recent_.entry(index);
+    if (path.isEmpty()) {
+        return;
+    }
+    view_->document().askSave();
+    view_->openTile(path);
+}
+
+NavigatorDialog* MainWindow::navigator() {
+    if (navigator_ == nullptr) {
+        navigator_ = new NavigatorDialog(this);
+        connect(navigator_, &NavigatorDialog::goNeighbour, view_, &TileView::goNeighbour);
+    }
+    return navigator_;
+}
+
+void MainWindow::connectCommands() {
+    connect(action(C::Open), &QAction::triggered, this, &MainWindow::onOpen);
+    connect(action(C::Save), &QAction::triggered, this, [this] {
+        view_->document().saveTile();
+        updateCommandStates();
+    });
+    connect(action(C::SaveAs), &QAction::triggered, this, &MainWindow::onSaveAs);
+    connect(action(C::MergeAgn), &QAction::triggered, this, &MainWindow::onMergeAgn);
+    connect(action(C::Exit), &QAction::triggered, this, &QWidget::close);
+    connect(action(C::ZoomIn), &QAction::triggered, view_, &TileView::zoomIn);
+    connect(action(C::ZoomOut), &QAction::triggered, view_, &TileView::zoomOut);
+    connect(action(C::ResetZoom), &QAction::triggered, view_, &TileView::resetZoom);
+    connect(action(C::ZoomFit), &QAction::triggered, view_, &TileView::zoomFit);
+    connect(action(C::ZoomArea), &QAction::triggered, view_, &TileView::startZoomArea);
+    action(C::ShadeObjects)->setChecked(view_->shadeObjects());
+    action(C::IdTags)->setChecked(view_->showIdTags());
+    connect(action(C::ShadeObjects), &QAction::toggled, view_, &TileView::setShadeObjects);
+    connect(action(C::IdTags), &QAction::toggled, view_, &TileView::setShowIdTags);
+    connect(action(C::LargeIcons), &QAction::triggered, this, [this] { toolBar_->setIconOption(IconOption::Large); });
+    connect(action(C::SmallIcons), &QAction::triggered, this, [this] { toolBar_->setIconOption(IconOption::Small); });
+    connect(action(C::TextLabels), &QAction::triggered, this,
+            [this] { toolBar_->setTextOption(TextOption::TextLabels); });
+    connect(action(C::SelectedText), &QAction::triggered, this,
+            [this] { toolBar_->setTextOption(TextOption::SelectedText); });
+    connect(action(C::NoText), &QAction::triggered, this, [this] { toolBar_->setTextOption(TextOption::NoText); });
+    connect(action(C::CustomiseToolbar), &QAction::triggered, this, [this] {
+        ToolbarCustomiseDialog dialog(*toolBar_, this);
+        dialog.exec();
+    });
+    connect(action(C::Navigator), &QAction::triggered, this, [this] {
+        navigator()->showNormal();
+        navigator()->raise();
+    });
+    for (const GoCommand& g : goCommands) {
+        connect(action(g.command), &QAction::triggered, this, [this, g] { view_->goNeighbour(g.east, g.north); });
+    }
+    connect(action(C::About), &QAction::triggered, this, [this] {
+        QMessageBox::about(this, QStringLiteral("About Sylva"),
+                           QStringLiteral("Sylva\n\nBuilt on Sun Mar 26 12:49:39 2006"));
+    });
+    connect(view_, &TileView::tileLoaded, this, &MainWindow::onTileLoaded);
+    connect(view_, &TileView::stateChanged, this, &MainWindow::updateCommandStates);
+    connect(view_, &TileView::countersPainted, this, &MainWindow::showCounters);
+    connect(view_, &TileView::cursorMoved, this,
+            [this](const QString& text) { statusBar_->setPane(StatusPane::Cursor, text, paneBlack); });
+}
+
+void MainWindow::editObjects(const std::function<void()>& change, bool recordUndo) {
+    if (recordUndo) {
+        view_->tile().pushUndo();
+    }
+    change();
+    view_->objectsChanged();
+}
+
+void MainWindow::connectEditCommands() {
+    AutogenTile& tile = view_->tile();
+    connect(action(C::Undo), &QAction::triggered, this, [this, &tile] { editObjects([&] { tile.undo(); }, false); });
+    connect(action(C::Redo), &QAction::triggered, this, [this, &tile] { editObjects([&] { tile.redo(); }, false); });
+    connect(action(C::Copy), &QAction::triggered, this,
+            [this, &tile] { editObjects([&] { tile.copySelected(false); }, false); });
+    connect(action(C::Cut), &QAction::triggered, this, [this, &tile] {
+        editObjects(
+            [&] {
+                tile.copySelected(false);
+                for (ObjectList& list : tile.kindLists()) {
+                    removeSelected(list);
+                }
+            },
+            true);
+    });
+    connect(action(C::Paste), &QAction::triggered, this, [this, &tile] { editObjects([&] { tile.paste(); }, true); });
+    connect(action(C::Delete), &QAction::triggered, this, [this, &tile] {
+        editObjects(
+            [&] {
+                for (ObjectList& list : tile.kindLists()) {
+                    removeSelected(list);
+                }
+            },
+            true);
+    });
+    connect(action(C::SelectAll), &QAction::triggered, this,
+            [this, &tile] { editObjects([&] { tile.setAllSelected(1); }, false); });
+    connect(action(C::DeselectAll), &QAction::triggered, this,
+            [this, &tile] { editObjects([&] { tile.setAllSelected(0); }, false); });
+    for (const KindCommand& k : kindCommands) {
+        connect(action(k.select), &QAction::triggered, this,
+                [this, &tile, k] { editObjects([&] { tile.setAllSelected(k.kind, 1); }, false); });
+        connect(action(k.deselect), &QAction::triggered, this,
+                [this, &tile, k] { editObjects([&] { tile.setAllSelected(k.kind, 0); }, false); });
+    }
+}
+
+void MainWindow::updateCommandStates() {
+    const TileDocument& document = view_->document();
+    const AutogenTile& tile = document.tile;
+    const bool named = document.hasTileName();
+    const bool open = document.isOpen();
+    action(C::Save)->setEnabled(open);
+    action(C::SaveAs)->setEnabled(named);
+    action(C::MergeAgn)->setEnabled(named);
+    action(C::Undo)->setEnabled(tile.canUndo());
+    action(C::Redo)->setEnabled(tile.canRedo());
+    for (Command c : {C::Cut, C::Copy, C::Delete}) {
+        action(c)->setEnabled(tile.anySelected());
+    }
+    action(C::Paste)->setEnabled(tile.hasClipboard());
+    for (Command c : {C::ZoomIn, C::ZoomOut, C::ResetZoom, C::ZoomArea, C::ZoomFit, C::SelectAll, C::DeselectAll}) {
+        action(c)->setEnabled(named);
+    }
+    for (const KindCommand& k : kindCommands) {
+        action(k.select)->setEnabled(named);
+        action(k.deselect)->setEnabled(named);
+    }
+    action(C::Navigator)->setEnabled(open);
+    for (const GoCommand& g : goCommands) {
+        action(g.command)->setEnabled(open);
+    }
+    action(C::ZoomArea)->setChecked(view_->drawing().drawMode == drawmode::zoomArea);
+    action(C::LargeIcons)->setChecked(toolBar_->iconOption() == IconOption::Large);
+    action(C::SmallIcons)->setChecked(toolBar_->iconOption() == IconOption::Small);
+    action(C::TextLabels)->setChecked(toolBar_->textOption() == TextOption::TextLabels);
+    action(C::SelectedText)->setChecked(toolBar_->textOption() == TextOption::SelectedText);
+    action(C::NoText)->setChecked(toolBar_->textOption() == TextOption::NoText);
+    for (Command c : awaitingCommands) {
+        action(c)->setEnabled(false);
+    }
+}
+
+void MainWindow::showCounters(const ObjectCounts& counts) {
+    for (const PaneText& pane : counterPanes(counts)) {
+        statusBar_->setPane(pane.pane, QString::fromStdString(pane.text), pane.colour);
+    }
+}
+
+void MainWindow::onTileLoaded() {
+    const QString bitmapPath = QString::fromStdString(view_->document().bitmapPath.string());
+    dialogBar_->showTileName(QString::fromStdString(view_->document().agnPath.string()));
+    setDocumentTitle(bitmapPath);
+    recent_.add(bitmapPath);
+    updateCommandStates();
+}
+
+void MainWindow::setDocumentTitle(const QString& title) {
+    documentTitle_ = title;
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Sylva") : title + QStringLiteral(" - Sylva"));
+}
+
+void MainWindow::onOpen() {
+    view_->document().askSave();
+    const QString chosen =
+        chooseFile(FileChoice::Open, QString::fromStdString(view_->document().bitmapPath.parent_path().string()));
+    if (!chosen.isEmpty()) {
+        view_->openTile(chosen);
+    }
+}
+
+void MainWindow::onSaveAs() {
+    const QString chosen = chooseFile(FileChoice::SaveAs, QString::fromStdString(view_->document().agnPath.string()));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    setDocumentTitle(QFileInfo(chosen).fileName());
+    view_->document().saveAs(chosen.toStdString());
+    dialogBar_->showTileName(chosen);
+    updateCommandStates();
+}
+
+void MainWindow::onMergeAgn() {
+    view_->document().askSave();
+    const QString chosen =
+        chooseFile(FileChoice::MergeAgn, QString::fromStdString(view_->document().agnPath.parent_path().string()));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    view_->document().mergeAgn(chosen.toStdString());
+    view_->objectsChanged();
+}
+
+QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {
+    const QString bmpAndAgn = QStringLiteral("Bmp files(*.bmp *.BMP);;Agn files(*.agn *.AGN)");
+    const QString agnOnly = QStringLiteral("Agn files(*.agn *.AGN)");
+    switch (choice) {
+    case FileChoice::Open:
+        return QFileDialog::getOpenFileName(this, tr("Open"), start, bmpAndAgn);
+    case FileChoice::SaveAs:
+        return QFileDialog::getSaveFileName(this, tr("Save As"), start, agnOnly);
+    case FileChoice::MergeAgn:
+        break;
+    }
+    return QFileDialog::getOpenFileName(this, tr("Merge AGN"), start, agnOnly);
+}
+
+void MainWindow::openStartupTile(const QDir& workingFolder) {
+    static const QRegularExpression tileBitmap(QStringLiteral("^(\\d+)su\\.bmp$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QStringList files = workingFolder.entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QRegularExpressionMatch match = tileBitmap.match(file);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        const QString agn = match.captured(1) + QStringLiteral("an.agn");
+        if (files.contains(agn, Qt::CaseInsensitive)) {
+            view_->openTile(workingFolder.absoluteFilePath(file));
+            return;
+        }
+    }
+    for (const QString& path : recent_.entries()) {
+        if (QFileInfo::exists(path)) {
+            view_->openTile(path);
+            return;
+        }
+    }
+}
+
+void MainWindow::restoreLayout() {
+    QSettings settings;
+    toolBar_->restoreLayout(settings.value(toolbarStateKey).toByteArray());
+    restoreState(settings.value(rebarStateKey).toByteArray());
+}
+
+void MainWindow::saveLayout() const {
+    QSettings settings;
+    settings.setValue(toolbarStateKey, toolBar_->saveLayout());
+    settings.setValue(rebarStateKey, saveState());
+    recent_.write(settings);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    view_->document().askSave();
+    saveLayout();
+    if (navigator_ != nullptr) {
+        navigator_->close();
+    }
+    event->accept();
+}
+
+} // namespace sylva

@@ -1,0 +1,87 @@
+// The main window: menu bar, toolbar, dialog bar, the view and the status bar, with the file,
+// edit, view and navigation commands and the layout kept between runs.
+#pragma once
+
+#include "gui/app/command.h"
+#include "gui/app/recenttiles.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QDir;
+class QMenu;
+
+namespace sylva {
+
+class ActionRegistry;
+class ColourStatusBar;
+class DialogBar;
+class MainToolBar;
+class Messages;
+class NavigatorDialog;
+class TileView;
+struct ObjectCounts;
+
+enum class FileChoice { Open, SaveAs, MergeAgn };
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Messages& messages, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    TileView* view() const { return view_; }
+    MainToolBar* mainToolBar() const { return toolBar_; }
+    DialogBar* dialogBar() const { return dialogBar_; }
+    ColourStatusBar* colourStatusBar() const { return statusBar_; }
+    const ActionRegistry& actions() const { return *actions_; }
+    QAction* action(Command command) const;
+    RecentTiles& recentTiles() { return recent_; }
+    // The Navigator, made on first use.
+    NavigatorDialog* navigator();
+
+    // Asks for a file; an empty text is Cancel. Tests put a chooser of their own here.
+    std::function<QString(FileChoice, const QString& start)> chooseFile;
+
+    // Opens the tile Sylva starts on: an annotated tile of the working folder (a bitmap
+    // "<tile>su.bmp" with its "<tile>an.agn"), else the newest recent tile that still exists.
+    void openStartupTile(const QDir& workingFolder);
+    // Fills a menu with the recent tiles, or a disabled "(No files)".
+    void fillRecentMenu(QMenu* menu);
+    void openRecentTile(int index);
+    void updateCommandStates();
+    // The document title: the bitmap path after a load, the chosen file's name after Save As.
+    QString documentTitle() const { return documentTitle_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildBars();
+    void connectCommands();
+    void connectEditCommands();
+    void restoreLayout();
+    void saveLayout() const;
+    void setDocumentTitle(const QString& title);
+    void showCounters(const ObjectCounts& counts);
+    void onTileLoaded();
+    void onOpen();
+    void onSaveAs();
+    void onMergeAgn();
+    void editObjects(const std::function<void()>& change, bool recordUndo);
+    QString defaultChooseFile(FileChoice choice, const QString& start);
+
+    ActionRegistry* actions_;
+    TileView* view_;
+    MainToolBar* toolBar_ = nullptr;
+    DialogBar* dialogBar_ = nullptr;
+    ColourStatusBar* statusBar_ = nullptr;
+    NavigatorDialog* navigator_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QMenu* openDropDown_ = nullptr;
+    RecentTiles recent_;
+    QString documentTitle_;
+};
+
+} // namespace sylva

@@ -1,0 +1,236 @@
+// Painting a tile scene with QPainter.
+#include "gui/view/tilepainter.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <cmath>
+
+namespace sylva {
+
+namespace {
+
+constexpr ColourRef nonTrueColourFrame = 0xBEBEBE;
+
+QColor qtColour(ColourRef c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+QPen cosmeticPen(ColourRef c) {
+    QPen pen(qtColour(c));
+    pen.setWidth(0);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// Draws the part of `image` that falls inside the client area, stretched to the square `target`.
+// Only the visible source pixels are scaled, whatever the zoom.
+void drawVisiblePart(QPainter& painter, const QImage& image, const QRect& target, const QRect& client, bool smooth) {
+    const QRect visible = target.intersected(client);
+    if (visible.isEmpty() || image.isNull()) {
+        return;
+    }
+    const double scaleX = static_cast<double>(target.width()) / image.width();
+    const double scaleY = static_cast<double>(target.height()) / image.height();
+    const int left = std::max(0, static_cast<int>(std::floor((visible.left() - target.left()) / scaleX)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor((visible.top() - target.top()) / scaleY)) - 1);
+    const int right =
+        std::min(image.width(), static_cast<int>(std::ceil((visible.right() + 1 - target.left()) / scaleX)) + 1);
+    const int bottom =
+        std::min(image.height(), static_cast<int>(std::ceil((visible.bottom() + 1 - target.top()) / scaleY)) + 1);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const QRectF source(left, top, right - left, bottom - top);
+    const QRectF destination(target.left() + left * scaleX, target.top() + top * scaleY, (right - left) * scaleX,
+                             (bottom - top) * scaleY);
+    painter.save();
+    painter.setClipRect(visible);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.drawImage(destination, image, source);
+    painter.restore();
+}
+
+void drawBitmaps(QPainter& painter, const QRect& client, const TileScene& scene) {
+    const ViewGeometry& g = *scene.geometry;
+    const int a = g.originX - g.scrollX;
+    const int c = g.originY - g.scrollY;
+    const int f = static_cast<int>(static_cast<float>(g.imageWidth) * g.zoom);
+    if (f <= 0) {
+        return;
+    }
+    const bool smooth = g.zoom < 1.0f;
+    drawVisiblePart(painter, scene.tile, QRect(a, c, f, f), client, smooth);
+    static constexpr std::array<QPoint, neighbourCount> steps{
+        {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+    for (int i = 0; i < neighbourCount; ++i) {
+        const QPoint step = steps[static_cast<std::size_t>(i)];
+        drawVisiblePart(painter, scene.neighbours[static_cast<std::size_t>(i)],
+                        QRect(a + step.x() * f, c + step.y() * f, f, f), client, smooth);
+    }
+    if (!scene.tile.isNull() && scene.tileHasOtherBitCount) {
+        painter.setPen(cosmeticPen(nonTrueColourFrame));
+        const QPoint frame[] = {{a - 1, c - 1}, {a + f, c - 1}, {a + f, c + f}, {a - 1, c + f}, {a - 1, c - 1}};
+        painter.drawPolyline(frame, 5);
+    }
+}
+
+QPolygon screenCorners(const ViewGeometry& g, const AutogenObject& object) {
+    QPolygon corners(4);
+    for (int i = 0; i < 4; ++i) {
+        const ScreenPoint p = g.tileToScreen(object.corners[static_cast<std::size_t>(i)]);
+        corners.setPoint(i, p.x, p.y);
+    }
+    return corners;
+}
+
+void fillMasked(QPainter& painter, const QPolygon& corners, ColourRef colour) {
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qtColour(colour));
+    painter.drawPolygon(corners);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& object) {
+    float x = 0.0f;
+    float y = 0.0f;
+    for (const TilePoint& corner : object.corners) {
+        const ScreenPointF p = g.tileToScreenF(corner);
+        x += static_cast<float>(static_cast<int>(p.x));
+        y += static_cast<float>(static_cast<int>(p.y));
+    }
+    const int cx = static_cast<int>(x / 4.0f);
+    const int cy = static_cast<int>(y / 4.0f);
+    const QString text = QString::fromStdString(object.displayName);
+    const int width = painter.fontMetrics().horizontalAdvance(text);
+    painter.setPen(Qt::white);
+    painter.drawText(QPoint(cx - width / 2, cy), text);
+}
+
+bool mayShow(const QPolygon& corners, const QRect& client) {
+    return corners.boundingRect().adjusted(-1, -1, 1, 1).intersects(client);
+}
+
+void drawObjectList(QPainter& painter, const QRect& client, const TileScene& scene, ObjectKind kind,
+                    const ObjectList& objects) {
+    const ViewGeometry& g = *scene.geometry;
+    const bool tagged = scene.showIdTags && carriesIdTag(kind);
+    if (tagged) {
+        painter.setFont(idTagFont());
+    }
+    for (const AutogenObject& object : objects) {
+        const QPolygon corners = screenCorners(g, object);
+        // A tag may stick out of its object; keep a margin for it.
+        if (!mayShow(corners, tagged ? client.adjusted(-200, -20, 200, 20) : client)) {
+            continue;
+        }
+        const KindColours& colours = scene.colours.forObject(kind, object);
+        if (scene.shadeObjects) {
+            fillMasked(painter, corners, colours.fill);
+        }
+        painter.setPen(cosmeticPen(colours.front));
+        painter.drawLine(corners.point(0), corners.point(1));
+        painter.setPen(cosmeticPen(colours.frame));
+        const QPoint rest[] = {corners.point(1), corners.point(2), corners.point(3), corners.point(0)};
+        painter.drawPolyline(rest, 4);
+        if (tagged) {
+            drawIdTag(painter, g, object);
+        }
+    }
+}
+
+ColourRef rubberBandColour(int mode) {
+    switch (mode) {
+    case drawmode::select:
+        return 0x96C8C8;
+    case drawmode::zoomArea:
+        return 0x908E85;
+    case drawmode::vegArea:
+        return 0x19FF32;
+    default:
+        return 0x37FFFF;
+    }
+}
+
+ColourRef placementColour(int mode) {
+    switch (mode) {
+    case drawmode::house:
+        return 0x0000FF;
+    case drawmode::rowHouse:
+        return 0xFF00FF;
+    case drawmode::libObject:
+        return 0xFFFF00;
+    default:
+        return 0xFF0000;
+    }
+}
+
+bool isPlacementMode(int mode) {
+    return mode == drawmode::house || mode == drawmode::rowHouse || mode == drawmode::libObject ||
+           mode == drawmode::xmlObject;
+}
+
+void drawLinePoints(QPainter& painter, const ViewGeometry& g, const std::vector<TilePoint>& points) {
+    QPolygon line;
+    for (const TilePoint& p : points) {
+        const ScreenPoint s = g.tileToScreen(p);
+        line << QPoint(s.x, s.y);
+    }
+    painter.setPen(cosmeticPen(0xFFFFFF));
+    painter.drawPolyline(line);
+}
+
+void drawShapeUnderConstruction(QPainter& painter, const ViewGeometry& g, const DrawingState& d) {
+    const int mode = d.drawMode;
+    const bool rubberBandMode = mode == drawmode::select || mode == drawmode::smartRubberBand ||
+                                mode == drawmode::zoomArea || mode == drawmode::vegArea;
+    if (rubberBandMode && d.dragState == dragstate::dragging) {
+        const ScreenPoint p0 = g.tileToScreen(d.drawnObject.corners[0]);
+        const ScreenPoint p2 = g.tileToScreen(d.drawnObject.corners[2]);
+        painter.setPen(cosmeticPen(rubberBandColour(mode)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(QPoint(p0.x, p0.y), QPoint(p2.x, p2.y)).normalized().adjusted(0, 0, -1, -1));
+    } else if ((mode == drawmode::vegArea || isPlacementMode(mode)) && d.dragState == dragstate::collectingPoints) {
+        drawLinePoints(painter, g, d.linePoints);
+    } else if (isPlacementMode(mode) && (d.dragState == dragstate::frontEdge || d.dragState == dragstate::dragging)) {
+        const QPolygon corners = screenCorners(g, d.drawnObject);
+        fillMasked(painter, corners, placementColour(mode));
+        painter.setPen(cosmeticPen(0xFFFFFF));
+        painter.drawLine(corners.point(0), corners.point(1));
+        if (d.dragState == dragstate::dragging) {
+            painter.setPen(cosmeticPen(0x000000));
+            const QPoint rest[] = {corners.point(1), corners.point(2), corners.point(3), corners.point(0)};
+            painter.drawPolyline(rest, 4);
+        }
+    }
+}
+
+} // namespace
+
+QFont idTagFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+ObjectCounts paintTileScene(QPainter& painter, QSize clientSize, const TileScene& scene) {
+    const QRect client(QPoint(0, 0), clientSize);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(client, Qt::black);
+    drawBitmaps(painter, client, scene);
+    ObjectCounts counts;
+    if (scene.objects != nullptr) {
+        const ConstKindLists& lists = *scene.objects;
+        for (ObjectKind kind : drawingOrder) {
+            drawObjectList(painter, client, scene, kind, lists[static_cast<std::size_t>(kind)].get());
+        }
+        counts = {static_cast<int>(lists[0].get().size()), static_cast<int>(lists[1].get().size()),
+                  static_cast<int>(lists[2].get().size()), static_cast<int>(lists[3].get().size())};
+    }
+    if (scene.drawing != nullptr) {
+        drawShapeUnderConstruction(painter, *scene.geometry, *scene.drawing);
+    }
+    return counts;
+}
+
+} // namespace sylva

@@ -1,0 +1,44 @@
+// The one drawing function of a tile: its bitmap and the eight neighbours around it, every
+// object in drawing order and colour, ID tags and the shape being drawn. The editor view and the
+// headless picture of a tile both paint through it, so the two always agree.
+#pragma once
+
+#include "core/model/objectlist.h"
+#include "core/view/drawingstate.h"
+#include "core/view/statuspanes.h"
+#include "core/view/viewcolours.h"
+#include "core/view/viewgeometry.h"
+
+#include <QImage>
+#include <array>
+
+class QPainter;
+
+namespace sylva {
+
+// Neighbour squares, in the order north-west, north, north-east, west, east, south-west, south,
+// south-east.
+constexpr int neighbourCount = 8;
+
+struct TileScene {
+    const ViewGeometry* geometry = nullptr;
+    // A null image is a bitmap that is not loaded.
+    QImage tile;
+    // The picture was not 24 bits per pixel: it gets a grey frame.
+    bool tileHasOtherBitCount = false;
+    std::array<QImage, neighbourCount> neighbours;
+    const ConstKindLists* objects = nullptr;
+    ViewColours colours;
+    bool shadeObjects = true;
+    bool showIdTags = false;
+    const DrawingState* drawing = nullptr;
+};
+
+// Paints the scene into a client area of the given size (the painter's origin is the client's top
+// left) and returns the object counts for the status panes.
+ObjectCounts paintTileScene(QPainter& painter, QSize client, const TileScene& scene);
+
+// The font of ID tags.
+QFont idTagFont();
+
+} // namespace sylva

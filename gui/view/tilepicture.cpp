@@ -1,0 +1,79 @@
+// Painting a tile to a PNG file without a window.
+#include "gui/view/tilepicture.h"
+
+#include "core/platform/atomicfile.h"
+#include "core/tiles/neighbourbitmaps.h"
+#include "gui/view/bitmapimage.h"
+#include "gui/view/tilepainter.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <memory>
+
+namespace sylva {
+
+namespace {
+
+// A picture needs a GUI application for its fonts; the batch command line has none, and no display.
+std::unique_ptr<QGuiApplication> offscreenApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "sylva";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
+QImage paintTilePicture(const TilePictureInput& input) {
+    if (input.bitmap == nullptr || !input.bitmap->isLoaded() || input.bitmap->width() <= 0) {
+        return {};
+    }
+    const int side = 3 * input.bitmap->width();
+    ViewGeometry geometry;
+    geometry.setImageSize(input.bitmap->width(), input.bitmap->height());
+    geometry.setClientSize(side, side);
+
+    TileScene scene;
+    scene.geometry = &geometry;
+    scene.tile = imageFromBitmap(*input.bitmap);
+    scene.tileHasOtherBitCount = input.bitmap->bitCount() != 24;
+    const auto neighbours = loadNeighbourBitmaps(input.bitmapPath, input.flipBitmap);
+    for (std::size_t i = 0; i < neighbours.size(); ++i) {
+        scene.neighbours[i] = imageFromBitmap(neighbours[i]);
+    }
+    scene.colours = ViewColours::fromNames(input.colourNames);
+    scene.showIdTags = input.showIdTags;
+    const ConstKindLists lists = input.tile->kindLists();
+    scene.objects = &lists;
+
+    QImage picture(side, side, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    paintTileScene(painter, picture.size(), scene);
+    return picture;
+}
+
+int writeTilePicture(const TilePictureInput& input, const std::filesystem::path& pngPath, Messages& messages) {
+    const auto application = offscreenApplication();
+    const QImage picture = paintTilePicture(input);
+    if (picture.isNull()) {
+        messages.show("No tile bitmap to paint");
+        return -1;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const WriteResult written = writeFileAtomically(pngPath, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (!written.ok) {
+        messages.show(formatMessage("Could not write file\n%s", {pngPath.string()}));
+        return -1;
+    }
+    return 0;
+}
+
+} // namespace sylva

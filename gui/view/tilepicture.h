@@ -1,0 +1,33 @@
+// A headless picture of a tile: the tile with its eight neighbours and its objects, painted at
+// zoom 1 by the view's own drawing code into a PNG file. Runs without a display.
+#pragma once
+
+#include "core/model/autogentile.h"
+#include "core/platform/messages.h"
+#include "core/tiles/tilebitmap.h"
+#include "core/view/viewcolours.h"
+
+#include <QImage>
+#include <filesystem>
+
+namespace sylva {
+
+struct TilePictureInput {
+    const AutogenTile* tile = nullptr;
+    const TileBitmap* bitmap = nullptr;
+    // The bitmap's path: the neighbours are loaded from beside it.
+    std::filesystem::path bitmapPath;
+    bool flipBitmap = false;
+    bool showIdTags = true;
+    ViewColourNames colourNames;
+};
+
+// The picture: three bitmap widths a side, the tile in the middle square. A null image when no
+// bitmap is loaded.
+QImage paintTilePicture(const TilePictureInput& input);
+
+// Paints the picture and writes it as a PNG file (atomically). Creates an offscreen
+// QGuiApplication when none runs. Returns 0, or -1 after a message.
+int writeTilePicture(const TilePictureInput& input, const std::filesystem::path& pngPath, Messages& messages);
+
+} // namespace sylva

@@ -1,0 +1,270 @@
+// The editor view widget.
+#include "gui/view/tileview.h"
+
+#include "gui/view/bitmapimage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+namespace sylva {
+
+TileView::TileView(Messages& messages, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(messages), colours_(ViewColours::fromNames({})) {
+    setObjectName(QStringLiteral("tileView"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setSingleStep(1);
+        bar->setPageStep(ViewGeometry::pageStep);
+    }
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this](int action) { onScrollAction(ScrollAxis::Horizontal, action); });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this](int action) { onScrollAction(ScrollAxis::Vertical, action); });
+    syncScrollBars();
+}
+
+void TileView::setShadeObjects(bool on) {
+    shadeObjects_ = on;
+    redraw();
+}
+
+void TileView::setShowIdTags(bool on) {
+    showIdTags_ = on;
+    redraw();
+}
+
+void TileView::setColourNames(const ViewColourNames& names) {
+    colours_ = ViewColours::fromNames(names);
+    redraw();
+}
+
+void TileView::refreshImages() {
+    tileImage_ = imageFromBitmap(document_.bitmap);
+    for (std::size_t i = 0; i < neighbourImages_.size(); ++i) {
+        neighbourImages_[i] = imageFromBitmap(document_.neighbours[i]);
+    }
+}
+
+void TileView::loadTile(bool redrawOnly) {
+    document_.loadTile();
+    refreshImages();
+    geometry_.setImageSize(document_.bitmap.width(), document_.bitmap.height());
+    geometry_.setClientSize(viewport()->width(), viewport()->height());
+    if (!redrawOnly) {
+        geometry_.zoomFit();
+    }
+    drawing_ = DrawingState{};
+    syncScrollBars();
+    emit tileLoaded();
+    redraw();
+}
+
+void TileView::openTile(const QString& chosenPath) {
+    document_.bitmapPath = TileDocument::bitmapForChosenFile(chosenPath.toStdString());
+    document_.saveTargets.clear();
+    loadTile(false);
+}
+
+void TileView::goNeighbour(int east, int north) {
+    if (!document_.isOpen()) {
+        return;
+    }
+    document_.askSave();
+    document_.bitmapPath = document_.neighbourPath(east, north);
+    document_.saveTargets.clear();
+    loadTile(true);
+}
+
+void TileView::zoomIn() {
+    geometry_.zoomIn();
+    syncScrollBars();
+    redraw();
+}
+
+void TileView::zoomOut() {
+    geometry_.zoomOut();
+    syncScrollBars();
+    redraw();
+}
+
+void TileView::resetZoom() {
+    geometry_.resetZoom();
+    syncScrollBars();
+    redraw();
+}
+
+void TileView::zoomFit() {
+    geometry_.zoomFit();
+    syncScrollBars();
+    redraw();
+}
+
+void TileView::setZoom(float zoom) {
+    geometry_.setZoom(zoom);
+    syncScrollBars();
+    redraw();
+}
+
+void TileView::startZoomArea() {
+    drawing_.drawMode = drawmode::zoomArea;
+    drawing_.dragState = dragstate::idle;
+    emit stateChanged();
+}
+
+void TileView::objectsChanged() {
+    redraw();
+    emit stateChanged();
+}
+
+TileScene TileView::scene() const {
+    TileScene scene;
+    scene.geometry = &geometry_;
+    scene.tile = tileImage_;
+    scene.tileHasOtherBitCount = document_.bitmap.isLoaded() && document_.bitmap.bitCount() != 24;
+    scene.neighbours = neighbourImages_;
+    scene.colours = colours_;
+    scene.shadeObjects = shadeObjects_;
+    scene.showIdTags = showIdTags_;
+    scene.drawing = &drawing_;
+    return scene;
+}
+
+QImage TileView::paintedImage() {
+    const QSize size = viewport()->size();
+    if (buffer_.size() != size) {
+        buffer_ = QImage(size, QImage::Format_RGB32);
+    }
+    const ConstKindLists lists = std::as_const(document_.tile).kindLists();
+    TileScene s = scene();
+    s.objects = &lists;
+    QPainter painter(&buffer_);
+    const ObjectCounts counts = paintTileScene(painter, size, s);
+    painter.end();
+    emit countersPainted(counts);
+    return buffer_;
+}
+
+void TileView::paintEvent(QPaintEvent*) {
+    const QImage& image = paintedImage();
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, image);
+}
+
+void TileView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    geometry_.setClientSize(viewport()->width(), viewport()->height());
+    syncScrollBars();
+}
+
+void TileView::wheelEvent(QWheelEvent* event) {
+    if (geometry_.wheel(event->angleDelta().y(), lastMouse_)) {
+        syncScrollBars();
+        redraw();
+    }
+    event->accept();
+}
+
+void TileView::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    lastMouse_ = {p.x(), p.y()};
+    if (event->button() == Qt::LeftButton && drawing_.drawMode == drawmode::zoomArea) {
+        drawing_.startRubberBand(geometry_.screenToTile(p.x(), p.y()));
+        redraw();
+    }
+}
+
+void TileView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    lastMouse_ = {p.x(), p.y()};
+    const TilePoint mouse = geometry_.screenToTile(p.x(), p.y());
+    if (document_.hasTileName()) {
+        emit cursorMoved(QString::fromStdString(cursorPaneText(mouse.x, mouse.y)));
+    }
+    if (drawing_.drawMode == drawmode::zoomArea && drawing_.dragState == dragstate::dragging) {
+        drawing_.stretchRubberBand(mouse);
+        redraw();
+    }
+}
+
+void TileView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || drawing_.drawMode != drawmode::zoomArea ||
+        drawing_.dragState != dragstate::dragging) {
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    drawing_.stretchRubberBand(geometry_.screenToTile(p.x(), p.y()));
+    geometry_.zoomToRect(drawing_.drawnObject.corners[0], drawing_.drawnObject.corners[2]);
+    drawing_ = DrawingState{};
+    syncScrollBars();
+    redraw();
+    emit stateChanged();
+}
+
+void TileView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!document_.isOpen() || geometry_.imageWidth <= 0) {
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    const ScreenPoint pixel = geometry_.screenToPixel(p.x(), p.y());
+    // Pixels left of or above the bitmap truncate towards zero, so compare the client positions.
+    const ScreenPoint topLeft = geometry_.pixelToScreen(0, 0);
+    const int east = p.x() < topLeft.x ? -1 : pixel.x > geometry_.imageWidth ? 1 : 0;
+    const int north = p.y() < topLeft.y ? 1 : pixel.y > geometry_.imageWidth ? -1 : 0;
+    if (east != 0 || north != 0) {
+        goNeighbour(east, north);
+    }
+}
+
+void TileView::scrollContentsBy(int, int) {
+    // The geometry owns the scroll positions; the bars only mirror them.
+}
+
+void TileView::onScrollAction(ScrollAxis axis, int action) {
+    QScrollBar* bar = axis == ScrollAxis::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    bool changed = false;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        changed = geometry_.scroll(axis, ScrollAction::LineUp);
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        changed = geometry_.scroll(axis, ScrollAction::LineDown);
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        changed = geometry_.scroll(axis, ScrollAction::PageUp);
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        changed = geometry_.scroll(axis, ScrollAction::PageDown);
+        break;
+    case QAbstractSlider::SliderMove:
+    case QAbstractSlider::SliderToMinimum:
+    case QAbstractSlider::SliderToMaximum:
+        changed = geometry_.scroll(axis, ScrollAction::Thumb, bar->sliderPosition());
+        break;
+    default:
+        return;
+    }
+    bar->setSliderPosition(axis == ScrollAxis::Horizontal ? geometry_.scrollX : geometry_.scrollY);
+    if (changed) {
+        redraw();
+    }
+}
+
+void TileView::syncScrollBars() {
+    const QSignalBlocker blockHorizontal(horizontalScrollBar());
+    const QSignalBlocker blockVertical(verticalScrollBar());
+    horizontalScrollBar()->setRange(0, geometry_.maxScrollX);
+    verticalScrollBar()->setRange(0, geometry_.maxScrollY);
+    horizontalScrollBar()->setValue(geometry_.scrollX);
+    verticalScrollBar()->setValue(geometry_.scrollY);
+}
+
+void TileView::redraw() { viewport()->update(); }
+
+} // namespace sylva
