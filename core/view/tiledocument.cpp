@@ -21,18 +21,27 @@ bool hasAgnExtension(const std::filesystem::path& path) {
 
 } // namespace
 
-TileDocument::TileDocument(Messages& messages) : tile(messages) {}
+namespace {
+
+AutogenTile makeTile(Messages& messages, const SettingsEnvironment* environment) {
+    return environment != nullptr ? AutogenTile(messages, *environment) : AutogenTile(messages);
+}
+
+} // namespace
+
+TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* environment)
+    : tile(makeTile(messages, environment)) {}
 
 void TileDocument::loadTile() {
     agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
     PictureInfo info;
-    if (!loadTileBitmap(bitmap, bitmapPath, flipBitmap, info)) {
+    if (!loadTileBitmap(bitmap, bitmapPath, tile.settings.flipBitmap, info)) {
         // The previous picture must not stay under another tile's objects.
         bitmap = TileBitmap();
     }
     tile.clearObjects();
     tile.readTile(agnPath.string());
-    neighbours = loadNeighbourBitmaps(bitmapPath, flipBitmap);
+    neighbours = loadNeighbourBitmaps(bitmapPath, tile.settings.flipBitmap);
     tile.clearHistory();
 }
 

@@ -16,7 +16,8 @@ namespace sylva {
 
 class TileDocument {
 public:
-    explicit TileDocument(Messages& messages);
+    // Without an environment the tile keeps the built-in settings and never touches Sylva.ini.
+    TileDocument(Messages& messages, const SettingsEnvironment* environment);
 
     AutogenTile tile;
     TileBitmap bitmap;
@@ -27,8 +28,6 @@ public:
     std::filesystem::path agnPath;
     // .agn files a save writes instead of agnPath; empty except after a choice among copies.
     std::vector<std::filesystem::path> saveTargets;
-    // The bitmap is shown upside down (the flip setting).
-    bool flipBitmap = false;
 
     // A tile file name is set: the view commands are enabled.
     bool hasTileName() const { return !bitmapPath.empty(); }

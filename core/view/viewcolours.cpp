@@ -3,14 +3,15 @@
 
 namespace sylva {
 
-static KindColours coloursOf(const ColourNames& names) {
+static KindColours coloursOf(const ObjectColours& names) {
     return {colourFromName(names.frame, 1.0), colourFromName(names.front, 1.0),
             colourFromName(names.fill, 1.0)};
 }
 
-ViewColours ViewColours::fromNames(const ViewColourNames& names) {
-    return {coloursOf(names.houses),     coloursOf(names.rowHouses), coloursOf(names.libObjects),
-            coloursOf(names.xmlObjects), coloursOf(names.vegAreas),  coloursOf(names.selected)};
+ViewColours ViewColours::fromSettings(const Settings& settings) {
+    return {coloursOf(settings.houseColours),     coloursOf(settings.rowHouseColours),
+            coloursOf(settings.libObjectColours), coloursOf(settings.xmlObjectColours),
+            coloursOf(settings.vegAreaColours),   coloursOf(settings.selectedColours)};
 }
 
 const KindColours& ViewColours::forKind(ObjectKind kind) const {

@@ -3,28 +3,12 @@
 #pragma once
 
 #include "core/model/autogenobject.h"
+#include "core/settings/settings.h"
 #include "core/view/colourfromname.h"
 
 #include <array>
-#include <string>
 
 namespace sylva {
-
-struct ColourNames {
-    std::string frame;
-    std::string front;
-    std::string fill;
-};
-
-// One colour-name triple per kind plus the selection's; the values are the settings' defaults.
-struct ViewColourNames {
-    ColourNames houses{"black", "white", "red"};
-    ColourNames rowHouses{"black", "white", "magenta"};
-    ColourNames libObjects{"black", "white", "cyan"};
-    ColourNames xmlObjects{"black", "white", "blue"};
-    ColourNames vegAreas{"green", "green", "green"};
-    ColourNames selected{"yellow", "white", "yellow"};
-};
 
 struct KindColours {
     ColourRef frame = 0;
@@ -42,7 +26,8 @@ struct ViewColours {
     KindColours vegAreas;
     KindColours selected;
 
-    static ViewColours fromNames(const ViewColourNames& names);
+    // The colour names of the settings, each turned into a colour.
+    static ViewColours fromSettings(const Settings& settings);
     const KindColours& forKind(ObjectKind kind) const;
     // The colours one object is drawn in: the selection's when it is selected.
     const KindColours& forObject(ObjectKind kind, const AutogenObject& object) const {

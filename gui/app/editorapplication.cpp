@@ -1,6 +1,7 @@
 // Starting the editor window.
 #include "gui/app/editorapplication.h"
 
+#include "core/settings/settingsfile.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/qtmessages.h"
 
@@ -14,7 +15,8 @@ int runEditor(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Sylva"));
     QApplication::setApplicationName(QStringLiteral("Sylva"));
     QtMessages messages;
-    MainWindow window(messages);
+    const SettingsEnvironment environment = SettingsEnvironment::current();
+    MainWindow window(messages, &environment);
     messages.setParent(&window);
     window.show();
     window.openStartupTile(QDir::current());

@@ -72,8 +72,9 @@ void removeSelected(ObjectList& list) {
 
 } // namespace
 
-MainWindow::MainWindow(Messages& messages, QWidget* parent)
-    : QMainWindow(parent), actions_(new ActionRegistry(this)), view_(new TileView(messages, this)) {
+MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
+    : QMainWindow(parent), actions_(new ActionRegistry(this)), view_(new TileView(messages, environment, this)),
+      recent_(view_->tile().settings.recentFiles) {
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
     chooseFile = [this](FileChoice choice, const QString& start) { return defaultChooseFile(choice, start); };

@@ -21,13 +21,15 @@ class Messages;
 class NavigatorDialog;
 class TileView;
 struct ObjectCounts;
+struct SettingsEnvironment;
 
 enum class FileChoice { Open, SaveAs, MergeAgn };
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Messages& messages, QWidget* parent = nullptr);
+    // Without an environment the tile keeps the built-in settings and never touches Sylva.ini.
+    MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     TileView* view() const { return view_; }

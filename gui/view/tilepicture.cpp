@@ -42,11 +42,11 @@ QImage paintTilePicture(const TilePictureInput& input) {
     scene.geometry = &geometry;
     scene.tile = imageFromBitmap(*input.bitmap);
     scene.tileHasOtherBitCount = input.bitmap->bitCount() != 24;
-    const auto neighbours = loadNeighbourBitmaps(input.bitmapPath, input.flipBitmap);
+    const auto neighbours = loadNeighbourBitmaps(input.bitmapPath, input.tile->settings.flipBitmap);
     for (std::size_t i = 0; i < neighbours.size(); ++i) {
         scene.neighbours[i] = imageFromBitmap(neighbours[i]);
     }
-    scene.colours = ViewColours::fromNames(input.colourNames);
+    scene.colours = ViewColours::fromSettings(input.tile->settings);
     scene.showIdTags = input.showIdTags;
     const ConstKindLists lists = input.tile->kindLists();
     scene.objects = &lists;

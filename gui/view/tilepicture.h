@@ -5,7 +5,6 @@
 #include "core/model/autogentile.h"
 #include "core/platform/messages.h"
 #include "core/tiles/tilebitmap.h"
-#include "core/view/viewcolours.h"
 
 #include <QImage>
 #include <filesystem>
@@ -15,11 +14,10 @@ namespace sylva {
 struct TilePictureInput {
     const AutogenTile* tile = nullptr;
     const TileBitmap* bitmap = nullptr;
-    // The bitmap's path: the neighbours are loaded from beside it.
+    // The bitmap's path: the neighbours are loaded from beside it. The tile's settings give the
+    // colours and the flip rule.
     std::filesystem::path bitmapPath;
-    bool flipBitmap = false;
     bool showIdTags = true;
-    ViewColourNames colourNames;
 };
 
 // The picture: three bitmap widths a side, the tile in the middle square. A null image when no

@@ -11,8 +11,9 @@
 
 namespace sylva {
 
-TileView::TileView(Messages& messages, QWidget* parent)
-    : QAbstractScrollArea(parent), document_(messages), colours_(ViewColours::fromNames({})) {
+TileView::TileView(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(messages, environment),
+      colours_(ViewColours::fromSettings(document_.tile.settings)) {
     setObjectName(QStringLiteral("tileView"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -40,8 +41,8 @@ void TileView::setShowIdTags(bool on) {
     redraw();
 }
 
-void TileView::setColourNames(const ViewColourNames& names) {
-    colours_ = ViewColours::fromNames(names);
+void TileView::refreshColours() {
+    colours_ = ViewColours::fromSettings(document_.tile.settings);
     redraw();
 }
 

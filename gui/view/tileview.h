@@ -17,7 +17,8 @@ namespace sylva {
 class TileView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit TileView(Messages& messages, QWidget* parent = nullptr);
+    // Without an environment the tile keeps the built-in settings and never touches Sylva.ini.
+    TileView(Messages& messages, const SettingsEnvironment* environment, QWidget* parent = nullptr);
 
     TileDocument& document() { return document_; }
     const TileDocument& document() const { return document_; }
@@ -29,7 +30,8 @@ public:
     void setShadeObjects(bool on);
     bool showIdTags() const { return showIdTags_; }
     void setShowIdTags(bool on);
-    void setColourNames(const ViewColourNames& names);
+    // Takes the colours from the tile's settings again.
+    void refreshColours();
 
     // Shows the tile named by the document's bitmap path; `redraw` keeps the zoom, otherwise the
     // bitmap is fitted to the window.

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"red", 0.0, 0x0000FF}, NameCase{"red", -2.0, 0x0000FF}, NameCase{"red", 1e-300, 0x0000FF}));
 
 TEST(ViewColoursTest, SettingsDefaultsGiveTheKindAndSelectionColours) {
-    const ViewColours colours = ViewColours::fromNames(ViewColourNames{});
+    const ViewColours colours = ViewColours::fromSettings(Settings{});
     EXPECT_EQ(colours.forKind(ObjectKind::House), (KindColours{0x000000, 0xFFFFFF, 0x0000FF}));
     EXPECT_EQ(colours.forKind(ObjectKind::RowHouse), (KindColours{0x000000, 0xFFFFFF, 0xFF00FF}));
     EXPECT_EQ(colours.forKind(ObjectKind::LibObject), (KindColours{0x000000, 0xFFFFFF, 0xFFFF00}));

@@ -1,0 +1,354 @@
+#include "gui/app/actionregistry.h"
+#include "gui/app/colourstatusbar.h"
+#include "gui/app/dialogbar.h"
+#include "gui/app/maintoolbar.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/navigatordialog.h"
+#include "gui/app/toolbarcustomisedialog.h"
+#include "gui/view/tileview.h"
+#include "guifixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace sylva {
+namespace {
+
+using guitest::TileFolder;
+using guitest::pixel;
+using guitest::square;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { QSettings().clear(); }
+
+    // A window showing the fixture tile at zoom 1.
+    std::unique_ptr<MainWindow> openWindow() {
+        auto window = std::make_unique<MainWindow>(messages, nullptr);
+        window->resize(900, 700);
+        window->show();
+        window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
+        window->view()->resetZoom();
+        return window;
+    }
+
+    // The painted colour at a tile point.
+    static QColor paintedAt(MainWindow& window, TilePoint p) {
+        const QImage image = window.view()->paintedImage();
+        const ScreenPoint s = window.view()->geometry().tileToScreen(p);
+        return pixel(image, s.x, s.y);
+    }
+
+    RecordedMessages messages;
+    TileFolder folder;
+};
+
+TEST_F(MainWindowTest, StartsTitledSylvaWithMenusBarsAndEmptyPanes) {
+    MainWindow window(messages, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Sylva");
+    QStringList menus;
+    for (QAction* menu : window.menuBar()->actions()) {
+        menus << menu->text();
+    }
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
+
+    QStringList labels;
+    for (QLabel* label : window.dialogBar()->findChildren<QLabel*>()) {
+        labels << label->text();
+    }
+    EXPECT_TRUE(labels.contains("Classes:"));
+    EXPECT_TRUE(labels.contains("XML Objects:"));
+    EXPECT_EQ(window.dialogBar()->xmlParams()->text(), "XML Params");
+    EXPECT_TRUE(window.dialogBar()->tileName()->isReadOnly());
+
+    for (StatusPane pane : {StatusPane::Cursor, StatusPane::Houses, StatusPane::TotalObjects}) {
+        EXPECT_TRUE(window.colourStatusBar()->paneText(pane).isEmpty());
+    }
+    // Nothing to zoom or navigate before a tile is open.
+    EXPECT_FALSE(window.action(Command::ZoomIn)->isEnabled());
+    EXPECT_FALSE(window.action(Command::GoNorth)->isEnabled());
+}
+
+TEST_F(MainWindowTest, ToolbarHasItsFortySevenEntriesInOrder) {
+    MainWindow window(messages, nullptr);
+    const MainToolBar& toolbar = *window.mainToolBar();
+    const auto expected = toolbarButtons();
+    ASSERT_EQ(expected.size(), 47u);
+    ASSERT_EQ(toolbar.buttonCount(), 47);
+    for (int i = 0; i < 47; ++i) {
+        const ToolbarButton& entry = expected[static_cast<std::size_t>(i)];
+        EXPECT_EQ(toolbar.isSeparator(i), !entry.command) << i;
+        EXPECT_EQ(toolbar.isButtonShown(i), entry.shownInitially) << i;
+        if (entry.command) {
+            EXPECT_EQ(toolbar.button(i)->defaultAction()->data().toInt(), static_cast<int>(*entry.command)) << i;
+            EXPECT_FALSE(toolbar.button(i)->defaultAction()->icon().isNull()) << i;
+        }
+    }
+    // Drop-down styles: Open has an arrow, the Zoom and object buttons open their menus.
+    EXPECT_EQ(toolbar.button(0)->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(toolbar.button(11)->popupMode(), QToolButton::InstantPopup);
+    QStringList zoomItems;
+    for (QAction* item : toolbar.button(11)->menu()->actions()) {
+        zoomItems << item->text();
+    }
+    EXPECT_EQ(zoomItems, QStringList({"Zoom in", "Zoom out", "Reset zoom", "Zoom Area", "Zoom Fit"}));
+}
+
+TEST_F(MainWindowTest, ToolbarTextAndIconOptions) {
+    MainWindow window(messages, nullptr);
+    MainToolBar& toolbar = *window.mainToolBar();
+    window.action(Command::SelectedText)->trigger();
+    EXPECT_EQ(toolbar.button(0)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon); // Open
+    EXPECT_EQ(toolbar.button(1)->toolButtonStyle(), Qt::ToolButtonIconOnly);       // Save
+    window.action(Command::TextLabels)->trigger();
+    EXPECT_EQ(toolbar.button(1)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    window.action(Command::NoText)->trigger();
+    EXPECT_EQ(toolbar.button(0)->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    window.action(Command::SmallIcons)->trigger();
+    EXPECT_EQ(toolbar.iconSize(), QSize(16, 16));
+    window.updateCommandStates();
+    EXPECT_TRUE(window.action(Command::SmallIcons)->isChecked());
+    EXPECT_FALSE(window.action(Command::LargeIcons)->isChecked());
+    EXPECT_TRUE(window.action(Command::NoText)->isChecked());
+}
+
+TEST_F(MainWindowTest, CustomisationShowsHiddenButtonsAndLayoutSurvivesARestart) {
+    {
+        MainWindow window(messages, nullptr);
+        ToolbarCustomiseDialog dialog(*window.mainToolBar());
+        ASSERT_EQ(dialog.entries()->count(), 47);
+        EXPECT_EQ(dialog.entries()->item(12)->text(), "Zoom in");
+        dialog.entries()->item(12)->setCheckState(Qt::Checked);
+        dialog.entries()->item(1)->setCheckState(Qt::Unchecked);
+        dialog.apply();
+        EXPECT_TRUE(window.mainToolBar()->isButtonShown(12));
+        EXPECT_FALSE(window.mainToolBar()->isButtonShown(1));
+        window.action(Command::SmallIcons)->trigger();
+        window.close();
+    }
+    MainWindow again(messages, nullptr);
+    EXPECT_TRUE(again.mainToolBar()->isButtonShown(12));
+    EXPECT_FALSE(again.mainToolBar()->isButtonShown(1));
+    EXPECT_EQ(again.mainToolBar()->iconOption(), IconOption::Small);
+}
+
+TEST_F(MainWindowTest, ABrokenSavedLayoutIsIgnored) {
+    QSettings().setValue("ToolbarState3", QByteArray("not a layout"));
+    MainWindow window(messages, nullptr);
+    EXPECT_TRUE(window.mainToolBar()->isButtonShown(1));
+    EXPECT_FALSE(window.mainToolBar()->isButtonShown(12));
+}
+
+TEST_F(MainWindowTest, RecentTilesMenusShowNoFilesUntilATileIsOpened) {
+    MainWindow window(messages, nullptr);
+    QMenu menu;
+    window.fillRecentMenu(&menu);
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions().front()->text(), "(No files)");
+    EXPECT_FALSE(menu.actions().front()->isEnabled());
+
+    window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
+    window.fillRecentMenu(&menu);
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_TRUE(menu.actions().front()->text().endsWith(QString::fromStdString(folder.bitmap.string())));
+    EXPECT_EQ(menu.actions().front()->data().toInt(), firstRecentTileCommand);
+}
+
+TEST_F(MainWindowTest, OpeningATileSetsTitleNameRecentListAndCounters) {
+    folder.writeAgn([](AutogenTile& tile) {
+        tile.addHouse(square(0.1f, 0.1f, 0.1f));
+        tile.addHouse(square(0.3f, 0.1f, 0.1f));
+        tile.addVegArea(square(0.5f, 0.5f, 0.2f));
+    });
+    auto window = openWindow();
+    const QString bitmap = QString::fromStdString(folder.bitmap.string());
+    EXPECT_EQ(window->windowTitle(), bitmap + " - Sylva");
+    EXPECT_EQ(window->dialogBar()->tileName()->text(), "003321112320000an.agn");
+    EXPECT_EQ(window->recentTiles().entry(0), bitmap);
+    EXPECT_TRUE(window->action(Command::GoNorth)->isEnabled());
+
+    window->view()->paintedImage();
+    const ColourStatusBar& bar = *window->colourStatusBar();
+    EXPECT_EQ(bar.paneText(StatusPane::Houses), "Houses: 2");
+    EXPECT_EQ(bar.paneText(StatusPane::RowHouses), "Row houses: 0");
+    EXPECT_EQ(bar.paneText(StatusPane::LibObjects), "Lib objects: 0");
+    EXPECT_EQ(bar.paneText(StatusPane::TotalBuildings), "Total buildings: 2");
+    EXPECT_EQ(bar.paneText(StatusPane::VegAreas), "Veg areas: 1");
+    EXPECT_EQ(bar.paneText(StatusPane::TotalObjects), "Total objects: 3");
+    EXPECT_EQ(bar.paneColour(StatusPane::Houses), paneBlack);
+    EXPECT_EQ(bar.paneLabel(StatusPane::Houses)->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+struct CounterColourCase {
+    int houses;
+    int rowHouses;
+    ColourRef housesColour;
+    ColourRef buildingsColour;
+};
+
+class CounterColourTest : public MainWindowTest, public ::testing::WithParamInterface<CounterColourCase> {};
+
+TEST_P(CounterColourTest, PanesWarnInTheirColours) {
+    auto window = openWindow();
+    AutogenTile& tile = window->view()->tile();
+    for (int i = 0; i < GetParam().houses; ++i) {
+        tile.addHouse(square(0.001f * static_cast<float>(i % 900), 0.5f, 0.001f));
+    }
+    for (int i = 0; i < GetParam().rowHouses; ++i) {
+        tile.addRowHouse(square(0.001f * static_cast<float>(i % 900), 0.7f, 0.001f));
+    }
+    window->view()->paintedImage();
+    const ColourStatusBar& bar = *window->colourStatusBar();
+    EXPECT_EQ(bar.paneColour(StatusPane::Houses), GetParam().housesColour);
+    EXPECT_EQ(bar.paneColour(StatusPane::TotalBuildings), GetParam().buildingsColour);
+    const QColor shown = bar.paneLabel(StatusPane::Houses)->palette().color(QPalette::WindowText);
+    EXPECT_EQ(shown, QColor(redOf(GetParam().housesColour), greenOf(GetParam().housesColour),
+                            blueOf(GetParam().housesColour)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CounterColourTest,
+                         ::testing::Values(CounterColourCase{301, 0, paneRed, paneRed},
+                                           CounterColourCase{200, 101, paneYellow, paneRed},
+                                           CounterColourCase{200, 100, paneBlack, paneBlack}));
+
+TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
+    auto window = openWindow();
+    const TilePoint inside{0.25f, 0.25f};
+    EXPECT_EQ(paintedAt(*window, inside), TileFolder::tileColour);
+
+    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    EXPECT_EQ(paintedAt(*window, inside), QColor(0x80, 0x00, 0x00)); // red AND picture
+    EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white)); // front edge
+    EXPECT_EQ(paintedAt(*window, {0.2f, 0.25f}), QColor(Qt::black)); // frame
+
+    window->action(Command::ShadeObjects)->trigger();
+    EXPECT_EQ(paintedAt(*window, inside), TileFolder::tileColour);
+}
+
+TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
+    auto window = openWindow();
+    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->action(Command::SelectAll)->trigger();
+    EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(0x80, 0xC0, 0x00)); // yellow AND picture
+    EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white));       // selected front
+    EXPECT_EQ(paintedAt(*window, {0.2f, 0.25f}), QColor(Qt::yellow));      // selected frame
+}
+
+TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
+    auto window = openWindow();
+    window->view()->tile().settings.houseColours = {"purple", "pink", "orange"};
+    window->view()->refreshColours();
+    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
+    EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::black));
+}
+
+TEST_F(MainWindowTest, NeighboursAreDimmedAndObjectsOutsideTheTileDrawnWhereTheyFall) {
+    auto window = openWindow();
+    EXPECT_EQ(paintedAt(*window, {1.5f, 0.5f}), QColor(170, 170, 170));
+    // No west neighbour in the folder: nothing is drawn there.
+    EXPECT_EQ(paintedAt(*window, {-0.5f, 0.5f}), QColor(Qt::black));
+    window->view()->tile().houses.push_back(square(0.95f, 0.4f, 0.2f));
+    EXPECT_EQ(paintedAt(*window, {1.1f, 0.5f}), QColor(170, 0, 0));
+}
+
+TEST_F(MainWindowTest, VegetationIsDrawnOverBuildings) {
+    auto window = openWindow();
+    AutogenTile& tile = window->view()->tile();
+    tile.addVegArea(square(0.2f, 0.2f, 0.1f));
+    tile.addHouse(square(0.2f, 0.2f, 0.1f));
+    // Red AND then green AND leaves nothing: the house lies under the vegetation area.
+    EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
+    EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::green)); // vegetation's front on top
+}
+
+TEST_F(MainWindowTest, ZoomCommandsKeepTheirLimits) {
+    auto window = openWindow();
+    for (int i = 0; i < 80; ++i) {
+        window->action(Command::ZoomIn)->trigger();
+    }
+    EXPECT_FLOAT_EQ(window->view()->geometry().zoom, 30.0f);
+    for (int i = 0; i < 80; ++i) {
+        window->action(Command::ZoomOut)->trigger();
+    }
+    EXPECT_FLOAT_EQ(window->view()->geometry().zoom, 0.25f);
+    window->action(Command::ZoomFit)->trigger();
+    const QSize client = window->view()->viewport()->size();
+    EXPECT_FLOAT_EQ(window->view()->geometry().zoom,
+                    static_cast<float>(std::min(client.width(), client.height())) / TileFolder::side);
+}
+
+TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
+    auto window = openWindow();
+    window->view()->tile().pushUndo();
+    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    messages.reply = true;
+    window->navigator()->findChild<QPushButton*>("goE")->click();
+    ASSERT_EQ(messages.asked, std::vector<std::string>{"Would you like to save your changes?"});
+    EXPECT_TRUE(std::filesystem::exists(folder.agn));
+    EXPECT_EQ(window->view()->document().bitmapPath.filename().string(), neighbourName(TileFolder::name, 1, 0) + ".bmp");
+    EXPECT_TRUE(window->view()->tile().houses.empty());
+    EXPECT_EQ(window->windowTitle().toStdString(), window->view()->document().bitmapPath.string() + " - Sylva");
+}
+
+TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
+    auto window = openWindow();
+    const std::filesystem::path other = folder.bitmap.parent_path() / "copy.agn";
+    window->chooseFile = [&](FileChoice choice, const QString&) {
+        EXPECT_EQ(choice, FileChoice::SaveAs);
+        return QString::fromStdString(other.string());
+    };
+    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->action(Command::SaveAs)->trigger();
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_FALSE(std::filesystem::exists(folder.agn));
+    EXPECT_EQ(window->documentTitle(), "copy.agn");
+    EXPECT_EQ(window->windowTitle(), "copy.agn - Sylva");
+    std::filesystem::remove(other);
+    window->action(Command::Save)->trigger();
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_FALSE(std::filesystem::exists(folder.agn));
+}
+
+TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
+    folder.writeAgn([](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.1f)); });
+    MainWindow window(messages, nullptr);
+    window.chooseFile = [&](FileChoice, const QString&) { return QString::fromStdString(folder.agn.string()); };
+    window.action(Command::Open)->trigger();
+    EXPECT_EQ(window.view()->document().bitmapPath, folder.bitmap);
+    EXPECT_EQ(window.view()->tile().houses.size(), 1u);
+    window.action(Command::MergeAgn)->trigger();
+    EXPECT_EQ(window.view()->tile().houses.size(), 2u);
+}
+
+TEST_F(MainWindowTest, EditCommandsFollowTheSelection) {
+    auto window = openWindow();
+    AutogenTile& tile = window->view()->tile();
+    tile.addHouse(square(0.1f, 0.1f, 0.1f));
+    tile.addVegArea(square(0.5f, 0.5f, 0.1f));
+    window->updateCommandStates();
+    EXPECT_FALSE(window->action(Command::Delete)->isEnabled());
+    window->action(Command::SelectHouses)->trigger();
+    EXPECT_TRUE(window->action(Command::Delete)->isEnabled());
+    window->action(Command::Cut)->trigger();
+    EXPECT_TRUE(tile.houses.empty());
+    EXPECT_EQ(tile.vegAreas.size(), 1u);
+    EXPECT_TRUE(window->action(Command::Paste)->isEnabled());
+    window->action(Command::Paste)->trigger();
+    EXPECT_EQ(tile.houses.size(), 1u);
+    window->action(Command::Undo)->trigger();
+    EXPECT_TRUE(tile.houses.empty());
+    window->action(Command::Undo)->trigger();
+    EXPECT_EQ(tile.houses.size(), 1u);
+}
+
+} // namespace
+} // namespace sylva

@@ -1,0 +1,80 @@
+#include "gui/app/mainwindow.h"
+#include "gui/view/tilepicture.h"
+#include "gui/view/tileview.h"
+#include "guifixture.h"
+
+#include <QScrollBar>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace sylva {
+namespace {
+
+using guitest::TileFolder;
+using guitest::square;
+
+TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
+    TileFolder folder;
+    folder.writeAgn([](AutogenTile& tile) {
+        tile.addHouse(square(0.2f, 0.2f, 0.1f));
+        tile.addVegArea(square(0.9f, 0.4f, 0.3f));
+    });
+    // Display names come from the libraries, not the file: give the tagged object its name here.
+    AutogenObject tagged = square(0.4f, 0.6f, 0.3f);
+    tagged.displayName = "Shed";
+    RecordedMessages messages;
+    AutogenTile tile(messages);
+    ASSERT_EQ(tile.readTile(folder.agn), 0);
+    tile.addLibObject(tagged);
+    TileBitmap bitmap;
+    PictureInfo info;
+    ASSERT_TRUE(bitmap.load(folder.bitmap, info));
+
+    const std::filesystem::path png = folder.bitmap.parent_path() / "picture.png";
+    ASSERT_EQ(writeTilePicture({&tile, &bitmap, folder.bitmap, true}, png, messages), 0);
+    const QImage written(QString::fromStdString(png.string()));
+    ASSERT_EQ(written.size(), QSize(3 * TileFolder::side, 3 * TileFolder::side));
+
+    // The editor view at zoom 1 in a client area of the same size paints the same picture.
+    QSettings().clear();
+    MainWindow window(messages, nullptr);
+    TileView& view = *window.view();
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.show();
+    view.openTile(QString::fromStdString(folder.bitmap.string()));
+    view.tile().addLibObject(tagged);
+    view.setShowIdTags(true);
+    view.resize(written.size());
+    view.resetZoom();
+    ASSERT_EQ(view.viewport()->size(), written.size());
+    const QImage painted = view.paintedImage().convertToFormat(written.format());
+    EXPECT_EQ(painted, written);
+    // Spot checks: the tile in the middle, its dimmed east neighbour, the house's masked fill.
+    EXPECT_EQ(QColor(written.pixel(96, 96)), TileFolder::tileColour);
+    EXPECT_EQ(QColor(written.pixel(160, 96)), QColor(170, 170, 170));
+    EXPECT_EQ(QColor(written.pixel(64 + 16, 64 + 16)), QColor(0x80, 0, 0));
+    // The tag is white text centred on the object: just above its centre some pixels are far
+    // redder than the picture (red 0x80) or the masked fill (red 0) could be.
+    int white = 0;
+    for (int x = 64 + 26; x < 64 + 45; ++x) {
+        for (int y = 64 + 44; y < 64 + 48; ++y) {
+            white += QColor(written.pixel(x, y)).red() > 0xD0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 0);
+}
+
+TEST(TilePictureTest, NoBitmapNoPicture) {
+    RecordedMessages messages;
+    AutogenTile tile(messages);
+    TileBitmap bitmap;
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / "sylva-no-picture.png";
+    EXPECT_EQ(writeTilePicture({&tile, &bitmap, "missing.bmp", true}, png, messages), -1);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"No tile bitmap to paint"});
+    EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+} // namespace
+} // namespace sylva
