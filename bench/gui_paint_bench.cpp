@@ -40,8 +40,8 @@ ObjectList randomObjects(CrtRandom& random, int count, float size, bool named) {
         const float x = static_cast<float>(random.next()) / 32767.0f;
         const float y = static_cast<float>(random.next()) / 32767.0f;
         AutogenObject o;
-        o.corners = {TilePoint{x, y}, TilePoint{x + size, y + size * 0.2f}, TilePoint{x + size * 0.8f, y + size},
-                     TilePoint{x - size * 0.2f, y + size * 0.8f}};
+        o.corners = {TilePoint{x, y}, TilePoint{x + size, y + size * 0.2f},
+                     TilePoint{x + size * 0.8f, y + size}, TilePoint{x - size * 0.2f, y + size * 0.8f}};
         o.selected = i % 17 == 0 ? 1 : 0;
         if (named) {
             o.displayName = "Object " + std::to_string(i);
@@ -60,8 +60,8 @@ void paintAtZoom(benchmark::State& state) {
     ObjectList libObjects = randomObjects(random, 300, 0.01f, true);
     ObjectList vegAreas = randomObjects(random, 600, 0.03f, false);
     ObjectList xmlObjects;
-    const ConstKindLists lists{std::cref(houses), std::cref(rowHouses), std::cref(libObjects), std::cref(vegAreas),
-                               std::cref(xmlObjects)};
+    const ConstKindLists lists{std::cref(houses), std::cref(rowHouses), std::cref(libObjects),
+                               std::cref(vegAreas), std::cref(xmlObjects)};
 
     ViewGeometry geometry;
     geometry.setImageSize(1024, 1024);

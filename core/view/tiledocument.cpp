@@ -76,7 +76,9 @@ int TileDocument::saveAs(const std::filesystem::path& path) {
     return saveTile();
 }
 
-void TileDocument::mergeAgn(const std::filesystem::path& path) { tile.readTile(path.string()); }
+void TileDocument::mergeAgn(const std::filesystem::path& path) {
+    tile.readTile(path.string());
+}
 
 std::filesystem::path TileDocument::bitmapForChosenFile(const std::filesystem::path& chosen) {
     if (!hasAgnExtension(chosen)) {

@@ -15,7 +15,7 @@
 namespace sylva {
 
 class TileDocument {
-public:
+  public:
     // Without an environment the tile keeps the built-in settings and never touches Sylva.ini.
     TileDocument(Messages& messages, const SettingsEnvironment* environment);
 

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 // The resources live in a static library: register them before the first icon is asked for.
-static void initialiseSylvaResources() { Q_INIT_RESOURCE(sylva); }
+static void initialiseSylvaResources() {
+    Q_INIT_RESOURCE(sylva);
+}
 
 namespace sylva {
 
@@ -52,7 +54,9 @@ ActionRegistry::ActionRegistry(QObject* parent) : QObject(parent) {
     }
 }
 
-QAction* ActionRegistry::action(Command command) const { return actions_.at(command); }
+QAction* ActionRegistry::action(Command command) const {
+    return actions_.at(command);
+}
 
 QIcon ActionRegistry::commandIcon(int image) {
     if (image < 0) {

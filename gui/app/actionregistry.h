@@ -14,14 +14,14 @@ namespace sylva {
 
 class ActionRegistry : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit ActionRegistry(QObject* parent = nullptr);
 
     QAction* action(Command command) const;
     // The icon of a command image index (our own drawings in the resources), or an empty icon.
     static QIcon commandIcon(int image);
 
-private:
+  private:
     std::map<Command, QAction*> actions_;
 };
 

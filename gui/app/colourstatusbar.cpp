@@ -16,13 +16,18 @@ struct PaneSizing {
 };
 
 constexpr PaneSizing sizing[] = {
-    {StatusPane::Cursor, "x: NNN y: NNN"},          {StatusPane::Houses, "Houses: NNN"},
-    {StatusPane::RowHouses, "Row houses: NNN"},     {StatusPane::LibObjects, "Lib Objects: NNN"},
-    {StatusPane::TotalBuildings, "Total buildings: NNN"}, {StatusPane::VegAreas, "Veg areas: NNN"},
+    {StatusPane::Cursor, "x: NNN y: NNN"},
+    {StatusPane::Houses, "Houses: NNN"},
+    {StatusPane::RowHouses, "Row houses: NNN"},
+    {StatusPane::LibObjects, "Lib Objects: NNN"},
+    {StatusPane::TotalBuildings, "Total buildings: NNN"},
+    {StatusPane::VegAreas, "Veg areas: NNN"},
     {StatusPane::TotalObjects, "Total objects: NNN"},
 };
 
-QColor qtColour(ColourRef c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+QColor qtColour(ColourRef c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
 
 } // namespace
 
@@ -57,10 +62,16 @@ void ColourStatusBar::setPane(StatusPane id, const QString& text, ColourRef colo
     p.label->setText(text);
 }
 
-QString ColourStatusBar::paneText(StatusPane id) const { return pane(id).label->text(); }
+QString ColourStatusBar::paneText(StatusPane id) const {
+    return pane(id).label->text();
+}
 
-ColourRef ColourStatusBar::paneColour(StatusPane id) const { return pane(id).colour; }
+ColourRef ColourStatusBar::paneColour(StatusPane id) const {
+    return pane(id).colour;
+}
 
-QLabel* ColourStatusBar::paneLabel(StatusPane id) const { return pane(id).label; }
+QLabel* ColourStatusBar::paneLabel(StatusPane id) const {
+    return pane(id).label;
+}
 
 } // namespace sylva

@@ -13,7 +13,7 @@ namespace sylva {
 
 class ColourStatusBar : public QStatusBar {
     Q_OBJECT
-public:
+  public:
     explicit ColourStatusBar(QWidget* parent = nullptr);
 
     void setPane(StatusPane pane, const QString& text, ColourRef colour);
@@ -21,7 +21,7 @@ public:
     ColourRef paneColour(StatusPane pane) const;
     QLabel* paneLabel(StatusPane pane) const;
 
-private:
+  private:
     struct Pane {
         StatusPane id;
         QLabel* label;

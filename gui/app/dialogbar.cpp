@@ -1,11 +1,14 @@
 // The dialog bar's controls.
 #include "gui/app/dialogbar.h"
 
+#include "core/xml/objectlibrary.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace sylva {
 
@@ -37,11 +40,86 @@ DialogBar::DialogBar(QWidget* parent)
     layout->addSpacing(8);
     layout->addWidget(tileName_);
     layout->addStretch(1);
+
+    connect(classes_, &QComboBox::currentIndexChanged, this, [this] { refillObjects(); });
+    connect(objects_, &QComboBox::currentIndexChanged, this,
+            [this] { emit selectionChanged(selectedClass(), selectedObject()); });
 }
 
-QString DialogBar::selectedClass() const { return classes_->currentText(); }
+void DialogBar::refillClasses() {
+    {
+        const QSignalBlocker quiet(classes_);
+        classes_->clear();
+        if (library_ != nullptr) {
+            for (const LibraryClass& c : library_->classes) {
+                classes_->addItem(QString::fromStdString(c.name));
+            }
+        }
+        classes_->setCurrentIndex(classes_->count() > 0 ? 0 : -1);
+    }
+    refillObjects();
+}
 
-QString DialogBar::selectedObject() const { return objects_->currentText(); }
+void DialogBar::refillObjects() {
+    {
+        const QSignalBlocker quiet(objects_);
+        objects_->clear();
+        const LibraryClass* chosen =
+            library_ != nullptr ? library_->findClass(selectedClass().toStdString()) : nullptr;
+        if (chosen != nullptr) {
+            for (const LibraryItem& item : chosen->items) {
+                objects_->addItem(QString::fromStdString(item.name));
+            }
+        }
+        objects_->setCurrentIndex(objects_->count() > 0 ? 0 : -1);
+    }
+    emit selectionChanged(selectedClass(), selectedObject());
+}
+
+void DialogBar::selectOrAddClass(const QString& name) {
+    const QSignalBlocker quiet(classes_);
+    int index = classes_->findText(name, Qt::MatchStartsWith);
+    if (index < 0) {
+        classes_->addItem(name);
+        index = classes_->count() - 1;
+        if (library_ != nullptr) {
+            library_->classes.push_back(LibraryClass{"", name.toStdString(), 0.0f, 0.0f, {}});
+        }
+    }
+    classes_->setCurrentIndex(index);
+    refillObjects();
+}
+
+void DialogBar::selectOrAddObject(const QString& name, const QString& guid, float length, float width,
+                                  const QString& mdlFile) {
+    int index = objects_->findText(name, Qt::MatchStartsWith);
+    if (index < 0) {
+        const QSignalBlocker quiet(objects_);
+        objects_->addItem(name);
+        index = objects_->count() - 1;
+        LibraryClass* owner =
+            library_ != nullptr ? library_->findClass(selectedClass().toStdString()) : nullptr;
+        if (owner != nullptr) {
+            LibraryItem item;
+            item.guid = guid.toStdString();
+            item.name = name.toStdString();
+            item.mdlFile = mdlFile.toStdString();
+            item.length = length;
+            item.width = width;
+            owner->items.push_back(item);
+        }
+    }
+    objects_->setCurrentIndex(index);
+    emit selectionChanged(selectedClass(), selectedObject());
+}
+
+QString DialogBar::selectedClass() const {
+    return classes_->currentText();
+}
+
+QString DialogBar::selectedObject() const {
+    return objects_->currentText();
+}
 
 void DialogBar::showTileName(const QString& path) {
     const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));

@@ -10,9 +10,11 @@ class QPushButton;
 
 namespace sylva {
 
+class ObjectLibrary;
+
 class DialogBar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit DialogBar(QWidget* parent = nullptr);
 
     QComboBox* classes() const { return classes_; }
@@ -22,14 +24,31 @@ public:
 
     QString selectedClass() const;
     QString selectedObject() const;
+
+    // The class list the choosers show and extend.
+    void setLibrary(ObjectLibrary* library) { library_ = library; }
+    // Every class of the list in order, the first selected, then its objects.
+    void refillClasses();
+    // The objects of the class whose name is exactly the selected class, the first selected.
+    void refillObjects();
+    // Selects the first class beginning with the name (letter case ignored); when there is
+    // none, the name is added to the chooser and a new empty class to the list.
+    void selectOrAddClass(const QString& name);
+    // The same for an object of the selected class, with the values a new item takes.
+    void selectOrAddObject(const QString& name, const QString& guid, float length, float width,
+                           const QString& mdlFile);
     // Shows the text after the last separator of the path.
     void showTileName(const QString& path);
 
-private:
+  signals:
+    void selectionChanged(const QString& className, const QString& objectName);
+
+  private:
     QComboBox* classes_;
     QComboBox* objects_;
     QPushButton* xmlParams_;
     QLineEdit* tileName_;
+    ObjectLibrary* library_ = nullptr;
 };
 
 } // namespace sylva

@@ -76,7 +76,9 @@ constexpr int largeIconSide = 24;
 
 } // namespace
 
-std::span<const ToolbarButton> toolbarButtons() { return buttons; }
+std::span<const ToolbarButton> toolbarButtons() {
+    return buttons;
+}
 
 bool MainToolBar::showsSelectedText(Command command) {
     return command == C::Open || command == C::Copy || command == C::Cut || command == C::Paste;
@@ -105,13 +107,21 @@ MainToolBar::MainToolBar(const ActionRegistry& actions, QWidget* parent) : QTool
     setTextOption(TextOption::SelectedText);
 }
 
-bool MainToolBar::isSeparator(int index) const { return buttons_.at(static_cast<std::size_t>(index)) == nullptr; }
+bool MainToolBar::isSeparator(int index) const {
+    return buttons_.at(static_cast<std::size_t>(index)) == nullptr;
+}
 
-QToolButton* MainToolBar::button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+QToolButton* MainToolBar::button(int index) const {
+    return buttons_.at(static_cast<std::size_t>(index));
+}
 
-bool MainToolBar::isButtonShown(int index) const { return slots_.at(static_cast<std::size_t>(index))->isVisible(); }
+bool MainToolBar::isButtonShown(int index) const {
+    return slots_.at(static_cast<std::size_t>(index))->isVisible();
+}
 
-void MainToolBar::setButtonShown(int index, bool shown) { slots_.at(static_cast<std::size_t>(index))->setVisible(shown); }
+void MainToolBar::setButtonShown(int index, bool shown) {
+    slots_.at(static_cast<std::size_t>(index))->setVisible(shown);
+}
 
 void MainToolBar::setButtonMenu(Command command, QMenu* menu) {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
@@ -142,8 +152,9 @@ void MainToolBar::applyTextOption() {
         if (buttons_[i] == nullptr) {
             continue;
         }
-        const bool withText = textOption_ == TextOption::TextLabels ||
-                              (textOption_ == TextOption::SelectedText && showsSelectedText(*buttons[i].command));
+        const bool withText =
+            textOption_ == TextOption::TextLabels ||
+            (textOption_ == TextOption::SelectedText && showsSelectedText(*buttons[i].command));
         buttons_[i]->setToolButtonStyle(withText ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     }
 }

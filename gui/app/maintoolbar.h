@@ -33,7 +33,7 @@ enum class TextOption { TextLabels = 0, SelectedText = 1, NoText = 2 };
 
 class MainToolBar : public QToolBar {
     Q_OBJECT
-public:
+  public:
     MainToolBar(const ActionRegistry& actions, QWidget* parent = nullptr);
 
     int buttonCount() const { return static_cast<int>(slots_.size()); }
@@ -58,7 +58,7 @@ public:
     // Buttons whose text shows under the "Selected text" option.
     static bool showsSelectedText(Command command);
 
-private:
+  private:
     void applyTextOption();
 
     std::vector<QAction*> slots_;

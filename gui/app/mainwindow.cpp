@@ -1,6 +1,8 @@
 // The main window and the commands it routes to the view.
 #include "gui/app/mainwindow.h"
 
+#include "core/view/drawmode.h"
+#include "core/view/editcommands.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
@@ -31,27 +33,50 @@ using C = Command;
 const QString toolbarStateKey = QStringLiteral("ToolbarState3");
 const QString rebarStateKey = QStringLiteral("RebarState3");
 
-// Commands whose work arrives with the mouse tools and generators; their buttons stay in the
-// toolbar's order but are disabled until then.
-constexpr Command awaitingCommands[] = {
-    C::Pan,           C::RotateLeft,    C::RotateRight,        C::SmartSelect,   C::MoveSelected,
-    C::Select,        C::House,         C::HouseLine,          C::RowHouse,      C::RowHouseLine,
-    C::LibObject,     C::LibObjectLine, C::XmlObject,          C::XmlObjectLine, C::SimpleVegArea,
-    C::DetectForests, C::SingleTree,    C::OptimiseVegetation, C::PolygonTreeArea,
+// Forest detection opens its preference pages with a live preview, which arrive with them; its
+// buttons keep their place in the toolbar's order and stay disabled until then.
+constexpr Command awaitingCommands[] = {C::DetectForests};
+
+constexpr Command editCommands[] = {
+    C::SelectAll,
+    C::SelectHouses,
+    C::SelectRowHouses,
+    C::SelectLibObjects,
+    C::SelectXmlObjects,
+    C::SelectVegetation,
+    C::DeselectAll,
+    C::DeselectHouses,
+    C::DeselectRowHouses,
+    C::DeselectLibObjects,
+    C::DeselectXmlObjects,
+    C::DeselectVegetation,
+    C::Delete,
+    C::Copy,
+    C::Cut,
+    C::Paste,
+    C::Undo,
+    C::Redo,
+    C::RotateLeft,
+    C::RotateRight,
+    C::ZoomFit,
+    C::OptimiseVegetation,
 };
 
-struct KindCommand {
+constexpr Command modeCommands[] = {
+    C::SmartSelect,   C::Select,        C::MoveSelected,    C::Pan,        C::ZoomArea,      C::House,
+    C::HouseLine,     C::RowHouse,      C::RowHouseLine,    C::LibObject,  C::LibObjectLine, C::XmlObject,
+    C::XmlObjectLine, C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree,
+};
+
+struct KindMenuEntry {
     Command select;
     Command deselect;
-    ObjectKind kind;
 };
 
-constexpr KindCommand kindCommands[] = {
-    {C::SelectHouses, C::DeselectHouses, ObjectKind::House},
-    {C::SelectRowHouses, C::DeselectRowHouses, ObjectKind::RowHouse},
-    {C::SelectLibObjects, C::DeselectLibObjects, ObjectKind::LibObject},
-    {C::SelectXmlObjects, C::DeselectXmlObjects, ObjectKind::XmlObject},
-    {C::SelectVegetation, C::DeselectVegetation, ObjectKind::VegArea},
+constexpr KindMenuEntry kindCommands[] = {
+    {C::SelectHouses, C::DeselectHouses},         {C::SelectRowHouses, C::DeselectRowHouses},
+    {C::SelectLibObjects, C::DeselectLibObjects}, {C::SelectXmlObjects, C::DeselectXmlObjects},
+    {C::SelectVegetation, C::DeselectVegetation},
 };
 
 struct GoCommand {
@@ -65,23 +90,18 @@ constexpr GoCommand goCommands[] = {
     {C::GoNorthWest, -1, 1}, {C::GoNorthEast, 1, 1}, {C::GoSouthEast, 1, -1}, {C::GoSouthWest, -1, -1},
 };
 
-void removeSelected(ObjectList& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](const AutogenObject& o) { return o.selected != 0; }),
-               list.end());
-}
-
 } // namespace
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
-    : QMainWindow(parent), actions_(new ActionRegistry(this)), view_(new TileView(messages, environment, this)),
-      recent_(view_->tile().settings.recentFiles) {
+    : QMainWindow(parent), actions_(new ActionRegistry(this)),
+      view_(new TileView(messages, environment, this)), recent_(view_->tile().settings.recentFiles) {
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
     chooseFile = [this](FileChoice choice, const QString& start) { return defaultChooseFile(choice, start); };
     buildBars();
     buildMenus();
     connectCommands();
-    connectEditCommands();
+    dialogBar_->refillClasses();
     QSettings settings;
     recent_.read(settings);
     restoreLayout();
@@ -92,7 +112,9 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::action(Command command) const { return actions_->action(command); }
+QAction* MainWindow::action(Command command) const {
+    return actions_->action(command);
+}
 
 void MainWindow::buildBars() {
     toolBar_ = new MainToolBar(*actions_, this);
@@ -101,6 +123,7 @@ void MainWindow::buildBars() {
     auto* dialogBarHost = new QToolBar(tr("Dialog Bar"), this);
     dialogBarHost->setObjectName(QStringLiteral("dialogBarToolBar"));
     dialogBar_ = new DialogBar(dialogBarHost);
+    dialogBar_->setLibrary(&view_->tile().libraries);
     dialogBarHost->addWidget(dialogBar_);
     addToolBar(Qt::TopToolBarArea, dialogBarHost);
     statusBar_ = new ColourStatusBar(this);
@@ -130,14 +153,33 @@ void MainWindow::buildMenus() {
         edit->addAction(action(c));
     }
     edit->addSeparator();
+    for (Command c : {C::RotateLeft, C::RotateRight}) {
+        edit->addAction(action(c));
+    }
+    edit->addSeparator();
     QMenu* select = edit->addMenu(tr("&Select"));
     select->addAction(action(C::SelectAll));
     QMenu* deselect = edit->addMenu(tr("&Deselect"));
     deselect->addAction(action(C::DeselectAll));
-    for (const KindCommand& k : kindCommands) {
+    for (const KindMenuEntry& k : kindCommands) {
         select->addAction(action(k.select));
         deselect->addAction(action(k.deselect));
     }
+
+    QMenu* modes = menuBar()->addMenu(tr("&Mode"));
+    auto* modeGroup = new QActionGroup(this);
+    for (Command c : modeCommands) {
+        if (c == C::ZoomArea) {
+            continue;
+        }
+        if (c == C::House || c == C::SimpleVegArea) {
+            modes->addSeparator();
+        }
+        modes->addAction(action(c));
+        modeGroup->addAction(action(c));
+    }
+    modes->addSeparator();
+    modes->addAction(action(C::OptimiseVegetation));
 
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     auto* zoomMenu = new QMenu(tr("Zoom"), this);
@@ -254,19 +296,28 @@ void MainWindow::connectCommands() {
     connect(action(C::ZoomIn), &QAction::triggered, view_, &TileView::zoomIn);
     connect(action(C::ZoomOut), &QAction::triggered, view_, &TileView::zoomOut);
     connect(action(C::ResetZoom), &QAction::triggered, view_, &TileView::resetZoom);
-    connect(action(C::ZoomFit), &QAction::triggered, view_, &TileView::zoomFit);
-    connect(action(C::ZoomArea), &QAction::triggered, view_, &TileView::startZoomArea);
+    for (Command c : editCommands) {
+        connect(action(c), &QAction::triggered, this,
+                [this, c] { view_->runEdit(static_cast<EditCommand>(static_cast<int>(c))); });
+    }
+    for (Command c : modeCommands) {
+        connect(action(c), &QAction::triggered, this,
+                [this, c] { view_->runModeCommand(static_cast<ModeCommand>(static_cast<int>(c))); });
+    }
     action(C::ShadeObjects)->setChecked(view_->shadeObjects());
     action(C::IdTags)->setChecked(view_->showIdTags());
     connect(action(C::ShadeObjects), &QAction::toggled, view_, &TileView::setShadeObjects);
     connect(action(C::IdTags), &QAction::toggled, view_, &TileView::setShowIdTags);
-    connect(action(C::LargeIcons), &QAction::triggered, this, [this] { toolBar_->setIconOption(IconOption::Large); });
-    connect(action(C::SmallIcons), &QAction::triggered, this, [this] { toolBar_->setIconOption(IconOption::Small); });
+    connect(action(C::LargeIcons), &QAction::triggered, this,
+            [this] { toolBar_->setIconOption(IconOption::Large); });
+    connect(action(C::SmallIcons), &QAction::triggered, this,
+            [this] { toolBar_->setIconOption(IconOption::Small); });
     connect(action(C::TextLabels), &QAction::triggered, this,
             [this] { toolBar_->setTextOption(TextOption::TextLabels); });
     connect(action(C::SelectedText), &QAction::triggered, this,
             [this] { toolBar_->setTextOption(TextOption::SelectedText); });
-    connect(action(C::NoText), &QAction::triggered, this, [this] { toolBar_->setTextOption(TextOption::NoText); });
+    connect(action(C::NoText), &QAction::triggered, this,
+            [this] { toolBar_->setTextOption(TextOption::NoText); });
     connect(action(C::CustomiseToolbar), &QAction::triggered, this, [this] {
         ToolbarCustomiseDialog dialog(*toolBar_, this);
         dialog.exec();
@@ -276,91 +327,47 @@ void MainWindow::connectCommands() {
         navigator()->raise();
     });
     for (const GoCommand& g : goCommands) {
-        connect(action(g.command), &QAction::triggered, this, [this, g] { view_->goNeighbour(g.east, g.north); });
+        connect(action(g.command), &QAction::triggered, this,
+                [this, g] { view_->goNeighbour(g.east, g.north); });
     }
     connect(action(C::About), &QAction::triggered, this, [this] {
         QMessageBox::about(this, QStringLiteral("About Sylva"),
                            QStringLiteral("Sylva\n\nBuilt on Sun Mar 26 12:49:39 2006"));
     });
     connect(view_, &TileView::tileLoaded, this, &MainWindow::onTileLoaded);
+    connect(dialogBar_, &DialogBar::selectionChanged, this,
+            [this](const QString& className, const QString& object) {
+                view_->shapeTools().selection = {className.toStdString(), object.toStdString()};
+            });
     connect(view_, &TileView::stateChanged, this, &MainWindow::updateCommandStates);
     connect(view_, &TileView::countersPainted, this, &MainWindow::showCounters);
     connect(view_, &TileView::cursorMoved, this,
             [this](const QString& text) { statusBar_->setPane(StatusPane::Cursor, text, paneBlack); });
 }
 
-void MainWindow::editObjects(const std::function<void()>& change, bool recordUndo) {
-    if (recordUndo) {
-        view_->tile().pushUndo();
-    }
-    change();
-    view_->objectsChanged();
-}
-
-void MainWindow::connectEditCommands() {
-    AutogenTile& tile = view_->tile();
-    connect(action(C::Undo), &QAction::triggered, this, [this, &tile] { editObjects([&] { tile.undo(); }, false); });
-    connect(action(C::Redo), &QAction::triggered, this, [this, &tile] { editObjects([&] { tile.redo(); }, false); });
-    connect(action(C::Copy), &QAction::triggered, this,
-            [this, &tile] { editObjects([&] { tile.copySelected(false); }, false); });
-    connect(action(C::Cut), &QAction::triggered, this, [this, &tile] {
-        editObjects(
-            [&] {
-                tile.copySelected(false);
-                for (ObjectList& list : tile.kindLists()) {
-                    removeSelected(list);
-                }
-            },
-            true);
-    });
-    connect(action(C::Paste), &QAction::triggered, this, [this, &tile] { editObjects([&] { tile.paste(); }, true); });
-    connect(action(C::Delete), &QAction::triggered, this, [this, &tile] {
-        editObjects(
-            [&] {
-                for (ObjectList& list : tile.kindLists()) {
-                    removeSelected(list);
-                }
-            },
-            true);
-    });
-    connect(action(C::SelectAll), &QAction::triggered, this,
-            [this, &tile] { editObjects([&] { tile.setAllSelected(1); }, false); });
-    connect(action(C::DeselectAll), &QAction::triggered, this,
-            [this, &tile] { editObjects([&] { tile.setAllSelected(0); }, false); });
-    for (const KindCommand& k : kindCommands) {
-        connect(action(k.select), &QAction::triggered, this,
-                [this, &tile, k] { editObjects([&] { tile.setAllSelected(k.kind, 1); }, false); });
-        connect(action(k.deselect), &QAction::triggered, this,
-                [this, &tile, k] { editObjects([&] { tile.setAllSelected(k.kind, 0); }, false); });
-    }
-}
-
 void MainWindow::updateCommandStates() {
     const TileDocument& document = view_->document();
-    const AutogenTile& tile = document.tile;
     const bool named = document.hasTileName();
     const bool open = document.isOpen();
     action(C::Save)->setEnabled(open);
     action(C::SaveAs)->setEnabled(named);
     action(C::MergeAgn)->setEnabled(named);
-    action(C::Undo)->setEnabled(tile.canUndo());
-    action(C::Redo)->setEnabled(tile.canRedo());
-    for (Command c : {C::Cut, C::Copy, C::Delete}) {
-        action(c)->setEnabled(tile.anySelected());
+    for (Command c : editCommands) {
+        action(c)->setEnabled(
+            view_->editCommands().isEnabled(static_cast<EditCommand>(static_cast<int>(c)), named));
     }
-    action(C::Paste)->setEnabled(tile.hasClipboard());
-    for (Command c : {C::ZoomIn, C::ZoomOut, C::ResetZoom, C::ZoomArea, C::ZoomFit, C::SelectAll, C::DeselectAll}) {
+    for (Command c : modeCommands) {
+        const auto mode = static_cast<ModeCommand>(static_cast<int>(c));
+        action(c)->setEnabled(view_->machine().isEnabled(mode, named));
+        action(c)->setChecked(view_->machine().isChecked(mode));
+    }
+    for (Command c : {C::ZoomIn, C::ZoomOut, C::ResetZoom}) {
         action(c)->setEnabled(named);
-    }
-    for (const KindCommand& k : kindCommands) {
-        action(k.select)->setEnabled(named);
-        action(k.deselect)->setEnabled(named);
     }
     action(C::Navigator)->setEnabled(open);
     for (const GoCommand& g : goCommands) {
         action(g.command)->setEnabled(open);
     }
-    action(C::ZoomArea)->setChecked(view_->drawing().drawMode == drawmode::zoomArea);
     action(C::LargeIcons)->setChecked(toolBar_->iconOption() == IconOption::Large);
     action(C::SmallIcons)->setChecked(toolBar_->iconOption() == IconOption::Small);
     action(C::TextLabels)->setChecked(toolBar_->textOption() == TextOption::TextLabels);
@@ -382,6 +389,7 @@ void MainWindow::onTileLoaded() {
     dialogBar_->showTileName(QString::fromStdString(view_->document().agnPath.string()));
     setDocumentTitle(bitmapPath);
     recent_.add(bitmapPath);
+    dialogBar_->refillClasses();
     updateCommandStates();
 }
 
@@ -392,15 +400,16 @@ void MainWindow::setDocumentTitle(const QString& title) {
 
 void MainWindow::onOpen() {
     view_->document().askSave();
-    const QString chosen =
-        chooseFile(FileChoice::Open, QString::fromStdString(view_->document().bitmapPath.parent_path().string()));
+    const QString chosen = chooseFile(
+        FileChoice::Open, QString::fromStdString(view_->document().bitmapPath.parent_path().string()));
     if (!chosen.isEmpty()) {
         view_->openTile(chosen);
     }
 }
 
 void MainWindow::onSaveAs() {
-    const QString chosen = chooseFile(FileChoice::SaveAs, QString::fromStdString(view_->document().agnPath.string()));
+    const QString chosen =
+        chooseFile(FileChoice::SaveAs, QString::fromStdString(view_->document().agnPath.string()));
     if (chosen.isEmpty()) {
         return;
     }
@@ -412,8 +421,8 @@ void MainWindow::onSaveAs() {
 
 void MainWindow::onMergeAgn() {
     view_->document().askSave();
-    const QString chosen =
-        chooseFile(FileChoice::MergeAgn, QString::fromStdString(view_->document().agnPath.parent_path().string()));
+    const QString chosen = chooseFile(
+        FileChoice::MergeAgn, QString::fromStdString(view_->document().agnPath.parent_path().string()));
     if (chosen.isEmpty()) {
         return;
     }
@@ -445,7 +454,8 @@ void MainWindow::openStartupTile(const QDir& workingFolder) {
             continue;
         }
         const QString agn = match.captured(1) + QStringLiteral("an.agn");
-        if (files.contains(agn, Qt::CaseInsensitive)) {
+        const QString xml = match.captured(1) + QStringLiteral("xm.xml");
+        if (files.contains(agn, Qt::CaseInsensitive) || files.contains(xml, Qt::CaseInsensitive)) {
             view_->openTile(workingFolder.absoluteFilePath(file));
             return;
         }

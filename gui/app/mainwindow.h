@@ -27,7 +27,7 @@ enum class FileChoice { Open, SaveAs, MergeAgn };
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Without an environment the tile keeps the built-in settings and never touches Sylva.ini.
     MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -45,8 +45,9 @@ public:
     // Asks for a file; an empty text is Cancel. Tests put a chooser of their own here.
     std::function<QString(FileChoice, const QString& start)> chooseFile;
 
-    // Opens the tile Sylva starts on: an annotated tile of the working folder (a bitmap
-    // "<tile>su.bmp" with its "<tile>an.agn"), else the newest recent tile that still exists.
+    // Opens the tile Sylva starts on: the first annotated tile of the working folder by name (a
+    // bitmap "<tile>su.bmp" with its "<tile>an.agn" or "<tile>xm.xml"), else the newest recent
+    // tile that still exists.
     void openStartupTile(const QDir& workingFolder);
     // Fills a menu with the recent tiles, or a disabled "(No files)".
     void fillRecentMenu(QMenu* menu);
@@ -55,14 +56,13 @@ public:
     // The document title: the bitmap path after a load, the chosen file's name after Save As.
     QString documentTitle() const { return documentTitle_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildBars();
     void connectCommands();
-    void connectEditCommands();
     void restoreLayout();
     void saveLayout() const;
     void setDocumentTitle(const QString& title);
@@ -71,7 +71,6 @@ private:
     void onOpen();
     void onSaveAs();
     void onMergeAgn();
-    void editObjects(const std::function<void()>& change, bool recordUndo);
     QString defaultChooseFile(FileChoice choice, const QString& start);
 
     ActionRegistry* actions_;

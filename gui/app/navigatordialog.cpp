@@ -17,7 +17,7 @@ struct Step {
 };
 
 constexpr Step steps[] = {
-    {"NW", 0, 0, -1, 1}, {"N", 0, 1, 0, 1},   {"NE", 0, 2, 1, 1},  {"W", 1, 0, -1, 0},
+    {"NW", 0, 0, -1, 1}, {"N", 0, 1, 0, 1},    {"NE", 0, 2, 1, 1}, {"W", 1, 0, -1, 0},
     {"E", 1, 2, 1, 0},   {"SW", 2, 0, -1, -1}, {"S", 2, 1, 0, -1}, {"SE", 2, 2, 1, -1},
 };
 
@@ -32,7 +32,8 @@ NavigatorDialog::NavigatorDialog(QWidget* parent) : QDialog(parent) {
         button->setObjectName(QStringLiteral("go%1").arg(QString::fromLatin1(step.label)));
         button->setAutoDefault(false);
         button->setFixedSize(44, 32);
-        connect(button, &QPushButton::clicked, this, [this, step] { emit goNeighbour(step.east, step.north); });
+        connect(button, &QPushButton::clicked, this,
+                [this, step] { emit goNeighbour(step.east, step.north); });
         grid->addWidget(button, step.row, step.column);
     }
 }

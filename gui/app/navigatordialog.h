@@ -7,10 +7,10 @@ namespace sylva {
 
 class NavigatorDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit NavigatorDialog(QWidget* parent = nullptr);
 
-signals:
+  signals:
     // A step to a neighbour: east and north each -1, 0 or +1.
     void goNeighbour(int east, int north);
 };

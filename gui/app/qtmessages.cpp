@@ -6,15 +6,17 @@
 
 namespace sylva {
 
-static QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+static QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void QtMessages::show(std::string_view text) {
     QMessageBox::information(parent_, QStringLiteral("Sylva"), qtText(text));
 }
 
 bool QtMessages::askYesNo(std::string_view text) {
-    return QMessageBox::question(parent_, QStringLiteral("Sylva"), qtText(text), QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(parent_, QStringLiteral("Sylva"), qtText(text),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace sylva

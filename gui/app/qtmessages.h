@@ -8,13 +8,13 @@ class QWidget;
 namespace sylva {
 
 class QtMessages final : public Messages {
-public:
+  public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void show(std::string_view text) override;
     bool askYesNo(std::string_view text) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

@@ -9,7 +9,7 @@ class QSettings;
 namespace sylva {
 
 class RecentTiles {
-public:
+  public:
     explicit RecentTiles(int size = 10) : size_(size) {}
 
     int size() const { return size_; }
@@ -24,7 +24,7 @@ public:
     void read(QSettings& settings);
     void write(QSettings& settings) const;
 
-private:
+  private:
     int size_;
     QStringList entries_;
 };

@@ -12,14 +12,14 @@ class MainToolBar;
 
 class ToolbarCustomiseDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     ToolbarCustomiseDialog(MainToolBar& toolbar, QWidget* parent = nullptr);
 
     QListWidget* entries() const { return list_; }
     // Writes the check boxes to the toolbar.
     void apply();
 
-private:
+  private:
     void resetToInitial();
 
     MainToolBar& toolbar_;

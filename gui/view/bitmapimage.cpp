@@ -34,7 +34,8 @@ QRgb pixelOf(const TileBitmap& bitmap, const std::uint8_t* row, int x) {
 }
 
 bool isShowable(std::uint16_t bitCount) {
-    return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
+    return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+           bitCount == 32;
 }
 
 } // namespace

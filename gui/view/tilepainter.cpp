@@ -11,7 +11,9 @@ namespace {
 
 constexpr ColourRef nonTrueColourFrame = 0xBEBEBE;
 
-QColor qtColour(ColourRef c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+QColor qtColour(ColourRef c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
 
 QPen cosmeticPen(ColourRef c) {
     QPen pen(qtColour(c));
@@ -22,7 +24,8 @@ QPen cosmeticPen(ColourRef c) {
 
 // Draws the part of `image` that falls inside the client area, stretched to the square `target`.
 // Only the visible source pixels are scaled, whatever the zoom.
-void drawVisiblePart(QPainter& painter, const QImage& image, const QRect& target, const QRect& client, bool smooth) {
+void drawVisiblePart(QPainter& painter, const QImage& image, const QRect& target, const QRect& client,
+                     bool smooth) {
     const QRect visible = target.intersected(client);
     if (visible.isEmpty() || image.isNull()) {
         return;
@@ -31,16 +34,16 @@ void drawVisiblePart(QPainter& painter, const QImage& image, const QRect& target
     const double scaleY = static_cast<double>(target.height()) / image.height();
     const int left = std::max(0, static_cast<int>(std::floor((visible.left() - target.left()) / scaleX)) - 1);
     const int top = std::max(0, static_cast<int>(std::floor((visible.top() - target.top()) / scaleY)) - 1);
-    const int right =
-        std::min(image.width(), static_cast<int>(std::ceil((visible.right() + 1 - target.left()) / scaleX)) + 1);
-    const int bottom =
-        std::min(image.height(), static_cast<int>(std::ceil((visible.bottom() + 1 - target.top()) / scaleY)) + 1);
+    const int right = std::min(
+        image.width(), static_cast<int>(std::ceil((visible.right() + 1 - target.left()) / scaleX)) + 1);
+    const int bottom = std::min(
+        image.height(), static_cast<int>(std::ceil((visible.bottom() + 1 - target.top()) / scaleY)) + 1);
     if (right <= left || bottom <= top) {
         return;
     }
     const QRectF source(left, top, right - left, bottom - top);
-    const QRectF destination(target.left() + left * scaleX, target.top() + top * scaleY, (right - left) * scaleX,
-                             (bottom - top) * scaleY);
+    const QRectF destination(target.left() + left * scaleX, target.top() + top * scaleY,
+                             (right - left) * scaleX, (bottom - top) * scaleY);
     painter.save();
     painter.setClipRect(visible);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
@@ -67,7 +70,8 @@ void drawBitmaps(QPainter& painter, const QRect& client, const TileScene& scene)
     }
     if (!scene.tile.isNull() && scene.tileHasOtherBitCount) {
         painter.setPen(cosmeticPen(nonTrueColourFrame));
-        const QPoint frame[] = {{a - 1, c - 1}, {a + f, c - 1}, {a + f, c + f}, {a - 1, c + f}, {a - 1, c - 1}};
+        const QPoint frame[] = {
+            {a - 1, c - 1}, {a + f, c - 1}, {a + f, c + f}, {a - 1, c + f}, {a - 1, c - 1}};
         painter.drawPolyline(frame, 5);
     }
 }
@@ -138,38 +142,33 @@ void drawObjectList(QPainter& painter, const QRect& client, const TileScene& sce
     }
 }
 
-ColourRef rubberBandColour(int mode) {
+ColourRef rubberBandColour(DrawMode mode) {
     switch (mode) {
-    case drawmode::select:
+    case DrawMode::Select:
         return 0x96C8C8;
-    case drawmode::zoomArea:
+    case DrawMode::ZoomArea:
         return 0x908E85;
-    case drawmode::vegArea:
+    case DrawMode::VegArea:
         return 0x19FF32;
     default:
         return 0x37FFFF;
     }
 }
 
-ColourRef placementColour(int mode) {
+ColourRef placementColour(DrawMode mode) {
     switch (mode) {
-    case drawmode::house:
+    case DrawMode::House:
         return 0x0000FF;
-    case drawmode::rowHouse:
+    case DrawMode::RowHouse:
         return 0xFF00FF;
-    case drawmode::libObject:
+    case DrawMode::LibObject:
         return 0xFFFF00;
     default:
         return 0xFF0000;
     }
 }
 
-bool isPlacementMode(int mode) {
-    return mode == drawmode::house || mode == drawmode::rowHouse || mode == drawmode::libObject ||
-           mode == drawmode::xmlObject;
-}
-
-void drawLinePoints(QPainter& painter, const ViewGeometry& g, const std::vector<TilePoint>& points) {
+void drawLinePoints(QPainter& painter, const ViewGeometry& g, std::span<const TilePoint> points) {
     QPolygon line;
     for (const TilePoint& p : points) {
         const ScreenPoint s = g.tileToScreen(p);
@@ -179,24 +178,25 @@ void drawLinePoints(QPainter& painter, const ViewGeometry& g, const std::vector<
     painter.drawPolyline(line);
 }
 
-void drawShapeUnderConstruction(QPainter& painter, const ViewGeometry& g, const DrawingState& d) {
-    const int mode = d.drawMode;
-    const bool rubberBandMode = mode == drawmode::select || mode == drawmode::smartRubberBand ||
-                                mode == drawmode::zoomArea || mode == drawmode::vegArea;
-    if (rubberBandMode && d.dragState == dragstate::dragging) {
-        const ScreenPoint p0 = g.tileToScreen(d.drawnObject.corners[0]);
-        const ScreenPoint p2 = g.tileToScreen(d.drawnObject.corners[2]);
+void drawShapeInProgress(QPainter& painter, const ViewGeometry& g, const ShapeInProgress& shape) {
+    const DrawMode mode = shape.mode;
+    const bool bandMode = mode == DrawMode::Select || mode == DrawMode::SmartBand ||
+                          mode == DrawMode::ZoomArea || mode == DrawMode::VegArea;
+    if (bandMode && shape.state == DragState::Dragging && shape.drawn != nullptr) {
+        const ScreenPoint p0 = g.tileToScreen(shape.drawn->corners[0]);
+        const ScreenPoint p2 = g.tileToScreen(shape.drawn->corners[2]);
         painter.setPen(cosmeticPen(rubberBandColour(mode)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(QPoint(p0.x, p0.y), QPoint(p2.x, p2.y)).normalized().adjusted(0, 0, -1, -1));
-    } else if ((mode == drawmode::vegArea || isPlacementMode(mode)) && d.dragState == dragstate::collectingPoints) {
-        drawLinePoints(painter, g, d.linePoints);
-    } else if (isPlacementMode(mode) && (d.dragState == dragstate::frontEdge || d.dragState == dragstate::dragging)) {
-        const QPolygon corners = screenCorners(g, d.drawnObject);
+    } else if ((mode == DrawMode::VegArea || isPlacingMode(mode)) && shape.state == DragState::Collecting) {
+        drawLinePoints(painter, g, shape.points);
+    } else if (isPlacingMode(mode) && shape.drawn != nullptr &&
+               (shape.state == DragState::FrontEdge || shape.state == DragState::Dragging)) {
+        const QPolygon corners = screenCorners(g, *shape.drawn);
         fillMasked(painter, corners, placementColour(mode));
         painter.setPen(cosmeticPen(0xFFFFFF));
         painter.drawLine(corners.point(0), corners.point(1));
-        if (d.dragState == dragstate::dragging) {
+        if (shape.state == DragState::Dragging) {
             painter.setPen(cosmeticPen(0x000000));
             const QPoint rest[] = {corners.point(1), corners.point(2), corners.point(3), corners.point(0)};
             painter.drawPolyline(rest, 4);
@@ -227,9 +227,7 @@ ObjectCounts paintTileScene(QPainter& painter, QSize clientSize, const TileScene
         counts = {static_cast<int>(lists[0].get().size()), static_cast<int>(lists[1].get().size()),
                   static_cast<int>(lists[2].get().size()), static_cast<int>(lists[3].get().size())};
     }
-    if (scene.drawing != nullptr) {
-        drawShapeUnderConstruction(painter, *scene.geometry, *scene.drawing);
-    }
+    drawShapeInProgress(painter, *scene.geometry, scene.shape);
     return counts;
 }
 

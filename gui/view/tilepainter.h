@@ -4,13 +4,14 @@
 #pragma once
 
 #include "core/model/objectlist.h"
-#include "core/view/drawingstate.h"
+#include "core/view/drawmode.h"
 #include "core/view/statuspanes.h"
 #include "core/view/viewcolours.h"
 #include "core/view/viewgeometry.h"
 
 #include <QImage>
 #include <array>
+#include <span>
 
 class QPainter;
 
@@ -19,6 +20,15 @@ namespace sylva {
 // Neighbour squares, in the order north-west, north, north-east, west, east, south-west, south,
 // south-east.
 constexpr int neighbourCount = 8;
+
+// The shape the mouse is drawing: its draw mode, the gesture's state, the shape in tile units and
+// the vertices of a line or polygon being collected.
+struct ShapeInProgress {
+    DrawMode mode = DrawMode::SmartSelect;
+    DragState state = DragState::Idle;
+    const AutogenObject* drawn = nullptr;
+    std::span<const TilePoint> points;
+};
 
 struct TileScene {
     const ViewGeometry* geometry = nullptr;
@@ -31,7 +41,7 @@ struct TileScene {
     ViewColours colours;
     bool shadeObjects = true;
     bool showIdTags = false;
-    const DrawingState* drawing = nullptr;
+    ShapeInProgress shape;
 };
 
 // Paints the scene into a client area of the given size (the painter's origin is the client's top

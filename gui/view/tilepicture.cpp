@@ -57,7 +57,8 @@ QImage paintTilePicture(const TilePictureInput& input) {
     return picture;
 }
 
-int writeTilePicture(const TilePictureInput& input, const std::filesystem::path& pngPath, Messages& messages) {
+int writeTilePicture(const TilePictureInput& input, const std::filesystem::path& pngPath,
+                     Messages& messages) {
     const auto application = offscreenApplication();
     const QImage picture = paintTilePicture(input);
     if (picture.isNull()) {
@@ -68,7 +69,8 @@ int writeTilePicture(const TilePictureInput& input, const std::filesystem::path&
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    const WriteResult written = writeFileAtomically(pngPath, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    const WriteResult written =
+        writeFileAtomically(pngPath, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     if (!written.ok) {
         messages.show(formatMessage("Could not write file\n%s", {pngPath.string()}));
         return -1;

@@ -3,6 +3,7 @@
 
 #include "gui/view/bitmapimage.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,6 +14,8 @@ namespace sylva {
 
 TileView::TileView(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
     : QAbstractScrollArea(parent), document_(messages, environment),
+      shapeTools_(document_.tile, document_.tile.libraries),
+      machine_(document_.tile, geometry_, *this, shapeTools_), edits_(document_.tile, geometry_, *this),
       colours_(ViewColours::fromSettings(document_.tile.settings)) {
     setObjectName(QStringLiteral("tileView"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -53,16 +56,14 @@ void TileView::refreshImages() {
     }
 }
 
-void TileView::loadTile(bool redrawOnly) {
+void TileView::loadTile(bool keepZoom) {
     document_.loadTile();
     refreshImages();
     geometry_.setImageSize(document_.bitmap.width(), document_.bitmap.height());
     geometry_.setClientSize(viewport()->width(), viewport()->height());
-    if (!redrawOnly) {
+    if (!keepZoom) {
         geometry_.zoomFit();
     }
-    drawing_ = DrawingState{};
-    syncScrollBars();
     emit tileLoaded();
     redraw();
 }
@@ -101,21 +102,12 @@ void TileView::resetZoom() {
     redraw();
 }
 
-void TileView::zoomFit() {
-    geometry_.zoomFit();
-    syncScrollBars();
-    redraw();
+void TileView::runEdit(EditCommand command) {
+    edits_.run(command, document_.hasTileName());
 }
 
-void TileView::setZoom(float zoom) {
-    geometry_.setZoom(zoom);
-    syncScrollBars();
-    redraw();
-}
-
-void TileView::startZoomArea() {
-    drawing_.drawMode = drawmode::zoomArea;
-    drawing_.dragState = dragstate::idle;
+void TileView::runModeCommand(ModeCommand command) {
+    machine_.command(command);
     emit stateChanged();
 }
 
@@ -133,7 +125,7 @@ TileScene TileView::scene() const {
     scene.colours = colours_;
     scene.shadeObjects = shadeObjects_;
     scene.showIdTags = showIdTags_;
-    scene.drawing = &drawing_;
+    scene.shape = {machine_.drawMode(), machine_.dragState(), &machine_.drawnObject(), machine_.linePoints()};
     return scene;
 }
 
@@ -165,61 +157,75 @@ void TileView::resizeEvent(QResizeEvent* event) {
 }
 
 void TileView::wheelEvent(QWheelEvent* event) {
-    if (geometry_.wheel(event->angleDelta().y(), lastMouse_)) {
-        syncScrollBars();
+    if (geometry_.wheel(event->angleDelta().y(), machine_.lastMouse())) {
         redraw();
     }
     event->accept();
 }
 
-void TileView::mousePressEvent(QMouseEvent* event) {
+namespace {
+
+MouseInput mouseInput(const QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    lastMouse_ = {p.x(), p.y()};
-    if (event->button() == Qt::LeftButton && drawing_.drawMode == drawmode::zoomArea) {
-        drawing_.startRubberBand(geometry_.screenToTile(p.x(), p.y()));
-        redraw();
+    return {p.x(), p.y(), (event->modifiers() & Qt::ControlModifier) != 0,
+            (event->buttons() & Qt::MiddleButton) != 0};
+}
+
+} // namespace
+
+void TileView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        machine_.leftDown(mouseInput(event));
+    } else if (event->button() == Qt::MiddleButton) {
+        machine_.middleDown(mouseInput(event));
     }
 }
 
 void TileView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    lastMouse_ = {p.x(), p.y()};
-    const TilePoint mouse = geometry_.screenToTile(p.x(), p.y());
-    if (document_.hasTileName()) {
-        emit cursorMoved(QString::fromStdString(cursorPaneText(mouse.x, mouse.y)));
-    }
-    if (drawing_.drawMode == drawmode::zoomArea && drawing_.dragState == dragstate::dragging) {
-        drawing_.stretchRubberBand(mouse);
-        redraw();
-    }
+    machine_.mouseMove(mouseInput(event));
 }
 
 void TileView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || drawing_.drawMode != drawmode::zoomArea ||
-        drawing_.dragState != dragstate::dragging) {
-        return;
+    if (event->button() == Qt::LeftButton) {
+        machine_.leftUp(mouseInput(event));
+    } else if (event->button() == Qt::RightButton) {
+        machine_.rightUp(mouseInput(event));
     }
-    const QPoint p = event->position().toPoint();
-    drawing_.stretchRubberBand(geometry_.screenToTile(p.x(), p.y()));
-    geometry_.zoomToRect(drawing_.drawnObject.corners[0], drawing_.drawnObject.corners[2]);
-    drawing_ = DrawingState{};
-    syncScrollBars();
-    redraw();
-    emit stateChanged();
 }
 
 void TileView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!document_.isOpen() || geometry_.imageWidth <= 0) {
-        return;
+    if (event->button() == Qt::LeftButton) {
+        machine_.leftDoubleClick(mouseInput(event));
     }
-    const QPoint p = event->position().toPoint();
-    const ScreenPoint pixel = geometry_.screenToPixel(p.x(), p.y());
-    // Pixels left of or above the bitmap truncate towards zero, so compare the client positions.
-    const ScreenPoint topLeft = geometry_.pixelToScreen(0, 0);
-    const int east = p.x() < topLeft.x ? -1 : pixel.x > geometry_.imageWidth ? 1 : 0;
-    const int north = p.y() < topLeft.y ? 1 : pixel.y > geometry_.imageWidth ? -1 : 0;
-    if (east != 0 || north != 0) {
-        goNeighbour(east, north);
+}
+
+void TileView::redraw() {
+    syncScrollBars();
+    viewport()->update();
+    emit stateChanged();
+}
+
+void TileView::captureMouse() {
+    viewport()->grabMouse();
+}
+
+void TileView::releaseMouse() {
+    viewport()->releaseMouse();
+}
+
+void TileView::showEditMenu(ScreenPoint at, bool selectionCommands) {
+    QMenu menu(QStringLiteral("Edit"), this);
+    QAction* copyHere = menu.addAction(QStringLiteral("&Copy here"), this, [this] { machine_.copyHere(); });
+    QAction* moveHere = menu.addAction(QStringLiteral("&Move here"), this, [this] { machine_.moveHere(); });
+    menu.addAction(QStringLiteral("&Center here"), this, [this] { machine_.centerHere(); });
+    copyHere->setEnabled(selectionCommands);
+    moveHere->setEnabled(selectionCommands);
+    menu.exec(viewport()->mapToGlobal(QPoint(at.x, at.y)));
+}
+
+void TileView::mouseMovedTo(TilePoint at) {
+    if (document_.hasTileName()) {
+        emit cursorMoved(QString::fromStdString(cursorPaneText(at.x, at.y)));
     }
 }
 
@@ -265,7 +271,5 @@ void TileView::syncScrollBars() {
     horizontalScrollBar()->setValue(geometry_.scrollX);
     verticalScrollBar()->setValue(geometry_.scrollY);
 }
-
-void TileView::redraw() { viewport()->update(); }
 
 } // namespace sylva

@@ -1,12 +1,16 @@
 // The editor view: a scroll area that shows the open tile with its neighbours and objects, zooms
-// and scrolls by the view geometry's rules and reports its counters and the cursor position.
+// and scrolls by the view geometry's rules, forwards the mouse to the draw-mode state machine and
+// reports its counters and the cursor position.
 #pragma once
 
-#include "core/view/drawingstate.h"
+#include "core/view/drawmodemachine.h"
+#include "core/view/editcommands.h"
 #include "core/view/statuspanes.h"
 #include "core/view/tiledocument.h"
+#include "core/view/tileshapetools.h"
 #include "core/view/viewcolours.h"
 #include "core/view/viewgeometry.h"
+#include "core/view/viewhost.h"
 #include "gui/view/tilepainter.h"
 
 #include <QAbstractScrollArea>
@@ -14,9 +18,9 @@
 
 namespace sylva {
 
-class TileView : public QAbstractScrollArea {
+class TileView : public QAbstractScrollArea, public ViewHost {
     Q_OBJECT
-public:
+  public:
     // Without an environment the tile keeps the built-in settings and never touches Sylva.ini.
     TileView(Messages& messages, const SettingsEnvironment* environment, QWidget* parent = nullptr);
 
@@ -24,7 +28,9 @@ public:
     const TileDocument& document() const { return document_; }
     AutogenTile& tile() { return document_.tile; }
     const ViewGeometry& geometry() const { return geometry_; }
-    DrawingState& drawing() { return drawing_; }
+    DrawModeMachine& machine() { return machine_; }
+    EditCommands& editCommands() { return edits_; }
+    TileShapeTools& shapeTools() { return shapeTools_; }
 
     bool shadeObjects() const { return shadeObjects_; }
     void setShadeObjects(bool on);
@@ -33,9 +39,9 @@ public:
     // Takes the colours from the tile's settings again.
     void refreshColours();
 
-    // Shows the tile named by the document's bitmap path; `redraw` keeps the zoom, otherwise the
-    // bitmap is fitted to the window.
-    void loadTile(bool redraw);
+    // Shows the tile named by the document's bitmap path; `keepZoom` keeps the zoom, otherwise
+    // the bitmap is fitted to the window.
+    void loadTile(bool keepZoom);
     // Opens a bitmap, or the bitmap beside a chosen .agn file; the caller has offered to save.
     void openTile(const QString& chosenPath);
     // Moves to a neighbouring tile after offering to save.
@@ -44,19 +50,26 @@ public:
     void zoomIn();
     void zoomOut();
     void resetZoom();
-    void zoomFit();
-    // The next left-button drag is a Zoom Area rectangle.
-    void startZoomArea();
-    void setZoom(float zoom);
+    // Runs an edit command when it is enabled.
+    void runEdit(EditCommand command);
+    void runModeCommand(ModeCommand command);
     // Takes the document's objects as changed: repaint and tell the frame.
     void objectsChanged();
 
     // One paint of the current state into an image of the view's client size.
     QImage paintedImage();
-    // The scene the view paints, for other painters (a picture of the tile).
+    // The scene the view paints, without its objects.
     TileScene scene() const;
 
-signals:
+    // ViewHost
+    void redraw() override;
+    void captureMouse() override;
+    void releaseMouse() override;
+    void showEditMenu(ScreenPoint at, bool selectionCommands) override;
+    void openNeighbour(int dx, int dy) override { goNeighbour(dx, dy); }
+    void mouseMovedTo(TilePoint tile) override;
+
+  signals:
     // After a tile is loaded.
     void tileLoaded();
     // At the end of every paint.
@@ -65,7 +78,7 @@ signals:
     // Something the command enable rules look at changed.
     void stateChanged();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -75,21 +88,21 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
-private:
+  private:
     void refreshImages();
     void syncScrollBars();
-    void redraw();
     void onScrollAction(ScrollAxis axis, int action);
 
     TileDocument document_;
     ViewGeometry geometry_;
-    DrawingState drawing_;
+    TileShapeTools shapeTools_;
+    DrawModeMachine machine_;
+    EditCommands edits_;
     ViewColours colours_;
     bool shadeObjects_ = true;
     bool showIdTags_ = true;
     QImage tileImage_;
     std::array<QImage, neighbourCount> neighbourImages_;
-    ScreenPoint lastMouse_;
     QImage buffer_;
 };
 

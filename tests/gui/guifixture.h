@@ -11,8 +11,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace sylva::guitest {
@@ -55,11 +55,14 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
 // A house-shaped square in tile units, front edge along the top.
 inline AutogenObject square(float x, float y, float side) {
     AutogenObject o;
-    o.corners = {TilePoint{x, y}, TilePoint{x + side, y}, TilePoint{x + side, y + side}, TilePoint{x, y + side}};
+    o.corners = {TilePoint{x, y}, TilePoint{x + side, y}, TilePoint{x + side, y + side},
+                 TilePoint{x, y + side}};
     return o;
 }
 
-inline QColor pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
+inline QColor pixel(const QImage& image, int x, int y) {
+    return QColor(image.pixel(x, y));
+}
 
 // A folder with one tile: its bitmap, optionally an east neighbour, and an .agn of some objects.
 struct TileFolder {

@@ -1,3 +1,4 @@
+#include "core/xml/objectlibrary.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
@@ -9,6 +10,8 @@
 #include "guifixture.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,12 +25,12 @@
 namespace sylva {
 namespace {
 
-using guitest::TileFolder;
 using guitest::pixel;
 using guitest::square;
+using guitest::TileFolder;
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { QSettings().clear(); }
 
     // A window showing the fixture tile at zoom 1.
@@ -58,7 +61,7 @@ TEST_F(MainWindowTest, StartsTitledSylvaWithMenusBarsAndEmptyPanes) {
     for (QAction* menu : window.menuBar()->actions()) {
         menus << menu->text();
     }
-    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Mode", "&View", "&Help"}));
 
     QStringList labels;
     for (QLabel* label : window.dialogBar()->findChildren<QLabel*>()) {
@@ -88,7 +91,8 @@ TEST_F(MainWindowTest, ToolbarHasItsFortySevenEntriesInOrder) {
         EXPECT_EQ(toolbar.isSeparator(i), !entry.command) << i;
         EXPECT_EQ(toolbar.isButtonShown(i), entry.shownInitially) << i;
         if (entry.command) {
-            EXPECT_EQ(toolbar.button(i)->defaultAction()->data().toInt(), static_cast<int>(*entry.command)) << i;
+            EXPECT_EQ(toolbar.button(i)->defaultAction()->data().toInt(), static_cast<int>(*entry.command))
+                << i;
             EXPECT_FALSE(toolbar.button(i)->defaultAction()->icon().isNull()) << i;
         }
     }
@@ -238,8 +242,8 @@ TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
     window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
     window->action(Command::SelectAll)->trigger();
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(0x80, 0xC0, 0x00)); // yellow AND picture
-    EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white));       // selected front
-    EXPECT_EQ(paintedAt(*window, {0.2f, 0.25f}), QColor(Qt::yellow));      // selected frame
+    EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white));         // selected front
+    EXPECT_EQ(paintedAt(*window, {0.2f, 0.25f}), QColor(Qt::yellow));        // selected frame
 }
 
 TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
@@ -294,9 +298,11 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
     window->navigator()->findChild<QPushButton*>("goE")->click();
     ASSERT_EQ(messages.asked, std::vector<std::string>{"Would you like to save your changes?"});
     EXPECT_TRUE(std::filesystem::exists(folder.agn));
-    EXPECT_EQ(window->view()->document().bitmapPath.filename().string(), neighbourName(TileFolder::name, 1, 0) + ".bmp");
+    EXPECT_EQ(window->view()->document().bitmapPath.filename().string(),
+              neighbourName(TileFolder::name, 1, 0) + ".bmp");
     EXPECT_TRUE(window->view()->tile().houses.empty());
-    EXPECT_EQ(window->windowTitle().toStdString(), window->view()->document().bitmapPath.string() + " - Sylva");
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              window->view()->document().bitmapPath.string() + " - Sylva");
 }
 
 TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
@@ -321,7 +327,9 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
 TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
     folder.writeAgn([](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.1f)); });
     MainWindow window(messages, nullptr);
-    window.chooseFile = [&](FileChoice, const QString&) { return QString::fromStdString(folder.agn.string()); };
+    window.chooseFile = [&](FileChoice, const QString&) {
+        return QString::fromStdString(folder.agn.string());
+    };
     window.action(Command::Open)->trigger();
     EXPECT_EQ(window.view()->document().bitmapPath, folder.bitmap);
     EXPECT_EQ(window.view()->tile().houses.size(), 1u);
@@ -348,6 +356,109 @@ TEST_F(MainWindowTest, EditCommandsFollowTheSelection) {
     EXPECT_TRUE(tile.houses.empty());
     window->action(Command::Undo)->trigger();
     EXPECT_EQ(tile.houses.size(), 1u);
+}
+
+} // namespace
+} // namespace sylva
+
+namespace sylva {
+namespace {
+
+class DialogBarTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        library.classes = {
+            LibraryClass{"c1",
+                         "Sheds",
+                         0.0f,
+                         0.0f,
+                         {LibraryItem{1.0f, 0.0f, "g1", "Shed Large", "", 10.0f, 5.0f},
+                          LibraryItem{1.0f, 0.0f, "g2", "Barn", "", 20.0f, 8.0f}}},
+            LibraryClass{"c2", "Empty", 0.0f, 0.0f, {}},
+        };
+        bar.setLibrary(&library);
+        bar.refillClasses();
+    }
+
+    QStringList objectTexts() const {
+        QStringList texts;
+        for (int i = 0; i < bar.objects()->count(); ++i) {
+            texts << bar.objects()->itemText(i);
+        }
+        return texts;
+    }
+
+    ObjectLibrary library;
+    DialogBar bar;
+};
+
+TEST_F(DialogBarTest, ASelectedClassShowsExactlyItsItems) {
+    EXPECT_EQ(bar.classes()->count(), 2);
+    EXPECT_EQ(bar.selectedClass(), "Sheds");
+    EXPECT_EQ(objectTexts(), QStringList({"Shed Large", "Barn"}));
+    EXPECT_EQ(bar.selectedObject(), "Shed Large");
+    bar.classes()->setCurrentIndex(1);
+    EXPECT_TRUE(objectTexts().isEmpty());
+    EXPECT_EQ(bar.selectedObject(), "");
+}
+
+TEST_F(DialogBarTest, SelectOrAddFindsByBeginningAndAddsOnlyWhatIsMissing) {
+    bar.selectOrAddClass("sHEDS");
+    EXPECT_EQ(bar.selectedClass(), "Sheds");
+    ASSERT_EQ(library.classes.size(), 2u);
+
+    bar.selectOrAddObject("Shed", "g9", 1.0f, 1.0f, "");
+    EXPECT_EQ(bar.selectedObject(), "Shed Large");
+    EXPECT_EQ(library.classes[0].items.size(), 2u);
+
+    bar.selectOrAddObject("Silo", "g3", 4.0f, 3.0f, "silo.mdl");
+    EXPECT_EQ(bar.selectedObject(), "Silo");
+    ASSERT_EQ(library.classes[0].items.size(), 3u);
+    EXPECT_EQ(library.classes[0].items[2].guid, "g3");
+    EXPECT_EQ(library.classes[0].items[2].mdlFile, "silo.mdl");
+    EXPECT_FLOAT_EQ(library.classes[0].items[2].length, 4.0f);
+
+    bar.selectOrAddClass("Towers");
+    EXPECT_EQ(bar.selectedClass(), "Towers");
+    ASSERT_EQ(library.classes.size(), 3u);
+    EXPECT_EQ(library.classes[2].name, "Towers");
+    EXPECT_TRUE(library.classes[2].items.empty());
+    EXPECT_TRUE(objectTexts().isEmpty());
+}
+
+TEST_F(DialogBarTest, ShowTileNameKeepsTheFileNameOnly) {
+    bar.showTileName("/data/tiles/00332111232an.agn");
+    EXPECT_EQ(bar.tileName()->text(), "00332111232an.agn");
+}
+
+} // namespace
+} // namespace sylva
+
+namespace sylva {
+namespace {
+
+TEST(StartupTileTest, OpensTheAnnotatedTileOfTheWorkingFolderBeforeRecentOnes) {
+    QSettings().clear();
+    guitest::TileFolder folder;
+    RecordedMessages messages;
+    {
+        MainWindow window(messages, nullptr);
+        window.openStartupTile(QDir(folder.dir.path()));
+        // Bitmaps alone are not a tile to start on, and there is no recent tile yet.
+        EXPECT_FALSE(window.view()->document().hasTileName());
+        window.recentTiles().add(QString::fromStdString(folder.bitmap.string()));
+        window.close();
+    }
+    {
+        MainWindow window(messages, nullptr);
+        window.openStartupTile(QDir(QDir::tempPath() + "/sylva-no-such-folder"));
+        EXPECT_EQ(window.view()->document().bitmapPath, folder.bitmap);
+    }
+    folder.writeAgn([](AutogenTile&) {});
+    MainWindow window(messages, nullptr);
+    window.recentTiles().add("/nowhere/000000000000000su.bmp");
+    window.openStartupTile(QDir(folder.dir.path()));
+    EXPECT_EQ(window.view()->document().bitmapPath, folder.bitmap);
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 namespace sylva {
 namespace {
 
-using guitest::TileFolder;
 using guitest::square;
+using guitest::TileFolder;
 
 TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     TileFolder folder;

@@ -1,0 +1,145 @@
+#include "core/view/tiledocument.h"
+
+#include "core/platform/atomicfile.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace sylva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TileDocumentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("sylva-document-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A tile .agn file holding `houses` houses, written by the model itself.
+    void writeAgn(const fs::path& path, int houses) {
+        RecordedMessages quiet;
+        AutogenTile tile(quiet);
+        for (int i = 0; i < houses; ++i) {
+            AutogenObject house;
+            const float x = 0.1f * static_cast<float>(i + 1);
+            house.corners = {TilePoint{x, 0.1f}, TilePoint{x + 0.05f, 0.1f}, TilePoint{x + 0.05f, 0.2f},
+                             TilePoint{x, 0.2f}};
+            tile.addHouse(house);
+        }
+        ASSERT_EQ(tile.writeTile(path), 0);
+    }
+
+    fs::path folder;
+    RecordedMessages messages;
+};
+
+TEST_F(TileDocumentTest, LoadingDerivesTheAgnPathAndReadsTheObjects) {
+    writeAgn(folder / "003321112320000an.agn", 2);
+    TileDocument document(messages, nullptr);
+    document.openBitmap(folder / "003321112320000SU.BMP");
+    EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn");
+    EXPECT_EQ(document.tile.houses.size(), 2u);
+    // No bitmap in the folder: the tile still loads, without a picture.
+    EXPECT_FALSE(document.bitmap.isLoaded());
+    EXPECT_FALSE(document.tile.canUndo());
+}
+
+TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
+    TileDocument document(messages, nullptr);
+    document.openBitmap(folder / "003321112320000su.bmp");
+    document.askSave();
+    EXPECT_TRUE(messages.asked.empty());
+
+    document.tile.pushUndo();
+    messages.reply = false;
+    document.askSave();
+    EXPECT_EQ(messages.asked, std::vector<std::string>{"Would you like to save your changes?"});
+    EXPECT_FALSE(fs::exists(document.agnPath));
+    messages.reply = true;
+    document.askSave();
+    EXPECT_TRUE(fs::exists(document.agnPath));
+}
+
+TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
+    TileDocument document(messages, nullptr);
+    const std::vector<fs::path> targets{folder / "a" / "003321112320000an.agn",
+                                        folder / "b" / "003321112320000an.agn",
+                                        folder / "c" / "003321112320000an.agn"};
+    for (const fs::path& target : targets) {
+        fs::create_directories(target.parent_path());
+    }
+    document.bitmapPath = folder / "a" / "003321112320000su.bmp";
+    document.saveTargets = targets;
+    document.loadTile();
+    document.tile.pushUndo();
+    EXPECT_EQ(document.saveTile(), 0);
+    for (const fs::path& target : targets) {
+        EXPECT_TRUE(fs::exists(target)) << target;
+    }
+    fs::remove_all(folder / "b");
+    fs::create_directories(folder / "b");
+    document.openBitmap(folder / "b" / "003321112320000su.bmp");
+    EXPECT_TRUE(document.saveTargets.empty());
+    EXPECT_EQ(document.saveTile(), 0);
+    EXPECT_TRUE(fs::exists(folder / "b" / "003321112320000an.agn"));
+}
+
+TEST_F(TileDocumentTest, SaveAsWritesTheChosenFileAndKeepsWritingThere) {
+    writeAgn(folder / "003321112320000an.agn", 1);
+    TileDocument document(messages, nullptr);
+    document.openBitmap(folder / "003321112320000su.bmp");
+    document.saveTargets = {folder / "elsewhere.agn"};
+    const fs::path copy = folder / "copy.agn";
+    EXPECT_EQ(document.saveAs(copy), 0);
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_FALSE(fs::exists(folder / "elsewhere.agn"));
+    EXPECT_EQ(document.agnPath, copy);
+    EXPECT_EQ(document.bitmapPath, folder / "003321112320000su.bmp");
+}
+
+TEST_F(TileDocumentTest, MergeAppendsWithoutEmptying) {
+    writeAgn(folder / "003321112320000an.agn", 2);
+    writeAgn(folder / "other.agn", 3);
+    TileDocument document(messages, nullptr);
+    document.openBitmap(folder / "003321112320000su.bmp");
+    document.mergeAgn(folder / "other.agn");
+    EXPECT_EQ(document.tile.houses.size(), 5u);
+}
+
+struct ChosenCase {
+    const char* chosen;
+    const char* existing; // a file made in the folder first, or nullptr
+    const char* expected;
+};
+
+class ChosenFileTest : public TileDocumentTest, public ::testing::WithParamInterface<ChosenCase> {};
+
+TEST_P(ChosenFileTest, AnAgnFileStandsForTheBitmapBesideIt) {
+    if (GetParam().existing != nullptr) {
+        ASSERT_TRUE(writeFileAtomically(folder / GetParam().existing, "x").ok);
+    }
+    EXPECT_EQ(TileDocument::bitmapForChosenFile(folder / GetParam().chosen), folder / GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChosenFileTest,
+                         ::testing::Values(ChosenCase{"12345an.agn", nullptr, "12345Su.bmp"},
+                                           ChosenCase{"12345AN.AGN", nullptr, "12345Su.bmp"},
+                                           // On a case-sensitive disk the bitmap that is there wins.
+                                           ChosenCase{"12345an.agn", "12345su.bmp", "12345su.bmp"},
+                                           ChosenCase{"12345su.bmp", nullptr, "12345su.bmp"},
+                                           ChosenCase{"Forest.png", nullptr, "Forest.png"},
+                                           // Never the .agn itself.
+                                           ChosenCase{"merge.agn", nullptr, "mergeSu.bmp"}));
+
+TEST_F(TileDocumentTest, NeighbourPathsLieInTheSameFolder) {
+    TileDocument document(messages, nullptr);
+    document.bitmapPath = folder / "003321112320000su.bmp";
+    EXPECT_EQ(document.neighbourPath(1, 0).parent_path(), folder);
+    EXPECT_EQ(document.neighbourPath(1, 0).filename().string().substr(0, 15), "003321112320001");
+}
+
+} // namespace
+} // namespace sylva
