@@ -33,10 +33,6 @@ using C = Command;
 const QString toolbarStateKey = QStringLiteral("ToolbarState3");
 const QString rebarStateKey = QStringLiteral("RebarState3");
 
-// Forest detection opens its preference pages with a live preview, which arrive with them; its
-// buttons keep their place in the toolbar's order and stay disabled until then.
-constexpr Command awaitingCommands[] = {C::DetectForests};
-
 constexpr Command editCommands[] = {
     C::SelectAll,
     C::SelectHouses,
@@ -180,6 +176,7 @@ void MainWindow::buildMenus() {
     }
     modes->addSeparator();
     modes->addAction(action(C::OptimiseVegetation));
+    modes->addAction(action(C::DetectForests));
 
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     auto* zoomMenu = new QMenu(tr("Zoom"), this);
@@ -373,9 +370,6 @@ void MainWindow::updateCommandStates() {
     action(C::TextLabels)->setChecked(toolBar_->textOption() == TextOption::TextLabels);
     action(C::SelectedText)->setChecked(toolBar_->textOption() == TextOption::SelectedText);
     action(C::NoText)->setChecked(toolBar_->textOption() == TextOption::NoText);
-    for (Command c : awaitingCommands) {
-        action(c)->setEnabled(false);
-    }
 }
 
 void MainWindow::showCounters(const ObjectCounts& counts) {

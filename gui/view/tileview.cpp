@@ -15,7 +15,8 @@ namespace sylva {
 TileView::TileView(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
     : QAbstractScrollArea(parent), document_(messages, environment),
       shapeTools_(document_.tile, document_.tile.libraries),
-      machine_(document_.tile, geometry_, *this, shapeTools_), edits_(document_.tile, geometry_, *this),
+      machine_(document_.tile, geometry_, *this, shapeTools_),
+      edits_(document_.tile, geometry_, *this, document_.bitmap),
       colours_(ViewColours::fromSettings(document_.tile.settings)) {
     setObjectName(QStringLiteral("tileView"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

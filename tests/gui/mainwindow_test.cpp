@@ -463,3 +463,41 @@ TEST(StartupTileTest, OpensTheAnnotatedTileOfTheWorkingFolderBeforeRecentOnes) {
 
 } // namespace
 } // namespace sylva
+
+namespace sylva {
+namespace {
+
+TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
+    QSettings().clear();
+    RecordedMessages messages;
+    MainWindow window(messages, nullptr);
+    window.resize(1000, 760);
+    window.show();
+    const QDir demo(QStringLiteral(SYLVA_SOURCE_DIR "/demo"));
+    window.openStartupTile(demo);
+    const QString bitmap = demo.absoluteFilePath("00332111232su.bmp");
+    ASSERT_EQ(window.view()->document().bitmapPath.string(), bitmap.toStdString());
+    EXPECT_EQ(window.windowTitle(), bitmap + " - Sylva");
+    EXPECT_EQ(window.dialogBar()->tileName()->text(), "00332111232an.agn");
+    EXPECT_TRUE(window.view()->document().bitmap.isLoaded());
+    for (const TileBitmap& neighbour : window.view()->document().neighbours) {
+        EXPECT_TRUE(neighbour.isLoaded());
+    }
+    window.view()->resetZoom();
+    const QImage painted = window.view()->paintedImage();
+    const ViewGeometry& g = window.view()->geometry();
+    // Zoom 1 in a client area wider than the bitmap: the tile is centred with the west neighbour
+    // drawn left of it, so nothing there is the black of an empty client area.
+    const ScreenPoint west = g.tileToScreen({-0.02f, 0.5f});
+    ASSERT_GT(west.x, 0);
+    EXPECT_NE(QColor(painted.pixel(west.x, west.y)), QColor(Qt::black));
+    const auto& tile = window.view()->tile();
+    EXPECT_EQ(window.colourStatusBar()->paneText(StatusPane::Houses).toStdString(),
+              "Houses: " + std::to_string(tile.houses.size()));
+    EXPECT_EQ(window.colourStatusBar()->paneText(StatusPane::VegAreas).toStdString(),
+              "Veg areas: " + std::to_string(tile.vegAreas.size()));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+} // namespace
+} // namespace sylva
