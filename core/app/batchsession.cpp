@@ -7,6 +7,7 @@
 #include "core/platform/companionfile.h"
 #include "core/xml/xmlcompiler.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace sylva {
@@ -52,6 +53,8 @@ std::optional<int> BatchSession::netsync() {
     config.scriptUrl = sync.script;
     config.localDirectory = sync.dir;
     config.xmlLocation = tile_.settings.xmlObjects.location;
+    if (const char* caFile = std::getenv("SYLVA_NETSYNC_CA_FILE"))
+        config.extraCaFile = caFile;
     int status = runNetsyncBatch(config, std::cout, messages_);
     std::cout.flush();
     return status == 0 ? std::nullopt : std::optional<int>(status);

@@ -6,6 +6,7 @@
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "server/tests/serverprocess.h"
+#include "process/sylvaprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -295,6 +297,29 @@ TEST_F(SyncServerIntegration, TheBatchRunSyncsAndReportsFailure) {
     config.password = "wrong";
     std::ostringstream refused;
     EXPECT_EQ(runNetsyncBatch(config, refused, messages), 1);
+}
+
+TEST_F(SyncServerIntegration, TheSylvaExecutableSyncsWithTheSettingsOfItsWorkingFolder) {
+    fs::path work = root / "cron";
+    fs::path tiles = work / "Texture";
+    writeTile(tiles / (std::string(kTileA) + "an.agn"), "A", "20070101000000");
+    // An old file still holds the password in clear text: it is used, and sealed on the way back.
+    std::ofstream(work / "Sylva.ini") << "[NetSync]\nName=vfr\nPass=" << kPassword << "\nScript=" << url()
+                                      << "\nDir=" << tiles.string() << "\n";
+    std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + (work / ".config").string(),
+                                            "WINEPREFIX=" + (work / ".wine").string(),
+                                            "SYLVA_NETSYNC_CA_FILE=" + (suiteRoot() / "ca.pem").string()};
+
+    sylva::test::ProcessResult result = sylva::test::runSylva({"-netsync"}, work, environment);
+    EXPECT_EQ(result.exitStatus, 0) << result.standardOutput << result.standardError;
+    EXPECT_TRUE(result.standardOutput.ends_with("Netsync: 0 downloaded, 1 uploaded, 0 failed, 0 up to date\n"))
+        << result.standardOutput;
+    EXPECT_EQ(result.standardOutput.find(kPassword), std::string::npos);
+    EXPECT_EQ(sylva::test::readFile(work / "Sylva.ini").find(kPassword), std::string::npos);
+
+    // Without trusting the test authority the login cannot even start.
+    environment.pop_back();
+    EXPECT_NE(sylva::test::runSylva({"-netsync"}, work, environment).exitStatus, 0);
 }
 
 // Accepts connections on loopback and closes each at once.
