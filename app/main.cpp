@@ -10,10 +10,13 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-#ifdef SYLVA_WITH_GUI
     if (arguments.empty()) {
+#ifdef SYLVA_WITH_GUI
         return sylva::runEditor(argc, argv);
-    }
+#else
+        // A build without the editor can only explain its command line.
+        arguments.push_back("-help");
 #endif
+    }
     return sylva::runBatchCommandLine(arguments);
 }
