@@ -19,7 +19,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace sylva {
@@ -497,6 +501,77 @@ TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
     EXPECT_EQ(window.colourStatusBar()->paneText(StatusPane::VegAreas).toStdString(),
               "Veg areas: " + std::to_string(tile.vegAreas.size()));
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+} // namespace
+} // namespace sylva
+
+namespace sylva {
+namespace {
+
+TEST(ActionRegistryTest, EveryMenuKeyBecomesTheActionsShortcut) {
+    ActionRegistry registry;
+    for (const CommandInfo& info : commandTable()) {
+        const QString menuText = QString::fromUtf8(info.menuText);
+        const qsizetype tab = menuText.indexOf('\t');
+        QAction* action = registry.action(info.command);
+        if (tab < 0) {
+            EXPECT_TRUE(action->shortcut().isEmpty()) << info.menuText;
+            continue;
+        }
+        EXPECT_EQ(action->text(), menuText.left(tab)) << info.menuText;
+        ASSERT_FALSE(action->shortcut().isEmpty()) << info.menuText;
+        EXPECT_EQ(action->shortcut().toString(), QKeySequence(menuText.mid(tab + 1)).toString()) << info.menuText;
+        EXPECT_EQ(action->shortcut().count(), 1) << info.menuText;
+    }
+    EXPECT_EQ(registry.action(Command::ZoomIn)->shortcut(), QKeySequence(Qt::Key_Plus));
+    EXPECT_EQ(registry.action(Command::RotateLeft)->shortcut(), QKeySequence(Qt::Key_Comma));
+    EXPECT_EQ(registry.action(Command::Copy)->shortcuts().size(), 2);
+    EXPECT_EQ(registry.action(Command::Copy)->shortcuts().at(1), QKeySequence(QStringLiteral("Ctrl+Insert")));
+}
+
+class ViewInputTest : public MainWindowTest {};
+
+TEST_F(ViewInputTest, ScrollBarStepsMoveTheViewByOneAndFifty) {
+    auto window = openWindow();
+    TileView& view = *window->view();
+    for (int i = 0; i < 60; ++i) {
+        view.zoomIn();
+    }
+    ASSERT_GT(view.geometry().maxScrollX, 200);
+    const int start = view.geometry().scrollX;
+    view.horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(view.geometry().scrollX, std::min(start + 50, view.geometry().maxScrollX));
+    const int paged = view.geometry().scrollX;
+    view.horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(view.geometry().scrollX, paged - 1);
+    EXPECT_EQ(view.horizontalScrollBar()->value(), paged - 1);
+}
+
+TEST_F(ViewInputTest, ZoomAreaDragZoomsToTheRectangle) {
+    auto window = openWindow();
+    TileView& view = *window->view();
+    window->action(Command::ZoomArea)->trigger();
+    EXPECT_TRUE(window->action(Command::ZoomArea)->isChecked());
+    const ScreenPoint from = view.geometry().tileToScreen({0.25f, 0.25f});
+    const ScreenPoint to = view.geometry().tileToScreen({0.5f, 0.5f});
+    QWidget* viewport = view.viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(from.x, from.y));
+    QTest::mouseMove(viewport, QPoint(to.x, to.y));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(to.x, to.y));
+    const QSize client = viewport->size();
+    const float expected =
+        static_cast<float>(std::min(client.width() / (to.x - from.x), client.height() / (to.y - from.y)));
+    EXPECT_FLOAT_EQ(view.geometry().zoom, expected);
+}
+
+TEST_F(ViewInputTest, WheelZoomsInHalfSteps) {
+    auto window = openWindow();
+    TileView& view = *window->view();
+    QWheelEvent forward(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                        false);
+    QApplication::sendEvent(view.viewport(), &forward);
+    EXPECT_FLOAT_EQ(view.geometry().zoom, 1.5f);
 }
 
 } // namespace
