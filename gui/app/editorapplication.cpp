@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 namespace sylva {
 
@@ -19,7 +20,8 @@ int runEditor(int argc, char** argv) {
     MainWindow window(messages, &environment);
     messages.setParent(&window);
     window.show();
-    window.openStartupTile(QDir::current());
+    // Once the window has its final size, so the first tile is fitted to the real view.
+    QTimer::singleShot(0, &window, [&window] { window.openStartupTile(QDir::current()); });
     return QApplication::exec();
 }
 

@@ -10,6 +10,7 @@
 #include "guifixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -18,12 +19,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
-#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace sylva {
@@ -521,7 +521,8 @@ TEST(ActionRegistryTest, EveryMenuKeyBecomesTheActionsShortcut) {
         }
         EXPECT_EQ(action->text(), menuText.left(tab)) << info.menuText;
         ASSERT_FALSE(action->shortcut().isEmpty()) << info.menuText;
-        EXPECT_EQ(action->shortcut().toString(), QKeySequence(menuText.mid(tab + 1)).toString()) << info.menuText;
+        EXPECT_EQ(action->shortcut().toString(), QKeySequence(menuText.mid(tab + 1)).toString())
+            << info.menuText;
         EXPECT_EQ(action->shortcut().count(), 1) << info.menuText;
     }
     EXPECT_EQ(registry.action(Command::ZoomIn)->shortcut(), QKeySequence(Qt::Key_Plus));
@@ -565,11 +566,22 @@ TEST_F(ViewInputTest, ZoomAreaDragZoomsToTheRectangle) {
     EXPECT_FLOAT_EQ(view.geometry().zoom, expected);
 }
 
+TEST_F(ViewInputTest, CursorPaneShowsTheTilePointUnderTheMouse) {
+    auto window = openWindow();
+    TileView& view = *window->view();
+    const ScreenPoint at = view.geometry().tileToScreen({0.25f, 0.75f});
+    QTest::mouseMove(view.viewport(), QPoint(at.x, at.y));
+    const TilePoint expected = view.geometry().screenToTile(at.x, at.y);
+    EXPECT_EQ(window->colourStatusBar()->paneText(StatusPane::Cursor),
+              QString::asprintf("%.4f;%.4f", expected.x, expected.y));
+    EXPECT_EQ(window->colourStatusBar()->paneColour(StatusPane::Cursor), paneBlack);
+}
+
 TEST_F(ViewInputTest, WheelZoomsInHalfSteps) {
     auto window = openWindow();
     TileView& view = *window->view();
-    QWheelEvent forward(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase,
-                        false);
+    QWheelEvent forward(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, 120), Qt::NoButton, {},
+                        Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &forward);
     EXPECT_FLOAT_EQ(view.geometry().zoom, 1.5f);
 }
