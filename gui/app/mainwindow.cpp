@@ -32,6 +32,7 @@ using C = Command;
 
 const QString toolbarStateKey = QStringLiteral("ToolbarState3");
 const QString rebarStateKey = QStringLiteral("RebarState3");
+const QString windowGeometryKey = QStringLiteral("WindowGeometry");
 
 constexpr Command editCommands[] = {
     C::SelectAll,
@@ -100,9 +101,9 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     dialogBar_->refillClasses();
     QSettings settings;
     recent_.read(settings);
-    restoreLayout();
     setDocumentTitle(QString());
     resize(1100, 780);
+    restoreLayout();
     updateCommandStates();
 }
 
@@ -466,12 +467,14 @@ void MainWindow::restoreLayout() {
     QSettings settings;
     toolBar_->restoreLayout(settings.value(toolbarStateKey).toByteArray());
     restoreState(settings.value(rebarStateKey).toByteArray());
+    restoreGeometry(settings.value(windowGeometryKey).toByteArray());
 }
 
 void MainWindow::saveLayout() const {
     QSettings settings;
     settings.setValue(toolbarStateKey, toolBar_->saveLayout());
     settings.setValue(rebarStateKey, saveState());
+    settings.setValue(windowGeometryKey, saveGeometry());
     recent_.write(settings);
 }
 
