@@ -3,10 +3,27 @@
 
 #ifdef SYLVA_WITH_GUI
 #include "gui/app/editorapplication.h"
+#include "gui/view/tilepicture.h"
 #endif
 
 #include <string>
 #include <vector>
+
+namespace {
+
+sylva::TileRenderer tileRenderer() {
+#ifdef SYLVA_WITH_GUI
+    return [](const sylva::AutogenTile& tile, const sylva::TileBitmap& bitmap, const std::string& bitmapPath,
+              const std::string& picturePath, sylva::Messages& messages) {
+        return sylva::writeTilePicture(sylva::TilePictureInput{&tile, &bitmap, bitmapPath, true}, picturePath,
+                                       messages);
+    };
+#else
+    return {};
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -18,5 +35,5 @@ int main(int argc, char** argv) {
         arguments.push_back("-help");
 #endif
     }
-    return sylva::runBatchCommandLine(arguments);
+    return sylva::runBatchCommandLine(arguments, tileRenderer());
 }

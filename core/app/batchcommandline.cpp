@@ -61,9 +61,9 @@ std::optional<int> BatchCommandLine::execute(const std::string& parameter) {
     return commands_.run(command, parameter);
 }
 
-int runBatchCommandLine(const std::vector<std::string>& arguments) {
+int runBatchCommandLine(const std::vector<std::string>& arguments, const TileRenderer& renderer) {
     StandardErrorMessages messages;
-    BatchSession session(messages);
+    BatchSession session(messages, renderer);
     BatchCommandLine commandLine(session);
     return commandLine.run(arguments);
 }

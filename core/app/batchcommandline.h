@@ -3,6 +3,8 @@
 // themselves are carried out by a BatchCommands implementation.
 #pragma once
 
+#include "core/app/tilerenderer.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,7 @@ private:
 };
 
 // Builds the batch tile from Sylva.ini in the working folder and runs the arguments on it.
-int runBatchCommandLine(const std::vector<std::string>& arguments);
+// `renderer` paints the tile for "-render"; without one that command reports it is missing.
+int runBatchCommandLine(const std::vector<std::string>& arguments, const TileRenderer& renderer = {});
 
 } // namespace sylva

@@ -9,11 +9,12 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace sylva {
 
-BatchSession::BatchSession(Messages& messages)
-    : messages_(messages), tile_(messages, SettingsEnvironment::current()) {
+BatchSession::BatchSession(Messages& messages, TileRenderer renderer)
+    : messages_(messages), tile_(messages, SettingsEnvironment::current()), renderer_(std::move(renderer)) {
     tile_.clearObjects();
 }
 
@@ -38,6 +39,8 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
         detectForests(tile_, bitmap_);
     else if (command == "optimise")
         optimiseVegAreas(tile_);
+    else if (command == "render")
+        return render(parameter);
     else if (command == "netsync")
         return netsync();
     else if (command == "compilexml")
@@ -62,6 +65,7 @@ std::optional<int> BatchSession::netsync() {
 
 std::optional<int> BatchSession::open(const std::string& bitmapPath) {
     agnPath_ = companionFile(bitmapPath, "su.bmp", "an.agn").string();
+    bitmapPath_ = bitmapPath;
     tile_.clearObjects();
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
     tile_.readTile(agnPath_);
@@ -70,6 +74,16 @@ std::optional<int> BatchSession::open(const std::string& bitmapPath) {
         messages_.show(formatMessage("Could not open file\n%s", {bitmapPath}));
         return 255;
     }
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::render(const std::string& picturePath) {
+    if (!renderer_) {
+        messages_.show("This build of Sylva has no editor, so it cannot paint tiles.");
+        return 255;
+    }
+    if (renderer_(tile_, bitmap_, bitmapPath_, picturePath, messages_) != 0)
+        return 255;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/app/batchcommandline.h"
+#include "core/app/tilerenderer.h"
 #include "core/model/autogentile.h"
 #include "core/platform/messages.h"
 #include "core/tiles/tilebitmap.h"
@@ -12,7 +13,7 @@ namespace sylva {
 
 class BatchSession final : public BatchCommands {
 public:
-    explicit BatchSession(Messages& messages);
+    explicit BatchSession(Messages& messages, TileRenderer renderer = {});
 
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
 
@@ -24,10 +25,13 @@ private:
     std::optional<int> merge(const std::string& path);
     std::optional<int> save();
     std::optional<int> netsync();
+    std::optional<int> render(const std::string& picturePath);
 
     Messages& messages_;
     AutogenTile tile_;
     TileBitmap bitmap_;
+    std::string bitmapPath_;
+    TileRenderer renderer_;
     std::string agnPath_;
 };
 

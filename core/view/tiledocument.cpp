@@ -30,7 +30,14 @@ AutogenTile makeTile(Messages& messages, const SettingsEnvironment* environment)
 } // namespace
 
 TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* environment)
-    : tile(makeTile(messages, environment)) {}
+    : tile(makeTile(messages, environment)) {
+    // The editor's choices of classes and objects come from the libraries its settings name.
+    if (environment != nullptr) {
+        std::vector<std::filesystem::path> libraries(tile.settings.xmlLibraries.begin(),
+                                                     tile.settings.xmlLibraries.end());
+        tile.libraries.loadLibraries(tile.settings.libObjectsXmlFile, libraries, messages);
+    }
+}
 
 void TileDocument::loadTile() {
     agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");

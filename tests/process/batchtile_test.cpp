@@ -126,6 +126,41 @@ TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
     EXPECT_GT(savedTile().vegAreas.size(), 1u);
 }
 
+#ifdef SYLVA_WITH_GUI
+std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+TEST_F(BatchTileProcess, RenderPaintsTheTileWithItsNeighboursIntoAPng) {
+    fs::path picture = folder.path() / "out" / "tile.png";
+    fs::create_directories(picture.parent_path());
+    ProcessResult result = run({"-open", (tiles / "00332111232su.bmp").string(), "-autoveg", "-render", picture.string()});
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    std::string png = readFile(picture);
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // Three bitmap widths a side: the tile in the middle, its neighbours around it.
+    EXPECT_EQ(bigEndian32(png, 16), 3u * 64u);
+    EXPECT_EQ(bigEndian32(png, 20), 3u * 64u);
+}
+
+TEST_F(BatchTileProcess, RenderWithoutABitmapFails) {
+    ProcessResult result = run({"-render", (folder.path() / "tile.png").string()});
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_NE(result.standardError, "");
+    EXPECT_FALSE(fs::exists(folder.path() / "tile.png"));
+}
+#else
+TEST_F(BatchTileProcess, RenderNeedsTheEditorBuild) {
+    ProcessResult result = run({"-render", (folder.path() / "tile.png").string()});
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_EQ(result.standardError, "This build of Sylva has no editor, so it cannot paint tiles.\n");
+}
+#endif
+
 TEST_F(BatchTileProcess, UnreadableBitmapEndsTheRunBeforeLaterCommands) {
     fs::path missing = folder.path() / "00332111230su.bmp";
     ProcessResult result = run({"-open", missing.string(), "-save"});
