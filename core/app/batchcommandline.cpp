@@ -2,6 +2,7 @@
 
 #include "core/app/batchsession.h"
 #include "core/platform/messages.h"
+#include "core/platform/textcase.h"
 
 #include <algorithm>
 #include <array>
@@ -10,13 +11,6 @@
 
 namespace sylva {
 namespace {
-
-std::string lowerCase(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
 
 // "-" (and "--") introduces a command word; "/" starts an absolute path on this platform.
 std::optional<std::string> commandWord(std::string_view argument) {

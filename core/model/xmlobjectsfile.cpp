@@ -4,6 +4,7 @@
 #include "core/model/geometry.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/companionfile.h"
+#include "core/platform/textcase.h"
 #include "core/tiles/tilename.h"
 #include "core/xml/xmlnode.h"
 #include "core/xml/xmltextwriting.h"
@@ -22,13 +23,6 @@ constexpr double latitudeSpan = 90.0 / 8192.0;
 constexpr double longitudeSpan = 120.0 / 8192.0;
 constexpr double degreesPerRadian = 57.29578;
 constexpr double radiansPerDegree = 0.017453292;
-
-std::string caseChanged(std::string text, int (*change)(int)) {
-    for (char& c : text) {
-        c = static_cast<char>(change(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 TilePoint centreOf(const AutogenObject& object) {
     TilePoint sum;
@@ -97,7 +91,7 @@ float attributeNumber(const XmlNode& node, std::string_view name) {
 
 AutogenObject sceneryObject(const XmlNode& element, const ObjectLibrary& library, TileEdges edges) {
     const std::string name =
-        caseChanged(element.childAttributeValue("libraryobject", "name").value_or(""), std::toupper);
+        upperCase(element.childAttributeValue("libraryobject", "name").value_or(""));
     const auto scale =
         static_cast<float>(readDecimal(element.childAttributeValue("libraryobject", "scale").value_or("")));
     const float lat = attributeNumber(element, "lat");
@@ -120,7 +114,7 @@ AutogenObject sceneryObject(const XmlNode& element, const ObjectLibrary& library
     object.altitude = attributeNumber(element, "alt");
     object.altitudeIsAgl = element.attributeValue("altitudeisagl").value_or("") == "true";
     object.imageComplexity =
-        caseChanged(element.attributeValue("imagecomplexity").value_or(""), std::toupper);
+        upperCase(element.attributeValue("imagecomplexity").value_or(""));
     object.selected = 0;
     return object;
 }
@@ -184,7 +178,7 @@ std::string xmlObjectsText(const ObjectList& xmlObjects, TileEdges edges) {
 }
 
 ObjectList parseXmlObjects(std::string_view text, const ObjectLibrary& library, TileEdges edges) {
-    const std::string wrapped = caseChanged("<FSData>" + std::string(text) + "</FSData>", std::tolower);
+    const std::string wrapped = lowerCase("<FSData>" + std::string(text) + "</FSData>");
     XmlNode root;
     root.load(wrapped);
     ObjectList objects;

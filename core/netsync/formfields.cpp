@@ -1,19 +1,11 @@
 // Parsing of form-encoded bodies.
 #include "core/netsync/formfields.h"
 
+#include "core/netsync/hexcodec.h"
+
 namespace sylva {
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 std::optional<std::string> decode(std::string_view text) {
     std::string decoded;
@@ -26,8 +18,8 @@ std::optional<std::string> decode(std::string_view text) {
         } else {
             if (i + 2 >= text.size())
                 return std::nullopt;
-            int high = hexValue(text[i + 1]);
-            int low = hexValue(text[i + 2]);
+            int high = hexDigitValue(text[i + 1]);
+            int low = hexDigitValue(text[i + 2]);
             if (high < 0 || low < 0)
                 return std::nullopt;
             decoded += static_cast<char>(high * 16 + low);

@@ -3,9 +3,7 @@
 
 namespace sylva {
 
-namespace {
-
-int hexValue(char c) {
+int hexDigitValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'F')
@@ -14,8 +12,6 @@ int hexValue(char c) {
         return c - 'a' + 10;
     return -1;
 }
-
-} // namespace
 
 std::string hexEncode(std::string_view bytes) {
     static constexpr char digits[] = "0123456789ABCDEF";
@@ -34,8 +30,8 @@ std::optional<std::string> hexDecode(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size() / 2);
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        int high = hexValue(text[i]);
-        int low = hexValue(text[i + 1]);
+        int high = hexDigitValue(text[i]);
+        int low = hexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes += static_cast<char>(high * 16 + low);

@@ -7,6 +7,9 @@
 
 namespace sylva {
 
+// 0 to 15 for a hexadecimal digit of either letter case, -1 for anything else.
+int hexDigitValue(char c);
+
 // Every byte as two upper-case hexadecimal digits.
 std::string hexEncode(std::string_view bytes);
 

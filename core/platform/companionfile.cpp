@@ -1,17 +1,13 @@
 #include "core/platform/companionfile.h"
 
+#include "core/platform/textcase.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 
 namespace sylva {
 namespace {
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool replaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty())
@@ -29,7 +25,7 @@ bool replaceAll(std::string& text, std::string_view from, std::string_view to) {
 std::filesystem::path companionFile(const std::filesystem::path& source, std::string_view fromSuffix,
                                     std::string_view toSuffix) {
     std::string name = lowerCase(source.filename().string());
-    if (!replaceAll(name, lowerCase(std::string(fromSuffix)), toSuffix))
+    if (!replaceAll(name, lowerCase(fromSuffix), toSuffix))
         name = lowerCase(source.stem().string()) + std::string(toSuffix);
     return source.parent_path() / name;
 }

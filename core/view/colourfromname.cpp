@@ -1,16 +1,15 @@
 // Colour names of the colour settings.
 #include "core/view/colourfromname.h"
 
+#include "core/platform/textcase.h"
+
 #include <cctype>
 #include <string>
 
 namespace sylva {
 
 ColourRef colourFromName(std::string_view name, double divisor) {
-    std::string lower(name);
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
+    const std::string lower = lowerCase(name);
     const double quotient = divisor >= 1.0 / 256.0 ? 255.0 / divisor : 255.0;
     const ColourRef k = static_cast<std::uint8_t>(static_cast<int>(quotient));
     if (lower == "blue") {

@@ -3,6 +3,7 @@
 
 #include "core/platform/companionfile.h"
 #include "core/platform/fileignoringcase.h"
+#include "core/platform/textcase.h"
 #include "core/tiles/neighbourbitmaps.h"
 
 #include <algorithm>
@@ -13,10 +14,7 @@ namespace sylva {
 namespace {
 
 bool hasAgnExtension(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".agn";
+    return equalIgnoringCase(path.extension().string(), ".agn");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/xml/objectlibrary.h"
 
 #include "core/platform/atomicfile.h"
+#include "core/platform/textcase.h"
 #include "core/xml/xmlnode.h"
 #include "core/xml/xmltextwriting.h"
 
@@ -13,21 +14,9 @@ namespace sylva {
 
 namespace {
 
-std::string lowerCase(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lowered;
-}
-
 // An empty GUID (every pseudo-class has one) never names anything.
 bool sameGuid(std::string_view a, std::string_view b) {
-    return !a.empty() && a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
+    return !a.empty() && equalIgnoringCase(a, b);
 }
 
 // Library texts are taken as the reader decoded them: re-encoding entities here would turn a

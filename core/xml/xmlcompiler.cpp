@@ -3,6 +3,7 @@
 
 #include "core/model/autogentile.h"
 #include "core/platform/atomicfile.h"
+#include "core/platform/textcase.h"
 #include "core/xml/xmltextwriting.h"
 
 #include <algorithm>
@@ -77,12 +78,7 @@ class PrivateFolder {
 };
 
 bool endsWithNoCase(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
+    return text.size() >= suffix.size() && equalIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 // Only names that start with 15 digits reach the script; a tile listed twice (say "…xm.xml"
