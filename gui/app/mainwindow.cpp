@@ -57,12 +57,13 @@ constexpr Command editCommands[] = {
     C::RotateRight,
     C::ZoomFit,
     C::OptimiseVegetation,
+    C::DetectForests,
 };
 
 constexpr Command modeCommands[] = {
-    C::SmartSelect,   C::Select,        C::MoveSelected,    C::Pan,        C::ZoomArea,      C::House,
-    C::HouseLine,     C::RowHouse,      C::RowHouseLine,    C::LibObject,  C::LibObjectLine, C::XmlObject,
-    C::XmlObjectLine, C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree,
+    C::SmartSelect, C::Select,        C::Move,          C::MoveSelected,    C::Pan,        C::ZoomArea,
+    C::House,       C::HouseLine,     C::RowHouse,      C::RowHouseLine,    C::LibObject,  C::LibObjectLine,
+    C::XmlObject,   C::XmlObjectLine, C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree,
 };
 
 struct KindMenuEntry {
@@ -134,6 +135,7 @@ void MainWindow::buildMenus() {
     file->addAction(action(C::SaveAs));
     file->addSeparator();
     file->addAction(action(C::MergeAgn));
+    file->addAction(action(C::CompileXmlObjects));
     file->addSeparator();
     recentMenu_ = file->addMenu(tr("Recent files"));
     // Built afresh at every opening, so each entry's text is the tile it opens.
@@ -163,23 +165,25 @@ void MainWindow::buildMenus() {
         deselect->addAction(action(k.deselect));
     }
 
+    // No exclusive group: the checks come from the draw-mode machine, which checks Pan together
+    // with the mode it pans in. Move selected is the toolbar's Move; Zoom Area is in the View menu.
     QMenu* modes = menuBar()->addMenu(tr("&Mode"));
-    auto* modeGroup = new QActionGroup(this);
     for (Command c : modeCommands) {
-        if (c == C::ZoomArea) {
+        if (c == C::ZoomArea || c == C::MoveSelected) {
             continue;
         }
         if (c == C::House || c == C::SimpleVegArea) {
             modes->addSeparator();
         }
         modes->addAction(action(c));
-        modeGroup->addAction(action(c));
     }
     modes->addSeparator();
     modes->addAction(action(C::OptimiseVegetation));
     modes->addAction(action(C::DetectForests));
 
-    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    // Alt+V and Alt+H select vegetation and houses, so these two menus take other mnemonics:
+    // Qt would find the keys ambiguous and run neither.
+    QMenu* viewMenu = menuBar()->addMenu(tr("V&iew"));
     auto* zoomMenu = new QMenu(tr("Zoom"), this);
     for (Command c : {C::ZoomIn, C::ZoomOut, C::ResetZoom, C::ZoomArea, C::ZoomFit}) {
         viewMenu->addAction(action(c));
@@ -218,7 +222,7 @@ void MainWindow::buildMenus() {
         go->addAction(action(g.command));
     }
 
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("Hel&p"));
     help->addAction(action(C::About));
 
     // Drop-down menus of the toolbar.
@@ -290,6 +294,14 @@ void MainWindow::connectCommands() {
     });
     connect(action(C::SaveAs), &QAction::triggered, this, &MainWindow::onSaveAs);
     connect(action(C::MergeAgn), &QAction::triggered, this, &MainWindow::onMergeAgn);
+    connect(action(C::CompileXmlObjects), &QAction::triggered, view_, &TileView::compileXmlObjects);
+    connect(action(C::CopyHere), &QAction::triggered, view_, &TileView::copyHere);
+    connect(action(C::ClickAtMouse), &QAction::triggered, view_,
+            [this] { view_->runAtLastMouse(&DrawModeMachine::clickAtLastMouse); });
+    connect(action(C::PressAtMouse), &QAction::triggered, view_,
+            [this] { view_->runAtLastMouse(&DrawModeMachine::pressAtLastMouse); });
+    connect(action(C::ReleaseAtMouse), &QAction::triggered, view_,
+            [this] { view_->runAtLastMouse(&DrawModeMachine::releaseAtLastMouse); });
     connect(action(C::Exit), &QAction::triggered, this, &QWidget::close);
     connect(action(C::ZoomIn), &QAction::triggered, view_, &TileView::zoomIn);
     connect(action(C::ZoomOut), &QAction::triggered, view_, &TileView::zoomOut);
@@ -350,6 +362,8 @@ void MainWindow::updateCommandStates() {
     action(C::Save)->setEnabled(open);
     action(C::SaveAs)->setEnabled(named);
     action(C::MergeAgn)->setEnabled(named);
+    action(C::CompileXmlObjects)->setEnabled(open);
+    action(C::CopyHere)->setEnabled(named && view_->machine().canMoveOrCopyHere());
     for (Command c : editCommands) {
         action(c)->setEnabled(
             view_->editCommands().isEnabled(static_cast<EditCommand>(static_cast<int>(c)), named));

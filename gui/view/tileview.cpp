@@ -1,6 +1,7 @@
 // The editor view widget.
 #include "gui/view/tileview.h"
 
+#include "core/xml/xmlcompiler.h"
 #include "gui/view/bitmapimage.h"
 
 #include <QMenu>
@@ -117,6 +118,24 @@ void TileView::objectsChanged() {
     emit stateChanged();
 }
 
+void TileView::compileXmlObjects() {
+    if (!document_.isOpen()) {
+        return;
+    }
+    sylva::compileXmlObjects(document_.tile, document_.agnPath, document_.tile.settings.xmlObjects.lod);
+    objectsChanged();
+}
+
+void TileView::copyHere() {
+    machine_.copyHere();
+    emit stateChanged();
+}
+
+void TileView::runAtLastMouse(void (DrawModeMachine::*press)()) {
+    (machine_.*press)();
+    emit stateChanged();
+}
+
 TileScene TileView::scene() const {
     TileScene scene;
     scene.geometry = &geometry_;
@@ -206,13 +225,12 @@ void TileView::redraw() {
     emit stateChanged();
 }
 
-void TileView::captureMouse() {
-    viewport()->grabMouse();
-}
+// Qt already holds the mouse for the viewport while a button is down, and the viewport tracks
+// the moves between the presses of a placement. An explicit grab would outlive a gesture that a
+// mode command abandons, and until then the toolbar and menus would get no clicks.
+void TileView::captureMouse() {}
 
-void TileView::releaseMouse() {
-    viewport()->releaseMouse();
-}
+void TileView::releaseMouse() {}
 
 void TileView::showEditMenu(ScreenPoint at, bool selectionCommands) {
     QMenu menu(QStringLiteral("Edit"), this);

@@ -55,6 +55,12 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void runModeCommand(ModeCommand command);
     // Takes the document's objects as changed: repaint and tell the frame.
     void objectsChanged();
+    // Saves the tile to its file and compiles the XML objects of its folder.
+    void compileXmlObjects();
+    // The pop-up's "Copy here" at the last mouse position.
+    void copyHere();
+    // One of the machine's keyboard stand-ins for the left button.
+    void runAtLastMouse(void (DrawModeMachine::*press)());
 
     // One paint of the current state into an image of the view's client size.
     QImage paintedImage();
