@@ -1,5 +1,6 @@
 // Whole editing gestures on the real window: Qt Test mouse and key events on the view's viewport,
 // with the tile model checked afterwards.
+#include "core/settings/settingsfile.h"
 #include "core/xml/objectlibrary.h"
 #include "gui/app/dialogbar.h"
 #include "gui/app/maintoolbar.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -554,6 +556,42 @@ TEST_F(EditingTest, NoTwoActionsOrMenuMnemonicsShareAKey) {
         ASSERT_FALSE(mnemonic.isEmpty()) << menu->text().toStdString();
         EXPECT_EQ(owners.count(mnemonic.toString()), 0u) << menu->text().toStdString();
     }
+}
+
+} // namespace
+} // namespace sylva
+
+namespace sylva {
+namespace {
+
+TEST(LibraryChoosersTest, StartWithTheLibrariesTheSettingsNameAndFollowTheChoice) {
+    QSettings().clear();
+    QTemporaryDir working;
+    const std::filesystem::path folder = working.path().toStdString();
+    guitest::writeBytes(folder / "Sylva.ini",
+                        "[LibObjects]\nXMLFile=" SYLVA_SOURCE_DIR "/demo/Default.xml\n");
+    const SettingsEnvironment environment{folder.string(), "", folder / "secret.key"};
+    RecordedMessages messages;
+    MainWindow window(messages, &environment);
+
+    const ObjectLibrary& library = window.view()->tile().libraries;
+    ASSERT_FALSE(library.classes.empty());
+    DialogBar& bar = *window.dialogBar();
+    ASSERT_EQ(bar.classes()->count(), static_cast<int>(library.classes.size()));
+    for (int i = 0; i < bar.classes()->count(); ++i) {
+        EXPECT_EQ(bar.classes()->itemText(i).toStdString(),
+                  library.classes[static_cast<std::size_t>(i)].name);
+    }
+    const DialogBarSelection& chosen = window.view()->shapeTools().selection;
+    EXPECT_EQ(chosen.className, "Demo Farm Buildings");
+    EXPECT_EQ(chosen.objectName, "Demo Red Barn");
+
+    bar.objects()->setCurrentIndex(1);
+    EXPECT_EQ(chosen.objectName, "Demo Grain Silo");
+    bar.classes()->setCurrentIndex(1);
+    EXPECT_EQ(chosen.className, library.classes[1].name);
+    EXPECT_EQ(chosen.objectName, library.classes[1].items.empty() ? "" : library.classes[1].items[0].name);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
 } // namespace
