@@ -158,7 +158,7 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     QMenu* select = edit->addMenu(tr("&Select"));
     select->addAction(action(C::SelectAll));
-    QMenu* deselect = edit->addMenu(tr("&Deselect"));
+    QMenu* deselect = edit->addMenu(tr("D&eselect"));
     deselect->addAction(action(C::DeselectAll));
     for (const KindMenuEntry& k : kindCommands) {
         select->addAction(action(k.select));

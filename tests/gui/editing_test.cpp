@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -555,6 +556,18 @@ TEST_F(EditingTest, NoTwoActionsOrMenuMnemonicsShareAKey) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(menu->text());
         ASSERT_FALSE(mnemonic.isEmpty()) << menu->text().toStdString();
         EXPECT_EQ(owners.count(mnemonic.toString()), 0u) << menu->text().toStdString();
+    }
+    // Within one menu a letter shared by two items would only move between them.
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        std::map<QString, QString> items;
+        for (const QAction* item : menu->actions()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+            if (mnemonic.isEmpty()) {
+                continue;
+            }
+            const auto [where, added] = items.emplace(mnemonic.toString(), item->text());
+            EXPECT_TRUE(added) << where->second.toStdString() << " and " << item->text().toStdString();
+        }
     }
 }
 
