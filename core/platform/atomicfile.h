@@ -16,7 +16,8 @@ struct WriteResult {
 // Replaces (or creates) `path` with exactly `bytes`. An existing file keeps its permissions.
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// Reads a whole file; false when it cannot be opened or read.
+// Reads a whole plain file; false when it is missing, not a plain file (a folder, a pipe, a
+// device), or cannot be opened or read.
 bool readWholeFile(const std::filesystem::path& path, std::string& bytes);
 
 } // namespace sylva

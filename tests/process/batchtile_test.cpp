@@ -1,6 +1,7 @@
 // The batch commands that open, change and save a tile, run through the real executable.
 #include "sylvaprocess.h"
 
+#include "core/model/agnmessages.h"
 #include "core/model/autogentile.h"
 #include "core/tiles/bmpbuilder.h"
 
@@ -160,6 +161,28 @@ TEST_F(BatchTileProcess, RenderNeedsTheEditorBuild) {
     EXPECT_EQ(result.standardError, "This build of Sylva has no editor, so it cannot paint tiles.\n");
 }
 #endif
+
+TEST_F(BatchTileProcess, AgnIsReadBeforeTheBitmapIsRequired) {
+    fs::path missing = folder.path() / "00332111230su.bmp";
+    writeFile(folder.path() / "00332111230an.agn", "short");
+    ProcessResult result = run({"-open", missing.string()});
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_EQ(result.standardError,
+              std::string(agnmessages::fileHeader) + "\nCould not open file\n" + missing.string() + "\n");
+}
+
+TEST_F(BatchTileProcess, FoldersGivenAsFilesAreRefusedWithoutEndingTheProgram) {
+    fs::create_directories(folder.path() / "00332111230su.bmp");
+    fs::create_directories(folder.path() / "00332111231an.agn");
+    // A folder in place of the .agn is a file that cannot be opened: no message.
+    ProcessResult result = run({"-merge", (folder.path() / "00332111231an.agn").string()});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "");
+    result = run({"-open", (folder.path() / "00332111230su.bmp").string()});
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_EQ(result.standardError,
+              "Could not open file\n" + (folder.path() / "00332111230su.bmp").string() + "\n");
+}
 
 TEST_F(BatchTileProcess, UnreadableBitmapEndsTheRunBeforeLaterCommands) {
     fs::path missing = folder.path() / "00332111230su.bmp";

@@ -79,6 +79,26 @@ TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(AtomicFileTest, ReadsOnlyPlainFiles) {
+    ASSERT_TRUE(writeFileAtomically(folder / "plain", "bytes").ok);
+    fs::create_directories(folder / "folder");
+    fs::create_symlink(folder / "plain", folder / "link");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        bool readable;
+    };
+    // A folder used to end the program on its first read, and a pipe blocked it.
+    for (const Case& c : {Case{"plain", true}, Case{"link", true}, Case{"folder", false}, Case{"pipe", false},
+                          Case{"absent", false}}) {
+        std::string content = "old";
+        EXPECT_EQ(readWholeFile(folder / c.name, content), c.readable) << c.name;
+        if (c.readable) {
+            EXPECT_EQ(content, "bytes") << c.name;
+        }
+    }
+}
+
 TEST_F(AtomicFileTest, MissingFolderAndEmptyPathFail) {
     EXPECT_FALSE(writeFileAtomically(folder / "absent" / "x.ini", "x").ok);
     EXPECT_FALSE(writeFileAtomically("", "x").ok);
