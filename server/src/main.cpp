@@ -79,18 +79,31 @@ int serve(const ServeOptions& options) {
         std::cerr << "sylva-sync-server: cannot load the certificate or the key\n";
         return 1;
     }
-    server->set_payload_max_length(static_cast<std::size_t>(options.maxRequestMegabytes) << 20);
+    const std::size_t maxBodyBytes = static_cast<std::size_t>(options.maxRequestMegabytes) << 20;
+    server->set_payload_max_length(maxBodyBytes);
     server->set_read_timeout(std::chrono::seconds(60));
     server->set_write_timeout(std::chrono::seconds(60));
     // The body is gathered here rather than by the library, whose own limit for form bodies is a
-    // few kilobytes and would refuse every real tile; the payload limit above still applies.
-    server->Post(R"(/.*)", [&service](const httplib::Request& request, httplib::Response& response,
-                                      const httplib::ContentReader& readContent) {
+    // few kilobytes and would refuse every real tile. The library checks its payload limit only
+    // against a Content-Length, so a chunked body is held to it here.
+    server->Post(R"(/.*)", [&service, maxBodyBytes](const httplib::Request& request,
+                                                    httplib::Response& response,
+                                                    const httplib::ContentReader& readContent) {
         std::string body;
-        readContent([&body](const char* data, std::size_t length) {
+        bool tooLarge = false;
+        readContent([&body, &tooLarge, maxBodyBytes](const char* data, std::size_t length) {
+            if (length > maxBodyBytes - body.size()) {
+                tooLarge = true;
+                return false;
+            }
             body.append(data, length);
             return true;
         });
+        if (tooLarge) {
+            response.status = 413;
+            response.set_content("ERROR request too large\n", "text/plain; charset=us-ascii");
+            return;
+        }
         SyncResponse answer = service.handle({body, request.get_header_value("Cookie"), request.remote_addr});
         response.status = answer.status;
         response.set_content(answer.body, "text/plain; charset=us-ascii");

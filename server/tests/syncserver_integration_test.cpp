@@ -5,14 +5,16 @@
 #include "core/netsync/syncengine.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
-#include "server/tests/serverprocess.h"
 #include "process/sylvaprocess.h"
+#include "server/tests/serverprocess.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+
+#include <curl/curl.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -85,11 +87,20 @@ class SyncServerIntegration : public ::testing::Test {
         fs::remove_all(root);
     }
 
-    void startServer() {
-        ASSERT_TRUE(server.start({"serve", "--users", (suiteRoot() / "users").string(), "--data",
-                                  (root / "data").string(), "--port", "0", "--cert",
-                                  (suiteRoot() / "server.pem").string(), "--key",
-                                  (suiteRoot() / "server.key").string()}));
+    void startServer(const std::vector<std::string>& extraOptions = {}) {
+        std::vector<std::string> arguments{"serve",
+                                           "--users",
+                                           (suiteRoot() / "users").string(),
+                                           "--data",
+                                           (root / "data").string(),
+                                           "--port",
+                                           "0",
+                                           "--cert",
+                                           (suiteRoot() / "server.pem").string(),
+                                           "--key",
+                                           (suiteRoot() / "server.key").string()};
+        arguments.insert(arguments.end(), extraOptions.begin(), extraOptions.end());
+        ASSERT_TRUE(server.start(arguments));
         std::string line = server.firstLine();
         const std::string prefix = "listening on https://127.0.0.1:";
         ASSERT_TRUE(line.starts_with(prefix)) << line;
@@ -274,6 +285,59 @@ TEST_F(SyncServerIntegration, TheRetrieverRecoversFromAFailureAndKeepsEmptyAnswe
     EXPECT_GE(retriever.lastStatus(), 400);
 }
 
+// Posts with a handle of its own, so the body can go out in chunks, without a length up front.
+class RawClient {
+  public:
+    explicit RawClient(const fs::path& caFile) : curl_(curl_easy_init()) {
+        curl_easy_setopt(curl_, CURLOPT_COOKIEFILE, "");
+        curl_easy_setopt(curl_, CURLOPT_CAINFO, caFile.c_str());
+        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &RawClient::discard);
+    }
+    ~RawClient() { curl_easy_cleanup(curl_); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    // The HTTP status of the answer, 0 when none came.
+    long post(const std::string& url, const std::string& body, bool chunked) {
+        curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+        if (chunked)
+            headers = curl_slist_append(headers, "Transfer-Encoding: chunked");
+        curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, body.c_str());
+        long status = 0;
+        if (curl_easy_perform(curl_) == CURLE_OK)
+            curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, nullptr);
+        curl_slist_free_all(headers);
+        return status;
+    }
+
+  private:
+    static std::size_t discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+    CURL* curl_;
+};
+
+TEST_F(SyncServerIntegration, TheRequestSizeLimitHoldsForChunkedBodiesToo) {
+    server.stop();
+    startServer({"--max-request-mb", "1"});
+    RawClient raw(suiteRoot() / "ca.pem");
+    ASSERT_EQ(raw.post(url(), "action=login&name=vfr&pass=correct%20horse", false), 200);
+    const std::string put = "action=putfile&time=20090101000000&file=";
+    const std::string tileFile = std::string(kTileA) + "an.agn";
+    const std::string tileB = std::string(kTileB) + "an.agn";
+    // A small chunked upload is taken, so the refusals below are the limit's doing.
+    EXPECT_EQ(raw.post(url(), put + tileB + "&data=4142", true), 200);
+    EXPECT_EQ(contents(root / "data" / tileB), "AB");
+    const std::string tooLarge = put + tileFile + "&data=" + std::string(std::size_t{3} << 20, '4');
+    for (bool chunked : {false, true}) {
+        long status = raw.post(url(), tooLarge, chunked);
+        EXPECT_TRUE(status == 0 || status >= 400) << "chunked " << chunked << ": " << status;
+    }
+    EXPECT_FALSE(fs::exists(root / "data" / tileFile));
+}
+
 TEST_F(SyncServerIntegration, AnHttpUrlWithAnotherPortThan80GoesOverTls) {
     auto plain = client("plain");
     plain->config.scriptUrl = url("http");
@@ -312,7 +376,8 @@ TEST_F(SyncServerIntegration, TheSylvaExecutableSyncsWithTheSettingsOfItsWorking
 
     sylva::test::ProcessResult result = sylva::test::runSylva({"-netsync"}, work, environment);
     EXPECT_EQ(result.exitStatus, 0) << result.standardOutput << result.standardError;
-    EXPECT_TRUE(result.standardOutput.ends_with("Netsync: 0 downloaded, 1 uploaded, 0 failed, 0 up to date\n"))
+    EXPECT_TRUE(
+        result.standardOutput.ends_with("Netsync: 0 downloaded, 1 uploaded, 0 failed, 0 up to date\n"))
         << result.standardOutput;
     EXPECT_EQ(result.standardOutput.find(kPassword), std::string::npos);
     EXPECT_EQ(sylva::test::readFile(work / "Sylva.ini").find(kPassword), std::string::npos);
