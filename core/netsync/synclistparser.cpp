@@ -28,9 +28,15 @@ void parseSyncList(std::string_view text, SyncList& rows, SyncLog& log) {
     std::size_t start = 0;
     for (;;) {
         std::size_t lineFeed = text.find('\n', start);
-        if (lineFeed == std::string_view::npos || lineFeed - start <= kSyncTileNameLength)
+        if (lineFeed == std::string_view::npos)
             return;
         std::string_view line = text.substr(start, lineFeed - start);
+        // A server that ends its lines with CR LF means the same lines: a CR kept in the
+        // timestamp would make every tile look newer on the server, again after each download.
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.size() <= kSyncTileNameLength)
+            return;
         start = lineFeed + 1;
         log.append("<< " + std::string(line));
         addRow(line, rows);

@@ -30,6 +30,10 @@ TEST(ParseSyncList, TakesTheLinesTheListHolds) {
         {"two lines", a + ",x,20070101000000\n" + b + ",,20080101000000\n", {a, b}},
         {"a line of exactly 15 characters ends it", a + ",,1\n" + "123456789012345\n" + b + ",,2\n", {a}},
         {"a last line without line feed is lost", a + ",,1\n" + b + ",,2", {a}},
+        {"CR LF ends lines as LF does", a + ",,1\r\n" + b + ",,2\r\n", {a, b}},
+        {"a CR LF line of exactly 15 characters ends it",
+         a + ",,1\r\n123456789012345\r\n" + b + ",,2\n",
+         {a}},
         {"names that are no tile names are skipped",
          "../../../../etc,,1\n0123012301230124,,1\n012301230123019,,1\n,,,,,,,,,,,,,,,,\n" + a + ",,1\n",
          {a}},
@@ -58,12 +62,12 @@ TEST(ParseSyncList, SplitsFlagsAndTimestampAndLogsEveryLineTaken) {
     EXPECT_TRUE(rows[0].hasXml);
     EXPECT_EQ(rows[0].timestamp, "20070101000000");
     EXPECT_FALSE(rows[1].hasXml);
-    // A carriage return stays part of the timestamp: the server must send line feeds only.
-    EXPECT_EQ(rows[1].timestamp, "20080101000000\r");
-    EXPECT_EQ(log.linesFrom(0),
-              (std::vector<std::string>{"<< " + std::string(kTileA) + ",x,20070101000000",
-                                        "<< " + std::string(kTileB) + ",ab,20080101000000\r",
-                                        "<< not a tile name at all"}));
+    // A carriage return before the line feed is no part of the timestamp, which must compare
+    // equal with a local one.
+    EXPECT_EQ(rows[1].timestamp, "20080101000000");
+    EXPECT_EQ(log.linesFrom(0), (std::vector<std::string>{"<< " + std::string(kTileA) + ",x,20070101000000",
+                                                          "<< " + std::string(kTileB) + ",ab,20080101000000",
+                                                          "<< not a tile name at all"}));
 }
 
 SyncEntry serverRow(std::string name, std::string timestamp, bool hasXml = false) {
