@@ -3,6 +3,7 @@
 
 #include "core/model/autogentile.h"
 #include "core/platform/atomicfile.h"
+#include "core/platform/fileignoringcase.h"
 #include "core/platform/textcase.h"
 #include "core/xml/xmltextwriting.h"
 
@@ -119,7 +120,8 @@ GroupResult writeGroupFiles(const std::vector<std::string>& tiles, int lod, cons
         for (; next < tiles.size() && "Sylva_" + tiles[next].substr(0, prefixLength) == group; ++next) {
             content += "\n<!-- " + tiles[next] + "xm.xml -->\n";
             std::string bytes;
-            if (readWholeFile(xmlFolder / (tiles[next] + "xm.xml"), bytes)) {
+            // The listing takes "xm.xml" in any letter case, so the file is opened the same way.
+            if (readWholeFile(existingPathIgnoringCase(xmlFolder / (tiles[next] + "xm.xml")), bytes)) {
                 content += bytes;
             } else {
                 content += "<!-- COULD NOT BE READ!! -->\n";

@@ -119,6 +119,14 @@ TEST_F(XmlCompilerTest, LodZeroGathersAPrefixInNumericOrder) {
                        "-->\n<late/>\n\n</FSData>");
 }
 
+TEST_F(XmlCompilerTest, TileFileNamedInCapitalsIsCompiledLikeAnyOther) {
+    std::ofstream(root / "Texture" / "010000000000001XM.XML", std::ios::binary) << "<capitals/>";
+    compile(0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(readFile(root / "Scenery" / "Sylva_01.bgl"),
+              header + "\n<!-- 010000000000001xm.xml -->\n<capitals/>\n\n</FSData>");
+}
+
 TEST_F(XmlCompilerTest, DeletionFlagsDecideWhatIsRemoved) {
     struct Case {
         bool deleteBgls;
