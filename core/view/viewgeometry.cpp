@@ -2,6 +2,7 @@
 #include "core/view/viewgeometry.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace sylva {
 
@@ -111,6 +112,12 @@ bool ViewGeometry::zoomFit() {
     return true;
 }
 
+bool ViewGeometry::outgrowsPixelArithmetic(float newZoom) const {
+    // The tile and its neighbours span three zoomed sides, and the scroll position one more.
+    constexpr double largestSide = std::numeric_limits<int>::max() / 4;
+    return static_cast<double>(std::max(imageWidth, imageHeight)) * newZoom > largestSide;
+}
+
 bool ViewGeometry::zoomToRect(TilePoint corner0, TilePoint corner2) {
     const ScreenPoint lt = tileToScreen(corner0);
     const ScreenPoint rb = tileToScreen(corner2);
@@ -120,7 +127,7 @@ bool ViewGeometry::zoomToRect(TilePoint corner0, TilePoint corner2) {
     const float zx = static_cast<float>(clientWidth / (rb.x - lt.x)) * zoom;
     const float zy = static_cast<float>(clientHeight / (rb.y - lt.y)) * zoom;
     const float newZoom = std::min(zx, zy);
-    if (!(newZoom > 0.0f)) {
+    if (!(newZoom > 0.0f) || outgrowsPixelArithmetic(newZoom)) {
         return false;
     }
     const ScreenPoint topLeft = screenToPixel(lt.x, lt.y);

@@ -66,11 +66,16 @@ class ViewGeometry {
     bool zoomFit();
     // Applies a Zoom Area rubber band given by its corners 0 and 2 in tile units. A rectangle that
     // would give a zoom of 0 or below (wider than the client area, or dragged leftwards or upwards)
-    // is refused and changes nothing; returns whether the zoom was applied.
+    // is refused and changes nothing; so is one whose zoom would make the image too large for
+    // integer client pixels (the zoom commands' limits do not apply here, and each drag may
+    // multiply the zoom by the client size). Returns whether the zoom was applied.
     bool zoomToRect(TilePoint corner0, TilePoint corner2);
 
     // A scroll bar action on one axis; returns whether the position changed.
     bool scroll(ScrollAxis axis, ScrollAction action, int thumbPosition = 0);
+
+  private:
+    bool outgrowsPixelArithmetic(float newZoom) const;
 };
 
 } // namespace sylva

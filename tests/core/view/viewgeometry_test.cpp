@@ -222,6 +222,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedZoomAreaTest,
                                            RefusedAreaCase{
                                                "wider than the client area", {0.0f, 0.0f}, {0.75f, 0.1f}}));
 
+TEST(ViewGeometryTest, ZoomAreaGoesPastTheCommandLimitsButNotPastIntegerPixels) {
+    ViewGeometry g = geometry(4096, 1000, 700);
+    // Ten screen pixels square: 700 / 10 = 70, above the zoom commands' 30.
+    ASSERT_TRUE(g.zoomToRect({0.0f, 0.0f}, {10.5f / 4096, 10.5f / 4096}));
+    EXPECT_FLOAT_EQ(g.zoom, 70.0f);
+
+    // At zoom 1000 one screen pixel square would give 700 000: 4096 pixels would span more
+    // screen pixels than an int holds.
+    g = geometry(4096, 1000, 700, 1000.0f);
+    g.scrollX = 5;
+    g.scrollY = 6;
+    EXPECT_FALSE(g.zoomToRect({5.5f / 4096000, 6.5f / 4096000}, {6.5f / 4096000, 7.5f / 4096000}));
+    EXPECT_FLOAT_EQ(g.zoom, 1000.0f);
+    EXPECT_EQ(g.scrollX, 5);
+    EXPECT_EQ(g.scrollY, 6);
+}
+
 struct ScrollCase {
     ScrollAction action;
     int from;
