@@ -2,6 +2,7 @@
 
 #include "core/app/usagetext.h"
 #include "core/generators/forestdetection.h"
+#include "core/model/xmlobjectsfile.h"
 #include "core/generators/vegoptimisation.h"
 #include "core/netsync/netsyncbatch.h"
 #include "core/platform/companionfile.h"
@@ -44,7 +45,7 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
     else if (command == "netsync")
         return netsync();
     else if (command == "compilexml")
-        compileXmlObjects(tile_, parameter + "/", tile_.settings.xmlObjects.lod);
+        compileXml(parameter);
     return std::nullopt;
 }
 
@@ -85,6 +86,13 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
     if (renderer_(tile_, bitmap_, bitmapPath_, picturePath, messages_) != 0)
         return 255;
     return std::nullopt;
+}
+
+void BatchSession::compileXml(const std::string& folder) {
+    // The folder's own custom library supplies the models to compile, as it does for an open tile.
+    const std::filesystem::path folderPath = std::filesystem::path(folder) / "";
+    tile_.libraries.refreshCustomLibrary(xmlFolderOf(folderPath, tile_.settings.xmlObjects.location));
+    compileXmlObjects(tile_, folderPath, tile_.settings.xmlObjects.lod);
 }
 
 std::optional<int> BatchSession::merge(const std::string& path) {

@@ -25,6 +25,7 @@ private:
     std::optional<int> merge(const std::string& path);
     std::optional<int> save();
     std::optional<int> netsync();
+    void compileXml(const std::string& folder);
     std::optional<int> render(const std::string& picturePath);
 
     Messages& messages_;

@@ -60,6 +60,31 @@ TEST_F(BatchProcess, CompileXmlWithoutTheCompilerSaysWhereToSetIt) {
                                     "the where it is!\n(in the XML Objects tab)\n");
 }
 
+TEST_F(BatchProcess, CompileXmlCompilesTheTilesAndTheModelsOfTheFoldersCustomLibrary) {
+    fs::path texture = folder.path() / "Texture";
+    fs::create_directories(texture);
+    fs::create_directories(folder.path() / "Scenery");
+    fs::path compiler = folder.path() / "compiler.sh";
+    fs::path log = folder.path() / "compiled.log";
+    writeFile(compiler, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.string() + "'\n: > \"${1%.xml}.bgl\"\n");
+    fs::permissions(compiler, fs::perms::owner_all);
+    writeFile(folder.path() / "Sylva.ini", "[XMLObjects]\nbglcomp=" + compiler.string() + "\n");
+    writeFile(texture / "000000000000000xm.xml",
+              "<SceneryObject lat='89.99' lon='-179.99' alt='0' pitch='0' bank='0' heading='0' "
+              "altitudeIsAgl='TRUE' imageComplexity='NORMAL'><LibraryObject "
+              "name='0123456789ABCDEF0123456789ABCDEF' scale='1.0' /></SceneryObject>");
+    writeFile(texture / "Sylva_Library.xml",
+              "<?xml version=\"1.0\" ?>\n<SYLVA>\n  <LIBRARYOBJECT>\n    <NAME>Barn</NAME>\n"
+              "    <GUID>0123456789ABCDEF0123456789ABCDEF</GUID>\n    <MDL>barn.mdl</MDL>\n"
+              "  </LIBRARYOBJECT>\n</SYLVA>\n");
+
+    ProcessResult result = run({"-compileXML", texture.string()});
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    std::string compiled = readFile(log);
+    EXPECT_NE(compiled.find("Sylva_0"), std::string::npos) << compiled;
+    EXPECT_NE(compiled.find("Sylva_Objects.xml"), std::string::npos) << compiled;
+}
+
 TEST_F(BatchProcess, NetsyncWithoutAServerFailsWithItsMessage) {
     ProcessResult result = run({"-netsync"});
     EXPECT_NE(result.exitStatus, 0);
