@@ -117,6 +117,7 @@ void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_
 
 std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool post, std::string_view data) {
     lastStatus_ = 0;
+    lastAnswerCut_ = false;
     answer_.clear();
     std::optional<std::string> target = requestUrl(url);
     if (!target) {
@@ -144,8 +145,9 @@ std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool po
     if (result != CURLE_OK && status == 0)
         return std::nullopt;
     // An answer cut off in the middle is returned as far as it came, with the error kept.
-    std::string text = answer_.substr(0, answer_.find('\0'));
-    return text;
+    std::size_t zero = answer_.find('\0');
+    lastAnswerCut_ = zero != std::string::npos;
+    return answer_.substr(0, zero);
 }
 
 } // namespace sylva

@@ -23,6 +23,7 @@ class HttpRetriever final : public Retriever {
     std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) override;
     long lastError() const override { return lastError_; }
     long lastStatus() const override { return lastStatus_; }
+    bool lastAnswerCut() const override { return lastAnswerCut_; }
     void setCancelFlag(const std::atomic<bool>* flag) override { cancel_ = flag; }
 
     // Trusts the certificate authorities of this PEM file as well as the system's, for
@@ -50,6 +51,7 @@ class HttpRetriever final : public Retriever {
     long stallSeconds_ = 60;
     long lastError_ = 0;
     long lastStatus_ = 0;
+    bool lastAnswerCut_ = false;
     const std::atomic<bool>* cancel_ = nullptr;
 };
 

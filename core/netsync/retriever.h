@@ -21,6 +21,8 @@ class Retriever {
     virtual long lastError() const = 0;
     // The HTTP status of the last answer, 0 when none arrived.
     virtual long lastStatus() const = 0;
+    // Whether a zero byte ended the text of the last answer before the end of its body.
+    virtual bool lastAnswerCut() const = 0;
     // While the flag is set, a running request gives up as soon as it can, and new ones fail.
     virtual void setCancelFlag(const std::atomic<bool>* flag) = 0;
 };

@@ -271,8 +271,9 @@ bool SyncEngine::downloadFile(const SyncEntry& row, const std::string& fileName,
         log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(answer) + " !!");
         return false;
     }
-    // An empty or malformed answer (an error page, say) must never replace the local tile.
-    std::optional<std::string> bytes = hexDecode(*answer);
+    // An empty or malformed answer (an error page, say, or one a zero byte cut short) must never
+    // replace the local tile.
+    std::optional<std::string> bytes = retriever_.lastAnswerCut() ? std::nullopt : hexDecode(*answer);
     if (!bytes || bytes->empty()) {
         log_.append(">> !! Download of '" + fileName + "' failed: the answer is not the file's bytes !!");
         return false;

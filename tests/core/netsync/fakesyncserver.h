@@ -36,10 +36,15 @@ class FakeSyncServer final : public Retriever {
             answer = {std::nullopt, 0, 42}; // a cancelled request gives up, as a real one does
         lastStatus_ = answer.text ? answer.status : 0;
         lastError_ = answer.error;
+        // A zero byte ends the text, as it does for the real retriever.
+        lastAnswerCut_ = answer.text && answer.text->find('\0') != std::string::npos;
+        if (lastAnswerCut_)
+            answer.text->erase(answer.text->find('\0'));
         return answer.text;
     }
     long lastError() const override { return lastError_; }
     long lastStatus() const override { return lastStatus_; }
+    bool lastAnswerCut() const override { return lastAnswerCut_; }
     void setCancelFlag(const std::atomic<bool>* flag) override { cancel = flag; }
 
     static std::map<std::string, std::string> formFields(std::string_view body) {
@@ -91,6 +96,7 @@ class FakeSyncServer final : public Retriever {
     }
 
     long lastStatus_ = 0;
+    bool lastAnswerCut_ = false;
     long lastError_ = 0;
 };
 

@@ -219,6 +219,10 @@ TEST_F(SyncEngineTest, AFailedDownloadKeepsTheLocalTile) {
         {"error status", {"4142", 500}},
         {"no answer", {std::nullopt, 0, 28}},
         {"answer cut off", {"4142", 200, 18}},
+        {"a zero byte inside",
+         {std::string("4142\0"
+                      "4344",
+                      9)}},
     };
     for (const Case& c : cases) {
         server.files[std::string(kTileA) + "an.agn"] = {kBytesA, "20090101000000"};
