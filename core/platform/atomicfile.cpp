@@ -70,12 +70,11 @@ mode_t modeFor(const std::filesystem::path& path) {
 
 WriteResult failure() { return {false, std::strerror(errno)}; }
 
-} // namespace
-
-WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+// The temporary file is created for its owner only (mkstemp), so the bytes are never visible
+// with wider permissions than `mode`.
+WriteResult writeWithMode(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
     if (path.empty() || !path.has_filename())
         return {false, std::strerror(ENOENT)};
-    mode_t mode = modeFor(path);
     TemporaryFile temporary(path);
     if (!temporary.opened())
         return failure();
@@ -87,6 +86,16 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
         return failure();
     temporary.commit();
     return {true, {}};
+}
+
+} // namespace
+
+WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    return writeWithMode(path, bytes, modeFor(path));
+}
+
+WriteResult writePrivateFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    return writeWithMode(path, bytes, 0600);
 }
 
 bool readWholeFile(const std::filesystem::path& path, std::string& bytes) {

@@ -16,6 +16,10 @@ struct WriteResult {
 // Replaces (or creates) `path` with exactly `bytes`. An existing file keeps its permissions.
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// The same for a file only its owner may read (mode 0600), whatever the file had before; the
+// bytes are never readable by others, not even for a moment.
+WriteResult writePrivateFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
 // Reads a whole plain file; false when it is missing, not a plain file (a folder, a pipe, a
 // device), or cannot be opened or read.
 bool readWholeFile(const std::filesystem::path& path, std::string& bytes);

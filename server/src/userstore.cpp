@@ -96,12 +96,9 @@ std::optional<std::string> UserStore::addUser(const std::filesystem::path& file,
     std::string written;
     for (const auto& [user, userHash] : hashes)
         written += user + ":" + userHash + "\n";
-    WriteResult result = writeFileAtomically(file, written);
+    WriteResult result = writePrivateFileAtomically(file, written);
     if (!result.ok)
         return "cannot write the users file " + file.string() + ": " + result.error;
-    std::error_code ignored;
-    std::filesystem::permissions(
-        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
     return std::nullopt;
 }
 

@@ -99,6 +99,17 @@ TEST_F(AtomicFileTest, ReadsOnlyPlainFiles) {
     }
 }
 
+TEST_F(AtomicFileTest, PrivateFilesAreOwnerOnlyEvenOverAWiderOldFile) {
+    fs::path file = folder / "users";
+    ASSERT_TRUE(writeFileAtomically(file, "old").ok);
+    ::chmod(file.c_str(), 0644);
+    ASSERT_TRUE(writePrivateFileAtomically(file, "vfr:hash\n").ok);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    std::string content;
+    ASSERT_TRUE(readWholeFile(file, content));
+    EXPECT_EQ(content, "vfr:hash\n");
+}
+
 TEST_F(AtomicFileTest, MissingFolderAndEmptyPathFail) {
     EXPECT_FALSE(writeFileAtomically(folder / "absent" / "x.ini", "x").ok);
     EXPECT_FALSE(writeFileAtomically("", "x").ok);
