@@ -56,10 +56,11 @@ void TileDocument::openBitmap(const std::filesystem::path& path) {
     loadTile();
 }
 
-void TileDocument::askSave() {
+bool TileDocument::askSave() {
     if (tile.modified && tile.messages().askYesNo("Would you like to save your changes?")) {
-        saveTile();
+        return saveTile() == 0;
     }
+    return true;
 }
 
 int TileDocument::saveTile() {
@@ -82,7 +83,15 @@ int TileDocument::saveAs(const std::filesystem::path& path) {
 }
 
 void TileDocument::mergeAgn(const std::filesystem::path& path) {
-    tile.readTile(path.string());
+    const bool wasModified = tile.modified;
+    const bool hadFile = tile.hasFile;
+    if (tile.readTile(path.string()) == 0) {
+        tile.modified = true;
+        return;
+    }
+    // A file that could not be read leaves the open tile as it was.
+    tile.modified = wasModified;
+    tile.hasFile = hadFile;
 }
 
 std::filesystem::path TileDocument::bitmapForChosenFile(const std::filesystem::path& chosen) {

@@ -41,14 +41,17 @@ class TileDocument {
     void loadTile();
     // Sets the bitmap path, forgets the save targets and loads.
     void openBitmap(const std::filesystem::path& path);
-    // Offers to save unsaved changes; the caller goes on either way.
-    void askSave();
+    // Offers to save unsaved changes. There is no Cancel: the caller goes on unless the save
+    // that was asked for failed, when going on would throw the changes away; returns false then.
+    bool askSave();
     // Writes the tile to agnPath, or to every save target in order. Returns 0, or -1 when any
     // write failed (each failure has been reported).
     int saveTile();
     // Saves to another .agn file, which becomes the file later saves write to.
     int saveAs(const std::filesystem::path& path);
-    // Reads another .agn file's objects into the tile without emptying it first.
+    // Reads another .agn file's objects into the tile without emptying it first. The merged
+    // tile exists only here until it is saved, so it counts as changed; a file that cannot be
+    // read changes nothing.
     void mergeAgn(const std::filesystem::path& path);
 
     // The bitmap a chosen file stands for: an .agn file stands for the bitmap beside it.

@@ -274,8 +274,9 @@ void MainWindow::openRecentTile(int index) {
     if (path.isEmpty()) {
         return;
     }
-    view_->document().askSave();
-    view_->openTile(path);
+    if (view_->document().askSave()) {
+        view_->openTile(path);
+    }
 }
 
 NavigatorDialog* MainWindow::navigator() {
@@ -408,7 +409,9 @@ void MainWindow::setDocumentTitle(const QString& title) {
 }
 
 void MainWindow::onOpen() {
-    view_->document().askSave();
+    if (!view_->document().askSave()) {
+        return;
+    }
     const QString chosen = chooseFile(
         FileChoice::Open, QString::fromStdString(view_->document().bitmapPath.parent_path().string()));
     if (!chosen.isEmpty()) {
@@ -429,7 +432,9 @@ void MainWindow::onSaveAs() {
 }
 
 void MainWindow::onMergeAgn() {
-    view_->document().askSave();
+    if (!view_->document().askSave()) {
+        return;
+    }
     const QString chosen = chooseFile(
         FileChoice::MergeAgn, QString::fromStdString(view_->document().agnPath.parent_path().string()));
     if (chosen.isEmpty()) {
@@ -493,7 +498,11 @@ void MainWindow::saveLayout() const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    view_->document().askSave();
+    // The failed save has been reported; the window stays so the changes are not lost.
+    if (!view_->document().askSave()) {
+        event->ignore();
+        return;
+    }
     saveLayout();
     if (navigator_ != nullptr) {
         navigator_->close();

@@ -80,7 +80,9 @@ void TileView::goNeighbour(int east, int north) {
     if (!document_.isOpen()) {
         return;
     }
-    document_.askSave();
+    if (!document_.askSave()) {
+        return;
+    }
     document_.bitmapPath = document_.neighbourPath(east, north);
     document_.saveTargets.clear();
     loadTile(true);

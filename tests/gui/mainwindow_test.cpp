@@ -309,6 +309,22 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
               window->view()->document().bitmapPath.string() + " - Sylva");
 }
 
+TEST_F(MainWindowTest, AFailedSaveKeepsTheChangedTileAndTheWindow) {
+    auto window = openWindow();
+    window->view()->tile().pushUndo();
+    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->view()->document().agnPath = folder.bitmap.parent_path() / "missing" / "x.agn";
+    messages.reply = true;
+    window->navigator()->findChild<QPushButton*>("goE")->click();
+    EXPECT_EQ(window->view()->document().bitmapPath, folder.bitmap);
+    EXPECT_EQ(window->view()->tile().houses.size(), 1u);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(messages.asked.size(), 2u);
+    messages.reply = false;
+    EXPECT_TRUE(window->close());
+}
+
 TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
     auto window = openWindow();
     const std::filesystem::path other = folder.bitmap.parent_path() / "copy.agn";

@@ -63,6 +63,22 @@ TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
     EXPECT_TRUE(fs::exists(document.agnPath));
 }
 
+TEST_F(TileDocumentTest, AFailedSaveAskedForStopsTheCaller) {
+    TileDocument document(messages, nullptr);
+    document.openBitmap(folder / "003321112320000su.bmp");
+    document.tile.pushUndo();
+    messages.reply = false;
+    EXPECT_TRUE(document.askSave());
+    messages.reply = true;
+    EXPECT_TRUE(document.askSave());
+    document.tile.pushUndo();
+    document.agnPath = folder / "missing" / "003321112320000an.agn";
+    EXPECT_FALSE(document.askSave());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().rfind("Could not open file!\n", 0), 0u) << messages.shown.back();
+    EXPECT_TRUE(document.tile.modified);
+}
+
 TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
     TileDocument document(messages, nullptr);
     const std::vector<fs::path> targets{folder / "a" / "003321112320000an.agn",
@@ -107,6 +123,21 @@ TEST_F(TileDocumentTest, MergeAppendsWithoutEmptying) {
     document.openBitmap(folder / "003321112320000su.bmp");
     document.mergeAgn(folder / "other.agn");
     EXPECT_EQ(document.tile.houses.size(), 5u);
+    // The merged objects are only in memory: closing must offer to save them.
+    EXPECT_TRUE(document.tile.modified);
+}
+
+TEST_F(TileDocumentTest, AMergeFromAnUnreadableFileLeavesTheTileAsItWas) {
+    writeAgn(folder / "003321112320000an.agn", 2);
+    TileDocument document(messages, nullptr);
+    document.openBitmap(folder / "003321112320000su.bmp");
+    for (const bool changed : {false, true}) {
+        document.tile.modified = changed;
+        document.mergeAgn(folder / "missing.agn");
+        EXPECT_EQ(document.tile.modified, changed);
+        EXPECT_TRUE(document.tile.hasFile);
+        EXPECT_EQ(document.tile.houses.size(), 2u);
+    }
 }
 
 struct ChosenCase {
