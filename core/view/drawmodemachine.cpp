@@ -382,7 +382,10 @@ void DrawModeMachine::leftUp(const MouseInput& input) {
         host_.redraw();
         break;
     case DrawMode::VegArea:
-        if (dragState_ != DragState::Collecting) {
+        // Only a band this mode's press began becomes an area: a release that no press of the
+        // mode led to (the one after a double click, a gesture begun in another mode) would
+        // add the last band again.
+        if (dragState_ == DragState::Dragging) {
             tile_.pushUndo();
             tile_.addVegArea(drawnObject_);
             dragState_ = DragState::Idle;

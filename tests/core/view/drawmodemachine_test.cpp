@@ -338,6 +338,27 @@ TEST(DrawModeMachineVegetation, ClickWithoutDragAddsAZeroSizeArea) {
     EXPECT_FALSE(f.host.captured);
 }
 
+TEST(DrawModeMachineVegetation, OnlyAReleaseEndingTheModesOwnBandAddsAnArea) {
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        std::size_t areas;
+    } cases[] = {
+        {"double click", {down(400, 300), up(400, 300), {Act::DoubleClick, 400, 300}, up(400, 300)}, 1},
+        {"release without press", {up(400, 300)}, 0},
+        {"band begun in Select",
+         {choose(ModeCommand::Select), down(100, 100), move(300, 300), choose(ModeCommand::SimpleVegArea),
+          up(300, 300)},
+         0},
+    };
+    for (const auto& c : cases) {
+        test::ViewFixture f;
+        f.machine.command(ModeCommand::SimpleVegArea);
+        play(f.machine, c.steps);
+        EXPECT_EQ(f.tile.vegAreas.size(), c.areas) << c.name;
+    }
+}
+
 TEST(DrawModeMachineVegetation, SingleTreeNeedsACornerOnTheTile) {
     const struct {
         int x;
