@@ -33,6 +33,12 @@ QRgb pixelOf(const TileBitmap& bitmap, const std::uint8_t* row, int x) {
     }
 }
 
+// Pictures of fewer than 8 bits per pixel pack several pixels into a byte, so a row takes the
+// bytes its bits need rounded up.
+std::size_t packedRowBytes(const TileBitmap& bitmap) {
+    return (static_cast<std::size_t>(bitmap.width()) * bitmap.bitCount() + 7) / 8;
+}
+
 bool isShowable(std::uint16_t bitCount) {
     return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
            bitCount == 32;
@@ -46,7 +52,7 @@ QImage imageFromBitmap(const TileBitmap& bitmap) {
     }
     const int width = bitmap.width();
     const int height = bitmap.height();
-    const std::size_t rowBytes = bitmap.rowBytes();
+    const std::size_t rowBytes = packedRowBytes(bitmap);
     const auto pixels = bitmap.pixels();
     if (pixels.size() < rowBytes * static_cast<std::size_t>(height)) {
         return {};
