@@ -68,10 +68,11 @@ int writeTilePicture(const TilePictureInput& input, const std::filesystem::path&
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    const WriteResult written =
-        writeFileAtomically(pngPath, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
-    if (!written.ok) {
+    // An encoder that fails (no PNG plug-in, no memory) must not leave an empty file behind.
+    const bool encoded = picture.save(&buffer, "PNG");
+    if (!encoded ||
+        !writeFileAtomically(pngPath, std::string_view(png.constData(), static_cast<std::size_t>(png.size())))
+             .ok) {
         messages.show(formatMessage("Could not write file\n%s", {pngPath.string()}));
         return -1;
     }
