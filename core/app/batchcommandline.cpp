@@ -24,8 +24,8 @@ std::optional<std::string> commandWord(std::string_view argument) {
 
 bool takesNoParameter(std::string_view command) {
     static constexpr std::array<std::string_view, 11> words = {
-        "save", "autoveg", "optimise", "?", "h", "help", "deletevegs", "deletehouses", "deleterowhouses",
-        "deletelibobjects", "netsync"};
+        "save",         "autoveg",         "optimise",         "?",      "h", "help", "deletevegs",
+        "deletehouses", "deleterowhouses", "deletelibobjects", "netsync"};
     return std::find(words.begin(), words.end(), command) != words.end();
 }
 

@@ -15,7 +15,7 @@ namespace sylva {
 // Carries out one command word (lower case, without its leading "-") with its parameter.
 // Returns an exit status when the process must end at once.
 class BatchCommands {
-public:
+  public:
     virtual ~BatchCommands() = default;
     virtual std::optional<int> run(const std::string& command, const std::string& parameter) = 0;
 };
@@ -24,7 +24,7 @@ public:
 bool takesNoParameter(std::string_view command);
 
 class BatchCommandLine {
-public:
+  public:
     explicit BatchCommandLine(BatchCommands& commands) : commands_(commands) {}
 
     // Handles every argument in turn; returns the process exit status.
@@ -32,7 +32,7 @@ public:
 
     const std::string& pendingCommand() const { return pendingCommand_; }
 
-private:
+  private:
     std::optional<int> handle(const std::string& argument);
     std::optional<int> execute(const std::string& parameter);
 

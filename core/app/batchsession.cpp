@@ -2,8 +2,8 @@
 
 #include "core/app/usagetext.h"
 #include "core/generators/forestdetection.h"
-#include "core/model/xmlobjectsfile.h"
 #include "core/generators/vegoptimisation.h"
+#include "core/model/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
 #include "core/platform/companionfile.h"
 #include "core/xml/xmlcompiler.h"

@@ -12,7 +12,7 @@
 namespace sylva {
 
 class BatchSession final : public BatchCommands {
-public:
+  public:
     explicit BatchSession(Messages& messages, TileRenderer renderer = {});
 
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
@@ -20,7 +20,7 @@ public:
     const AutogenTile& tile() const { return tile_; }
     const std::string& agnPath() const { return agnPath_; }
 
-private:
+  private:
     std::optional<int> open(const std::string& bitmapPath);
     std::optional<int> merge(const std::string& path);
     std::optional<int> save();

@@ -12,8 +12,8 @@ class Messages;
 class TileBitmap;
 
 // Paints the tile into a picture file; returns 0, or -1 after a message.
-using TileRenderer = std::function<int(const AutogenTile& tile, const TileBitmap& bitmap,
-                                       const std::string& bitmapPath, const std::string& picturePath,
-                                       Messages& messages)>;
+using TileRenderer =
+    std::function<int(const AutogenTile& tile, const TileBitmap& bitmap, const std::string& bitmapPath,
+                      const std::string& picturePath, Messages& messages)>;
 
 } // namespace sylva

@@ -3,13 +3,13 @@
 // object clipboard.
 #pragma once
 
+#include "core/dialogs/placemarks.h"
 #include "core/model/agnfile.h"
 #include "core/model/autogenobject.h"
 #include "core/model/autogenparameters.h"
 #include "core/model/objectclipboard.h"
 #include "core/model/objectlist.h"
 #include "core/model/undohistory.h"
-#include "core/dialogs/placemarks.h"
 #include "core/platform/messages.h"
 #include "core/settings/inifile.h"
 #include "core/settings/settings.h"
@@ -17,8 +17,8 @@
 #include "core/xml/objectlibrary.h"
 
 #include <cstdint>
-#include <optional>
 #include <filesystem>
+#include <optional>
 
 namespace sylva {
 

@@ -90,8 +90,7 @@ float attributeNumber(const XmlNode& node, std::string_view name) {
 }
 
 AutogenObject sceneryObject(const XmlNode& element, const ObjectLibrary& library, TileEdges edges) {
-    const std::string name =
-        upperCase(element.childAttributeValue("libraryobject", "name").value_or(""));
+    const std::string name = upperCase(element.childAttributeValue("libraryobject", "name").value_or(""));
     const auto scale =
         static_cast<float>(readDecimal(element.childAttributeValue("libraryobject", "scale").value_or("")));
     const float lat = attributeNumber(element, "lat");
@@ -113,8 +112,7 @@ AutogenObject sceneryObject(const XmlNode& element, const ObjectLibrary& library
     object.pitch = attributeNumber(element, "pitch");
     object.altitude = attributeNumber(element, "alt");
     object.altitudeIsAgl = element.attributeValue("altitudeisagl").value_or("") == "true";
-    object.imageComplexity =
-        upperCase(element.attributeValue("imagecomplexity").value_or(""));
+    object.imageComplexity = upperCase(element.attributeValue("imagecomplexity").value_or(""));
     object.selected = 0;
     return object;
 }

@@ -12,7 +12,7 @@ namespace {
 
 // Closes a descriptor and removes the temporary file unless the save was committed.
 class TemporaryFile {
-public:
+  public:
     explicit TemporaryFile(const std::filesystem::path& target) {
         std::string pattern = target.string() + ".tmp-XXXXXX";
         name_.assign(pattern.begin(), pattern.end());
@@ -39,7 +39,7 @@ public:
     }
     void commit() { committed_ = true; }
 
-private:
+  private:
     std::string name_;
     int fd_ = -1;
     bool created_ = false;
@@ -68,7 +68,9 @@ mode_t modeFor(const std::filesystem::path& path) {
     return 0666 & ~mask;
 }
 
-WriteResult failure() { return {false, std::strerror(errno)}; }
+WriteResult failure() {
+    return {false, std::strerror(errno)};
+}
 
 // The temporary file is created for its owner only (mkstemp), so the bytes are never visible
 // with wider permissions than `mode`.
@@ -78,7 +80,8 @@ WriteResult writeWithMode(const std::filesystem::path& path, std::string_view by
     TemporaryFile temporary(path);
     if (!temporary.opened())
         return failure();
-    if (!writeAll(temporary.fd(), bytes) || ::fchmod(temporary.fd(), mode) != 0 || ::fsync(temporary.fd()) != 0)
+    if (!writeAll(temporary.fd(), bytes) || ::fchmod(temporary.fd(), mode) != 0 ||
+        ::fsync(temporary.fd()) != 0)
         return failure();
     if (!temporary.close())
         return failure();

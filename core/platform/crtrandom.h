@@ -8,7 +8,7 @@
 namespace sylva {
 
 class CrtRandom {
-public:
+  public:
     static constexpr int maxValue = 32767;
 
     void seed(std::uint32_t value) { state_ = value; }
@@ -17,7 +17,7 @@ public:
         return static_cast<int>((state_ >> 16) & 0x7FFFu);
     }
 
-private:
+  private:
     std::uint32_t state_ = 1;
 };
 

@@ -10,7 +10,7 @@
 namespace sylva {
 
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     // A message with an OK button.
     virtual void show(std::string_view text) = 0;
@@ -21,14 +21,14 @@ public:
 // Batch mode: every message goes to standard error; questions are answered No,
 // since nobody is there to answer them.
 class StandardErrorMessages final : public Messages {
-public:
+  public:
     void show(std::string_view text) override;
     bool askYesNo(std::string_view text) override;
 };
 
 // Tests: remembers every text in order and answers questions from a preset reply.
 class RecordedMessages final : public Messages {
-public:
+  public:
     void show(std::string_view text) override { shown.emplace_back(text); }
     bool askYesNo(std::string_view text) override {
         asked.emplace_back(text);

@@ -79,7 +79,8 @@ class PrivateFolder {
 };
 
 bool endsWithNoCase(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && equalIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
+    return text.size() >= suffix.size() &&
+           equalIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 // Only names that start with 15 digits reach the script; a tile listed twice (say "…xm.xml"

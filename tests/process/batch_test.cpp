@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class BatchProcess : public ::testing::Test {
-protected:
+  protected:
     ProcessResult run(const std::vector<std::string>& arguments) {
         return runSylva(arguments, folder.path(),
                         {"XDG_CONFIG_HOME=" + (folder.path() / ".config").string(),
@@ -56,8 +56,9 @@ TEST_F(BatchProcess, CompileXmlWithoutTheCompilerSaysWhereToSetIt) {
     fs::create_directories(folder.path() / "Texture");
     ProcessResult result = run({"-compileXML", (folder.path() / "Texture").string()});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardError, "Sorry, but I can't find bglcomp.exe!\nPlease go to the preferences and show me "
-                                    "the where it is!\n(in the XML Objects tab)\n");
+    EXPECT_EQ(result.standardError,
+              "Sorry, but I can't find bglcomp.exe!\nPlease go to the preferences and show me "
+              "the where it is!\n(in the XML Objects tab)\n");
 }
 
 TEST_F(BatchProcess, CompileXmlCompilesTheTilesAndTheModelsOfTheFoldersCustomLibrary) {
@@ -66,7 +67,8 @@ TEST_F(BatchProcess, CompileXmlCompilesTheTilesAndTheModelsOfTheFoldersCustomLib
     fs::create_directories(folder.path() / "Scenery");
     fs::path compiler = folder.path() / "compiler.sh";
     fs::path log = folder.path() / "compiled.log";
-    writeFile(compiler, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.string() + "'\n: > \"${1%.xml}.bgl\"\n");
+    writeFile(compiler,
+              "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.string() + "'\n: > \"${1%.xml}.bgl\"\n");
     fs::permissions(compiler, fs::perms::owner_all);
     writeFile(folder.path() / "Sylva.ini", "[XMLObjects]\nbglcomp=" + compiler.string() + "\n");
     writeFile(texture / "000000000000000xm.xml",

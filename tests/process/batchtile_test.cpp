@@ -31,7 +31,7 @@ std::string uniformBmp(int side, std::uint8_t red, std::uint8_t green, std::uint
 }
 
 class BatchTileProcess : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         tiles = folder.path() / "Tiles";
         fs::create_directories(tiles);
@@ -77,7 +77,8 @@ TEST_F(BatchTileProcess, OpenAutovegSaveCoversAForestTileWithVegetation) {
 TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneKindEach) {
     AutogenTile other(messages);
     AutogenObject square;
-    square.corners = {TilePoint{0.2f, 0.2f}, TilePoint{0.3f, 0.2f}, TilePoint{0.3f, 0.3f}, TilePoint{0.2f, 0.3f}};
+    square.corners = {TilePoint{0.2f, 0.2f}, TilePoint{0.3f, 0.2f}, TilePoint{0.3f, 0.3f},
+                      TilePoint{0.2f, 0.3f}};
     other.addHouse(square);
     other.addRowHouse(square);
     other.addVegArea(square);
@@ -103,13 +104,16 @@ TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneK
 TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
     AutogenTile other(messages);
     AutogenObject square;
-    square.corners = {TilePoint{0.2f, 0.2f}, TilePoint{0.3f, 0.2f}, TilePoint{0.3f, 0.3f}, TilePoint{0.2f, 0.3f}};
+    square.corners = {TilePoint{0.2f, 0.2f}, TilePoint{0.3f, 0.2f}, TilePoint{0.3f, 0.3f},
+                      TilePoint{0.2f, 0.3f}};
     other.addHouse(square);
     ASSERT_EQ(other.writeTile(tiles / "00332111232an.agn"), 0);
     fs::path second = folder.path() / "00332111233su.bmp";
     writeFile(second, uniformBmp(8, 200, 200, 200));
 
-    ASSERT_EQ(run({"-open", (tiles / "00332111232su.bmp").string(), "-open", second.string(), "-save"}).exitStatus, 0);
+    ASSERT_EQ(
+        run({"-open", (tiles / "00332111232su.bmp").string(), "-open", second.string(), "-save"}).exitStatus,
+        0);
     AutogenTile saved(messages);
     ASSERT_EQ(saved.readTile(folder.path() / "00332111233an.agn"), 0);
     EXPECT_TRUE(saved.houses.empty());
@@ -118,7 +122,8 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
 TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
     AutogenTile other(messages);
     AutogenObject large;
-    large.corners = {TilePoint{0.1f, 0.1f}, TilePoint{0.6f, 0.1f}, TilePoint{0.6f, 0.6f}, TilePoint{0.1f, 0.6f}};
+    large.corners = {TilePoint{0.1f, 0.1f}, TilePoint{0.6f, 0.1f}, TilePoint{0.6f, 0.6f},
+                     TilePoint{0.1f, 0.6f}};
     other.addVegArea(large);
     ASSERT_EQ(other.writeTile(tiles / "00332111232an.agn"), 0);
 
@@ -138,7 +143,8 @@ std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
 TEST_F(BatchTileProcess, RenderPaintsTheTileWithItsNeighboursIntoAPng) {
     fs::path picture = folder.path() / "out" / "tile.png";
     fs::create_directories(picture.parent_path());
-    ProcessResult result = run({"-open", (tiles / "00332111232su.bmp").string(), "-autoveg", "-render", picture.string()});
+    ProcessResult result =
+        run({"-open", (tiles / "00332111232su.bmp").string(), "-autoveg", "-render", picture.string()});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
     std::string png = readFile(picture);
     ASSERT_GE(png.size(), 24u);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <spawn.h>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,7 +52,9 @@ ProcessResult runSylva(const std::vector<std::string>& arguments, const fs::path
     std::vector<std::string> env = mergedEnvironment(environment);
     // No display may be needed: the batch command line must never open a window.
     env.erase(std::remove_if(env.begin(), env.end(),
-                             [](const std::string& e) { return e.starts_with("DISPLAY=") || e.starts_with("WAYLAND_DISPLAY="); }),
+                             [](const std::string& e) {
+                                 return e.starts_with("DISPLAY=") || e.starts_with("WAYLAND_DISPLAY=");
+                             }),
               env.end());
 
     pid_t child = ::fork();

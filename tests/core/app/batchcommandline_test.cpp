@@ -9,7 +9,7 @@ namespace {
 
 // Records the commands as they run; "fail" asks the process to end with status 255.
 class RecordingCommands final : public BatchCommands {
-public:
+  public:
     std::optional<int> run(const std::string& command, const std::string& parameter) override {
         ran.push_back(command + "(" + parameter + ")");
         if (command == "fail")
@@ -39,7 +39,10 @@ TEST_P(BatchArguments, RunTheCommandsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BatchArguments,
     ::testing::Values(
-        ArgumentCase{"UpperCaseWords", {"-OPEN", "x/00332111232SU.BMP", "-SAVE"}, {"open(x/00332111232SU.BMP)", "save()"}, 0},
+        ArgumentCase{"UpperCaseWords",
+                     {"-OPEN", "x/00332111232SU.BMP", "-SAVE"},
+                     {"open(x/00332111232SU.BMP)", "save()"},
+                     0},
         ArgumentCase{"LoneOpenNeverRuns", {"-open"}, {}, 0},
         ArgumentCase{"LonePlainArgumentDoesNothing", {"file.bmp"}, {}, 0},
         ArgumentCase{"HelpRunsAtOnce", {"-help"}, {"help()"}, 0},
@@ -55,8 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"deletevegs()", "deletehouses()", "deleterowhouses()", "deletelibobjects()"},
                      0},
         ArgumentCase{"DoubleDashIsACommandWord", {"--open", "a"}, {"open(a)"}, 0},
-        ArgumentCase{"SlashStartsAPathNotACommand", {"-open", "/tiles/00332111232su.bmp"}, {"open(/tiles/00332111232su.bmp)"}, 0},
-        ArgumentCase{"UnknownWordTakesItsParameter", {"-frobnicate", "x", "-save"}, {"frobnicate(x)", "save()"}, 0},
+        ArgumentCase{"SlashStartsAPathNotACommand",
+                     {"-open", "/tiles/00332111232su.bmp"},
+                     {"open(/tiles/00332111232su.bmp)"},
+                     0},
+        ArgumentCase{
+            "UnknownWordTakesItsParameter", {"-frobnicate", "x", "-save"}, {"frobnicate(x)", "save()"}, 0},
         ArgumentCase{"FailureEndsTheRun", {"-fail", "x", "-save"}, {"fail(x)"}, 255},
         ArgumentCase{"LoneDashIsAnEmptyWord", {"-", "x"}, {}, 0}),
     [](const ::testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.name); });

@@ -21,7 +21,8 @@ TEST_P(CompanionFileTest, DerivesTheCompanionInTheSameFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, CompanionFileTest,
-    ::testing::Values(CompanionCase{"/data/Tiles/00332111232su.bmp", "su.bmp", "an.agn", "/data/Tiles/00332111232an.agn"},
+    ::testing::Values(CompanionCase{"/data/Tiles/00332111232su.bmp", "su.bmp", "an.agn",
+                                    "/data/Tiles/00332111232an.agn"},
                       CompanionCase{"x/00332111232SU.BMP", "su.bmp", "an.agn", "x/00332111232an.agn"},
                       CompanionCase{"/t/00332111232an.agn", "an.agn", "xm.xml", "/t/00332111232xm.xml"},
                       CompanionCase{"00332111232an.agn", "an.agn", "su.bmp", "00332111232su.bmp"},
