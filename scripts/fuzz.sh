@@ -3,7 +3,7 @@
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target name ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --fuzz
 seconds="${1:-60}"
 shift || true
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
