@@ -5,7 +5,7 @@ set -euo pipefail
 
 # Usage: scripts/install-deps.sh [--fuzz]   (--fuzz adds clang and its fuzzer runtime)
 packages=(
-  build-essential cmake ninja-build clang-format
+  build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-svg-dev libqt6svg6
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
   libsodium-dev libstb-dev libcpp-httplib-dev
