@@ -30,6 +30,13 @@ std::string uniformBmp(int side, std::uint8_t red, std::uint8_t green, std::uint
     return {bytes.begin(), bytes.end()};
 }
 
+// An axis-aligned object from (x0, y0) to (x1, y1) in tile units.
+AutogenObject square(float x0, float y0, float x1, float y1) {
+    AutogenObject object;
+    object.corners = {TilePoint{x0, y0}, TilePoint{x1, y0}, TilePoint{x1, y1}, TilePoint{x0, y1}};
+    return object;
+}
+
 class BatchTileProcess : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -76,12 +83,9 @@ TEST_F(BatchTileProcess, OpenAutovegSaveCoversAForestTileWithVegetation) {
 
 TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneKindEach) {
     AutogenTile other(messages);
-    AutogenObject square;
-    square.corners = {TilePoint{0.2f, 0.2f}, TilePoint{0.3f, 0.2f}, TilePoint{0.3f, 0.3f},
-                      TilePoint{0.2f, 0.3f}};
-    other.addHouse(square);
-    other.addRowHouse(square);
-    other.addVegArea(square);
+    other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
+    other.addRowHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
+    other.addVegArea(square(0.2f, 0.2f, 0.3f, 0.3f));
     ASSERT_EQ(other.writeTile(folder.path() / "otheran.agn"), 0);
 
     std::string bitmap = (tiles / "00332111232su.bmp").string();
@@ -103,10 +107,7 @@ TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneK
 
 TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
     AutogenTile other(messages);
-    AutogenObject square;
-    square.corners = {TilePoint{0.2f, 0.2f}, TilePoint{0.3f, 0.2f}, TilePoint{0.3f, 0.3f},
-                      TilePoint{0.2f, 0.3f}};
-    other.addHouse(square);
+    other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
     ASSERT_EQ(other.writeTile(tiles / "00332111232an.agn"), 0);
     fs::path second = folder.path() / "00332111233su.bmp";
     writeFile(second, uniformBmp(8, 200, 200, 200));
@@ -121,10 +122,7 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
 
 TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
     AutogenTile other(messages);
-    AutogenObject large;
-    large.corners = {TilePoint{0.1f, 0.1f}, TilePoint{0.6f, 0.1f}, TilePoint{0.6f, 0.6f},
-                     TilePoint{0.1f, 0.6f}};
-    other.addVegArea(large);
+    other.addVegArea(square(0.1f, 0.1f, 0.6f, 0.6f));
     ASSERT_EQ(other.writeTile(tiles / "00332111232an.agn"), 0);
 
     ProcessResult result = run({"-open", (tiles / "00332111232su.bmp").string(), "-optimise", "-save"});
