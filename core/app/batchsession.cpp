@@ -3,7 +3,7 @@
 #include "core/app/usagetext.h"
 #include "core/generators/forestdetection.h"
 #include "core/generators/vegoptimisation.h"
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
 #include "core/platform/companionfile.h"
 #include "core/library/xmlcompiler.h"

@@ -2,7 +2,7 @@
 
 #include "core/model/agnmessages.h"
 #include "core/model/geometry.h"
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 #include "core/platform/atomicfile.h"
 
 #include <algorithm>

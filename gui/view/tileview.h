@@ -6,7 +6,7 @@
 #include "core/view/drawmodemachine.h"
 #include "core/view/editcommands.h"
 #include "core/view/statuspanes.h"
-#include "core/view/tiledocument.h"
+#include "core/document/tiledocument.h"
 #include "core/view/tileshapetools.h"
 #include "core/view/viewcolours.h"
 #include "core/view/viewgeometry.h"

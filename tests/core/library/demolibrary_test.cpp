@@ -1,5 +1,5 @@
 // The demo tile set's libraries and XML objects work without the simulator installed.
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 #include "core/library/objectlibrary.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The per-tile XML objects file: its exact text, headings, and reading objects back in place.
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 
 #include "core/model/geometry.h"
 #include "core/platform/atomicfile.h"

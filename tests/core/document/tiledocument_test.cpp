@@ -1,4 +1,4 @@
-#include "core/view/tiledocument.h"
+#include "core/document/tiledocument.h"
 
 #include "core/platform/atomicfile.h"
 

@@ -1,7 +1,7 @@
 // Saving and opening a tile carries its XML objects file and the custom library along.
 #include "core/model/autogentile.h"
 #include "core/model/geometry.h"
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 
 #include <gtest/gtest.h>
 

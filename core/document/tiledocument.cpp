@@ -1,5 +1,5 @@
 // Loading and saving the tile the editor shows.
-#include "core/view/tiledocument.h"
+#include "core/document/tiledocument.h"
 
 #include "core/platform/companionfile.h"
 #include "core/platform/fileignoringcase.h"
