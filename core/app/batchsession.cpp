@@ -5,8 +5,6 @@
 #include "core/generators/vegoptimisation.h"
 #include "core/library/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
-#include "core/platform/companionfile.h"
-#include "core/library/xmlcompiler.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -15,31 +13,31 @@
 namespace sylva {
 
 BatchSession::BatchSession(Messages& messages, TileRenderer renderer)
-    : messages_(messages), tile_(messages, SettingsEnvironment::current()), renderer_(std::move(renderer)) {
-    tile_.clearObjects();
-}
+    : messages_(messages), document_(messages, SettingsEnvironment::current()),
+      renderer_(std::move(renderer)) {}
 
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
+    AutogenTile& tile = document_.tile;
     if (command == "open")
         return open(parameter);
     if (command == "merge")
-        return merge(parameter);
-    if (command == "save")
-        return save();
-    if (command == "deletevegs")
-        tile_.vegAreas.clear();
+        document_.mergeAgn(parameter);
+    else if (command == "save")
+        document_.saveTile();
+    else if (command == "deletevegs")
+        tile.vegAreas.clear();
     else if (command == "deletehouses")
-        tile_.houses.clear();
+        tile.houses.clear();
     else if (command == "deleterowhouses")
-        tile_.rowHouses.clear();
+        tile.rowHouses.clear();
     else if (command == "deletelibobjects")
-        tile_.libObjects.clear();
+        tile.libObjects.clear();
     else if (command == "?" || command == "h" || command == "help")
         std::cout << usageText << std::endl;
     else if (command == "autoveg")
-        detectForests(tile_, bitmap_);
+        detectForests(document_.bitmap, document_.settings.autoVeg, tile.vegAreas);
     else if (command == "optimise")
-        optimiseVegAreas(tile_);
+        optimiseVegAreas(tile.vegAreas, document_.settings.vegOptimise);
     else if (command == "render")
         return render(parameter);
     else if (command == "netsync")
@@ -50,13 +48,13 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
 }
 
 std::optional<int> BatchSession::netsync() {
-    const NetSyncSettings& sync = tile_.settings.netSync;
+    const NetSyncSettings& sync = document_.settings.netSync;
     NetsyncConfig config;
     config.userName = sync.name;
     config.password = sync.pass;
     config.scriptUrl = sync.script;
     config.localDirectory = sync.dir;
-    config.xmlLocation = tile_.settings.xmlObjects.location;
+    config.xmlLocation = document_.settings.xmlObjects.location;
     if (const char* caFile = std::getenv("SYLVA_NETSYNC_CA_FILE"))
         config.extraCaFile = caFile;
     int status = runNetsyncBatch(config, std::cout, messages_);
@@ -65,13 +63,8 @@ std::optional<int> BatchSession::netsync() {
 }
 
 std::optional<int> BatchSession::open(const std::string& bitmapPath) {
-    agnPath_ = companionFile(bitmapPath, "su.bmp", "an.agn").string();
-    bitmapPath_ = bitmapPath;
-    tile_.clearObjects();
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
-    tile_.readTile(agnPath_);
-    PictureInfo info;
-    if (!loadTileBitmap(bitmap_, bitmapPath, tile_.settings.flipBitmap, info)) {
+    if (!document_.openBitmap(bitmapPath)) {
         messages_.show(formatMessage("Could not open file\n%s", {bitmapPath}));
         return 255;
     }
@@ -83,7 +76,7 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
         messages_.show("This build of Sylva has no editor, so it cannot paint tiles.");
         return 255;
     }
-    if (renderer_(tile_, bitmap_, bitmapPath_, picturePath, messages_) != 0)
+    if (renderer_(document_, picturePath, messages_) != 0)
         return 255;
     return std::nullopt;
 }
@@ -91,18 +84,8 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
 void BatchSession::compileXml(const std::string& folder) {
     // The folder's own custom library supplies the models to compile, as it does for an open tile.
     const std::filesystem::path folderPath = std::filesystem::path(folder) / "";
-    tile_.libraries.refreshCustomLibrary(xmlFolderOf(folderPath, tile_.settings.xmlObjects.location));
-    compileXmlObjects(tile_, folderPath, tile_.settings.xmlObjects.lod);
-}
-
-std::optional<int> BatchSession::merge(const std::string& path) {
-    tile_.readTile(path);
-    return std::nullopt;
-}
-
-std::optional<int> BatchSession::save() {
-    tile_.writeTile(agnPath_);
-    return std::nullopt;
+    document_.libraries.refreshCustomLibrary(xmlFolderOf(folderPath, document_.settings.xmlObjects.location));
+    document_.compileXmlObjects(folderPath);
 }
 
 } // namespace sylva

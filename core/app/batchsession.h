@@ -3,9 +3,8 @@
 
 #include "core/app/batchcommandline.h"
 #include "core/app/tilerenderer.h"
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
-#include "core/tiles/tilebitmap.h"
 
 #include <string>
 
@@ -17,23 +16,18 @@ class BatchSession final : public BatchCommands {
 
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
 
-    const AutogenTile& tile() const { return tile_; }
-    const std::string& agnPath() const { return agnPath_; }
+    const TileDocument& document() const { return document_; }
+    const AutogenTile& tile() const { return document_.tile; }
 
   private:
     std::optional<int> open(const std::string& bitmapPath);
-    std::optional<int> merge(const std::string& path);
-    std::optional<int> save();
     std::optional<int> netsync();
     void compileXml(const std::string& folder);
     std::optional<int> render(const std::string& picturePath);
 
     Messages& messages_;
-    AutogenTile tile_;
-    TileBitmap bitmap_;
-    std::string bitmapPath_;
+    TileDocument document_;
     TileRenderer renderer_;
-    std::string agnPath_;
 };
 
 } // namespace sylva

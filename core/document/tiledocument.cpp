@@ -1,13 +1,17 @@
-// Loading and saving the tile the editor shows.
+// Loading, saving and editing the tile of the editor or of the batch command line.
 #include "core/document/tiledocument.h"
 
+#include "core/library/xmlcompiler.h"
+#include "core/library/xmlobjectsfile.h"
+#include "core/model/agnmessages.h"
+#include "core/platform/atomicfile.h"
 #include "core/platform/companionfile.h"
 #include "core/platform/fileignoringcase.h"
 #include "core/platform/textcase.h"
 #include "core/tiles/neighbourbitmaps.h"
 
-#include <algorithm>
-#include <cctype>
+#include <string>
+#include <utility>
 
 namespace sylva {
 
@@ -17,47 +21,66 @@ bool hasAgnExtension(const std::filesystem::path& path) {
     return equalIgnoringCase(path.extension().string(), ".agn");
 }
 
-} // namespace
-
-namespace {
-
-AutogenTile makeTile(Messages& messages, const SettingsEnvironment* environment) {
-    return environment != nullptr ? AutogenTile(messages, *environment) : AutogenTile(messages);
-}
+// Everything a tile load or an undo step may have replaced.
+constexpr DocumentChanges everyObject = DocumentChange::Objects | DocumentChange::Selection;
 
 } // namespace
 
-TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* environment)
-    : tile(makeTile(messages, environment)) {
-    // The editor's choices of classes and objects come from the libraries its settings name.
+TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* environment) : messages_(messages) {
     if (environment != nullptr) {
-        std::vector<std::filesystem::path> libraries(tile.settings.xmlLibraries.begin(),
-                                                     tile.settings.xmlLibraries.end());
-        tile.libraries.loadLibraries(tile.settings.libObjectsXmlFile, libraries, messages);
+        environment_ = *environment;
+        loadSettings(ini_, settings, tile.params, placemarks, *environment);
     }
 }
 
-void TileDocument::loadTile() {
+void TileDocument::loadLibraries() {
+    const std::vector<std::filesystem::path> added(settings.xmlLibraries.begin(),
+                                                   settings.xmlLibraries.end());
+    libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_);
+}
+
+bool TileDocument::saveSettings() {
+    if (!environment_)
+        return false;
+    return sylva::saveSettings(ini_, settings, tile.params, placemarks, *environment_);
+}
+
+DocumentChanges TileDocument::modifiedBecomes(bool modified) {
+    if (modified_ == modified)
+        return {};
+    modified_ = modified;
+    return DocumentChange::Modified;
+}
+
+void TileDocument::setModified(bool modified) {
+    notify(modifiedBecomes(modified));
+}
+
+bool TileDocument::loadTile() {
+    const ChangeBatch batch(*this);
     agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
     PictureInfo info;
-    if (!loadTileBitmap(bitmap, bitmapPath, tile.settings.flipBitmap, info)) {
+    const bool loaded = loadTileBitmap(bitmap, bitmapPath, settings.flipBitmap, info);
+    if (!loaded) {
         // The previous picture must not stay under another tile's objects.
         bitmap = TileBitmap();
     }
     tile.clearObjects();
-    tile.readTile(agnPath.string());
-    neighbours = loadNeighbourBitmaps(bitmapPath, tile.settings.flipBitmap);
-    tile.clearHistory();
+    notify(everyObject);
+    readTile(agnPath);
+    neighbours = loadNeighbourBitmaps(bitmapPath, settings.flipBitmap);
+    clearHistory();
+    return loaded;
 }
 
-void TileDocument::openBitmap(const std::filesystem::path& path) {
+bool TileDocument::openBitmap(const std::filesystem::path& path) {
     bitmapPath = path;
     saveTargets.clear();
-    loadTile();
+    return loadTile();
 }
 
 bool TileDocument::askSave() {
-    if (tile.modified && tile.messages().askYesNo("Would you like to save your changes?")) {
+    if (modified_ && messages_.askYesNo("Would you like to save your changes?")) {
         return saveTile() == 0;
     }
     return true;
@@ -65,11 +88,12 @@ bool TileDocument::askSave() {
 
 int TileDocument::saveTile() {
     if (saveTargets.empty()) {
-        return tile.writeTile(agnPath.string());
+        return writeTile(agnPath);
     }
+    const ChangeBatch batch(*this);
     int status = 0;
     for (const std::filesystem::path& target : saveTargets) {
-        if (tile.writeTile(target.string()) != 0) {
+        if (writeTile(target) != 0) {
             status = -1;
         }
     }
@@ -83,15 +107,118 @@ int TileDocument::saveAs(const std::filesystem::path& path) {
 }
 
 void TileDocument::mergeAgn(const std::filesystem::path& path) {
-    const bool wasModified = tile.modified;
-    const bool hadFile = tile.hasFile;
-    if (tile.readTile(path.string()) == 0) {
-        tile.modified = true;
+    const ChangeBatch batch(*this);
+    const bool wasModified = modified_;
+    const bool hadFile = hasFile_;
+    if (readTile(path) == 0) {
+        setModified(true);
         return;
     }
     // A file that could not be read leaves the open tile as it was.
-    tile.modified = wasModified;
-    tile.hasFile = hadFile;
+    setModified(wasModified);
+    hasFile_ = hadFile;
+}
+
+void TileDocument::compileXmlObjects(const std::filesystem::path& path) {
+    if (path.has_filename()) {
+        writeTile(path);
+    }
+    compileXmlFolder(path, settings.xmlObjects.lod, settings.xmlObjects, libraries, messages_);
+}
+
+int TileDocument::readTile(const std::filesystem::path& path) {
+    const ChangeBatch batch(*this);
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) {
+        notify(modifiedBecomes(false));
+        hasFile_ = false;
+        clearHistory();
+        return -1;
+    }
+    const AgnReadResult result = readAgn(bytes, tile.header());
+    tile.adopt(result.contents);
+    notify(everyObject);
+    if (result.problem != AgnProblem::None)
+        messages_.show(agnProblemMessage(result.problem));
+    readCompanionFiles(path);
+    notify(modifiedBecomes(false));
+    hasFile_ = true;
+    clearHistory();
+    return 0;
+}
+
+int TileDocument::writeTile(const std::filesystem::path& path) {
+    const AgnContents contents = tile.contentsToWrite();
+    const WriteResult written = writeFileAtomically(path, writeAgn(contents));
+    if (!written.ok) {
+        messages_.show(std::string(agnmessages::couldNotOpen) + written.error);
+        return -1;
+    }
+    tile.takeCounts(contents.header);
+    if (!writeCompanionFiles(path))
+        return -1;
+    hasFile_ = true;
+    setModified(false);
+    return 0;
+}
+
+// The custom library always belongs to the folder of the open tile, so it is read before the
+// XML objects that take their names and sizes from it.
+void TileDocument::readCompanionFiles(const std::filesystem::path& path) {
+    const std::string& location = settings.xmlObjects.location;
+    libraries.refreshCustomLibrary(xmlFolderOf(path, location));
+    readXmlObjects(tile, libraries, xmlObjectsPath(path, location), tileEdgesOf(path));
+    libraries.nameLibraryObjects(tile.libObjects);
+}
+
+// The custom library is written only once the XML objects file is safe.
+bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
+    const std::string& location = settings.xmlObjects.location;
+    if (writeXmlObjects(tile.xmlObjects, xmlObjectsPath(path, location), tileEdgesOf(path), messages_) != 0)
+        return false;
+    libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location));
+    return true;
+}
+
+void TileDocument::pushUndo() {
+    const ChangeBatch batch(*this);
+    history_.push(tile.snapshot());
+    notify(DocumentChange::History);
+    setModified(true);
+}
+
+void TileDocument::undo() {
+    Snapshot current = tile.snapshot();
+    if (history_.undo(current)) {
+        tile.restore(std::move(current));
+        notify(everyObject | DocumentChange::History);
+    }
+}
+
+void TileDocument::redo() {
+    Snapshot current = tile.snapshot();
+    if (history_.redo(current)) {
+        tile.restore(std::move(current));
+        notify(everyObject | DocumentChange::History);
+    }
+}
+
+void TileDocument::clearHistory() {
+    const bool had = canUndo() || canRedo();
+    history_.clear();
+    if (had)
+        notify(DocumentChange::History);
+}
+
+void TileDocument::copySelected(bool cut) {
+    clipboard_.copySelected(tile.kindLists(), cut);
+    notify(cut ? everyObject | DocumentChange::Clipboard : DocumentChange::Clipboard);
+}
+
+void TileDocument::paste() {
+    tile.setAllSelected(0);
+    clipboard_.pasteInto(tile.kindLists());
+    notify(everyObject);
 }
 
 std::filesystem::path TileDocument::bitmapForChosenFile(const std::filesystem::path& chosen) {

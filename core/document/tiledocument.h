@@ -1,25 +1,44 @@
-// The tile the editor shows: its model, its bitmap with the eight neighbours, the paths it came
-// from and the files a save writes to. Loading, the save question and saving live here, apart
-// from any widget.
+// The tile being worked on, by the editor or the batch command line: its objects with the
+// settings, the object libraries, the undo history, the clipboard, the bitmap with its eight
+// neighbours, the paths it came from and the files a save writes to, and the modified flag.
+// Reading and writing a tile happen here; listeners hear what each change touched.
 #pragma once
 
+#include "core/document/documentchanges.h"
+#include "core/library/objectlibrary.h"
 #include "core/model/autogentile.h"
+#include "core/model/objectclipboard.h"
+#include "core/model/undohistory.h"
 #include "core/platform/messages.h"
+#include "core/settings/inifile.h"
+#include "core/settings/placemarks.h"
+#include "core/settings/settings.h"
+#include "core/settings/settingsfile.h"
 #include "core/tiles/tilebitmap.h"
 
 #include <array>
 #include <filesystem>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace sylva {
 
 class TileDocument {
   public:
-    // Without an environment the tile keeps the built-in settings and never touches Sylva.ini.
+    // Without an environment the document keeps the built-in settings and never touches
+    // Sylva.ini; with one, the settings are loaded from (and written straight back to) the
+    // Sylva.ini of the environment's working folder.
     TileDocument(Messages& messages, const SettingsEnvironment* environment);
+    TileDocument(Messages& messages, const SettingsEnvironment& environment)
+        : TileDocument(messages, &environment) {}
+    TileDocument(const TileDocument&) = delete;
+    TileDocument& operator=(const TileDocument&) = delete;
 
     AutogenTile tile;
+    Settings settings;
+    PlacemarkList placemarks;
+    // The library classes: names and sizes of library and XML objects by GUID.
+    ObjectLibrary libraries;
     TileBitmap bitmap;
     std::array<TileBitmap, 8> neighbours;
     // The tile's summer bitmap as found or chosen.
@@ -29,18 +48,31 @@ class TileDocument {
     // .agn files a save writes instead of agnPath; empty except after a choice among copies.
     std::vector<std::filesystem::path> saveTargets;
 
+    Messages& messages() { return messages_; }
+
+    // The editor's choices of classes and objects come from the libraries its settings name.
+    void loadLibraries();
+    // Stores every setting, the autogen parameters and the placemarks in Sylva.ini. False when
+    // the file could not be written or the document has no settings file.
+    bool saveSettings();
+
     // A tile file name is set: the view commands are enabled.
     bool hasTileName() const { return !bitmapPath.empty(); }
     // A tile is open: navigation is enabled.
     bool isOpen() const { return !agnPath.empty(); }
+    // Unsaved changes exist.
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+    // A tile file belongs to the document (it was read or written).
+    bool hasFile() const { return hasFile_; }
 
     // Loads the tile named by bitmapPath: bitmap, objects, neighbours; clears the history.
-    // A missing bitmap or .agn file still loads (no bitmap, or an empty tile). Save targets are
-    // kept: a load after a choice among copies must keep them, every other load empties them
-    // first through openBitmap.
-    void loadTile();
+    // A missing bitmap or .agn file still loads (no bitmap, or an empty tile); false when the
+    // bitmap could not be loaded. Save targets are kept: a load after a choice among copies
+    // must keep them, every other load empties them first through openBitmap.
+    bool loadTile();
     // Sets the bitmap path, forgets the save targets and loads.
-    void openBitmap(const std::filesystem::path& path);
+    bool openBitmap(const std::filesystem::path& path);
     // Offers to save unsaved changes. There is no Cancel: the caller goes on unless the save
     // that was asked for failed, when going on would throw the changes away; returns false then.
     bool askSave();
@@ -53,11 +85,73 @@ class TileDocument {
     // tile exists only here until it is saved, so it counts as changed; a file that cannot be
     // read changes nothing.
     void mergeAgn(const std::filesystem::path& path);
+    // Saves the tile to `path` first when `path` names a tile file, then compiles the XML
+    // objects of its folder with the document's settings and libraries.
+    void compileXmlObjects(const std::filesystem::path& path);
+
+    // Appends the objects of a .agn file and its companion files to the lists (callers empty
+    // them first unless they merge); reports a damaged file itself. 0 when the file could be
+    // opened, also when its reading stopped early; -1 when it could not be opened.
+    int readTile(const std::filesystem::path& agnPath);
+    // Saves the .agn file in place without ever leaving a half-written one, then its companion
+    // files. 0 on success, -1 (reported) on failure.
+    int writeTile(const std::filesystem::path& agnPath);
+
+    // Called before every interactive change: remembers the lists and marks the tile modified.
+    void pushUndo();
+    void undo();
+    void redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    void clearHistory();
+
+    void copySelected(bool cut);
+    // Deselects everything, then appends the clipboard's objects; they are the new selection.
+    void paste();
+    bool hasClipboard() const { return clipboard_.hasContent(); }
+
+    // Listeners hear every change made through the document, and the changes callers that edit
+    // `tile` directly report with notify.
+    ChangeListeners::Id addListener(ChangeListeners::Listener listener) {
+        return listeners_.add(std::move(listener));
+    }
+    void removeListener(ChangeListeners::Id id) { listeners_.remove(id); }
+    void notify(DocumentChanges changes) { listeners_.notify(changes); }
+
+    // Everything reported while one lives reaches the listeners as one notification when the
+    // outermost ends: one command, one notification.
+    class ChangeBatch {
+      public:
+        explicit ChangeBatch(TileDocument& document) : listeners_(document.listeners_) { listeners_.hold(); }
+        ~ChangeBatch() { listeners_.release(); }
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+      private:
+        ChangeListeners& listeners_;
+    };
 
     // The bitmap a chosen file stands for: an .agn file stands for the bitmap beside it.
     static std::filesystem::path bitmapForChosenFile(const std::filesystem::path& chosen);
     // The bitmap of the neighbour `east` columns and `north` rows away, in the same folder.
     std::filesystem::path neighbourPath(int east, int north) const;
+
+  private:
+    // The XML objects file and the custom library that travel with a tile are read and written
+    // here, after the .agn part.
+    void readCompanionFiles(const std::filesystem::path& agnPath);
+    bool writeCompanionFiles(const std::filesystem::path& agnPath);
+    // Sets the flag and reports a flip.
+    DocumentChanges modifiedBecomes(bool modified);
+
+    Messages& messages_;
+    IniFile ini_;
+    std::optional<SettingsEnvironment> environment_;
+    UndoHistory history_;
+    ObjectClipboard clipboard_;
+    ChangeListeners listeners_;
+    bool modified_ = false;
+    bool hasFile_ = false;
 };
 
 } // namespace sylva

@@ -4,17 +4,15 @@
 // each and moves the results into the scenery folder.
 #pragma once
 
+#include "core/library/objectlibrary.h"
 #include "core/platform/messages.h"
 #include "core/settings/settings.h"
-#include "core/library/objectlibrary.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace sylva {
-
-class AutogenTile;
 
 // Compiles the tiles whose xm.xml files lie in the XML folder of `path` (a tile file's path,
 // or a folder followed by a separator). Everything is reported through `messages`; the working
@@ -23,10 +21,6 @@ class AutogenTile;
 void compileXmlFolder(const std::filesystem::path& path, int lod, const XmlObjectSettings& settings,
                       const ObjectLibrary& library, Messages& messages,
                       const std::filesystem::path& temporaryRoot = std::filesystem::temp_directory_path());
-
-// Saves the tile to `path` first when `path` names a tile file, then compiles with the tile's
-// settings and libraries.
-void compileXmlObjects(AutogenTile& tile, const std::filesystem::path& path, int lod);
 
 // Ascending order of the numbers the names' digits spell.
 void sortTileNames(std::vector<std::string>& names);

@@ -2,10 +2,10 @@
 // notation, one SceneryObject per XML object, placed by latitude, longitude and heading.
 #pragma once
 
+#include "core/library/objectlibrary.h"
 #include "core/model/autogentile.h"
 #include "core/model/objectlist.h"
 #include "core/platform/messages.h"
-#include "core/library/objectlibrary.h"
 
 #include <filesystem>
 #include <string>

@@ -3,8 +3,7 @@
 // each with its enable rule. Every command that changes objects records an undo step first.
 #pragma once
 
-#include "core/model/autogentile.h"
-#include "core/tiles/tilebitmap.h"
+#include "core/document/tiledocument.h"
 #include "core/view/viewgeometry.h"
 #include "core/view/viewhost.h"
 
@@ -40,8 +39,8 @@ enum class EditCommand : int {
 
 class EditCommands {
   public:
-    // The bitmap is the one on show, read by forest detection.
-    EditCommands(AutogenTile& tile, ViewGeometry& geometry, ViewHost& host, const TileBitmap& bitmap);
+    // Forest detection reads the document's bitmap, the one on show.
+    EditCommands(TileDocument& document, ViewGeometry& geometry, ViewHost& host);
 
     bool isEnabled(EditCommand command, bool tileNameSet) const;
     // Runs the command when it is enabled; returns whether it ran.
@@ -53,10 +52,9 @@ class EditCommands {
     void optimiseVegetation();
     void detectForests();
 
-    AutogenTile& tile_;
+    TileDocument& document_;
     ViewGeometry& geometry_;
     ViewHost& host_;
-    const TileBitmap& bitmap_;
 };
 
 } // namespace sylva

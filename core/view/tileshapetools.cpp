@@ -14,11 +14,10 @@ constexpr float metre = 0.001f;
 
 } // namespace
 
-TileShapeTools::TileShapeTools(AutogenTile& tile, const ObjectLibrary& library)
-    : tile_(tile), library_(library) {}
+TileShapeTools::TileShapeTools(TileDocument& document) : document_(document) {}
 
 std::optional<ChosenLibraryClass> TileShapeTools::chosenClass() const {
-    const LibraryClass* found = library_.findClass(selection.className);
+    const LibraryClass* found = document_.libraries.findClass(selection.className);
     if (found == nullptr) {
         return std::nullopt;
     }
@@ -27,7 +26,7 @@ std::optional<ChosenLibraryClass> TileShapeTools::chosenClass() const {
 
 PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
     PlacementTemplate placement;
-    if (const LibraryClass* owner = library_.findClass(selection.className)) {
+    if (const LibraryClass* owner = document_.libraries.findClass(selection.className)) {
         placement.length = owner->width * metre;
         placement.depth = owner->depth * metre;
         placement.key = owner->guid;
@@ -36,7 +35,7 @@ PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
         placement.displayName = selection.className;
         return placement;
     }
-    if (const LibraryClass* owner = library_.findClass(selection.className)) {
+    if (const LibraryClass* owner = document_.libraries.findClass(selection.className)) {
         const auto item =
             std::find_if(owner->items.begin(), owner->items.end(),
                          [this](const LibraryItem& i) { return i.name == selection.objectName; });
@@ -61,11 +60,13 @@ void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> po
     fields.displayName.clear();
     ObjectLineValues stored;
     stored.length = -1.0f;
-    placeObjectLine(tile_, kind, points, fields, stored, chosenClass());
+    placeObjectLine(document_.tile, kind, points, fields, stored, lineSettingsOf(document_.settings, kind),
+                    chosenClass());
 }
 
 void TileShapeTools::completePolygon(std::span<const TilePoint> polygon) {
-    placePolygonTrees(tile_, polygon, polygonTreeValues(tile_.settings.polyTree, 0.0f, 0.0f));
+    placePolygonTrees(document_.tile.vegAreas, polygon,
+                      polygonTreeValues(document_.settings.polyTree, 0.0f, 0.0f));
 }
 
 } // namespace sylva

@@ -3,10 +3,9 @@
 // with the tile's stored settings.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/generators/objectline.h"
-#include "core/model/autogentile.h"
 #include "core/view/shapetools.h"
-#include "core/library/objectlibrary.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +20,7 @@ struct DialogBarSelection {
 
 class TileShapeTools final : public ShapeTools {
   public:
-    TileShapeTools(AutogenTile& tile, const ObjectLibrary& library);
+    explicit TileShapeTools(TileDocument& document);
 
     PlacementTemplate placementFor(DrawMode mode) override;
     void completeLine(ObjectKind kind, std::span<const TilePoint> points) override;
@@ -35,8 +34,7 @@ class TileShapeTools final : public ShapeTools {
   private:
     std::optional<ChosenLibraryClass> chosenClass() const;
 
-    AutogenTile& tile_;
-    const ObjectLibrary& library_;
+    TileDocument& document_;
 };
 
 } // namespace sylva

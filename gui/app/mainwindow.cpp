@@ -1,6 +1,7 @@
 // The main window and the commands it routes to the view.
 #include "gui/app/mainwindow.h"
 
+#include "core/document/tiledocument.h"
 #include "core/view/drawmode.h"
 #include "core/view/editcommands.h"
 #include "gui/app/actionregistry.h"
@@ -91,8 +92,12 @@ constexpr GoCommand goCommands[] = {
 } // namespace
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
-    : QMainWindow(parent), actions_(new ActionRegistry(this)),
-      view_(new TileView(messages, environment, this)), recent_(view_->tile().settings.recentFiles) {
+    : QMainWindow(parent), document_(std::make_unique<TileDocument>(messages, environment)),
+      actions_(new ActionRegistry(this)), view_(new TileView(*document_, this)),
+      recent_(document_->settings.recentFiles) {
+    if (environment != nullptr) {
+        document_->loadLibraries();
+    }
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
     chooseFile = [this](FileChoice choice, const QString& start) { return defaultChooseFile(choice, start); };
@@ -108,7 +113,11 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     updateCommandStates();
 }
 
-MainWindow::~MainWindow() = default;
+// The view listens to the document, so it goes before the document does, not with the other
+// child widgets after it.
+MainWindow::~MainWindow() {
+    delete view_;
+}
 
 QAction* MainWindow::action(Command command) const {
     return actions_->action(command);
@@ -121,7 +130,7 @@ void MainWindow::buildBars() {
     auto* dialogBarHost = new QToolBar(tr("Dialog Bar"), this);
     dialogBarHost->setObjectName(QStringLiteral("dialogBarToolBar"));
     dialogBar_ = new DialogBar(dialogBarHost);
-    dialogBar_->setLibrary(&view_->tile().libraries);
+    dialogBar_->setLibrary(&document_->libraries);
     dialogBarHost->addWidget(dialogBar_);
     addToolBar(Qt::TopToolBarArea, dialogBarHost);
     statusBar_ = new ColourStatusBar(this);
@@ -441,7 +450,6 @@ void MainWindow::onMergeAgn() {
         return;
     }
     view_->document().mergeAgn(chosen.toStdString());
-    view_->objectsChanged();
 }
 
 QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QDir;
 class QMenu;
@@ -19,6 +20,7 @@ class DialogBar;
 class MainToolBar;
 class Messages;
 class NavigatorDialog;
+class TileDocument;
 class TileView;
 struct ObjectCounts;
 struct SettingsEnvironment;
@@ -32,6 +34,8 @@ class MainWindow : public QMainWindow {
     MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The tile being edited: the window owns it, the view shows it.
+    TileDocument& document() const { return *document_; }
     TileView* view() const { return view_; }
     MainToolBar* mainToolBar() const { return toolBar_; }
     DialogBar* dialogBar() const { return dialogBar_; }
@@ -73,6 +77,7 @@ class MainWindow : public QMainWindow {
     void onMergeAgn();
     QString defaultChooseFile(FileChoice choice, const QString& start);
 
+    std::unique_ptr<TileDocument> document_;
     ActionRegistry* actions_;
     TileView* view_;
     MainToolBar* toolBar_ = nullptr;

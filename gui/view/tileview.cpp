@@ -1,7 +1,6 @@
 // The editor view widget.
 #include "gui/view/tileview.h"
 
-#include "core/library/xmlcompiler.h"
 #include "gui/view/bitmapimage.h"
 
 #include <QMenu>
@@ -13,12 +12,11 @@
 
 namespace sylva {
 
-TileView::TileView(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
-    : QAbstractScrollArea(parent), document_(messages, environment),
-      shapeTools_(document_.tile, document_.tile.libraries),
-      machine_(document_.tile, geometry_, *this, shapeTools_),
-      edits_(document_.tile, geometry_, *this, document_.bitmap),
-      colours_(ViewColours::fromSettings(document_.tile.settings)) {
+TileView::TileView(TileDocument& document, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document),
+      listener_(document.addListener([this](DocumentChanges changes) { documentChanged(changes); })),
+      shapeTools_(document), machine_(document, geometry_, *this, shapeTools_),
+      edits_(document, geometry_, *this), colours_(ViewColours::fromSettings(document.settings)) {
     setObjectName(QStringLiteral("tileView"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -36,6 +34,27 @@ TileView::TileView(Messages& messages, const SettingsEnvironment* environment, Q
     syncScrollBars();
 }
 
+TileView::~TileView() {
+    document_.removeListener(listener_);
+}
+
+void TileView::documentChanged(DocumentChanges changes) {
+    if (changes.has(DocumentChange::Objects) || changes.has(DocumentChange::Selection)) {
+        viewport()->update();
+    }
+    if (!(changes == DocumentChanges(DocumentChange::Objects))) {
+        emit stateChanged();
+    }
+}
+
+template <typename Step> void TileView::runMachine(Step step) {
+    const DrawMode before = machine_.drawMode();
+    step();
+    if (machine_.drawMode() != before) {
+        emit stateChanged();
+    }
+}
+
 void TileView::setShadeObjects(bool on) {
     shadeObjects_ = on;
     redraw();
@@ -47,7 +66,7 @@ void TileView::setShowIdTags(bool on) {
 }
 
 void TileView::refreshColours() {
-    colours_ = ViewColours::fromSettings(document_.tile.settings);
+    colours_ = ViewColours::fromSettings(document_.settings);
     redraw();
 }
 
@@ -115,27 +134,19 @@ void TileView::runModeCommand(ModeCommand command) {
     emit stateChanged();
 }
 
-void TileView::objectsChanged() {
-    redraw();
-    emit stateChanged();
-}
-
 void TileView::compileXmlObjects() {
     if (!document_.isOpen()) {
         return;
     }
-    sylva::compileXmlObjects(document_.tile, document_.agnPath, document_.tile.settings.xmlObjects.lod);
-    objectsChanged();
+    document_.compileXmlObjects(document_.agnPath);
 }
 
 void TileView::copyHere() {
-    machine_.copyHere();
-    emit stateChanged();
+    runMachine([this] { machine_.copyHere(); });
 }
 
 void TileView::runAtLastMouse(void (DrawModeMachine::*press)()) {
-    (machine_.*press)();
-    emit stateChanged();
+    runMachine([this, press] { (machine_.*press)(); });
 }
 
 TileScene TileView::scene() const {
@@ -196,10 +207,11 @@ MouseInput mouseInput(const QMouseEvent* event) {
 } // namespace
 
 void TileView::mousePressEvent(QMouseEvent* event) {
+    const MouseInput input = mouseInput(event);
     if (event->button() == Qt::LeftButton) {
-        machine_.leftDown(mouseInput(event));
+        runMachine([this, input] { machine_.leftDown(input); });
     } else if (event->button() == Qt::MiddleButton) {
-        machine_.middleDown(mouseInput(event));
+        machine_.middleDown(input);
     }
 }
 
@@ -208,23 +220,24 @@ void TileView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TileView::mouseReleaseEvent(QMouseEvent* event) {
+    const MouseInput input = mouseInput(event);
     if (event->button() == Qt::LeftButton) {
-        machine_.leftUp(mouseInput(event));
+        runMachine([this, input] { machine_.leftUp(input); });
     } else if (event->button() == Qt::RightButton) {
-        machine_.rightUp(mouseInput(event));
+        runMachine([this, input] { machine_.rightUp(input); });
     }
 }
 
 void TileView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        machine_.leftDoubleClick(mouseInput(event));
+        const MouseInput input = mouseInput(event);
+        runMachine([this, input] { machine_.leftDoubleClick(input); });
     }
 }
 
 void TileView::redraw() {
     syncScrollBars();
     viewport()->update();
-    emit stateChanged();
 }
 
 // Qt already holds the mouse for the viewport while a button is down, and the viewport tracks
@@ -236,7 +249,7 @@ void TileView::releaseMouse() {}
 
 void TileView::showEditMenu(ScreenPoint at, bool selectionCommands) {
     QMenu menu(QStringLiteral("Edit"), this);
-    QAction* copyHere = menu.addAction(QStringLiteral("&Copy here"), this, [this] { machine_.copyHere(); });
+    QAction* copyHere = menu.addAction(QStringLiteral("&Copy here"), this, [this] { TileView::copyHere(); });
     QAction* moveHere = menu.addAction(QStringLiteral("&Move here"), this, [this] { machine_.moveHere(); });
     menu.addAction(QStringLiteral("&Center here"), this, [this] { machine_.centerHere(); });
     copyHere->setEnabled(selectionCommands);

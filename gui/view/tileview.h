@@ -3,10 +3,10 @@
 // reports its counters and the cursor position.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/view/drawmodemachine.h"
 #include "core/view/editcommands.h"
 #include "core/view/statuspanes.h"
-#include "core/document/tiledocument.h"
 #include "core/view/tileshapetools.h"
 #include "core/view/viewcolours.h"
 #include "core/view/viewgeometry.h"
@@ -21,8 +21,9 @@ namespace sylva {
 class TileView : public QAbstractScrollArea, public ViewHost {
     Q_OBJECT
   public:
-    // Without an environment the tile keeps the built-in settings and never touches Sylva.ini.
-    TileView(Messages& messages, const SettingsEnvironment* environment, QWidget* parent = nullptr);
+    // Shows the document, which outlives the view.
+    explicit TileView(TileDocument& document, QWidget* parent = nullptr);
+    ~TileView() override;
 
     TileDocument& document() { return document_; }
     const TileDocument& document() const { return document_; }
@@ -36,7 +37,7 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void setShadeObjects(bool on);
     bool showIdTags() const { return showIdTags_; }
     void setShowIdTags(bool on);
-    // Takes the colours from the tile's settings again.
+    // Takes the colours from the document's settings again.
     void refreshColours();
 
     // Shows the tile named by the document's bitmap path; `keepZoom` keeps the zoom, otherwise
@@ -53,8 +54,6 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     // Runs an edit command when it is enabled.
     void runEdit(EditCommand command);
     void runModeCommand(ModeCommand command);
-    // Takes the document's objects as changed: repaint and tell the frame.
-    void objectsChanged();
     // Saves the tile to its file and compiles the XML objects of its folder.
     void compileXmlObjects();
     // The pop-up's "Copy here" at the last mouse position.
@@ -81,7 +80,8 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     // At the end of every paint.
     void countersPainted(const sylva::ObjectCounts& counts);
     void cursorMoved(const QString& text);
-    // Something the command enable rules look at changed.
+    // Something the command enable rules look at changed: the document's selection, history,
+    // clipboard or modified flag, or the draw mode.
     void stateChanged();
 
   protected:
@@ -95,11 +95,15 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
+    void documentChanged(DocumentChanges changes);
+    // Runs a step of the state machine; a draw mode it switches to changes the command states.
+    template <typename Step> void runMachine(Step step);
     void refreshImages();
     void syncScrollBars();
     void onScrollAction(ScrollAxis axis, int action);
 
-    TileDocument document_;
+    TileDocument& document_;
+    ChangeListeners::Id listener_;
     ViewGeometry geometry_;
     TileShapeTools shapeTools_;
     DrawModeMachine machine_;

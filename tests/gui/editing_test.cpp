@@ -1,7 +1,7 @@
 // Whole editing gestures on the real window: Qt Test mouse and key events on the view's viewport,
 // with the tile model checked afterwards.
-#include "core/settings/settingsfile.h"
 #include "core/library/objectlibrary.h"
+#include "core/settings/settingsfile.h"
 #include "gui/app/dialogbar.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -110,6 +111,27 @@ class EditingTest : public ::testing::Test {
     TileFolder folder;
     std::unique_ptr<MainWindow> window;
 };
+
+TEST_F(EditingTest, ADragUpdatesTheCommandStatesOnceNotAtEveryMouseMove) {
+    open();
+    AutogenObject house = square(0.2f, 0.2f, 0.1f);
+    house.selected = 1;
+    tile().addHouse(house);
+    view().document().notify(DocumentChange::Objects | DocumentChange::Selection);
+    key(Qt::Key_M);
+    ASSERT_TRUE(action(Command::Move)->isChecked());
+    QSignalSpy states(&view(), &TileView::stateChanged);
+
+    press({0.25f, 0.25f});
+    for (int step = 1; step <= 10; ++step) {
+        move({0.25f + 0.02f * static_cast<float>(step), 0.25f});
+    }
+    release({0.45f, 0.25f});
+
+    EXPECT_EQ(states.count(), 1);
+    EXPECT_NEAR(tile().houses.front().corners[0].x, 0.4f, 2.0f * pixel());
+    EXPECT_TRUE(action(Command::Undo)->isEnabled());
+}
 
 TEST_F(EditingTest, PlacingAHouseThenUndoAndRedoByTheirKeys) {
     open();
@@ -366,7 +388,7 @@ class LibraryPlacementTest : public EditingTest,
 
 TEST_P(LibraryPlacementTest, TakesKeyNameAndSizeFromTheDialogBarsChoice) {
     open();
-    tile().libraries.classes = {
+    view().document().libraries.classes = {
         LibraryClass{"11111111111111111111111111111111", "Church", 50.0f, 40.0f, {}},
         LibraryClass{"22222222222222222222222222222222",
                      "Sheds",
@@ -436,8 +458,8 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
 TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
     EXPECT_FALSE(action(Command::CompileXmlObjects)->isEnabled());
     open();
-    tile().settings.xmlObjects.bglcomp = (folder.bitmap.parent_path() / "no-compiler").string();
-    tile().pushUndo();
+    view().document().settings.xmlObjects.bglcomp = (folder.bitmap.parent_path() / "no-compiler").string();
+    view().document().pushUndo();
     tile().addHouse(square(0.2f, 0.2f, 0.1f));
     ASSERT_TRUE(action(Command::CompileXmlObjects)->isEnabled());
     key(Qt::Key_K, Qt::AltModifier);
@@ -446,7 +468,7 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
               std::vector<std::string>{"Sorry, but I can't find bglcomp.exe!\nPlease go to the "
                                        "preferences and show me the where it is!\n(in the XML "
                                        "Objects tab)"});
-    EXPECT_FALSE(tile().modified);
+    EXPECT_FALSE(view().document().isModified());
 }
 
 TEST_F(EditingTest, KeysStandInForTheLeftButtonAtTheMouse) {
@@ -587,7 +609,7 @@ TEST(LibraryChoosersTest, StartWithTheLibrariesTheSettingsNameAndFollowTheChoice
     RecordedMessages messages;
     MainWindow window(messages, &environment);
 
-    const ObjectLibrary& library = window.view()->tile().libraries;
+    const ObjectLibrary& library = window.document().libraries;
     ASSERT_FALSE(library.classes.empty());
     DialogBar& bar = *window.dialogBar();
     ASSERT_EQ(bar.classes()->count(), static_cast<int>(library.classes.size()));

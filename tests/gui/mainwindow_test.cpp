@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
 
 TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
     auto window = openWindow();
-    window->view()->tile().settings.houseColours = {"purple", "pink", "orange"};
+    window->document().settings.houseColours = {"purple", "pink", "orange"};
     window->view()->refreshColours();
     window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
@@ -296,7 +296,7 @@ TEST_F(MainWindowTest, ZoomCommandsKeepTheirLimits) {
 
 TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
     auto window = openWindow();
-    window->view()->tile().pushUndo();
+    window->document().pushUndo();
     window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
     messages.reply = true;
     window->navigator()->findChild<QPushButton*>("goE")->click();
@@ -311,7 +311,7 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
 
 TEST_F(MainWindowTest, AFailedSaveKeepsTheChangedTileAndTheWindow) {
     auto window = openWindow();
-    window->view()->tile().pushUndo();
+    window->document().pushUndo();
     window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
     window->view()->document().agnPath = folder.bitmap.parent_path() / "missing" / "x.agn";
     messages.reply = true;

@@ -21,7 +21,8 @@ class TileDocumentTest : public ::testing::Test {
     // A tile .agn file holding `houses` houses, written by the model itself.
     void writeAgn(const fs::path& path, int houses) {
         RecordedMessages quiet;
-        AutogenTile tile(quiet);
+        TileDocument document(quiet, nullptr);
+        AutogenTile& tile = document.tile;
         for (int i = 0; i < houses; ++i) {
             AutogenObject house;
             const float x = 0.1f * static_cast<float>(i + 1);
@@ -29,7 +30,7 @@ class TileDocumentTest : public ::testing::Test {
                              TilePoint{x, 0.2f}};
             tile.addHouse(house);
         }
-        ASSERT_EQ(tile.writeTile(path), 0);
+        ASSERT_EQ(document.writeTile(path), 0);
     }
 
     fs::path folder;
@@ -44,7 +45,7 @@ TEST_F(TileDocumentTest, LoadingDerivesTheAgnPathAndReadsTheObjects) {
     EXPECT_EQ(document.tile.houses.size(), 2u);
     // No bitmap in the folder: the tile still loads, without a picture.
     EXPECT_FALSE(document.bitmap.isLoaded());
-    EXPECT_FALSE(document.tile.canUndo());
+    EXPECT_FALSE(document.canUndo());
 }
 
 TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
@@ -53,7 +54,7 @@ TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
     document.askSave();
     EXPECT_TRUE(messages.asked.empty());
 
-    document.tile.pushUndo();
+    document.pushUndo();
     messages.reply = false;
     document.askSave();
     EXPECT_EQ(messages.asked, std::vector<std::string>{"Would you like to save your changes?"});
@@ -66,17 +67,17 @@ TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
 TEST_F(TileDocumentTest, AFailedSaveAskedForStopsTheCaller) {
     TileDocument document(messages, nullptr);
     document.openBitmap(folder / "003321112320000su.bmp");
-    document.tile.pushUndo();
+    document.pushUndo();
     messages.reply = false;
     EXPECT_TRUE(document.askSave());
     messages.reply = true;
     EXPECT_TRUE(document.askSave());
-    document.tile.pushUndo();
+    document.pushUndo();
     document.agnPath = folder / "missing" / "003321112320000an.agn";
     EXPECT_FALSE(document.askSave());
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.back().rfind("Could not open file!\n", 0), 0u) << messages.shown.back();
-    EXPECT_TRUE(document.tile.modified);
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
@@ -90,7 +91,7 @@ TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
     document.bitmapPath = folder / "a" / "003321112320000su.bmp";
     document.saveTargets = targets;
     document.loadTile();
-    document.tile.pushUndo();
+    document.pushUndo();
     EXPECT_EQ(document.saveTile(), 0);
     for (const fs::path& target : targets) {
         EXPECT_TRUE(fs::exists(target)) << target;
@@ -124,7 +125,7 @@ TEST_F(TileDocumentTest, MergeAppendsWithoutEmptying) {
     document.mergeAgn(folder / "other.agn");
     EXPECT_EQ(document.tile.houses.size(), 5u);
     // The merged objects are only in memory: closing must offer to save them.
-    EXPECT_TRUE(document.tile.modified);
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(TileDocumentTest, AMergeFromAnUnreadableFileLeavesTheTileAsItWas) {
@@ -132,10 +133,10 @@ TEST_F(TileDocumentTest, AMergeFromAnUnreadableFileLeavesTheTileAsItWas) {
     TileDocument document(messages, nullptr);
     document.openBitmap(folder / "003321112320000su.bmp");
     for (const bool changed : {false, true}) {
-        document.tile.modified = changed;
+        document.setModified(changed);
         document.mergeAgn(folder / "missing.agn");
-        EXPECT_EQ(document.tile.modified, changed);
-        EXPECT_TRUE(document.tile.hasFile);
+        EXPECT_EQ(document.isModified(), changed);
+        EXPECT_TRUE(document.hasFile());
         EXPECT_EQ(document.tile.houses.size(), 2u);
     }
 }

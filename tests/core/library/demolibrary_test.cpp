@@ -1,6 +1,6 @@
 // The demo tile set's libraries and XML objects work without the simulator installed.
-#include "core/library/xmlobjectsfile.h"
 #include "core/library/objectlibrary.h"
+#include "core/library/xmlobjectsfile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(DemoLibraryTest, EveryDemoXmlObjectIsFoundInTheDemoLibraries) {
     library.refreshCustomLibrary(demo);
     ASSERT_NE(library.findClass(customLibraryClassName), nullptr);
 
-    AutogenTile tile(messages);
+    AutogenTile tile;
     readXmlObjects(tile, library, demo / "00332111232xm.xml", {10.01953125, -76.40625});
     ASSERT_EQ(tile.xmlObjects.size(), 4u);
     for (const AutogenObject& object : tile.xmlObjects) {

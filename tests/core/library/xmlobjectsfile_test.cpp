@@ -207,7 +207,7 @@ TEST_F(XmlObjectsFilesTest, WritesReadsAndDeletesWhenEmpty) {
         0);
     EXPECT_TRUE(messages.shown.empty());
 
-    AutogenTile tile(messages);
+    AutogenTile tile;
     readXmlObjects(tile, library, path, edges);
     // The object off the tile is dropped on reading.
     EXPECT_EQ(tile.xmlObjects.size(), 1u);

@@ -13,13 +13,13 @@ struct ShapeToolsFixture : ::testing::Test {
         LibraryClass xml{"", "XML Library: Hangars", 0.0f, 0.0f, {}};
         xml.items.push_back(
             LibraryItem{1.0f, 0.0f, "0123456789abcdef0123456789abcdef", "Big hangar", "", 40.0f, 25.0f});
-        library.classes = {church, xml};
+        document.libraries.classes = {church, xml};
     }
 
     RecordedMessages messages;
-    AutogenTile tile{messages};
-    ObjectLibrary library;
-    TileShapeTools tools{tile, library};
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
+    TileShapeTools tools{document};
 };
 
 TEST_F(ShapeToolsFixture, LibraryObjectTakesTheClassSizeInTileUnits) {
