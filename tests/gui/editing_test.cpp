@@ -2,6 +2,7 @@
 // with the tile model checked afterwards.
 #include "core/settings/settingsfile.h"
 #include "core/xml/objectlibrary.h"
+#include "gui/app/actionregistry.h"
 #include "gui/app/dialogbar.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -541,6 +543,21 @@ TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
     key(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(tile().houses.front().selected, 1);
     EXPECT_EQ(tile().vegAreas.front().selected, 1);
+}
+
+TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseOnly) {
+    open();
+    tile().addHouse(square(0.3f, 0.3f, 0.1f));
+    key(Qt::Key_S);
+    QSignalSpy updates(&window->actions(), &ActionRegistry::statesUpdated);
+    press({0.2f, 0.2f});
+    for (int i = 1; i <= 30; ++i) {
+        move({0.2f + 0.01f * static_cast<float>(i), 0.2f + 0.01f * static_cast<float>(i)});
+    }
+    release({0.5f, 0.5f});
+    EXPECT_EQ(updates.count(), 2);
+    EXPECT_EQ(tile().houses.front().selected, 1);
+    EXPECT_TRUE(action(Command::Delete)->isEnabled());
 }
 
 TEST_F(EditingTest, NoTwoActionsOrMenuMnemonicsShareAKey) {

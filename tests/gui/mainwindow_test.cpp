@@ -1,3 +1,5 @@
+#include "core/commands/commandrouter.h"
+#include "core/commands/commandtable.h"
 #include "core/xml/objectlibrary.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
@@ -25,6 +27,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace sylva {
 namespace {
@@ -526,25 +529,73 @@ namespace sylva {
 namespace {
 
 TEST(ActionRegistryTest, EveryMenuKeyBecomesTheActionsShortcut) {
-    ActionRegistry registry;
-    for (const CommandInfo& info : commandTable()) {
-        const QString menuText = QString::fromUtf8(info.menuText);
+    CommandRouter router;
+    ActionRegistry registry(router);
+    for (const CommandRow& row : commandTable()) {
+        const QString menuText = QString::fromStdString(sylva::menuText(row));
         const qsizetype tab = menuText.indexOf('\t');
-        QAction* action = registry.action(info.command);
+        QAction* action = registry.action(row.command);
         if (tab < 0) {
-            EXPECT_TRUE(action->shortcut().isEmpty()) << info.menuText;
+            EXPECT_TRUE(action->shortcut().isEmpty()) << menuText.toStdString();
             continue;
         }
-        EXPECT_EQ(action->text(), menuText.left(tab)) << info.menuText;
-        ASSERT_FALSE(action->shortcut().isEmpty()) << info.menuText;
+        EXPECT_EQ(action->text(), menuText.left(tab)) << menuText.toStdString();
+        ASSERT_FALSE(action->shortcut().isEmpty()) << menuText.toStdString();
         EXPECT_EQ(action->shortcut().toString(), QKeySequence(menuText.mid(tab + 1)).toString())
-            << info.menuText;
-        EXPECT_EQ(action->shortcut().count(), 1) << info.menuText;
+            << menuText.toStdString();
+        EXPECT_EQ(action->shortcut().count(), 1) << menuText.toStdString();
     }
     EXPECT_EQ(registry.action(Command::ZoomIn)->shortcut(), QKeySequence(Qt::Key_Plus));
     EXPECT_EQ(registry.action(Command::RotateLeft)->shortcut(), QKeySequence(Qt::Key_Comma));
     EXPECT_EQ(registry.action(Command::Copy)->shortcuts().size(), 2);
     EXPECT_EQ(registry.action(Command::Copy)->shortcuts().at(1), QKeySequence(QStringLiteral("Ctrl+Insert")));
+}
+
+// Every action a menu shows, its sub-menus included.
+void collectMenuActions(const QMenu* menu, std::set<int>& reached) {
+    for (QAction* item : menu->actions()) {
+        reached.insert(item->data().toInt());
+        if (item->menu() != nullptr) {
+            collectMenuActions(item->menu(), reached);
+        }
+    }
+}
+
+TEST(ActionRegistryTest, EveryCommandIsReachableFromAMenuOrTheToolbar) {
+    QSettings().clear();
+    RecordedMessages messages;
+    MainWindow window(messages, nullptr);
+    std::set<int> reached;
+    for (QAction* menu : window.menuBar()->actions()) {
+        collectMenuActions(menu->menu(), reached);
+    }
+    collectMenuActions(window.view()->editMenu(), reached);
+    const MainToolBar& toolbar = *window.mainToolBar();
+    for (int i = 0; i < toolbar.buttonCount(); ++i) {
+        if (QToolButton* button = toolbar.button(i)) {
+            reached.insert(button->defaultAction()->data().toInt());
+            if (button->menu() != nullptr) {
+                collectMenuActions(button->menu(), reached);
+            }
+        }
+    }
+    for (const CommandRow& row : commandTable()) {
+        EXPECT_TRUE(reached.contains(static_cast<int>(row.command))) << row.shortText;
+    }
+    // The pop-up shows the window's own actions, not copies.
+    EXPECT_EQ(window.view()->editMenu()->actions().front(), window.action(Command::CopyHere));
+}
+
+TEST(ActionRegistryTest, TooltipsNameTheKey) {
+    QSettings().clear();
+    RecordedMessages messages;
+    MainWindow window(messages, nullptr);
+    EXPECT_EQ(window.action(Command::Pan)->toolTip(), "Pan (N)");
+    EXPECT_EQ(window.action(Command::Open)->toolTip(), "Open (Ctrl+O)");
+    EXPECT_EQ(window.action(Command::ShadeObjects)->toolTip(), "Shade objects");
+    const QToolButton* pan = window.mainToolBar()->button(10);
+    ASSERT_EQ(pan->defaultAction(), window.action(Command::Pan));
+    EXPECT_EQ(pan->toolTip(), "Pan (N)");
 }
 
 class ViewInputTest : public MainWindowTest {};
