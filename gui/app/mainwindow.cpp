@@ -3,6 +3,7 @@
 
 #include "core/commands/commandtable.h"
 #include "core/commands/viewcommands.h"
+#include "core/view/modehint.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
@@ -352,6 +353,8 @@ void MainWindow::connectView() {
                 view_->shapeTools().selection = {className.toStdString(), object.toStdString()};
             });
     connect(view_, &TileView::stateChanged, this, &MainWindow::updateCommandStates);
+    // The title's star and the mode hint change with the command states, never in between.
+    connect(actions_, &ActionRegistry::statesUpdated, this, &MainWindow::showDocumentState);
     connect(view_, &TileView::countersPainted, this, &MainWindow::showCounters);
     connect(view_, &TileView::cursorMoved, this,
             [this](const QString& text) { statusBar_->setPane(StatusPane::Cursor, text, paneBlack); });
@@ -361,9 +364,20 @@ void MainWindow::updateCommandStates() {
     actions_->updateStates();
 }
 
+void MainWindow::showDocumentState() {
+    setWindowModified(view_->tile().modified);
+    const DrawModeMachine& machine = view_->machine();
+    const std::string_view hint =
+        view_->document().hasTileName() ? modeHint(machine.drawMode(), machine.dragState()) : std::string_view();
+    statusBar_->showModeHint(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
+}
+
 void MainWindow::showCounters(const ObjectCounts& counts) {
     for (const PaneText& pane : counterPanes(counts)) {
         statusBar_->setPane(pane.pane, QString::fromStdString(pane.text), pane.colour);
+    }
+    if (view_->document().hasTileName()) {
+        statusBar_->showZoom(QString::fromStdString(zoomPaneText(view_->geometry().zoom)));
     }
 }
 
@@ -378,7 +392,8 @@ void MainWindow::onTileLoaded() {
 
 void MainWindow::setDocumentTitle(const QString& title) {
     documentTitle_ = title;
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Sylva") : title + QStringLiteral(" - Sylva"));
+    // "[*]" shows as "*" while the tile has unsaved changes.
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Sylva") : title + QStringLiteral("[*] - Sylva"));
 }
 
 void MainWindow::onOpen() {

@@ -70,6 +70,8 @@ class MainWindow : public QMainWindow {
     void saveLayout() const;
     void setDocumentTitle(const QString& title);
     void showCounters(const ObjectCounts& counts);
+    // The title's unsaved-changes star and the status bar's mode hint.
+    void showDocumentState();
     void onTileLoaded();
     void onOpen();
     void onSaveAs();

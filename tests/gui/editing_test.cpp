@@ -3,6 +3,7 @@
 #include "core/settings/settingsfile.h"
 #include "core/xml/objectlibrary.h"
 #include "gui/app/actionregistry.h"
+#include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
@@ -558,6 +559,38 @@ TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseOnly) {
     EXPECT_EQ(updates.count(), 2);
     EXPECT_EQ(tile().houses.front().selected, 1);
     EXPECT_TRUE(action(Command::Delete)->isEnabled());
+}
+
+TEST_F(EditingTest, TitleStarHintAndZoomFollowTheEditAndTheStandardKeysSaveAndQuit) {
+    open();
+    const QString bitmap = QString::fromStdString(folder.bitmap.string());
+    EXPECT_EQ(guitest::shownTitle(*window), bitmap + " - Sylva");
+    const ColourStatusBar& bar = *window->colourStatusBar();
+    window->view()->paintedImage();
+    EXPECT_EQ(bar.zoomText().toStdString(), zoomPaneText(view().geometry().zoom));
+    key(Qt::Key_H);
+    EXPECT_EQ(bar.modeHint(), "House: drag the front edge, release, move for the depth, click");
+    placeRectangle({0.2f, 0.2f}, {0.4f, 0.2f}, {0.4f, 0.35f});
+    ASSERT_EQ(tile().houses.size(), 1u);
+    EXPECT_EQ(guitest::shownTitle(*window), bitmap + "* - Sylva");
+    key(Qt::Key_N);
+    EXPECT_EQ(bar.modeHint(), "Pan: drag to move the view");
+    key(Qt::Key_Plus);
+    window->view()->paintedImage();
+    EXPECT_EQ(bar.zoomText().toStdString(), zoomPaneText(view().geometry().zoom));
+
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(guitest::shownTitle(*window), bitmap + " - Sylva");
+    const std::filesystem::path other = folder.bitmap.parent_path() / "other.agn";
+    window->chooseFile = [&](FileChoice choice, const QString&) {
+        EXPECT_EQ(choice, FileChoice::SaveAs);
+        return QString::fromStdString(other.string());
+    };
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(std::filesystem::exists(other));
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.asked.empty());
 }
 
 TEST_F(EditingTest, NoTwoActionsOrMenuMnemonicsShareAKey) {

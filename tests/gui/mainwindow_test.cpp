@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, OpeningATileSetsTitleNameRecentListAndCounters) {
     });
     auto window = openWindow();
     const QString bitmap = QString::fromStdString(folder.bitmap.string());
-    EXPECT_EQ(window->windowTitle(), bitmap + " - Sylva");
+    EXPECT_EQ(guitest::shownTitle(*window), bitmap + " - Sylva");
     EXPECT_EQ(window->dialogBar()->tileName()->text(), "003321112320000an.agn");
     EXPECT_EQ(window->recentTiles().entry(0), bitmap);
     EXPECT_TRUE(window->action(Command::GoNorth)->isEnabled());
@@ -308,7 +308,7 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
     EXPECT_EQ(window->view()->document().bitmapPath.filename().string(),
               neighbourName(TileFolder::name, 1, 0) + ".bmp");
     EXPECT_TRUE(window->view()->tile().houses.empty());
-    EXPECT_EQ(window->windowTitle().toStdString(),
+    EXPECT_EQ(guitest::shownTitle(*window).toStdString(),
               window->view()->document().bitmapPath.string() + " - Sylva");
 }
 
@@ -340,7 +340,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder.agn));
     EXPECT_EQ(window->documentTitle(), "copy.agn");
-    EXPECT_EQ(window->windowTitle(), "copy.agn - Sylva");
+    EXPECT_EQ(guitest::shownTitle(*window), "copy.agn - Sylva");
     std::filesystem::remove(other);
     window->action(Command::Save)->trigger();
     EXPECT_TRUE(std::filesystem::exists(other));
@@ -500,7 +500,7 @@ TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
     window.openStartupTile(demo);
     const QString bitmap = demo.absoluteFilePath("00332111232su.bmp");
     ASSERT_EQ(window.view()->document().bitmapPath.string(), bitmap.toStdString());
-    EXPECT_EQ(window.windowTitle(), bitmap + " - Sylva");
+    EXPECT_EQ(guitest::shownTitle(window), bitmap + " - Sylva");
     EXPECT_EQ(window.dialogBar()->tileName()->text(), "00332111232an.agn");
     EXPECT_TRUE(window.view()->document().bitmap.isLoaded());
     for (const TileBitmap& neighbour : window.view()->document().neighbours) {
