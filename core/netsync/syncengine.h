@@ -72,6 +72,7 @@ class SyncEngine {
 
     void startWorker(SyncPhase phase, void (SyncEngine::*work)());
     void runCheck();
+    void failList(const std::string& reason);
     void runTransfer();
     Direction directionOf(const SyncEntry& row, SyncCounter& counter) const;
     bool downloadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
