@@ -6,7 +6,7 @@
 #include "core/generators/objectline.h"
 #include "core/model/autogentile.h"
 #include "core/view/shapetools.h"
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 
 #include <optional>
 #include <string>
