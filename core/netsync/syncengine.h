@@ -78,6 +78,7 @@ class SyncEngine {
     bool login();
     void runLoginAndCheck();
     void runCheck();
+    void failList(const std::string& reason);
     void runTransfer();
     Direction directionOf(const SyncEntry& row, SyncCounter& counter) const;
     bool downloadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);

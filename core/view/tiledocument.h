@@ -6,7 +6,7 @@
 #include "core/model/autogentile.h"
 #include "core/platform/messages.h"
 #include "core/tiles/tilebitmap.h"
-#include "core/xml/xmlobjectparams.h"
+#include "core/library/xmlobjectparams.h"
 
 #include <array>
 #include <filesystem>

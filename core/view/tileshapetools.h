@@ -6,8 +6,8 @@
 #include "core/generators/objectline.h"
 #include "core/model/autogentile.h"
 #include "core/view/shapetools.h"
-#include "core/xml/objectlibrary.h"
-#include "core/xml/xmlobjectparams.h"
+#include "core/library/objectlibrary.h"
+#include "core/library/xmlobjectparams.h"
 
 #include <optional>
 #include <string>

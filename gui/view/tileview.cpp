@@ -1,7 +1,7 @@
 // The editor view widget.
 #include "gui/view/tileview.h"
 
-#include "core/xml/xmlcompiler.h"
+#include "core/library/xmlcompiler.h"
 #include "gui/view/bitmapimage.h"
 
 #include <QMenu>

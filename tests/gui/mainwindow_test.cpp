@@ -1,4 +1,4 @@
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"

@@ -1,6 +1,6 @@
 // Compilation of a folder's XML objects against a stand-in scenery compiler: group files, the
 // models file, the script's moves and deletions, the messages and the working directory.
-#include "core/xml/xmlcompiler.h"
+#include "core/library/xmlcompiler.h"
 
 #include "core/model/xmlobjectsfile.h"
 #include "core/platform/atomicfile.h"

@@ -1,5 +1,5 @@
 // Complexity keywords and model paths of XML objects.
-#include "core/xml/xmlobjectparams.h"
+#include "core/library/xmlobjectparams.h"
 
 #include "core/platform/textcase.h"
 

@@ -1,5 +1,5 @@
 // Compiling the XML objects of every tile in a folder to scenery BGL files.
-#include "core/xml/xmlcompiler.h"
+#include "core/library/xmlcompiler.h"
 
 #include "core/model/autogentile.h"
 #include "core/platform/atomicfile.h"

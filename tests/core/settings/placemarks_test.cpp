@@ -1,4 +1,4 @@
-#include "core/dialogs/placemarks.h"
+#include "core/settings/placemarks.h"
 
 #include "core/settings/inifile.h"
 

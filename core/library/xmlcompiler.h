@@ -6,7 +6,7 @@
 
 #include "core/platform/messages.h"
 #include "core/settings/settings.h"
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 
 #include <filesystem>
 #include <string>
