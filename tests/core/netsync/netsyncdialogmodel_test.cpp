@@ -3,6 +3,7 @@
 #include "core/netsync/netsyncdialogmodel.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
+#include "core/platform/filetime.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ class NetsyncDialogModelTest : public ::testing::Test {
     void writeLocal(const std::string& tile, const std::string& bytes) {
         const std::filesystem::path path = root / "Texture" / (tile + "an.agn");
         ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
-        std::filesystem::last_write_time(path, *parseSyncTimestamp("20080101000000"));
+        ASSERT_FALSE(setLastWriteTimeUtc(path, *parseSyncTimestamp("20080101000000")));
     }
     std::string readLocal(const std::string& tile) const {
         std::string bytes;
@@ -178,8 +179,8 @@ TEST_F(NetsyncDialogModelTest, MissingSettingsStartNothing) {
 
 TEST_F(NetsyncDialogModelTest, ClosingInTheMiddleOfADownloadKeepsTheLocalTile) {
     writeLocal(serverTile, "older local bytes");
-    std::filesystem::last_write_time(root / "Texture" / (std::string(serverTile) + "an.agn"),
-                                     *parseSyncTimestamp("20060101000000"));
+    ASSERT_FALSE(setLastWriteTimeUtc(root / "Texture" / (std::string(serverTile) + "an.agn"),
+                                     *parseSyncTimestamp("20060101000000")));
     ASSERT_TRUE(model.checkForUpdates());
     ASSERT_EQ(pollUntilIdle().counters[1], "1 Updated Tiles");
     HeldAction held;
