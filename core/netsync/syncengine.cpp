@@ -132,7 +132,7 @@ std::optional<std::string> SyncEngine::post(const std::string& body, const std::
     return retriever_.retrieve(config_.scriptUrl, true, body);
 }
 
-bool SyncEngine::checkForUpdates() {
+bool SyncEngine::prepareCheck() {
     if (running())
         return false;
     if (config_.scriptUrl.empty()) {
@@ -145,7 +145,6 @@ bool SyncEngine::checkForUpdates() {
     }
     wait();
     cancel_.store(false); // a stopped engine may check again
-    std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
     {
         std::lock_guard lock(rowsMutex_);
         rows_.clear();
@@ -154,6 +153,11 @@ bool SyncEngine::checkForUpdates() {
     listFailed_.store(false);
     phase_.store(SyncPhase::Idle);
     setStatus("Logging in ... ");
+    return true;
+}
+
+bool SyncEngine::login() {
+    std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
     // The password never reaches the log: the logged line stops at its field name.
     std::optional<std::string> answer = post(login + percentEncode(config_.password), login);
     logAnswer(answer.value_or(""));
@@ -163,8 +167,29 @@ bool SyncEngine::checkForUpdates() {
     }
     appendStatus("OK");
     setStatus("Receiving list of tiles ... ");
+    return true;
+}
+
+bool SyncEngine::checkForUpdates() {
+    if (!prepareCheck() || !login())
+        return false;
     startWorker(SyncPhase::RetrievingList, &SyncEngine::runCheck);
     return true;
+}
+
+bool SyncEngine::startCheck() {
+    if (!prepareCheck())
+        return false;
+    // Until the login is answered the phase stays idle, so the status shows the login's text.
+    startWorker(SyncPhase::Idle, &SyncEngine::runLoginAndCheck);
+    return true;
+}
+
+void SyncEngine::runLoginAndCheck() {
+    if (!login())
+        return;
+    phase_.store(SyncPhase::RetrievingList);
+    runCheck();
 }
 
 void SyncEngine::runCheck() {
