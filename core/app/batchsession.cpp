@@ -6,7 +6,7 @@
 #include "core/model/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
 #include "core/platform/companionfile.h"
-#include "core/xml/xmlcompiler.h"
+#include "core/library/xmlcompiler.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -3,7 +3,7 @@
 // object clipboard.
 #pragma once
 
-#include "core/dialogs/placemarks.h"
+#include "core/settings/placemarks.h"
 #include "core/model/agnfile.h"
 #include "core/model/autogenobject.h"
 #include "core/model/autogenparameters.h"
@@ -14,7 +14,7 @@
 #include "core/settings/inifile.h"
 #include "core/settings/settings.h"
 #include "core/settings/settingsfile.h"
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include "core/model/autogentile.h"
 #include "core/model/objectlist.h"
 #include "core/platform/messages.h"
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 // The editor view widget.
 #include "gui/view/tileview.h"
 
-#include "core/xml/xmlcompiler.h"
+#include "core/library/xmlcompiler.h"
 #include "gui/view/bitmapimage.h"
 
 #include <QMenu>
@@ -15,7 +15,7 @@ namespace sylva {
 
 TileView::TileView(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
     : QAbstractScrollArea(parent), document_(messages, environment),
-      shapeTools_(document_.tile, document_.tile.libraries),
+      shapeTools_(document_.tile, document_.tile.libraries, document_.xmlParams),
       machine_(document_.tile, geometry_, *this, shapeTools_),
       edits_(document_.tile, geometry_, *this, document_.bitmap),
       colours_(ViewColours::fromSettings(document_.tile.settings)) {

@@ -1,7 +1,7 @@
 // Whole editing gestures on the real window: Qt Test mouse and key events on the view's viewport,
 // with the tile model checked afterwards.
 #include "core/settings/settingsfile.h"
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"

@@ -1,6 +1,6 @@
 #include "core/commands/commandrouter.h"
 #include "core/commands/commandtable.h"
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"

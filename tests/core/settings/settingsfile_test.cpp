@@ -1,6 +1,6 @@
 #include "core/settings/settingsfile.h"
 
-#include "core/dialogs/placemarks.h"
+#include "core/settings/placemarks.h"
 #include "core/settings/inifile.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The autogen library, XML object libraries, the custom library file and lookups by GUID.
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 
 #include "core/platform/atomicfile.h"
 

@@ -1,5 +1,5 @@
 // The one list of library classes a tile model keeps.
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 
 #include "core/platform/atomicfile.h"
 #include "core/platform/textcase.h"

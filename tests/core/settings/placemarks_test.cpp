@@ -1,4 +1,4 @@
-#include "core/dialogs/placemarks.h"
+#include "core/settings/placemarks.h"
 
 #include "core/settings/inifile.h"
 
@@ -73,6 +73,24 @@ TEST(PlacemarksTest, OpensTheBitmapOfAnAutogenFile) {
     EXPECT_EQ(placemarkBitmap("/Scenery/Texture/0213AN.AGN"), "/Scenery/Texture/0213su.bmp");
     EXPECT_EQ(placemarkBitmap("/Scenery/Texture/0213su.bmp"), "/Scenery/Texture/0213su.bmp");
     EXPECT_EQ(placemarkBitmap("0213an.agn"), "0213su.bmp");
+}
+
+TEST(PlacemarksTest, TheMenuListsTheNewestTwentyAndMore) {
+    const struct {
+        std::size_t count;
+        std::size_t listed;
+        bool more;
+    } cases[] = {{0, 0, false}, {1, 1, false}, {20, 20, false}, {21, 20, true}, {25, 20, true}};
+    for (const auto& c : cases) {
+        PlacemarkList list;
+        for (std::size_t i = 0; i < c.count; ++i)
+            list.add({"p" + std::to_string(i), "/t/" + std::to_string(i)});
+        const PlacemarkMenu menu = placemarkMenu(list);
+        ASSERT_EQ(menu.entries.size(), c.listed) << c.count;
+        EXPECT_EQ(menu.more, c.more) << c.count;
+        for (std::size_t i = 0; i < menu.entries.size(); ++i)
+            EXPECT_EQ(menu.entries[i], c.count - 1 - i) << c.count;
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The demo tile set's libraries and XML objects work without the simulator installed.
 #include "core/model/xmlobjectsfile.h"
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "core/model/objectlist.h"
 #include "core/platform/messages.h"
-#include "core/xml/libraryclass.h"
+#include "core/library/libraryclass.h"
 
 #include <filesystem>
 #include <string>

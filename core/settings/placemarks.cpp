@@ -1,4 +1,4 @@
-#include "core/dialogs/placemarks.h"
+#include "core/settings/placemarks.h"
 
 #include "core/settings/inifile.h"
 
@@ -58,6 +58,15 @@ std::string PlacemarkList::tileNamed(const std::string& name) const {
 void PlacemarkList::replaceNamed(const std::string& oldName, Placemark edited) {
     removeNamed(oldName);
     items_.push_back(std::move(edited));
+}
+
+PlacemarkMenu placemarkMenu(const PlacemarkList& list) {
+    PlacemarkMenu menu;
+    const std::size_t count = list.items().size();
+    for (std::size_t i = 0; i < count && i < placemarkMenuSize; ++i)
+        menu.entries.push_back(count - 1 - i);
+    menu.more = count > placemarkMenuSize;
+    return menu;
 }
 
 std::string proposedPlacemarkName(const std::string& tilePath) {
