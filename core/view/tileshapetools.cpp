@@ -46,18 +46,23 @@ PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
         }
     }
     placement.displayName = selection.objectName;
-    placement.scale = xmlParameters.scale;
-    placement.pitch = xmlParameters.pitch;
-    placement.altitude = xmlParameters.altitude;
-    placement.altitudeIsAgl = xmlParameters.altitudeIsAgl;
-    placement.imageComplexity = xmlParameters.imageComplexity;
+    const XmlObjectParams& parameters = document_.xmlParams;
+    placement.scale = parameters.scale;
+    placement.pitch = parameters.pitch;
+    placement.altitude = parameters.altitude;
+    placement.altitudeIsAgl = parameters.altitudeIsAgl;
+    placement.imageComplexity = parameters.complexity;
     return placement;
 }
 
 void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> points) {
-    LineObjectFields fields = xmlParameters;
-    fields.key.clear();
-    fields.displayName.clear();
+    const XmlObjectParams& parameters = document_.xmlParams;
+    LineObjectFields fields;
+    fields.scale = parameters.scale;
+    fields.pitch = parameters.pitch;
+    fields.altitude = parameters.altitude;
+    fields.altitudeIsAgl = parameters.altitudeIsAgl;
+    fields.imageComplexity = parameters.complexity;
     ObjectLineValues stored;
     stored.length = -1.0f;
     placeObjectLine(document_.tile, kind, points, fields, stored, lineSettingsOf(document_.settings, kind),

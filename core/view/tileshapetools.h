@@ -20,6 +20,7 @@ struct DialogBarSelection {
 
 class TileShapeTools final : public ShapeTools {
   public:
+    // New XML objects take the document's XML object parameters as they are at placing.
     explicit TileShapeTools(TileDocument& document);
 
     PlacementTemplate placementFor(DrawMode mode) override;
@@ -28,8 +29,6 @@ class TileShapeTools final : public ShapeTools {
 
     // Kept up to date by the dialog bar.
     DialogBarSelection selection;
-    // The current XML object parameters; their key and name are not used.
-    LineObjectFields xmlParameters;
 
   private:
     std::optional<ChosenLibraryClass> chosenClass() const;

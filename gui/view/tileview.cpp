@@ -38,19 +38,29 @@ TileView::~TileView() {
     document_.removeListener(listener_);
 }
 
+// Objects alone (a drag's steps) only repaint; everything else may change a command's state.
 void TileView::documentChanged(DocumentChanges changes) {
     if (changes.has(DocumentChange::Objects) || changes.has(DocumentChange::Selection)) {
         viewport()->update();
     }
-    if (!(changes == DocumentChanges(DocumentChange::Objects))) {
+    if (changes == DocumentChanges(DocumentChange::Objects)) {
+        return;
+    }
+    if (inMachineStep_) {
+        stateTold_ = true;
+    } else {
         emit stateChanged();
     }
 }
 
 template <typename Step> void TileView::runMachine(Step step) {
-    const DrawMode before = machine_.drawMode();
+    const DrawMode mode = machine_.drawMode();
+    const DragState drag = machine_.dragState();
+    inMachineStep_ = true;
+    stateTold_ = false;
     step();
-    if (machine_.drawMode() != before) {
+    inMachineStep_ = false;
+    if (stateTold_ || machine_.drawMode() != mode || machine_.dragState() != drag) {
         emit stateChanged();
     }
 }
@@ -125,28 +135,11 @@ void TileView::resetZoom() {
     redraw();
 }
 
-void TileView::runEdit(EditCommand command) {
-    edits_.run(command, document_.hasTileName());
-}
-
-void TileView::runModeCommand(ModeCommand command) {
-    machine_.command(command);
-    emit stateChanged();
-}
-
 void TileView::compileXmlObjects() {
     if (!document_.isOpen()) {
         return;
     }
     document_.compileXmlObjects(document_.agnPath);
-}
-
-void TileView::copyHere() {
-    runMachine([this] { machine_.copyHere(); });
-}
-
-void TileView::runAtLastMouse(void (DrawModeMachine::*press)()) {
-    runMachine([this, press] { (machine_.*press)(); });
 }
 
 TileScene TileView::scene() const {
@@ -215,6 +208,7 @@ void TileView::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+// Moves change no enable rule: a drag only moves, stretches or pans what its press began.
 void TileView::mouseMoveEvent(QMouseEvent* event) {
     machine_.mouseMove(mouseInput(event));
 }
@@ -247,14 +241,14 @@ void TileView::captureMouse() {}
 
 void TileView::releaseMouse() {}
 
-void TileView::showEditMenu(ScreenPoint at, bool selectionCommands) {
-    QMenu menu(QStringLiteral("Edit"), this);
-    QAction* copyHere = menu.addAction(QStringLiteral("&Copy here"), this, [this] { TileView::copyHere(); });
-    QAction* moveHere = menu.addAction(QStringLiteral("&Move here"), this, [this] { machine_.moveHere(); });
-    menu.addAction(QStringLiteral("&Center here"), this, [this] { machine_.centerHere(); });
-    copyHere->setEnabled(selectionCommands);
-    moveHere->setEnabled(selectionCommands);
-    menu.exec(viewport()->mapToGlobal(QPoint(at.x, at.y)));
+// The pop-up's actions take their states from the command router, whose rule for Copy here and
+// Move here is the machine's.
+void TileView::showEditMenu(ScreenPoint at, bool) {
+    if (editMenu_ == nullptr) {
+        return;
+    }
+    emit stateChanged();
+    editMenu_->exec(viewport()->mapToGlobal(QPoint(at.x, at.y)));
 }
 
 void TileView::mouseMovedTo(TilePoint at) {

@@ -16,6 +16,8 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+class QMenu;
+
 namespace sylva {
 
 class TileView : public QAbstractScrollArea, public ViewHost {
@@ -51,15 +53,11 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void zoomIn();
     void zoomOut();
     void resetZoom();
-    // Runs an edit command when it is enabled.
-    void runEdit(EditCommand command);
-    void runModeCommand(ModeCommand command);
     // Saves the tile to its file and compiles the XML objects of its folder.
     void compileXmlObjects();
-    // The pop-up's "Copy here" at the last mouse position.
-    void copyHere();
-    // One of the machine's keyboard stand-ins for the left button.
-    void runAtLastMouse(void (DrawModeMachine::*press)());
+    // The "Edit" pop-up menu a right click on the tile shows; its actions are the window's.
+    void setEditMenu(QMenu* menu) { editMenu_ = menu; }
+    QMenu* editMenu() const { return editMenu_; }
 
     // One paint of the current state into an image of the view's client size.
     QImage paintedImage();
@@ -80,8 +78,9 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     // At the end of every paint.
     void countersPainted(const sylva::ObjectCounts& counts);
     void cursorMoved(const QString& text);
-    // Something the command enable rules look at changed: the document's selection, history,
-    // clipboard or modified flag, or the draw mode.
+    // Something the command enable rules look at may have changed: the document's selection,
+    // history, clipboard or modified flag, or the draw mode or drag state a press or release
+    // left; at most once per mouse event and never on a mere mouse move.
     void stateChanged();
 
   protected:
@@ -96,7 +95,7 @@ class TileView : public QAbstractScrollArea, public ViewHost {
 
   private:
     void documentChanged(DocumentChanges changes);
-    // Runs a step of the state machine; a draw mode it switches to changes the command states.
+    // Runs one mouse event through the state machine and tells the state once if it changed.
     template <typename Step> void runMachine(Step step);
     void refreshImages();
     void syncScrollBars();
@@ -104,6 +103,9 @@ class TileView : public QAbstractScrollArea, public ViewHost {
 
     TileDocument& document_;
     ChangeListeners::Id listener_;
+    // Within runMachine, document changes wait for its end.
+    bool inMachineStep_ = false;
+    bool stateTold_ = false;
     ViewGeometry geometry_;
     TileShapeTools shapeTools_;
     DrawModeMachine machine_;
@@ -114,6 +116,7 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     QImage tileImage_;
     std::array<QImage, neighbourCount> neighbourImages_;
     QImage buffer_;
+    QMenu* editMenu_ = nullptr;
 };
 
 } // namespace sylva

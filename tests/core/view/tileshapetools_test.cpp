@@ -41,8 +41,8 @@ TEST_F(ShapeToolsFixture, UnknownClassGivesNoSizeAndNoKey) {
 
 TEST_F(ShapeToolsFixture, XmlObjectTakesTheItemOfTheClassAndTheParameters) {
     tools.selection = {"XML Library: Hangars", "Big hangar"};
-    tools.xmlParameters.scale = 2.0f;
-    tools.xmlParameters.imageComplexity = "SPARSE";
+    document.xmlParams.scale = 2.0f;
+    document.xmlParams.complexity = "SPARSE";
     const PlacementTemplate placement = tools.placementFor(DrawMode::XmlObject);
     EXPECT_FLOAT_EQ(placement.length, 0.04f);
     EXPECT_FLOAT_EQ(placement.depth, 0.025f);
