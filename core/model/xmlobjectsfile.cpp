@@ -238,10 +238,12 @@ ObjectList parseXmlObjects(std::string_view text, const ObjectLibrary& library, 
 }
 
 int writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& xmlPath, TileEdges edges,
-                    Messages& messages) {
+                    Messages& messages, WhenNoXmlObjects whenEmpty) {
     std::error_code ignored;
     if (xmlObjects.empty()) {
-        std::filesystem::remove(xmlPath, ignored);
+        if (whenEmpty == WhenNoXmlObjects::DeleteFile) {
+            std::filesystem::remove(xmlPath, ignored);
+        }
         return 0;
     }
     std::filesystem::create_directories(xmlPath.parent_path(), ignored);
@@ -252,15 +254,16 @@ int writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& x
     return 0;
 }
 
-void readXmlObjects(AutogenTile& tile, const ObjectLibrary& library, const std::filesystem::path& xmlPath,
+bool readXmlObjects(AutogenTile& tile, const ObjectLibrary& library, const std::filesystem::path& xmlPath,
                     TileEdges edges) {
     std::string text;
     if (!readWholeFile(xmlPath, text)) {
-        return;
+        return false;
     }
     for (AutogenObject& object : parseXmlObjects(text, library, edges)) {
         tile.addXmlObject(std::move(object));
     }
+    return true;
 }
 
 } // namespace sylva
