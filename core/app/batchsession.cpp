@@ -21,11 +21,19 @@ AutogenTile& BatchSession::tile() {
     if (!tile_) {
         tile_.emplace(messages_, SettingsEnvironment::current());
         tile_->clearObjects();
-        // The same classes and objects as the editor has, so XML objects keep their names and
-        // sizes through a batch save and a picture labels them as the editor does.
-        tile_->loadLibraries();
     }
     return *tile_;
+}
+
+AutogenTile& BatchSession::tileReadingObjects() {
+    AutogenTile& batchTile = tile();
+    if (!librariesLoaded_) {
+        // The same classes and objects as the editor has, so XML objects keep their names and
+        // sizes through a batch save and a picture labels them as the editor does.
+        batchTile.loadLibraries();
+        librariesLoaded_ = true;
+    }
+    return batchTile;
 }
 
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
@@ -79,7 +87,7 @@ std::optional<int> BatchSession::open(const std::string& bitmapPath) {
     agnPath_ = companionFile(bitmapPath, "su.bmp", "an.agn").string();
     bitmapPath_ = bitmapPath;
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
-    tile().openTile(agnPath_);
+    tileReadingObjects().openTile(agnPath_);
     PictureInfo info;
     if (!loadTileBitmap(bitmap_, bitmapPath, tile().settings.flipBitmap, info)) {
         messages_.show(formatMessage("Could not open file\n%s", {bitmapPath}));
@@ -106,7 +114,7 @@ void BatchSession::compileXml(const std::string& folder) {
 }
 
 std::optional<int> BatchSession::merge(const std::string& path) {
-    tile().readTile(path);
+    tileReadingObjects().readTile(path);
     return std::nullopt;
 }
 

@@ -25,6 +25,9 @@ class BatchSession final : public BatchCommands {
     // The batch tile, made on first use: only the commands that work on a tile read Sylva.ini
     // (and write it back) and load the libraries, so "-help" leaves the folder as it was.
     AutogenTile& tile();
+    // The batch tile with the libraries loaded, for the commands that read objects: only they
+    // need the names and sizes, so only they report a library that cannot be found.
+    AutogenTile& tileReadingObjects();
     std::optional<int> open(const std::string& bitmapPath);
     std::optional<int> merge(const std::string& path);
     std::optional<int> save();
@@ -38,6 +41,7 @@ class BatchSession final : public BatchCommands {
     std::string bitmapPath_;
     TileRenderer renderer_;
     std::string agnPath_;
+    bool librariesLoaded_ = false;
     bool saveFailed_ = false;
 };
 
