@@ -15,6 +15,7 @@ template <typename T, typename Problem> struct [[nodiscard]] Result {
     Problem problem{};
 
     bool ok() const { return problem == Problem{}; }
+    explicit operator bool() const { return ok(); }
 
     static Result failure(Problem problem, T partial = {}) { return Result{std::move(partial), problem}; }
 };
