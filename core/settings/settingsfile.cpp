@@ -160,6 +160,8 @@ void visitSettings(Visitor& v, S& s, P& p, const FolderDefaults& folders) {
     v.password("NetSync", "Pass", sync.pass);
     v.text("NetSync", "Script", sync.script, "");
     v.text("NetSync", "Dir", sync.dir, "");
+    v.integer("NetSync", "Timeout", sync.timeout, 60);
+    v.integer("NetSync", "RunTimeout", sync.runTimeout, 3600);
 }
 
 class Loader {
