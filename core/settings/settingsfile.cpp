@@ -309,13 +309,14 @@ void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameter
     std::error_code error;
     const bool missing =
         std::filesystem::symlink_status(ini.path(), error).type() == std::filesystem::file_type::not_found;
-    if (!ini.readFile() && !missing)
+    if (!ini.readFile().ok() && !missing)
         return;
     SecretStore secrets(environment.secretKeyFile);
     Loader loader(ini, secrets);
     visitSettings(loader, settings, parameters, folders);
     placemarks.read(ini);
-    ini.writeFile();
+    // A folder the user may not write keeps its file as it is; the settings read still apply.
+    static_cast<void>(ini.writeFile());
 }
 
 bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameters& parameters,
@@ -324,7 +325,7 @@ bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameter
     Saver saver(ini, secrets);
     visitSettings(saver, settings, parameters, FolderDefaults(settings.simulatorFolder));
     placemarks.write(ini);
-    return ini.writeFile();
+    return ini.writeFile().ok();
 }
 
 } // namespace sylva
