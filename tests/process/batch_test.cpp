@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
 namespace sylva::test {
 namespace {
 
@@ -94,6 +101,49 @@ TEST_F(BatchProcess, NetsyncWithoutAServerFailsWithItsMessage) {
     ProcessResult result = run({"-netsync"});
     EXPECT_NE(result.exitStatus, 0);
     EXPECT_EQ(result.standardError, "You need to enter a URL for the server script!\n");
+}
+
+// A listener that never accepts: the connection is made by the kernel, and then nothing comes,
+// not even the answer to the TLS greeting.
+class SilentListener {
+  public:
+    SilentListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(fd_, 8) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    int port() const { return port_; }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(BatchProcess, NetsyncEndsAtTheRunTimeoutOfSylvaIni) {
+    SilentListener server;
+    ASSERT_NE(server.port(), 0);
+    fs::create_directories(folder.path() / "Texture");
+    writeFile(folder.path() / "Sylva.ini",
+              "[NetSync]\nScript=https://127.0.0.1:" + std::to_string(server.port()) +
+                  "/sync\nDir=" + (folder.path() / "Texture").string() + "\nRunTimeout=1\n");
+    auto start = std::chrono::steady_clock::now();
+    ProcessResult result = run({"-netsync"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_TRUE(result.standardOutput.ends_with("Logging in ... Could not login! Aborting\n"))
+        << result.standardOutput;
 }
 
 TEST_F(BatchProcess, CommandsThatNeedNoSettingsLeaveAnEmptyFolderEmpty) {
