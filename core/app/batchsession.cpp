@@ -6,6 +6,8 @@
 #include "core/library/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <utility>
@@ -13,31 +15,51 @@
 namespace sylva {
 
 BatchSession::BatchSession(Messages& messages, TileRenderer renderer)
-    : messages_(messages), document_(messages, SettingsEnvironment::current()),
-      renderer_(std::move(renderer)) {}
+    : messages_(messages), renderer_(std::move(renderer)) {}
+
+TileDocument& BatchSession::document() {
+    if (!document_) {
+        document_.emplace(messages_, SettingsEnvironment::current());
+    }
+    return *document_;
+}
+
+TileDocument& BatchSession::documentReadingObjects() {
+    TileDocument& batchDocument = document();
+    if (!librariesLoaded_) {
+        // The same classes and objects as the editor has, so XML objects keep their names and
+        // sizes through a batch save and a picture labels them as the editor does.
+        batchDocument.loadLibraries();
+        librariesLoaded_ = true;
+    }
+    return batchDocument;
+}
 
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
-    AutogenTile& tile = document_.tile;
+    if (command == "?" || command == "h" || command == "help") {
+        std::cout << usageText << std::endl;
+        return std::nullopt;
+    }
     if (command == "open")
         return open(parameter);
     if (command == "merge")
-        document_.mergeAgn(parameter);
-    else if (command == "save")
-        document_.saveTile();
-    else if (command == "deletevegs")
-        tile.vegAreas.clear();
+        documentReadingObjects().mergeAgn(parameter);
+    else if (command == "save") {
+        // The run goes on, as the later commands may still be wanted, but it no longer succeeds.
+        if (document().saveTile() != 0)
+            saveFailed_ = true;
+    } else if (command == "deletevegs")
+        document().tile.vegAreas.clear();
     else if (command == "deletehouses")
-        tile.houses.clear();
+        document().tile.houses.clear();
     else if (command == "deleterowhouses")
-        tile.rowHouses.clear();
+        document().tile.rowHouses.clear();
     else if (command == "deletelibobjects")
-        tile.libObjects.clear();
-    else if (command == "?" || command == "h" || command == "help")
-        std::cout << usageText << std::endl;
+        document().tile.libObjects.clear();
     else if (command == "autoveg")
-        detectForests(document_.bitmap, document_.settings.autoVeg, tile.vegAreas);
+        detectForests(document().bitmap, document().settings.autoVeg, document().tile.vegAreas);
     else if (command == "optimise")
-        optimiseVegAreas(tile.vegAreas, document_.settings.vegOptimise);
+        optimiseVegAreas(document().tile.vegAreas, document().settings.vegOptimise);
     else if (command == "render")
         return render(parameter);
     else if (command == "netsync")
@@ -48,13 +70,17 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
 }
 
 std::optional<int> BatchSession::netsync() {
-    const NetSyncSettings& sync = document_.settings.netSync;
+    const Settings& settings = document().settings;
+    const NetSyncSettings& sync = settings.netSync;
     NetsyncConfig config;
     config.userName = sync.name;
     config.password = sync.pass;
     config.scriptUrl = sync.script;
     config.localDirectory = sync.dir;
-    config.xmlLocation = document_.settings.xmlObjects.location;
+    config.xmlLocation = settings.xmlObjects.location;
+    // A hand-edited value of zero or less would fail every request before it starts.
+    config.requestTimeout = std::chrono::seconds(std::max(sync.timeout, 1));
+    config.runTimeout = std::chrono::seconds(std::max(sync.runTimeout, 1));
     if (const char* caFile = std::getenv("SYLVA_NETSYNC_CA_FILE"))
         config.extraCaFile = caFile;
     int status = runNetsyncBatch(config, std::cout, messages_);
@@ -64,7 +90,7 @@ std::optional<int> BatchSession::netsync() {
 
 std::optional<int> BatchSession::open(const std::string& bitmapPath) {
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
-    if (!document_.openBitmap(bitmapPath)) {
+    if (!documentReadingObjects().openBitmap(bitmapPath)) {
         messages_.show(formatMessage("Could not open file\n%s", {bitmapPath}));
         return 255;
     }
@@ -76,16 +102,17 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
         messages_.show("This build of Sylva has no editor, so it cannot paint tiles.");
         return 255;
     }
-    if (renderer_(document_, picturePath, messages_) != 0)
+    if (renderer_(document(), picturePath, messages_) != 0)
         return 255;
     return std::nullopt;
 }
 
 void BatchSession::compileXml(const std::string& folder) {
     // The folder's own custom library supplies the models to compile, as it does for an open tile.
+    TileDocument& batchDocument = document();
     const std::filesystem::path folderPath = std::filesystem::path(folder) / "";
-    document_.libraries.refreshCustomLibrary(xmlFolderOf(folderPath, document_.settings.xmlObjects.location));
-    document_.compileXmlObjects(folderPath);
+    batchDocument.libraries.refreshCustomLibrary(xmlFolderOf(folderPath, batchDocument.settings.xmlObjects.location));
+    batchDocument.compileXmlObjects(folderPath);
 }
 
 } // namespace sylva

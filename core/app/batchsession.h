@@ -6,6 +6,7 @@
 #include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
 
+#include <optional>
 #include <string>
 
 namespace sylva {
@@ -15,19 +16,25 @@ class BatchSession final : public BatchCommands {
     explicit BatchSession(Messages& messages, TileRenderer renderer = {});
 
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
-
-    const TileDocument& document() const { return document_; }
-    const AutogenTile& tile() const { return document_.tile; }
+    int finalStatus() const override { return saveFailed_ ? 255 : 0; }
 
   private:
+    // The batch document, made on first use: only the commands that work on a tile read
+    // Sylva.ini (and write it back) and load the libraries, so "-help" leaves the folder as it was.
+    TileDocument& document();
+    // The batch document with the libraries loaded, for the commands that read objects: only
+    // they need the names and sizes, so only they report a library that cannot be found.
+    TileDocument& documentReadingObjects();
     std::optional<int> open(const std::string& bitmapPath);
     std::optional<int> netsync();
     void compileXml(const std::string& folder);
     std::optional<int> render(const std::string& picturePath);
 
     Messages& messages_;
-    TileDocument document_;
+    std::optional<TileDocument> document_;
     TileRenderer renderer_;
+    bool librariesLoaded_ = false;
+    bool saveFailed_ = false;
 };
 
 } // namespace sylva

@@ -10,6 +10,7 @@
 #include "core/platform/textcase.h"
 #include "core/tiles/neighbourbitmaps.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -65,9 +66,7 @@ bool TileDocument::loadTile() {
         // The previous picture must not stay under another tile's objects.
         bitmap = TileBitmap();
     }
-    tile.clearObjects();
-    notify(everyObject);
-    readTile(agnPath);
+    openTile(agnPath);
     neighbours = loadNeighbourBitmaps(bitmapPath, settings.flipBitmap);
     clearHistory();
     return loaded;
@@ -168,6 +167,17 @@ int TileDocument::readTile(const std::filesystem::path& path) {
     return 0;
 }
 
+int TileDocument::openTile(const std::filesystem::path& path) {
+    const ChangeBatch batch(*this);
+    tile.clearObjects();
+    ownXmlObjectsFiles_.clear();
+    notify(everyObject);
+    const int status = readTile(path);
+    if (status != 0)
+        readCompanionFiles(path);
+    return status;
+}
+
 int TileDocument::writeTile(const std::filesystem::path& path) {
     const AgnContents contents = tile.contentsToWrite();
     const WriteResult written = writeFileAtomically(path, writeAgn(contents));
@@ -188,15 +198,27 @@ int TileDocument::writeTile(const std::filesystem::path& path) {
 void TileDocument::readCompanionFiles(const std::filesystem::path& path) {
     const std::string& location = settings.xmlObjects.location;
     libraries.refreshCustomLibrary(xmlFolderOf(path, location));
-    readXmlObjects(tile, libraries, xmlObjectsPath(path, location), tileEdgesOf(path));
+    const std::filesystem::path xmlPath = xmlObjectsPath(path, location);
+    if (readXmlObjects(tile, libraries, xmlPath, tileEdgesOf(path)))
+        ownXmlObjectsFiles_.push_back(xmlPath);
     libraries.nameLibraryObjects(tile.libObjects);
+    notify(everyObject);
+}
+
+bool TileDocument::ownsXmlObjectsFile(const std::filesystem::path& xmlPath) const {
+    return std::find(ownXmlObjectsFiles_.begin(), ownXmlObjectsFiles_.end(), xmlPath) != ownXmlObjectsFiles_.end();
 }
 
 // The custom library is written only once the XML objects file is safe.
 bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
     const std::string& location = settings.xmlObjects.location;
-    if (writeXmlObjects(tile.xmlObjects, xmlObjectsPath(path, location), tileEdgesOf(path), messages_) != 0)
+    const std::filesystem::path xmlPath = xmlObjectsPath(path, location);
+    const WhenNoXmlObjects whenEmpty =
+        ownsXmlObjectsFile(xmlPath) ? WhenNoXmlObjects::DeleteFile : WhenNoXmlObjects::KeepFile;
+    if (writeXmlObjects(tile.xmlObjects, xmlPath, tileEdgesOf(path), messages_, whenEmpty) != 0)
         return false;
+    if (!tile.xmlObjects.empty() && !ownsXmlObjectsFile(xmlPath))
+        ownXmlObjectsFiles_.push_back(xmlPath);
     libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location));
     return true;
 }

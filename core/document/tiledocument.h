@@ -53,7 +53,8 @@ class TileDocument {
 
     Messages& messages() { return messages_; }
 
-    // The editor's choices of classes and objects come from the libraries its settings name.
+    // The autogen library and the added libraries the settings name: the editor's choices of
+    // classes and objects, and the names and sizes of the objects read.
     void loadLibraries();
     // Stores every setting, the autogen parameters and the placemarks in Sylva.ini. False when
     // the file could not be written or the document has no settings file.
@@ -102,8 +103,13 @@ class TileDocument {
 
     // Appends the objects of a .agn file and its companion files to the lists (callers empty
     // them first unless they merge); reports a damaged file itself. 0 when the file could be
-    // opened, also when its reading stopped early; -1 when it could not be opened.
+    // opened, also when its reading stopped early; -1 when it could not be opened, and then
+    // nothing is read.
     int readTile(const std::filesystem::path& agnPath);
+    // Empties the lists and reads the tile of a .agn path: the .agn when it can be read, and
+    // the companion files whether or not it can, so a tile whose XML objects lie without an
+    // .agn keeps them. The result is readTile's.
+    int openTile(const std::filesystem::path& agnPath);
     // Saves the .agn file in place without ever leaving a half-written one, then its companion
     // files. 0 on success, -1 (reported) on failure.
     int writeTile(const std::filesystem::path& agnPath);
@@ -152,6 +158,9 @@ class TileDocument {
     // here, after the .agn part.
     void readCompanionFiles(const std::filesystem::path& agnPath);
     bool writeCompanionFiles(const std::filesystem::path& agnPath);
+    // An XML objects file is deleted when the tile has no XML objects left only if it was read
+    // or written as this tile's: a save never deletes a file whose objects it did not hold.
+    bool ownsXmlObjectsFile(const std::filesystem::path& xmlPath) const;
     // Sets the flag and reports a flip.
     DocumentChanges modifiedBecomes(bool modified);
 
@@ -161,6 +170,7 @@ class TileDocument {
     UndoHistory history_;
     ObjectClipboard clipboard_;
     ChangeListeners listeners_;
+    std::vector<std::filesystem::path> ownXmlObjectsFiles_;
     bool modified_ = false;
     bool hasFile_ = false;
 };

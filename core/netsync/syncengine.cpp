@@ -111,6 +111,8 @@ bool SyncEngine::answered(const std::optional<std::string>& answer) const {
 }
 
 std::string SyncEngine::failureReason(const std::optional<std::string>& answer) const {
+    if (retriever_.lastError() == Retriever::kTimedOut)
+        return "no complete answer in the time allowed (error " + std::to_string(Retriever::kTimedOut) + ")";
     if (!answer || retriever_.lastError() != 0)
         return "no complete answer (error " + std::to_string(retriever_.lastError()) + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
