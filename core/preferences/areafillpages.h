@@ -38,7 +38,8 @@ class AreaFillPage : public AreaPage {
 
 class OptimiseVegPage final : public AreaFillPage {
   public:
-    OptimiseVegPage(AutogenTile& tile, SheetView* view) : AreaFillPage(tile, view, tile.settings.vegOptimise) {}
+    OptimiseVegPage(AutogenTile& tile, SheetView* view)
+        : AreaFillPage(tile, view, tile.settings.vegOptimise) {}
     std::string title() const override { return "Optimise Veg Areas"; }
 
   private:

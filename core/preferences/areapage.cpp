@@ -6,7 +6,8 @@ namespace sylva {
 void AreaPage::open() {
     load();
     if (view_ != nullptr) {
-        preview_ = std::make_unique<PreviewSession>(tile_, *view_, std::initializer_list<ObjectKind>{ObjectKind::VegArea});
+        preview_ = std::make_unique<PreviewSession>(tile_, *view_,
+                                                    std::initializer_list<ObjectKind>{ObjectKind::VegArea});
     }
     runPreview();
 }

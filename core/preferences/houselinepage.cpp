@@ -36,8 +36,8 @@ void LineRandomiserPage::variationReleased(int index, int position) {
     notifyPartner();
 }
 
-HouseLinePage::HouseLinePage(AutogenTile& tile, ObjectKind kind, SheetView* view, std::vector<TilePoint> points,
-                             LineObjectFields fields)
+HouseLinePage::HouseLinePage(AutogenTile& tile, ObjectKind kind, SheetView* view,
+                             std::vector<TilePoint> points, LineObjectFields fields)
     : tile_(tile), kind_(kind), view_(view), points_(std::move(points)), fields_(std::move(fields)) {
     fields_.key = "ClassID";
     fields_.displayName = "Class";
@@ -125,8 +125,10 @@ void HouseLinePage::runPreview() {
 }
 
 void HouseLinePage::runTool(AutogenTile& tile) {
-    const ObjectLineValues values{length,        side == 1 ? -width : width, distance,      direction,
-                                  variations[0], variations[1],              variations[2], variations[3]};
+    const ObjectLineValues values{length,        side == 1 ? -width : width,
+                                  distance,      direction,
+                                  variations[0], variations[1],
+                                  variations[2], variations[3]};
     placeObjectLine(tile, kind_, points_, fields_, values);
 }
 

@@ -48,8 +48,8 @@ class HouseLinePage final : public PreferencePage {
     // kind is houses or row houses. Without a view the page only edits settings; with one it
     // regenerates the line through `points` (the last point repeats the one before it), its
     // objects carrying `fields`' XML parameters.
-    HouseLinePage(AutogenTile& tile, ObjectKind kind, SheetView* view = nullptr, std::vector<TilePoint> points = {},
-                  LineObjectFields fields = {});
+    HouseLinePage(AutogenTile& tile, ObjectKind kind, SheetView* view = nullptr,
+                  std::vector<TilePoint> points = {}, LineObjectFields fields = {});
 
     std::string title() const override;
     void open() override;

@@ -15,10 +15,10 @@ class XmlObjectsPage final : public PreferencePage {
     static constexpr int highestLod = 13;
     // Item i stands for level of detail 13 - i.
     static constexpr std::array<const char*, 14> lodItems{
-        "13   ( 1  tile )",          "12   ( 4  tiles )",         "11   ( 16  tiles )",
-        "10   ( 64  tiles )",        "  9   ( 256  tiles )",      "  8   ( 1024  tiles )",
-        "  7   ( 4096  tiles )",     "  6   ( 16384  tiles )",    "  5   ( 65536  tiles )",
-        "  4   ( 262144  tiles )",   "  3   ( 1048576  tiles )",  "  2   ( 4194304  tiles )",
+        "13   ( 1  tile )",          "12   ( 4  tiles )",        "11   ( 16  tiles )",
+        "10   ( 64  tiles )",        "  9   ( 256  tiles )",     "  8   ( 1024  tiles )",
+        "  7   ( 4096  tiles )",     "  6   ( 16384  tiles )",   "  5   ( 65536  tiles )",
+        "  4   ( 262144  tiles )",   "  3   ( 1048576  tiles )", "  2   ( 4194304  tiles )",
         "  1   ( 16777216  tiles )", "  0   ( 67108864  tiles )"};
     static constexpr const char* lodExplanation =
         "This setting defines the max number of how many tile xml files will be combined\ninto one bgl "
