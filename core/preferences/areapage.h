@@ -30,6 +30,11 @@ class AreaPage : public PreferencePage {
 
     void open() override;
     void cancel() override;
+    void finishPreview() override {
+        if (preview_ != nullptr) {
+            preview_->flush();
+        }
+    }
 
     // Edits and sliders; each change is followed by the preview.
     void setMode(AreaMode mode);

@@ -56,6 +56,11 @@ class HouseLinePage final : public PreferencePage {
     void apply() override;
     bool answerPartner(const PreferencePage& sender) override;
     void cancel() override;
+    void finishPreview() override {
+        if (preview_ != nullptr) {
+            preview_->flush();
+        }
+    }
 
     // Edits and sliders of length, width, distance and direction, and the side radios; each is
     // followed by the preview.

@@ -39,6 +39,11 @@ class ObjectLinePage final : public PreferencePage {
     void open() override;
     void apply() override;
     void cancel() override;
+    void finishPreview() override {
+        if (preview_ != nullptr) {
+            preview_->flush();
+        }
+    }
 
     void setDistance(float value);
     void setDirection(float value);

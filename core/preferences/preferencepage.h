@@ -29,6 +29,8 @@ class PreferencePage {
         (void)sender;
         return false;
     }
+    // OK of the sheet, before any page applies: a preview still waiting to run runs now.
+    virtual void finishPreview() {}
     // Cancel of the sheet: a page with a preview puts the lists back.
     virtual void cancel() {}
 

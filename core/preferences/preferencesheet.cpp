@@ -23,6 +23,11 @@ void PreferenceSheet::querySiblings(SiblingQuery code, const PreferencePage* sen
 }
 
 void PreferenceSheet::accept() {
+    for (const auto& page : pages_) {
+        if (page->isShown()) {
+            page->finishPreview();
+        }
+    }
     querySiblings(SiblingQuery::Apply, nullptr);
     tile_.saveSettings();
     if (tile_.hasFile) {

@@ -41,6 +41,11 @@ class RotatePage final : public PreferencePage {
     void open() override;
     bool answerPartner(const PreferencePage& sender) override;
     void cancel() override;
+    void finishPreview() override {
+        if (preview_ != nullptr) {
+            preview_->flush();
+        }
+    }
 
     // "CCW" and "CW" turn the angle by the step; the edit and the slider set it; each, and every
     // check box, previews.

@@ -56,6 +56,11 @@ PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
 }
 
 void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> points) {
+    const std::optional<ToolSheet> sheet = lineSheetFor(kind);
+    if (opener_ != nullptr && sheet && opensSheetFirst(tile_.settings, *sheet)) {
+        opener_->openToolSheet(*sheet, points);
+        return;
+    }
     LineObjectFields fields = xmlParameters;
     fields.key.clear();
     fields.displayName.clear();
@@ -65,6 +70,10 @@ void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> po
 }
 
 void TileShapeTools::completePolygon(std::span<const TilePoint> polygon) {
+    if (opener_ != nullptr && opensSheetFirst(tile_.settings, ToolSheet::PolygonTrees)) {
+        opener_->openToolSheet(ToolSheet::PolygonTrees, polygon);
+        return;
+    }
     placePolygonTrees(tile_, polygon, polygonTreeValues(tile_.settings.polyTree, 0.0f, 0.0f));
 }
 

@@ -6,6 +6,7 @@
 #include "core/generators/objectline.h"
 #include "core/model/autogentile.h"
 #include "core/view/shapetools.h"
+#include "core/view/toolsheets.h"
 #include "core/library/objectlibrary.h"
 
 #include <optional>
@@ -23,6 +24,10 @@ class TileShapeTools final : public ShapeTools {
   public:
     TileShapeTools(AutogenTile& tile, const ObjectLibrary& library);
 
+    // The window that opens the line and polygon sheets; without one the generators run at once
+    // with the stored settings.
+    void setSheetOpener(ToolSheetOpener* opener) { opener_ = opener; }
+
     PlacementTemplate placementFor(DrawMode mode) override;
     void completeLine(ObjectKind kind, std::span<const TilePoint> points) override;
     void completePolygon(std::span<const TilePoint> polygon) override;
@@ -37,6 +42,7 @@ class TileShapeTools final : public ShapeTools {
 
     AutogenTile& tile_;
     const ObjectLibrary& library_;
+    ToolSheetOpener* opener_ = nullptr;
 };
 
 } // namespace sylva

@@ -69,6 +69,9 @@ enum class Command : int {
     SingleTree = 32841,
     Vegetation = 32781,
     CopyHere = 32821,
+    Preferences = 32808,
+    RotateTool = 32904,
+    Randomise = 32827,
     // The keyboard's stand-ins for the left button at the last mouse position.
     ClickAtMouse = 32940,
     PressAtMouse = 32943,

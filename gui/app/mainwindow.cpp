@@ -9,6 +9,7 @@
 #include "gui/app/maintoolbar.h"
 #include "gui/app/navigatordialog.h"
 #include "gui/app/toolbarcustomisedialog.h"
+#include "gui/settings/editorsheets.h"
 #include "gui/view/tileview.h"
 
 #include <QAction>
@@ -92,7 +93,8 @@ constexpr GoCommand goCommands[] = {
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
     : QMainWindow(parent), actions_(new ActionRegistry(this)),
-      view_(new TileView(messages, environment, this)), recent_(view_->tile().settings.recentFiles) {
+      view_(new TileView(messages, environment, this)), sheets_(new EditorSheets(*view_, messages, this)),
+      recent_(view_->tile().settings.recentFiles) {
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
     chooseFile = [this](FileChoice choice, const QString& start) { return defaultChooseFile(choice, start); };
@@ -152,9 +154,11 @@ void MainWindow::buildMenus() {
         edit->addAction(action(c));
     }
     edit->addSeparator();
-    for (Command c : {C::RotateLeft, C::RotateRight}) {
+    for (Command c : {C::RotateLeft, C::RotateRight, C::RotateTool, C::Randomise}) {
         edit->addAction(action(c));
     }
+    edit->addSeparator();
+    edit->addAction(action(C::Preferences));
     edit->addSeparator();
     QMenu* select = edit->addMenu(tr("&Select"));
     select->addAction(action(C::SelectAll));
@@ -304,6 +308,12 @@ void MainWindow::connectCommands() {
     connect(action(C::ReleaseAtMouse), &QAction::triggered, view_,
             [this] { view_->runAtLastMouse(&DrawModeMachine::releaseAtLastMouse); });
     connect(action(C::Exit), &QAction::triggered, this, &QWidget::close);
+    view_->editCommands().setSheetOpener(sheets_);
+    view_->shapeTools().setSheetOpener(sheets_);
+    connect(action(C::Preferences), &QAction::triggered, sheets_, &EditorSheets::openPreferences);
+    connect(action(C::RotateTool), &QAction::triggered, sheets_, &EditorSheets::openRotate);
+    connect(action(C::Randomise), &QAction::triggered, sheets_, &EditorSheets::openRandomiser);
+    connect(sheets_, &EditorSheets::preferencesAccepted, this, &MainWindow::onPreferencesAccepted);
     connect(action(C::ZoomIn), &QAction::triggered, view_, &TileView::zoomIn);
     connect(action(C::ZoomOut), &QAction::triggered, view_, &TileView::zoomOut);
     connect(action(C::ResetZoom), &QAction::triggered, view_, &TileView::resetZoom);
@@ -364,6 +374,8 @@ void MainWindow::updateCommandStates() {
     action(C::SaveAs)->setEnabled(named);
     action(C::MergeAgn)->setEnabled(named);
     action(C::CompileXmlObjects)->setEnabled(open);
+    action(C::RotateTool)->setEnabled(named);
+    action(C::Randomise)->setEnabled(named);
     action(C::CopyHere)->setEnabled(named && view_->machine().canMoveOrCopyHere());
     for (Command c : editCommands) {
         action(c)->setEnabled(
@@ -400,6 +412,19 @@ void MainWindow::onTileLoaded() {
     setDocumentTitle(bitmapPath);
     recent_.add(bitmapPath);
     dialogBar_->refillClasses();
+    updateCommandStates();
+}
+
+void MainWindow::onPreferencesAccepted() {
+    const Settings& settings = view_->tile().settings;
+    // The list keeps its newest entries when it shrinks; the saved list follows at once.
+    if (settings.recentFiles != recent_.size()) {
+        recent_.resize(settings.recentFiles);
+        QSettings profile;
+        recent_.write(profile);
+    }
+    dialogBar_->refillClasses();
+    view_->refreshColours();
     updateCommandStates();
 }
 

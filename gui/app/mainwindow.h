@@ -16,6 +16,7 @@ namespace sylva {
 class ActionRegistry;
 class ColourStatusBar;
 class DialogBar;
+class EditorSheets;
 class MainToolBar;
 class Messages;
 class NavigatorDialog;
@@ -41,6 +42,8 @@ class MainWindow : public QMainWindow {
     RecentTiles& recentTiles() { return recent_; }
     // The Navigator, made on first use.
     NavigatorDialog* navigator();
+    // The settings dialogs and the tool sheets.
+    EditorSheets& sheets() { return *sheets_; }
 
     // Asks for a file; an empty text is Cancel. Tests put a chooser of their own here.
     std::function<QString(FileChoice, const QString& start)> chooseFile;
@@ -71,6 +74,7 @@ class MainWindow : public QMainWindow {
     void onOpen();
     void onSaveAs();
     void onMergeAgn();
+    void onPreferencesAccepted();
     QString defaultChooseFile(FileChoice choice, const QString& start);
 
     ActionRegistry* actions_;
@@ -79,6 +83,7 @@ class MainWindow : public QMainWindow {
     DialogBar* dialogBar_ = nullptr;
     ColourStatusBar* statusBar_ = nullptr;
     NavigatorDialog* navigator_ = nullptr;
+    EditorSheets* sheets_;
     QMenu* recentMenu_ = nullptr;
     QMenu* openDropDown_ = nullptr;
     RecentTiles recent_;
