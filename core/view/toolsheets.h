@@ -11,7 +11,15 @@
 
 namespace sylva {
 
-enum class ToolSheet { ForestDetection, VegOptimisation, PolygonTrees, HouseLine, RowHouseLine, LibObjectLine, XmlObjectLine };
+enum class ToolSheet {
+    ForestDetection,
+    VegOptimisation,
+    PolygonTrees,
+    HouseLine,
+    RowHouseLine,
+    LibObjectLine,
+    XmlObjectLine
+};
 
 // The sheet of a line's kind; none for vegetation areas.
 std::optional<ToolSheet> lineSheetFor(ObjectKind kind);

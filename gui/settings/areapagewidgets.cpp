@@ -29,7 +29,8 @@ AreaPageWidget::AreaPageWidget(AreaPage& page, const PageEnvironment& environmen
     // Both radios share the page, not a group box, so they exclude each other.
     auto* fixedWidth = new QRadioButton(QStringLiteral("Create vegetation areas with a fixed width"), this);
     fixedWidth->setObjectName(QStringLiteral("fixedWidth"));
-    auto* fixedNumber = new QRadioButton(QStringLiteral("Adjust width to fit an approx number of areas"), this);
+    auto* fixedNumber =
+        new QRadioButton(QStringLiteral("Adjust width to fit an approx number of areas"), this);
     fixedNumber->setObjectName(QStringLiteral("fixedNumber"));
 
     auto* widthGroup = new QGroupBox(QStringLiteral("Fixed width"), this);
@@ -62,10 +63,12 @@ AreaPageWidget::AreaPageWidget(AreaPage& page, const PageEnvironment& environmen
         [&page] { page.setMode(AreaMode::FixedNumber); });
     controls_.slider(
         widthSlider, [&page] { return page.widthPosition(); }, [&page](int p) { page.widthReleased(p); });
-    controls_.real(widthEdit, [&page] { return page.width; }, [&page](float v) { page.setWidth(v); });
+    controls_.real(
+        widthEdit, [&page] { return page.width; }, [&page](float v) { page.setWidth(v); });
     controls_.slider(
         numberSlider, [&page] { return page.numberPosition(); }, [&page](int p) { page.numberReleased(p); });
-    controls_.integer(numberField, [&page] { return page.number; }, [&page](int v) { page.setNumber(v); });
+    controls_.integer(
+        numberField, [&page] { return page.number; }, [&page](int v) { page.setNumber(v); });
     for (QWidget* w : {static_cast<QWidget*>(widthSlider), static_cast<QWidget*>(widthEdit)}) {
         controls_.enable(w, [&page] { return page.widthEnabled(); });
     }
@@ -78,13 +81,14 @@ void AreaPageWidget::addPopUp() {
     auto* popUp = new QCheckBox(QStringLiteral("Pop Up"), this);
     popUp->setObjectName(QStringLiteral("popUp"));
     AreaPage& page = area_;
-    controls_.check(popUp, [&page] { return page.popUp; }, [&page](bool on) { page.popUp = on; });
+    controls_.check(
+        popUp, [&page] { return page.popUp; }, [&page](bool on) { page.popUp = on; });
     layout_->addWidget(popUp);
     layout_->addStretch();
 }
 
-ForestDetectionPageWidget::ForestDetectionPageWidget(ForestDetectionPage& page, const PageEnvironment& environment,
-                                                     QWidget* parent)
+ForestDetectionPageWidget::ForestDetectionPageWidget(ForestDetectionPage& page,
+                                                     const PageEnvironment& environment, QWidget* parent)
     : AreaPageWidget(page, environment, parent) {
     auto* threshold = new QGroupBox(QStringLiteral("Threshold"), this);
     auto* row = new QHBoxLayout(threshold);
@@ -104,7 +108,8 @@ ForestDetectionPageWidget::ForestDetectionPageWidget(ForestDetectionPage& page, 
     addPopUp();
 }
 
-AreaFillPageWidget::AreaFillPageWidget(AreaFillPage& page, const PageEnvironment& environment, QWidget* parent)
+AreaFillPageWidget::AreaFillPageWidget(AreaFillPage& page, const PageEnvironment& environment,
+                                       QWidget* parent)
     : AreaPageWidget(page, environment, parent) {
     const struct {
         const char* group;
@@ -132,7 +137,8 @@ AreaFillPageWidget::AreaFillPageWidget(AreaFillPage& page, const PageEnvironment
         layout_->addWidget(box);
         const auto item = r;
         controls_.real(
-            edit, [&page, item] { return page.*item.value; }, [&page, item](float v) { (page.*item.set)(v); });
+            edit, [&page, item] { return page.*item.value; },
+            [&page, item](float v) { (page.*item.set)(v); });
         controls_.slider(
             slider, [&page, item] { return (page.*item.position)(); },
             [&page, item](int p) { (page.*item.released)(p); });

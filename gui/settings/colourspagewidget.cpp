@@ -38,7 +38,8 @@ ColoursPageWidget::ColoursPageWidget(ColoursPage& page, const PageEnvironment& e
         grid->addWidget(new QLabel(text(headers[column]), this), 0, column + 1);
     }
     for (int row = 0; row < ColoursPage::rows; ++row) {
-        grid->addWidget(new QLabel(text(ColoursPage::rowLabels[static_cast<std::size_t>(row)]), this), row + 1, 0);
+        grid->addWidget(new QLabel(text(ColoursPage::rowLabels[static_cast<std::size_t>(row)]), this),
+                        row + 1, 0);
         for (int column = 0; column < ColoursPage::columns; ++column) {
             auto* combo = new QComboBox(this);
             combo->setObjectName(QStringLiteral("colour%1_%2").arg(row).arg(column));
@@ -47,7 +48,8 @@ ColoursPageWidget::ColoursPageWidget(ColoursPage& page, const PageEnvironment& e
             }
             grid->addWidget(combo, row + 1, column + 1);
             auto& cell = page.selections[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            controls_.combo(combo, [&cell] { return cell; }, [&cell](int index) { cell = index; });
+            controls_.combo(
+                combo, [&cell] { return cell; }, [&cell](int index) { cell = index; });
         }
         auto* preview = new QLabel(this);
         preview->setObjectName(QStringLiteral("swatch%1").arg(row));

@@ -17,24 +17,26 @@ namespace {
 constexpr float metresPerTileUnit = 1000.0f;
 
 LinedObject linedObject(const PlacementTemplate& placement) {
-    return {placement.key.value_or(std::string()), placement.displayName, placement.length * metresPerTileUnit,
-            placement.depth * metresPerTileUnit};
+    return {placement.key.value_or(std::string()), placement.displayName,
+            placement.length * metresPerTileUnit, placement.depth * metresPerTileUnit};
 }
 
 } // namespace
 
 EditorSheets::EditorSheets(TileView& view, Messages& messages, QWidget* window)
-    : QObject(window), view_(view), messages_(messages), window_(window),
-      environment_{messages, [this](const QString& title, const QString& filter, const QString& start) {
-                       return chooseFile(title, filter, start);
-                   }} {
+    : QObject(window), view_(view), messages_(messages),
+      window_(window), environment_{messages, [this](const QString& title, const QString& filter,
+                                                     const QString& start) {
+                                        return chooseFile(title, filter, start);
+                                    }} {
     runDialog = [](QDialog& dialog) { return dialog.exec(); };
     chooseFile = [this](const QString& title, const QString& filter, const QString& start) {
         return QFileDialog::getOpenFileName(window_, title, start, filter);
     };
 }
 
-SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView, std::span<const TilePoint> points) {
+SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView,
+                                   std::span<const TilePoint> points) {
     TileDocument& document = view_.document();
     return SheetContext{document.tile,
                         previewView,
@@ -44,8 +46,9 @@ SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView
                         view_.shapeTools().xmlParameters,
                         linedObject(view_.shapeTools().placementFor(DrawMode::LibObject)),
                         linedObject(view_.shapeTools().placementFor(DrawMode::XmlObject)),
-                        document.isOpen() ? xmlFolderOf(document.agnPath, document.tile.settings.xmlObjects.location)
-                                          : std::filesystem::path()};
+                        document.isOpen()
+                            ? xmlFolderOf(document.agnPath, document.tile.settings.xmlObjects.location)
+                            : std::filesystem::path()};
 }
 
 void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, const SheetContext& sheetContext,

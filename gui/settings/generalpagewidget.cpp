@@ -42,8 +42,10 @@ GeneralPageWidget::GeneralPageWidget(GeneralPage& page, const PageEnvironment& e
     layout->addWidget(recent);
     layout->addStretch();
 
-    controls_.check(flip, [&page] { return page.flipImage; }, [&page](bool on) { page.flipClicked(on); });
-    controls_.spin(count, [&page] { return page.recentFiles; }, [&page](int value) { page.recentFiles = value; });
+    controls_.check(
+        flip, [&page] { return page.flipImage; }, [&page](bool on) { page.flipClicked(on); });
+    controls_.spin(
+        count, [&page] { return page.recentFiles; }, [&page](int value) { page.recentFiles = value; });
 }
 
 HousesPageWidget::HousesPageWidget(HousesPage& page, const PageEnvironment& environment, QWidget* parent)
@@ -78,7 +80,8 @@ HousesPageWidget::HousesPageWidget(HousesPage& page, const PageEnvironment& envi
         textureGrid->addWidget(edit, row, 1);
         const auto member = r.value;
         const auto set = [&page, member](const std::string& value) { page.*member = value; };
-        controls_.text(edit, [&page, member] { return page.*member; }, set);
+        controls_.text(
+            edit, [&page, member] { return page.*member; }, set);
         textureGrid->addWidget(browseButton(edit, QStringLiteral("Texture"), HousesPage::textureFilter,
                                             &HousesPage::textureFromChosenFile, set),
                                row, 2);
@@ -99,7 +102,8 @@ LibraryPageWidget::LibraryPageWidget(LibraryPage& page, const PageEnvironment& e
     path->setObjectName(QStringLiteral("libraryPath"));
     grid->addWidget(path, 1, 0);
     const auto set = [&page](const std::string& value) { page.path = value; };
-    controls_.text(path, [&page] { return page.path; }, set);
+    controls_.text(
+        path, [&page] { return page.path; }, set);
     grid->addWidget(browseButton(
                         path, QStringLiteral("Default.xml"), LibraryPage::libraryFilter,
                         [](const std::string& chosen) { return chosen; }, set),
@@ -119,7 +123,8 @@ XmlObjectsPageWidget::XmlObjectsPageWidget(XmlObjectsPage& page, const PageEnvir
     bglcomp->setObjectName(QStringLiteral("bglcomp"));
     compilerGrid->addWidget(bglcomp, 1, 0);
     const auto setCompiler = [&page](const std::string& value) { page.bglcomp = value; };
-    controls_.text(bglcomp, [&page] { return page.bglcomp; }, setCompiler);
+    controls_.text(
+        bglcomp, [&page] { return page.bglcomp; }, setCompiler);
     compilerGrid->addWidget(browseButton(
                                 bglcomp, QStringLiteral("bglcomp.exe"), XmlObjectsPage::compilerFilter,
                                 [](const std::string& chosen) { return chosen; }, setCompiler),
@@ -135,7 +140,8 @@ XmlObjectsPageWidget::XmlObjectsPageWidget(XmlObjectsPage& page, const PageEnvir
         levels->addItem(text(item));
     }
     lodLayout->addWidget(levels, 1, 1);
-    controls_.combo(levels, [&page] { return page.lodIndex; }, [&page](int index) { page.lodIndex = index; });
+    controls_.combo(
+        levels, [&page] { return page.lodIndex; }, [&page](int index) { page.lodIndex = index; });
 
     QGroupBox* files = group("Files", this);
     auto* filesLayout = new QVBoxLayout(files);
@@ -144,15 +150,18 @@ XmlObjectsPageWidget::XmlObjectsPageWidget(XmlObjectsPage& page, const PageEnvir
     location->setObjectName(QStringLiteral("location"));
     filesLayout->addWidget(location);
     controls_.text(
-        location, [&page] { return page.location; }, [&page](const std::string& value) { page.location = value; });
+        location, [&page] { return page.location; },
+        [&page](const std::string& value) { page.location = value; });
 
     auto* deleteTemp = new QCheckBox(QStringLiteral("Delete temorary files"), this);
     deleteTemp->setObjectName(QStringLiteral("deleteTemp"));
     auto* deleteBgls = new QCheckBox(
         QStringLiteral("Delete old Sylva bgl files (Deletes all Sylva*.bgl files in the scenery dir)"), this);
     deleteBgls->setObjectName(QStringLiteral("deleteBgls"));
-    controls_.check(deleteTemp, [&page] { return page.deleteTemp; }, [&page](bool on) { page.deleteTemp = on; });
-    controls_.check(deleteBgls, [&page] { return page.deleteBgls; }, [&page](bool on) { page.deleteBgls = on; });
+    controls_.check(
+        deleteTemp, [&page] { return page.deleteTemp; }, [&page](bool on) { page.deleteTemp = on; });
+    controls_.check(
+        deleteBgls, [&page] { return page.deleteBgls; }, [&page](bool on) { page.deleteBgls = on; });
 
     layout->addWidget(compiler);
     layout->addWidget(lod);
@@ -172,7 +181,8 @@ RotatePrefsPageWidget::RotatePrefsPageWidget(RotatePrefsPage& page, const PageEn
     step->setMaximumWidth(100);
     layout->addWidget(step);
     layout->addStretch();
-    controls_.real(step, [&page] { return page.step; }, [&page](float value) { page.setStep(value); });
+    controls_.real(
+        step, [&page] { return page.step; }, [&page](float value) { page.setStep(value); });
 }
 
 } // namespace sylva

@@ -38,7 +38,8 @@ class XmlObjectsPageWidget final : public PageWidget {
 class RotatePrefsPageWidget final : public PageWidget {
     Q_OBJECT
   public:
-    RotatePrefsPageWidget(RotatePrefsPage& page, const PageEnvironment& environment, QWidget* parent = nullptr);
+    RotatePrefsPageWidget(RotatePrefsPage& page, const PageEnvironment& environment,
+                          QWidget* parent = nullptr);
 };
 
 } // namespace sylva

@@ -44,7 +44,8 @@ namespace {
 QCheckBox* popUpBox(PageControls& controls, bool& popUp, QWidget* parent) {
     auto* box = new QCheckBox(QStringLiteral("Pop Up"), parent);
     box->setObjectName(QStringLiteral("popUp"));
-    controls.check(box, [&popUp] { return popUp; }, [&popUp](bool on) { popUp = on; });
+    controls.check(
+        box, [&popUp] { return popUp; }, [&popUp](bool on) { popUp = on; });
     return box;
 }
 
@@ -58,82 +59,87 @@ QGroupBox* placementGroup(PageControls& controls, Page& page, int sides, QWidget
         auto* radio = new QRadioButton(text(texts[side]), box);
         radio->setObjectName(QString::fromUtf8(names[side]));
         layout->addWidget(radio);
-        controls.radio(radio, [&page, side] { return page.side == side; }, [&page, side] { page.setSide(side); });
+        controls.radio(
+            radio, [&page, side] { return page.side == side; }, [&page, side] { page.setSide(side); });
     }
     return box;
 }
 
 } // namespace
 
-HouseLinePageWidget::HouseLinePageWidget(HouseLinePage& page, const PageEnvironment& environment, QWidget* parent)
+HouseLinePageWidget::HouseLinePageWidget(HouseLinePage& page, const PageEnvironment& environment,
+                                         QWidget* parent)
     : PageWidget(page, environment, parent) {
     auto* layout = new QVBoxLayout(this);
     const SliderRange size = HouseLinePage::sizeRange;
+    layout->addWidget(sliderGroup("Dimensions",
+                                  {{"Length in meter", QStringLiteral("length"), size,
+                                    [&page] { return page.length; }, [&page](float v) { page.setLength(v); }},
+                                   {"Width in meter", QStringLiteral("width"), size,
+                                    [&page] { return page.width; }, [&page](float v) { page.setWidth(v); }}},
+                                  controls_, this));
+    layout->addWidget(
+        sliderGroup("Distance",
+                    {{"Distance from one object to the next in meter", QStringLiteral("distance"), size,
+                      [&page] { return page.distance; }, [&page](float v) { page.setDistance(v); }}},
+                    controls_, this));
     layout->addWidget(sliderGroup(
-        "Dimensions",
-        {{"Length in meter", QStringLiteral("length"), size, [&page] { return page.length; },
-          [&page](float v) { page.setLength(v); }},
-         {"Width in meter", QStringLiteral("width"), size, [&page] { return page.width; },
-          [&page](float v) { page.setWidth(v); }}},
+        "Direction",
+        {{"Rotation relative to line in degree", QStringLiteral("direction"), HouseLinePage::directionRange,
+          [&page] { return page.direction; }, [&page](float v) { page.setDirection(v); }}},
         controls_, this));
-    layout->addWidget(sliderGroup("Distance",
-                                  {{"Distance from one object to the next in meter", QStringLiteral("distance"),
-                                    size, [&page] { return page.distance; },
-                                    [&page](float v) { page.setDistance(v); }}},
-                                  controls_, this));
-    layout->addWidget(sliderGroup("Direction",
-                                  {{"Rotation relative to line in degree", QStringLiteral("direction"),
-                                    HouseLinePage::directionRange, [&page] { return page.direction; },
-                                    [&page](float v) { page.setDirection(v); }}},
-                                  controls_, this));
     layout->addWidget(placementGroup(controls_, page, 2, this));
     layout->addWidget(popUpBox(controls_, page.popUp, this));
     layout->addStretch();
 }
 
-LineRandomiserPageWidget::LineRandomiserPageWidget(LineRandomiserPage& page, const PageEnvironment& environment,
-                                                   QWidget* parent)
+LineRandomiserPageWidget::LineRandomiserPageWidget(LineRandomiserPage& page,
+                                                   const PageEnvironment& environment, QWidget* parent)
     : PageWidget(page, environment, parent) {
     auto* layout = new QVBoxLayout(this);
-    const char* labels[] = {"Random variation shorter/longer in per cent",
-                            "Random variation more narrow/wider in per cent",
-                            "Random variation closer/farther in per cent", "Random variation left/right  in degree"};
+    const char* labels[] = {
+        "Random variation shorter/longer in per cent", "Random variation more narrow/wider in per cent",
+        "Random variation closer/farther in per cent", "Random variation left/right  in degree"};
     const char* names[] = {"variationLength", "variationWidth", "variationDistance", "variationDirection"};
     for (int i = 0; i < 4; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        layout->addWidget(sliderGroup("",
-                                      {{labels[i], QString::fromUtf8(names[i]), LineRandomiserPage::variationRange,
-                                        [&page, index] { return page.variations[index]; },
-                                        [&page, i](float v) { page.setVariation(i, v); }}},
-                                      controls_, this));
+        layout->addWidget(
+            sliderGroup("",
+                        {{labels[i], QString::fromUtf8(names[i]), LineRandomiserPage::variationRange,
+                          [&page, index] { return page.variations[index]; },
+                          [&page, i](float v) { page.setVariation(i, v); }}},
+                        controls_, this));
     }
     layout->addStretch();
 }
 
-ObjectLinePageWidget::ObjectLinePageWidget(ObjectLinePage& page, const PageEnvironment& environment, QWidget* parent)
+ObjectLinePageWidget::ObjectLinePageWidget(ObjectLinePage& page, const PageEnvironment& environment,
+                                           QWidget* parent)
     : PageWidget(page, environment, parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sliderGroup("Distance",
-                                  {{"Distance from one object to the next in meter", QStringLiteral("distance"),
-                                    ObjectLinePage::distanceRange, [&page] { return page.distance; },
-                                    [&page](float v) { page.setDistance(v); }}},
-                                  controls_, this));
-    layout->addWidget(sliderGroup("Direction",
-                                  {{"Rotation relative to line in degree", QStringLiteral("direction"),
-                                    ObjectLinePage::directionRange, [&page] { return page.direction; },
-                                    [&page](float v) { page.setDirection(v); }}},
-                                  controls_, this));
-    layout->addWidget(sliderGroup("Random Distance",
-                                  {{"Random variation closer/farther in per cent",
-                                    QStringLiteral("variationDistance"), ObjectLinePage::variationRange,
-                                    [&page] { return page.variationDistance; },
-                                    [&page](float v) { page.setVariationDistance(v); }}},
-                                  controls_, this));
-    layout->addWidget(sliderGroup("Random Direction",
-                                  {{"Random variation left/right in degree", QStringLiteral("variationDirection"),
-                                    ObjectLinePage::variationRange, [&page] { return page.variationDirection; },
-                                    [&page](float v) { page.setVariationDirection(v); }}},
-                                  controls_, this));
+    layout->addWidget(
+        sliderGroup("Distance",
+                    {{"Distance from one object to the next in meter", QStringLiteral("distance"),
+                      ObjectLinePage::distanceRange, [&page] { return page.distance; },
+                      [&page](float v) { page.setDistance(v); }}},
+                    controls_, this));
+    layout->addWidget(sliderGroup(
+        "Direction",
+        {{"Rotation relative to line in degree", QStringLiteral("direction"), ObjectLinePage::directionRange,
+          [&page] { return page.direction; }, [&page](float v) { page.setDirection(v); }}},
+        controls_, this));
+    layout->addWidget(
+        sliderGroup("Random Distance",
+                    {{"Random variation closer/farther in per cent", QStringLiteral("variationDistance"),
+                      ObjectLinePage::variationRange, [&page] { return page.variationDistance; },
+                      [&page](float v) { page.setVariationDistance(v); }}},
+                    controls_, this));
+    layout->addWidget(
+        sliderGroup("Random Direction",
+                    {{"Random variation left/right in degree", QStringLiteral("variationDirection"),
+                      ObjectLinePage::variationRange, [&page] { return page.variationDirection; },
+                      [&page](float v) { page.setVariationDirection(v); }}},
+                    controls_, this));
     layout->addWidget(placementGroup(controls_, page, 3, this));
     layout->addWidget(popUpBox(controls_, page.popUp, this));
     layout->addStretch();

@@ -8,8 +8,8 @@
 namespace sylva {
 
 QWidget* PageWidget::browseButton(QLineEdit* edit, const QString& title, const char* filter,
-                        std::function<std::string(const std::string& chosen)> take,
-                        std::function<void(const std::string&)> set) {
+                                  std::function<std::string(const std::string& chosen)> take,
+                                  std::function<void(const std::string&)> set) {
     auto* button = new QPushButton(QStringLiteral("..."), this);
     button->setMaximumWidth(32);
     connect(button, &QPushButton::clicked, this, [this, edit, title, filter, take, set] {
@@ -37,9 +37,9 @@ QString qtFileFilter(const char* filter) {
             break;
         }
         const QString& description = parts.at(i);
-        filters << (description.contains(QLatin1Char('(')) ? description
-                                                            : description + QStringLiteral(" (") + parts.at(i + 1) +
-                                                                  QLatin1Char(')'));
+        filters << (description.contains(QLatin1Char('('))
+                        ? description
+                        : description + QStringLiteral(" (") + parts.at(i + 1) + QLatin1Char(')'));
     }
     return filters.join(QStringLiteral(";;"));
 }

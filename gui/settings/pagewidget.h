@@ -33,8 +33,8 @@ class PageWidget : public QWidget {
   protected:
     // "..." beside an edit: the chosen file goes into the edit as `take` makes it.
     QWidget* browseButton(QLineEdit* edit, const QString& title, const char* filter,
-                           std::function<std::string(const std::string& chosen)> take,
-                           std::function<void(const std::string&)> set);
+                          std::function<std::string(const std::string& chosen)> take,
+                          std::function<void(const std::string&)> set);
     // A help "?" button that shows a text in a message box.
     QWidget* helpButton(const char* text);
 

@@ -22,8 +22,9 @@ PreferencesDialog::PreferencesDialog(AutogenTile& tile, const PageEnvironment& e
     connect(tabs_, &QTabWidget::currentChanged, this, &PreferencesDialog::openPage);
 }
 
-void PreferencesDialog::addPage(std::unique_ptr<PreferencePage> page,
-                                const std::function<PageWidget*(PreferencePage&, const PageEnvironment&)>& makeWidget) {
+void PreferencesDialog::addPage(
+    std::unique_ptr<PreferencePage> page,
+    const std::function<PageWidget*(PreferencePage&, const PageEnvironment&)>& makeWidget) {
     PreferencePage& added = sheet_.add(std::move(page));
     PageWidget* widget = makeWidget(added, environment_);
     const QSignalBlocker block(tabs_);

@@ -21,7 +21,8 @@ template <typename Context> struct PageEntry {
 };
 
 // An entry for a page class, its widget class and how the page is made from the context.
-template <typename Page, typename Widget, typename Context, typename Make> PageEntry<Context> pageEntry(Make make) {
+template <typename Page, typename Widget, typename Context, typename Make>
+PageEntry<Context> pageEntry(Make make) {
     return {[make](const Context& context) -> std::unique_ptr<PreferencePage> { return make(context); },
             [](PreferencePage& page, const PageEnvironment& environment) -> PageWidget* {
                 return new Widget(static_cast<Page&>(page), environment);
@@ -34,8 +35,10 @@ class PreferencesDialog : public QDialog {
     PreferencesDialog(AutogenTile& tile, const PageEnvironment& environment, QWidget* parent = nullptr);
 
     // Adds the page and its tab; the first page opens when the dialog is shown.
-    void addPage(std::unique_ptr<PreferencePage> page, const std::function<PageWidget*(PreferencePage&, const PageEnvironment&)>& makeWidget);
-    template <typename Context> void addPages(const std::vector<PageEntry<Context>>& entries, const Context& context) {
+    void addPage(std::unique_ptr<PreferencePage> page,
+                 const std::function<PageWidget*(PreferencePage&, const PageEnvironment&)>& makeWidget);
+    template <typename Context>
+    void addPages(const std::vector<PageEntry<Context>>& entries, const Context& context) {
         for (const PageEntry<Context>& entry : entries) {
             addPage(entry.makePage(context), entry.makeWidget);
         }

@@ -56,7 +56,8 @@ RandomiserDialog::RandomiserDialog(AutogenTile& tile, Messages& messages, QWidge
             boxLayout->addWidget(check, row++, 0, 1, 2);
             const auto choice = b.choice;
             controls_.check(
-                check, [this, choice] { return choices_.*choice; }, [this, choice](bool on) { choices_.*choice = on; });
+                check, [this, choice] { return choices_.*choice; },
+                [this, choice](bool on) { choices_.*choice = on; });
         }
         if (at == 3) {
             const struct {

@@ -31,7 +31,8 @@ RotatePageWidget::RotatePageWidget(RotatePage& page, const PageEnvironment& envi
     grid->addWidget(slider, 1, 0, 1, 3);
     layout->addWidget(amount);
 
-    controls_.real(angle, [&page] { return page.choices.angle; }, [&page](float v) { page.setAngle(v); });
+    controls_.real(
+        angle, [&page] { return page.choices.angle; }, [&page](float v) { page.setAngle(v); });
     controls_.slider(
         slider, [&page] { return page.anglePosition(); }, [&page](int p) { page.angleReleased(p); });
     connect(counterClockwise, &QPushButton::clicked, this, [this, &page] {

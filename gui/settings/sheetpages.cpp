@@ -61,10 +61,13 @@ SheetView* previewView(const C& c) {
 
 std::vector<SheetPageEntry> preferencesPages() {
     return {
-        entry<GeneralPage, GeneralPageWidget>([](const C& c) { return std::make_unique<GeneralPage>(c.tile, c.bitmapView); }),
+        entry<GeneralPage, GeneralPageWidget>(
+            [](const C& c) { return std::make_unique<GeneralPage>(c.tile, c.bitmapView); }),
         entry<HousesPage, HousesPageWidget>([](const C& c) { return std::make_unique<HousesPage>(c.tile); }),
-        entry<VegetationPage, VegetationPageWidget>([](const C& c) { return std::make_unique<VegetationPage>(c.tile); }),
-        entry<LibraryPage, LibraryPageWidget>([](const C& c) { return std::make_unique<LibraryPage>(c.tile, c.xmlFolder); }),
+        entry<VegetationPage, VegetationPageWidget>(
+            [](const C& c) { return std::make_unique<VegetationPage>(c.tile); }),
+        entry<LibraryPage, LibraryPageWidget>(
+            [](const C& c) { return std::make_unique<LibraryPage>(c.tile, c.xmlFolder); }),
         forestDetection(noView),
         optimiseVeg(noView),
         polygonTrees(noView),
@@ -73,17 +76,19 @@ std::vector<SheetPageEntry> preferencesPages() {
         objectLine(ObjectKind::LibObject, noView),
         objectLine(ObjectKind::XmlObject, noView),
         rotatePrefs(),
-        entry<XmlObjectsPage, XmlObjectsPageWidget>([](const C& c) { return std::make_unique<XmlObjectsPage>(c.tile); }),
-        entry<ColoursPage, ColoursPageWidget>([](const C& c) { return std::make_unique<ColoursPage>(c.tile); }),
+        entry<XmlObjectsPage, XmlObjectsPageWidget>(
+            [](const C& c) { return std::make_unique<XmlObjectsPage>(c.tile); }),
+        entry<ColoursPage, ColoursPageWidget>(
+            [](const C& c) { return std::make_unique<ColoursPage>(c.tile); }),
     };
 }
 
 std::vector<SheetPageEntry> toolSheetPages(ToolSheet sheet) {
     switch (sheet) {
     case ToolSheet::ForestDetection:
-        return {forestDetection(previewView),
-                entry<FineTuningPage, FineTuningPageWidget>(
-                    [](const C& c) { return std::make_unique<FineTuningPage>(c.tile); })};
+        return {forestDetection(previewView), entry<FineTuningPage, FineTuningPageWidget>([](const C& c) {
+                    return std::make_unique<FineTuningPage>(c.tile);
+                })};
     case ToolSheet::VegOptimisation:
         return {optimiseVeg(previewView)};
     case ToolSheet::PolygonTrees:

@@ -47,9 +47,11 @@ VegetationPageWidget::VegetationPageWidget(VegetationPage& page, const PageEnvir
     layout->addStretch();
 
     controls_.slider(
-        overall, [&page] { return page.overallPosition; }, [&page](int value) { page.overallPosition = value; });
+        overall, [&page] { return page.overallPosition; },
+        [&page](int value) { page.overallPosition = value; });
     controls_.slider(
-        relative, [&page] { return page.relativePosition; }, [&page](int value) { page.relativePosition = value; });
+        relative, [&page] { return page.relativePosition; },
+        [&page](int value) { page.relativePosition = value; });
     controls_.label(overallLabel, [&page] { return page.overallLabel(); });
     controls_.label(relativeLabel, [&page] { return page.relativeLabel(); });
     controls_.label(mixing, [&page] { return page.mixingPreview(); });
@@ -71,9 +73,11 @@ QGroupBox* VegetationPageWidget::vegClass(const char* title, int number, HeightP
     grid->addWidget(type, 0, 1, 1, 2);
     VegetationPage& page = page_;
     if (number == 1) {
-        controls_.combo(type, [&page] { return page.type1; }, [&page](int index) { page.setType1(index); });
+        controls_.combo(
+            type, [&page] { return page.type1; }, [&page](int index) { page.setType1(index); });
     } else {
-        controls_.combo(type, [&page] { return page.type2; }, [&page](int index) { page.setType2(index); });
+        controls_.combo(
+            type, [&page] { return page.type2; }, [&page](int index) { page.setType2(index); });
         controls_.enable(type, [&page] { return page.type2Enabled; });
     }
     const struct {

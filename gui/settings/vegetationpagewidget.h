@@ -14,7 +14,8 @@ class VegetationPageWidget final : public PageWidget {
     VegetationPageWidget(VegetationPage& page, const PageEnvironment& environment, QWidget* parent = nullptr);
 
   private:
-    QGroupBox* vegClass(const char* title, int number, HeightPair& heights, std::function<bool()> heightsEnabled);
+    QGroupBox* vegClass(const char* title, int number, HeightPair& heights,
+                        std::function<bool()> heightsEnabled);
 
     VegetationPage& page_;
 };
