@@ -8,6 +8,8 @@
 #include "core/platform/companionfile.h"
 #include "core/library/xmlcompiler.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <utility>
@@ -57,6 +59,9 @@ std::optional<int> BatchSession::netsync() {
     config.scriptUrl = sync.script;
     config.localDirectory = sync.dir;
     config.xmlLocation = tile_.settings.xmlObjects.location;
+    // A hand-edited value of zero or less would fail every request before it starts.
+    config.requestTimeout = std::chrono::seconds(std::max(sync.timeout, 1));
+    config.runTimeout = std::chrono::seconds(std::max(sync.runTimeout, 1));
     if (const char* caFile = std::getenv("SYLVA_NETSYNC_CA_FILE"))
         config.extraCaFile = caFile;
     int status = runNetsyncBatch(config, std::cout, messages_);

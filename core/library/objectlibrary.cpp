@@ -119,7 +119,8 @@ std::string libraryValue(std::string_view text) {
 
 std::vector<LibraryClass> parseAutogenLibrary(std::string_view text) {
     XmlNode root;
-    root.load(text);
+    // The library is read leniently: the classes before a fault in the file are kept.
+    static_cast<void>(root.load(text));
     std::vector<LibraryClass> classes;
     const XmlNode* holder = root.childAt(0);
     if (!holder) {
@@ -138,7 +139,8 @@ std::vector<LibraryClass> parseAutogenLibrary(std::string_view text) {
 
 LibraryClass parseObjectLibrary(std::string_view text, std::string_view libraryName) {
     XmlNode root;
-    root.load(text);
+    // The library is read leniently: the objects before a fault in the file are kept.
+    static_cast<void>(root.load(text));
     LibraryClass library;
     library.name = std::string(libraryClassPrefix) + std::string(libraryName);
     for (const auto& child : root.children()) {

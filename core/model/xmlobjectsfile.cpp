@@ -178,7 +178,8 @@ std::string xmlObjectsText(const ObjectList& xmlObjects, TileEdges edges) {
 ObjectList parseXmlObjects(std::string_view text, const ObjectLibrary& library, TileEdges edges) {
     const std::string wrapped = lowerCase("<FSData>" + std::string(text) + "</FSData>");
     XmlNode root;
-    root.load(wrapped);
+    // The file is read leniently: the objects before a fault in it are kept.
+    static_cast<void>(root.load(wrapped));
     ObjectList objects;
     for (const auto& child : root.children()) {
         if (child->kind == XmlNodeKind::Element && child->name == "sceneryobject") {

@@ -2,6 +2,7 @@
 // XMLObjects.Location), copied when a sync starts.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +17,10 @@ struct NetsyncConfig {
     // A PEM file of extra certificate authorities to trust, for a self-hosted server; empty for
     // the system's store only.
     std::string extraCaFile;
+    // NetSync.Timeout: the time any request may take before the bytes it moves are counted.
+    std::chrono::seconds requestTimeout{60};
+    // NetSync.RunTimeout: the time a whole batch run may take.
+    std::chrono::seconds runTimeout{3600};
 
     // The folder of the tiles' XML objects files: beside the local directory, named by the XML
     // location ("<local>/../<location>", left unnormalised).

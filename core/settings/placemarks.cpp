@@ -60,6 +60,15 @@ void PlacemarkList::replaceNamed(const std::string& oldName, Placemark edited) {
     items_.push_back(std::move(edited));
 }
 
+PlacemarkMenu placemarkMenu(const PlacemarkList& list) {
+    PlacemarkMenu menu;
+    const std::size_t count = list.items().size();
+    for (std::size_t i = 0; i < count && i < placemarkMenuSize; ++i)
+        menu.entries.push_back(count - 1 - i);
+    menu.more = count > placemarkMenuSize;
+    return menu;
+}
+
 std::string proposedPlacemarkName(const std::string& tilePath) {
     std::size_t slash = tilePath.find_last_of('/');
     std::string name = slash == std::string::npos ? tilePath : tilePath.substr(slash + 1);

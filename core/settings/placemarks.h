@@ -42,6 +42,17 @@ class PlacemarkList {
     std::vector<Placemark> items_;
 };
 
+// The Placemarks menu lists at most this many placemarks, the newest first.
+inline constexpr std::size_t placemarkMenuSize = 20;
+
+struct PlacemarkMenu {
+    // Indices into the list, newest first.
+    std::vector<std::size_t> entries;
+    // More placemarks exist than the menu lists: "More..." follows them.
+    bool more = false;
+};
+PlacemarkMenu placemarkMenu(const PlacemarkList& list);
+
 // The name proposed for a placemark of a tile file: its file name without folder, extension
 // and the two characters before the extension ("<tile>su.bmp" proposes "<tile>").
 std::string proposedPlacemarkName(const std::string& tilePath);

@@ -160,6 +160,8 @@ void visitSettings(Visitor& v, S& s, P& p, const FolderDefaults& folders) {
     v.password("NetSync", "Pass", sync.pass);
     v.text("NetSync", "Script", sync.script, "");
     v.text("NetSync", "Dir", sync.dir, "");
+    v.integer("NetSync", "Timeout", sync.timeout, 60);
+    v.integer("NetSync", "RunTimeout", sync.runTimeout, 3600);
 }
 
 class Loader {
@@ -301,7 +303,7 @@ void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameter
     settings.sceneryTextures = folders.textures;
     ini.setPath(settingsFilePath(environment));
 
-    bool read = ini.readFile();
+    const bool read = ini.readFile().ok();
     if (read) {
         SecretStore secrets(environment.secretKeyFile);
         Loader loader(ini, secrets);
@@ -312,8 +314,9 @@ void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameter
     std::error_code error;
     bool missing =
         std::filesystem::symlink_status(ini.path(), error).type() == std::filesystem::file_type::not_found;
+    // A folder the user may not write keeps its file as it is; the settings read still apply.
     if (read || missing)
-        ini.writeFile();
+        static_cast<void>(ini.writeFile());
 }
 
 bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameters& parameters,
@@ -322,7 +325,7 @@ bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameter
     Saver saver(ini, secrets);
     visitSettings(saver, settings, parameters, FolderDefaults(settings.simulatorFolder));
     placemarks.write(ini);
-    return ini.writeFile();
+    return ini.writeFile().ok();
 }
 
 } // namespace sylva

@@ -56,6 +56,27 @@ void TileDocument::openBitmap(const std::filesystem::path& path) {
     loadTile();
 }
 
+bool TileDocument::openIfExists(const std::filesystem::path& path) {
+    bitmapPath = path;
+    saveTargets.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        tile.messages().show("File not found!");
+        return false;
+    }
+    loadTile();
+    return true;
+}
+
+void TileDocument::openChosenCopy(const std::filesystem::path& chosen,
+                                  const std::vector<std::filesystem::path>& selected) {
+    bitmapPath = chosen;
+    saveTargets.clear();
+    for (const std::filesystem::path& copy : selected)
+        saveTargets.push_back(companionFile(copy, "su.bmp", "an.agn"));
+    loadTile();
+}
+
 bool TileDocument::askSave() {
     if (tile.modified && tile.messages().askYesNo("Would you like to save your changes?")) {
         return saveTile() == 0;

@@ -43,7 +43,7 @@ SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView
                         bitmapView,
                         document.bitmap,
                         std::vector<TilePoint>(points.begin(), points.end()),
-                        view_.shapeTools().xmlParameters,
+                        view_.shapeTools().lineFields(),
                         linedObject(view_.shapeTools().placementFor(DrawMode::LibObject)),
                         linedObject(view_.shapeTools().placementFor(DrawMode::XmlObject)),
                         document.isOpen()

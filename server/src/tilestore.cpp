@@ -4,6 +4,7 @@
 #include "core/netsync/synctilename.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
+#include "core/platform/filetime.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,15 +27,13 @@ std::string TileStore::list() const {
         std::string name = it->path().filename().string();
         if (!isSyncFileName(name) || !name.ends_with("an.agn") || !it->is_regular_file(error))
             continue;
-        auto time = it->last_write_time(error);
-        if (error) {
-            error.clear();
+        std::optional<std::chrono::sys_seconds> time = lastWriteTimeUtc(it->path());
+        if (!time)
             continue;
-        }
         std::string tile = name.substr(0, kSyncTileNameLength);
         bool hasXml = std::filesystem::is_regular_file(folder_ / (tile + "xm.xml"), error);
         error.clear();
-        lines.push_back(tile + "," + (hasXml ? "x" : "") + "," + formatSyncTimestamp(time) + "\n");
+        lines.push_back(tile + "," + (hasXml ? "x" : "") + "," + formatSyncTimestamp(*time) + "\n");
     }
     std::sort(lines.begin(), lines.end());
     std::string text;
@@ -55,7 +54,7 @@ std::optional<std::string> TileStore::read(std::string_view fileName) const {
 
 std::optional<std::string> TileStore::write(std::string_view fileName, std::string_view bytes,
                                             std::string_view timestamp) {
-    std::optional<std::filesystem::file_time_type> time = parseSyncTimestamp(timestamp);
+    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(timestamp);
     if (!isSyncFileName(fileName) || !time)
         return std::string("bad file name or timestamp");
     std::filesystem::path path = folder_ / std::string(fileName);
@@ -63,9 +62,7 @@ std::optional<std::string> TileStore::write(std::string_view fileName, std::stri
     WriteResult result = writeFileAtomically(path, bytes);
     if (!result.ok)
         return result.error;
-    std::error_code error;
-    std::filesystem::last_write_time(path, *time, error);
-    if (error)
+    if (std::error_code error = setLastWriteTimeUtc(path, *time))
         return error.message();
     return std::nullopt;
 }

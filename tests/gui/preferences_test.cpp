@@ -1,8 +1,8 @@
 // The settings dialogs on the real window: each sheet opened from its command, a control changed
 // through its widget, then OK or Cancel, with Sylva.ini and the tile checked afterwards.
+#include "core/commands/commandtable.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
-#include "gui/app/command.h"
 #include "gui/app/mainwindow.h"
 #include "gui/settings/editorsheets.h"
 #include "gui/settings/preferencesdialog.h"
@@ -295,12 +295,12 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
             const ScreenPoint end = view().geometry().tileToScreen({0.2f, 0.6f});
             QTest::mouseMove(view().viewport(), {end.x, end.y});
             QTest::mouseClick(view().viewport(), Qt::RightButton, {}, {end.x, end.y});
-            EXPECT_EQ(dialogsRun, popUp ? 1 : 0) << commandInfo(c.mode).shortText;
+            EXPECT_EQ(dialogsRun, popUp ? 1 : 0) << commandRow(c.mode).shortText;
             if (popUp) {
                 EXPECT_EQ(titles, c.titles);
             }
             const bool kept = !popUp || pressOk;
-            EXPECT_EQ(tile().list(c.filled).empty(), !kept) << commandInfo(c.mode).shortText << popUp;
+            EXPECT_EQ(tile().list(c.filled).empty(), !kept) << commandRow(c.mode).shortText << popUp;
         }
     }
 }

@@ -75,5 +75,23 @@ TEST(PlacemarksTest, OpensTheBitmapOfAnAutogenFile) {
     EXPECT_EQ(placemarkBitmap("0213an.agn"), "0213su.bmp");
 }
 
+TEST(PlacemarksTest, TheMenuListsTheNewestTwentyAndMore) {
+    const struct {
+        std::size_t count;
+        std::size_t listed;
+        bool more;
+    } cases[] = {{0, 0, false}, {1, 1, false}, {20, 20, false}, {21, 20, true}, {25, 20, true}};
+    for (const auto& c : cases) {
+        PlacemarkList list;
+        for (std::size_t i = 0; i < c.count; ++i)
+            list.add({"p" + std::to_string(i), "/t/" + std::to_string(i)});
+        const PlacemarkMenu menu = placemarkMenu(list);
+        ASSERT_EQ(menu.entries.size(), c.listed) << c.count;
+        EXPECT_EQ(menu.more, c.more) << c.count;
+        for (std::size_t i = 0; i < menu.entries.size(); ++i)
+            EXPECT_EQ(menu.entries[i], c.count - 1 - i) << c.count;
+    }
+}
+
 } // namespace
 } // namespace sylva

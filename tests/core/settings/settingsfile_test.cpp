@@ -153,6 +153,8 @@ Name=vfr
 Pass=
 Script=
 Dir=
+Timeout=60
+RunTimeout=3600
 
 [Placemarks]
 Placemark.0=
