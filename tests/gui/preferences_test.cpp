@@ -147,6 +147,7 @@ TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
 
 TEST_F(PreferencesTest, CancelStoresNothing) {
     const QString before = ini();
+    const int recentFiles = tile().settings.recentFiles;
     pressOk = false;
     drive = [this](QDialog& dialog) {
         find<QSpinBox>(dialog, "recentFiles")->setValue(30);
@@ -154,7 +155,7 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
     };
     action(Command::Preferences)->trigger();
     EXPECT_EQ(ini(), before);
-    EXPECT_EQ(tile().settings.recentFiles, 10);
+    EXPECT_EQ(tile().settings.recentFiles, recentFiles);
     EXPECT_FALSE(tile().settings.flipBitmap);
 }
 
