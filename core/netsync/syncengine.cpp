@@ -38,8 +38,10 @@ SyncEngine::~SyncEngine() {
 }
 
 void SyncEngine::setConfig(NetsyncConfig config) {
-    if (!running())
-        config_ = std::move(config);
+    if (running())
+        return;
+    config_ = std::move(config);
+    retriever_.setRequestTimeout(config_.requestTimeout);
 }
 
 bool SyncEngine::running() const {
