@@ -47,16 +47,19 @@ TEST_F(BatchProcess, ArgumentsThatRunNothingExitZeroSilently) {
     }
 }
 
-TEST_F(BatchProcess, SaveWithoutOpenReportsTheWriterFailure) {
+TEST_F(BatchProcess, SaveWithoutOpenReportsTheWriterFailureAndFails) {
     ProcessResult result = run({"-open", "-save", "x"});
-    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.exitStatus, 255);
     EXPECT_EQ(result.standardError, "Could not open file!\nNo such file or directory\n");
 }
 
 TEST_F(BatchProcess, MergesThenSaveToAnEmptyPathFails) {
+    // Merging reads objects, so the libraries are loaded first; the one the default settings
+    // name is missing here and is reported once.
     ProcessResult result = run({"-merge", "t1an.agn", "-merge", "t2an.agn", "-save"});
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardError, "Could not open file!\nNo such file or directory\n");
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_EQ(result.standardError, "Could not open xml file \"/Autogen/Default.xml\"\n"
+                                    "Could not open file!\nNo such file or directory\n");
 }
 
 TEST_F(BatchProcess, CompileXmlWithoutTheCompilerSaysWhereToSetIt) {
@@ -143,15 +146,22 @@ TEST_F(BatchProcess, NetsyncEndsAtTheRunTimeoutOfSylvaIni) {
         << result.standardOutput;
 }
 
-TEST_F(BatchProcess, FirstRunCreatesSylvaIniAndTheNextFillsItWithDefaults) {
-    run({"-help"});
-    ASSERT_TRUE(fs::exists(folder.path() / "Sylva.ini"));
-    EXPECT_EQ(readFile(folder.path() / "Sylva.ini"), "");
-    run({"-help"});
-    std::string ini = readFile(folder.path() / "Sylva.ini");
+TEST_F(BatchProcess, CommandsThatNeedNoSettingsLeaveAnEmptyFolderEmpty) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"-help"}, {"-?"}, {"-unknown"}, {"-open"}, {"plain"}}) {
+        ASSERT_EQ(run(arguments).exitStatus, 0) << arguments[0];
+        EXPECT_TRUE(fs::is_empty(folder.path())) << arguments[0];
+    }
+}
+
+TEST_F(BatchProcess, TheFirstRunThatNeedsSettingsWritesEveryDefault) {
+    run({"-deleteVegs"});
+    const std::string ini = readFile(folder.path() / "Sylva.ini");
     EXPECT_TRUE(ini.starts_with("[Houses]\nDensity.1-2=20\n")) << ini.substr(0, 80);
     EXPECT_NE(ini.find("[Placemarks]"), std::string::npos);
     EXPECT_GT(ini.find("[Placemarks]"), ini.find("[NetSync]"));
+    run({"-deleteVegs"});
+    EXPECT_EQ(readFile(folder.path() / "Sylva.ini"), ini);
 }
 
 } // namespace

@@ -46,6 +46,9 @@ class BatchTileProcess : public ::testing::Test {
         tiles = folder.path() / "Tiles";
         fs::create_directories(tiles);
         writeFile(tiles / "00332111232su.bmp", uniformBmp(64, 60, 100, 60));
+        // The run's settings name a library that exists, as an installed simulator's would.
+        fs::copy_file(fs::path(SYLVA_SOURCE_DIR) / "demo" / "Default.xml", folder.path() / "Default.xml");
+        writeFile(folder.path() / "Sylva.ini", "[LibObjects]\nXMLFile=Default.xml\n");
     }
     ProcessResult run(const std::vector<std::string>& arguments) {
         return runSylva(arguments, folder.path(),
