@@ -6,9 +6,6 @@
 #include "core/library/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <utility>
 
@@ -70,19 +67,7 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
 }
 
 std::optional<int> BatchSession::netsync() {
-    const Settings& settings = document().settings;
-    const NetSyncSettings& sync = settings.netSync;
-    NetsyncConfig config;
-    config.userName = sync.name;
-    config.password = sync.pass;
-    config.scriptUrl = sync.script;
-    config.localDirectory = sync.dir;
-    config.xmlLocation = settings.xmlObjects.location;
-    // A hand-edited value of zero or less would fail every request before it starts.
-    config.requestTimeout = std::chrono::seconds(std::max(sync.timeout, 1));
-    config.runTimeout = std::chrono::seconds(std::max(sync.runTimeout, 1));
-    if (const char* caFile = std::getenv("SYLVA_NETSYNC_CA_FILE"))
-        config.extraCaFile = caFile;
+    NetsyncConfig config = netsyncConfigFrom(document().settings);
     int status = runNetsyncBatch(config, std::cout, messages_);
     std::cout.flush();
     return status == 0 ? std::nullopt : std::optional<int>(status);
@@ -111,7 +96,8 @@ void BatchSession::compileXml(const std::string& folder) {
     // The folder's own custom library supplies the models to compile, as it does for an open tile.
     TileDocument& batchDocument = document();
     const std::filesystem::path folderPath = std::filesystem::path(folder) / "";
-    batchDocument.libraries.refreshCustomLibrary(xmlFolderOf(folderPath, batchDocument.settings.xmlObjects.location));
+    batchDocument.libraries.refreshCustomLibrary(
+        xmlFolderOf(folderPath, batchDocument.settings.xmlObjects.location));
     batchDocument.compileXmlObjects(folderPath);
 }
 

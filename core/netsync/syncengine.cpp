@@ -38,8 +38,10 @@ SyncEngine::~SyncEngine() {
 }
 
 void SyncEngine::setConfig(NetsyncConfig config) {
-    if (!running())
-        config_ = std::move(config);
+    if (running())
+        return;
+    config_ = std::move(config);
+    retriever_.setRequestTimeout(config_.requestTimeout);
 }
 
 bool SyncEngine::running() const {
@@ -204,12 +206,12 @@ void SyncEngine::runCheck() {
         failList(failureReason(list));
         return;
     }
-    bool isList = false;
+    SyncListStatus parsed;
     {
         std::lock_guard lock(rowsMutex_);
-        isList = parseSyncList(*list, rows_, log_);
+        parsed = parseSyncList(*list, rows_, log_);
     }
-    if (!isList) {
+    if (parsed.problem == SyncListProblem::NotAList) {
         failList("the answer holds no line of the list");
         return;
     }

@@ -167,8 +167,12 @@ void EditCommands::optimiseVegetation() {
         return;
     }
     document_.pushUndo();
-    optimiseVegAreas(document_.tile.vegAreas, document_.settings.vegOptimise);
-    document_.notify(DocumentChange::Objects | DocumentChange::Selection);
+    if (opener_ != nullptr && opensSheetFirst(document_.settings, ToolSheet::VegOptimisation)) {
+        opener_->openToolSheet(ToolSheet::VegOptimisation, {});
+    } else {
+        optimiseVegAreas(document_.tile.vegAreas, document_.settings.vegOptimise);
+        document_.notify(DocumentChange::Objects | DocumentChange::Selection);
+    }
 }
 
 void EditCommands::detectForests() {
@@ -176,8 +180,12 @@ void EditCommands::detectForests() {
         return;
     }
     document_.pushUndo();
-    sylva::detectForests(document_.bitmap, document_.settings.autoVeg, document_.tile.vegAreas);
-    document_.notify(DocumentChange::Objects);
+    if (opener_ != nullptr && opensSheetFirst(document_.settings, ToolSheet::ForestDetection)) {
+        opener_->openToolSheet(ToolSheet::ForestDetection, {});
+    } else {
+        sylva::detectForests(document_.bitmap, document_.settings.autoVeg, document_.tile.vegAreas);
+        document_.notify(DocumentChange::Objects);
+    }
 }
 
 } // namespace sylva

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/document/tiledocument.h"
+#include "core/view/toolsheets.h"
 #include "core/view/viewgeometry.h"
 #include "core/view/viewhost.h"
 
@@ -43,6 +44,9 @@ class EditCommands {
     // Forest detection reads the document's bitmap, the one on show.
     EditCommands(TileDocument& document, ViewGeometry& geometry, ViewHost& host);
 
+    // The window that opens the tools' sheets; without one every tool runs at once.
+    void setSheetOpener(ToolSheetOpener* opener) { opener_ = opener; }
+
     bool isEnabled(EditCommand command, bool tileNameSet) const;
     // Runs the command when it is enabled; returns whether it ran.
     bool run(EditCommand command, bool tileNameSet);
@@ -56,6 +60,7 @@ class EditCommands {
     TileDocument& document_;
     ViewGeometry& geometry_;
     ViewHost& host_;
+    ToolSheetOpener* opener_ = nullptr;
 };
 
 } // namespace sylva

@@ -46,30 +46,41 @@ PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
         }
     }
     placement.displayName = selection.objectName;
-    const XmlObjectParams& parameters = document_.xmlParams;
-    placement.scale = parameters.scale;
-    placement.pitch = parameters.pitch;
-    placement.altitude = parameters.altitude;
-    placement.altitudeIsAgl = parameters.altitudeIsAgl;
-    placement.imageComplexity = parameters.complexity;
+    placement.scale = document_.xmlParams.scale;
+    placement.pitch = document_.xmlParams.pitch;
+    placement.altitude = document_.xmlParams.altitude;
+    placement.altitudeIsAgl = document_.xmlParams.altitudeIsAgl;
+    placement.imageComplexity = document_.xmlParams.complexity;
     return placement;
 }
 
-void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> points) {
-    const XmlObjectParams& parameters = document_.xmlParams;
+LineObjectFields TileShapeTools::lineFields() const {
     LineObjectFields fields;
-    fields.scale = parameters.scale;
-    fields.pitch = parameters.pitch;
-    fields.altitude = parameters.altitude;
-    fields.altitudeIsAgl = parameters.altitudeIsAgl;
-    fields.imageComplexity = parameters.complexity;
+    fields.scale = document_.xmlParams.scale;
+    fields.pitch = document_.xmlParams.pitch;
+    fields.altitude = document_.xmlParams.altitude;
+    fields.altitudeIsAgl = document_.xmlParams.altitudeIsAgl;
+    fields.imageComplexity = document_.xmlParams.complexity;
+    return fields;
+}
+
+void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> points) {
+    const std::optional<ToolSheet> sheet = lineSheetFor(kind);
+    if (opener_ != nullptr && sheet && opensSheetFirst(document_.settings, *sheet)) {
+        opener_->openToolSheet(*sheet, points);
+        return;
+    }
     ObjectLineValues stored;
     stored.length = -1.0f;
-    placeObjectLine(document_.tile, kind, points, fields, stored, lineSettingsOf(document_.settings, kind),
-                    chosenClass());
+    placeObjectLine(document_.tile, kind, points, lineFields(), stored,
+                    lineSettingsOf(document_.settings, kind), chosenClass());
 }
 
 void TileShapeTools::completePolygon(std::span<const TilePoint> polygon) {
+    if (opener_ != nullptr && opensSheetFirst(document_.settings, ToolSheet::PolygonTrees)) {
+        opener_->openToolSheet(ToolSheet::PolygonTrees, polygon);
+        return;
+    }
     placePolygonTrees(document_.tile.vegAreas, polygon,
                       polygonTreeValues(document_.settings.polyTree, 0.0f, 0.0f));
 }

@@ -6,6 +6,7 @@
 #include "core/document/tiledocument.h"
 #include "core/generators/objectline.h"
 #include "core/view/shapetools.h"
+#include "core/view/toolsheets.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +24,13 @@ class TileShapeTools final : public ShapeTools {
     // New XML objects take the document's XML object parameters as they are at placing.
     explicit TileShapeTools(TileDocument& document);
 
+    // The window that opens the line and polygon sheets; without one the generators run at once
+    // with the stored settings.
+    void setSheetOpener(ToolSheetOpener* opener) { opener_ = opener; }
+
     PlacementTemplate placementFor(DrawMode mode) override;
+    // The current XML object parameters as the objects of a line carry them, without a key.
+    LineObjectFields lineFields() const;
     void completeLine(ObjectKind kind, std::span<const TilePoint> points) override;
     void completePolygon(std::span<const TilePoint> polygon) override;
 
@@ -34,6 +41,7 @@ class TileShapeTools final : public ShapeTools {
     std::optional<ChosenLibraryClass> chosenClass() const;
 
     TileDocument& document_;
+    ToolSheetOpener* opener_ = nullptr;
 };
 
 } // namespace sylva

@@ -18,6 +18,7 @@ namespace sylva {
 class ActionRegistry;
 class ColourStatusBar;
 class DialogBar;
+class EditorSheets;
 class MainToolBar;
 class Messages;
 class NavigatorDialog;
@@ -46,6 +47,8 @@ class MainWindow : public QMainWindow {
     RecentTiles& recentTiles() { return recent_; }
     // The Navigator, made on first use.
     NavigatorDialog* navigator();
+    // The settings dialogs and the tool sheets.
+    EditorSheets& sheets() { return *sheets_; }
 
     // Asks for a file; an empty text is Cancel. Tests put a chooser of their own here.
     std::function<QString(FileChoice, const QString& start)> chooseFile;
@@ -80,12 +83,14 @@ class MainWindow : public QMainWindow {
     void onOpen();
     void onSaveAs();
     void onMergeAgn();
+    void onPreferencesAccepted();
     QString defaultChooseFile(FileChoice choice, const QString& start);
 
     std::unique_ptr<TileDocument> document_;
     CommandRouter router_;
     ActionRegistry* actions_;
     TileView* view_;
+    EditorSheets* sheets_;
     MainToolBar* toolBar_ = nullptr;
     DialogBar* dialogBar_ = nullptr;
     ColourStatusBar* statusBar_ = nullptr;

@@ -1,0 +1,22 @@
+// Reading the libraries again after the library page's OK.
+#include "core/preferences/librarypage.h"
+
+namespace sylva {
+
+void LibraryPage::apply() {
+    document_.settings.libObjectsXmlFile = path;
+    // Reading the autogen library replaces the whole class list, so the added libraries and the
+    // open tile's custom library are read after it again, as at start-up; otherwise they would
+    // vanish from the choosers. A library that cannot be opened leaves the list as it was.
+    if (document_.libraries.readAutogenLibrary(path, document_.messages()) == 0) {
+        for (const std::string& library : document_.settings.xmlLibraries) {
+            document_.libraries.readObjectLibrary(library);
+        }
+        if (!xmlFolder_.empty()) {
+            document_.libraries.refreshCustomLibrary(xmlFolder_);
+        }
+    }
+    document_.libraries.nameLibraryObjects(document_.tile.libObjects);
+}
+
+} // namespace sylva

@@ -1,0 +1,102 @@
+// Opening the settings dialogs over the editor view.
+#include "gui/settings/editorsheets.h"
+
+#include "core/library/xmlobjectsfile.h"
+#include "gui/settings/preferencesdialog.h"
+#include "gui/settings/randomiserdialog.h"
+#include "gui/settings/viewsheetadapter.h"
+#include "gui/view/tileview.h"
+
+#include <QFileDialog>
+
+namespace sylva {
+
+namespace {
+
+// Library sizes become the metres a line is laid in.
+constexpr float metresPerTileUnit = 1000.0f;
+
+LinedObject linedObject(const PlacementTemplate& placement) {
+    return {placement.key.value_or(std::string()), placement.displayName,
+            placement.length * metresPerTileUnit, placement.depth * metresPerTileUnit};
+}
+
+} // namespace
+
+EditorSheets::EditorSheets(TileView& view, Messages& messages, QWidget* window)
+    : QObject(window), view_(view), messages_(messages),
+      window_(window), environment_{messages, [this](const QString& title, const QString& filter,
+                                                     const QString& start) {
+                                        return chooseFile(title, filter, start);
+                                    }} {
+    runDialog = [](QDialog& dialog) { return dialog.exec(); };
+    chooseFile = [this](const QString& title, const QString& filter, const QString& start) {
+        return QFileDialog::getOpenFileName(window_, title, start, filter);
+    };
+}
+
+SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView,
+                                   std::span<const TilePoint> points) {
+    TileDocument& document = view_.document();
+    return SheetContext{document,
+                        previewView,
+                        bitmapView,
+                        document.bitmap,
+                        std::vector<TilePoint>(points.begin(), points.end()),
+                        view_.shapeTools().lineFields(),
+                        linedObject(view_.shapeTools().placementFor(DrawMode::LibObject)),
+                        linedObject(view_.shapeTools().placementFor(DrawMode::XmlObject)),
+                        document.isOpen()
+                            ? xmlFolderOf(document.agnPath, document.settings.xmlObjects.location)
+                            : std::filesystem::path()};
+}
+
+void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, const SheetContext& sheetContext,
+                            std::function<void()> accepted) {
+    PreferencesDialog dialog(view_.document(), environment_, window_);
+    dialog.addPages(pages, sheetContext);
+    if (runDialog(dialog) == QDialog::Accepted && accepted) {
+        accepted();
+    }
+}
+
+// A sheet or dialog works on the document's lists directly, so whatever it kept or changed is
+// reported once it has closed.
+void EditorSheets::sheetClosed() {
+    view_.document().notify(DocumentChange::Objects | DocumentChange::Selection);
+}
+
+void EditorSheets::openPreferences() {
+    ViewSheetAdapter adapter(view_, nullptr);
+    SheetView* bitmapView = view_.document().bitmap.isLoaded() ? &adapter : nullptr;
+    runSheet(preferencesPages(), context(nullptr, bitmapView, {}), [this] { emit preferencesAccepted(); });
+    sheetClosed();
+}
+
+void EditorSheets::openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) {
+    ViewSheetAdapter adapter(view_, nullptr);
+    runSheet(toolSheetPages(sheet), context(&adapter, nullptr, points), {});
+    sheetClosed();
+}
+
+void EditorSheets::openRotate() {
+    if (!view_.document().hasTileName()) {
+        return;
+    }
+    view_.document().pushUndo();
+    ViewSheetAdapter adapter(view_, nullptr);
+    runSheet(rotateSheetPages(), context(&adapter, nullptr, {}), {});
+    sheetClosed();
+}
+
+void EditorSheets::openRandomiser() {
+    if (!view_.document().hasTileName()) {
+        return;
+    }
+    view_.document().pushUndo();
+    RandomiserDialog dialog(view_.tile(), messages_, window_);
+    runDialog(dialog);
+    sheetClosed();
+}
+
+} // namespace sylva
