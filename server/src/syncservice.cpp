@@ -4,6 +4,7 @@
 #include "core/netsync/formfields.h"
 #include "core/netsync/hexcodec.h"
 #include "core/netsync/synctimestamp.h"
+#include "server/src/timestamprange.h"
 
 namespace sylva::server {
 
@@ -52,6 +53,20 @@ void SyncService::note(const std::string& text) {
     log_ << text << '\n' << std::flush;
 }
 
+bool SyncService::hasSession(std::string_view cookieHeader) {
+    return sessions_.user(cookieValue(cookieHeader, kSessionCookie)).has_value();
+}
+
+bool SyncService::isLogin(std::string_view body) {
+    if (body.size() > kMaxBodyWithoutSession)
+        return false;
+    auto fields = parseFormFields(body);
+    if (!fields)
+        return false;
+    const std::string* action = field(*fields, "action");
+    return action && *action == "login";
+}
+
 SyncResponse SyncService::handle(const SyncRequest& request) {
     auto fields = parseFormFields(request.body);
     if (!fields)
@@ -83,10 +98,19 @@ SyncResponse SyncService::handle(const SyncRequest& request) {
 
 SyncResponse SyncService::login(const std::string& name, const std::string& password,
                                 const std::string& peer) {
+    if (auto wait = throttle_.waitBeforeAttempt(name, peer); wait.count() > 0) {
+        note("login refused for '" + printable(name) + "' from " + printable(peer) +
+             ": too many failed logins");
+        SyncResponse answer = error(429, "too many failed logins, try again later");
+        answer.retryAfterSeconds = static_cast<int>(wait.count());
+        return answer;
+    }
     if (!users_.verify(name, password)) {
+        throttle_.failed(name, peer);
         note("login refused for '" + printable(name) + "' from " + printable(peer));
         return error(403, "login refused");
     }
+    throttle_.succeeded(name);
     std::string token = sessions_.open(name);
     note("login of '" + printable(name) + "' from " + printable(peer));
     std::string cookie = std::string(kSessionCookie) + "=" + token +
@@ -111,7 +135,7 @@ SyncResponse SyncService::putFile(const std::string& fileName, const std::string
     std::optional<std::string> bytes = hexDecode(data);
     if (!bytes || bytes->empty())
         return error(400, "the data is not the file's bytes as hexadecimal text");
-    if (!parseSyncTimestamp(timestamp))
+    if (!isTimestampInRange(timestamp) || !parseSyncTimestamp(timestamp))
         return error(400, "bad timestamp");
     if (auto failure = tiles_.write(fileName, *bytes, timestamp)) {
         note("could not store '" + fileName + "': " + printable(*failure));

@@ -4,6 +4,7 @@
 #include "core/netsync/synctilename.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
+#include "server/src/timestamprange.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,7 +28,9 @@ std::string TileStore::list() const {
         if (!isSyncFileName(name) || !name.ends_with("an.agn") || !it->is_regular_file(error))
             continue;
         auto time = it->last_write_time(error);
-        if (error) {
+        // A time set from outside (a restored backup, a hand-made file) that no timestamp can
+        // name is left out rather than listed wrongly.
+        if (error || !isFileTimeInRange(time)) {
             error.clear();
             continue;
         }
@@ -55,7 +58,9 @@ std::optional<std::string> TileStore::read(std::string_view fileName) const {
 
 std::optional<std::string> TileStore::write(std::string_view fileName, std::string_view bytes,
                                             std::string_view timestamp) {
-    std::optional<std::filesystem::file_time_type> time = parseSyncTimestamp(timestamp);
+    std::optional<std::filesystem::file_time_type> time;
+    if (isTimestampInRange(timestamp))
+        time = parseSyncTimestamp(timestamp);
     if (!isSyncFileName(fileName) || !time)
         return std::string("bad file name or timestamp");
     std::filesystem::path path = folder_ / std::string(fileName);
