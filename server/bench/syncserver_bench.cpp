@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -193,7 +194,8 @@ void BM_RequestMix(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     const int requestsEach = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
+        // Latencies by client and by kind of request: list, get, put.
+        std::vector<std::array<std::vector<double>, 3>> latencies(static_cast<std::size_t>(clients));
         std::atomic<int> failed{0};
         const Clock::time_point started = Clock::now();
         const Clock::time_point giveUp = started + std::chrono::seconds(60);
@@ -213,7 +215,8 @@ void BM_RequestMix(benchmark::State& state) {
                                                          "an.agn&data=" + upload;
                     Clock::time_point sent = Clock::now();
                     long status = client.post(body);
-                    latencies[static_cast<std::size_t>(c)].push_back(
+                    std::size_t slot = kind < 10 ? 0 : kind < 17 ? 1 : 2;
+                    latencies[static_cast<std::size_t>(c)][slot].push_back(
                         std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
                     if (status != 200)
                         ++failed;
@@ -224,8 +227,15 @@ void BM_RequestMix(benchmark::State& state) {
         double seconds = std::chrono::duration<double>(Clock::now() - started).count();
         state.SetIterationTime(seconds);
         std::vector<double> all;
-        for (const auto& each : latencies)
-            all.insert(all.end(), each.begin(), each.end());
+        const char* kinds[] = {"list", "get", "put"};
+        for (std::size_t kind = 0; kind < 3; ++kind) {
+            std::vector<double> ofKind;
+            for (const auto& each : latencies)
+                ofKind.insert(ofKind.end(), each[kind].begin(), each[kind].end());
+            std::sort(ofKind.begin(), ofKind.end());
+            state.counters[std::string("p99_") + kinds[kind] + "_ms"] = percentile(ofKind, 0.99);
+            all.insert(all.end(), ofKind.begin(), ofKind.end());
+        }
         std::sort(all.begin(), all.end());
         state.counters["requests"] = static_cast<double>(all.size());
         state.counters["requests_per_second"] = static_cast<double>(all.size()) / seconds;

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     void readHeader() {
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
+        // The parser would refuse a long Content-Length while reading the header, unanswered;
+        // the length is judged by the session once the header is in.
+        parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
         // The first request has the handshake's time left; later ones may first wait idle.
         if (requests_ > 0)
             lowest().expires_after(context_.limits.keepAliveTime + context_.limits.headerTime);

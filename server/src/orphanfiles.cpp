@@ -18,7 +18,7 @@ bool isOrphanedTemporaryName(std::string_view fileName, const std::function<bool
     return suffix.starts_with(marker) &&
            std::all_of(suffix.begin() + marker.size(), suffix.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }) &&
-           isOwnFile(name);
+           (isOwnFile(name) || isOrphanedTemporaryName(name, isOwnFile));
 }
 
 int removeOrphanedTemporaryFiles(const std::filesystem::path& folder,

@@ -6,10 +6,27 @@
 #include "core/platform/atomicfile.h"
 #include "server/src/timestamprange.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace sylva::server {
+
+namespace {
+
+// Six letters and digits, like the temporary names of an atomic save, so an upload that a kill
+// interrupts is cleaned up at start-up like any other.
+std::string randomSuffix() {
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    [[maybe_unused]] static const bool sodiumReady = sodium_init() >= 0;
+    std::string suffix(6, 'a');
+    for (char& c : suffix)
+        c = kAlphabet[randombytes_uniform(sizeof kAlphabet - 1)];
+    return suffix;
+}
+
+} // namespace
 
 bool isSyncFileName(std::string_view name) {
     if (name.size() != kSyncTileNameLength + 6)
@@ -19,7 +36,6 @@ bool isSyncFileName(std::string_view name) {
 }
 
 std::string TileStore::list() const {
-    std::lock_guard lock(mutex_);
     std::vector<std::string> lines;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
@@ -49,7 +65,6 @@ std::string TileStore::list() const {
 std::optional<std::string> TileStore::read(std::string_view fileName) const {
     if (!isSyncFileName(fileName))
         return std::nullopt;
-    std::lock_guard lock(mutex_);
     std::string bytes;
     if (!readWholeFile(folder_ / std::string(fileName), bytes))
         return std::nullopt;
@@ -64,14 +79,20 @@ std::optional<std::string> TileStore::write(std::string_view fileName, std::stri
     if (!isSyncFileName(fileName) || !time)
         return std::string("bad file name or timestamp");
     std::filesystem::path path = folder_ / std::string(fileName);
-    std::lock_guard lock(mutex_);
-    WriteResult result = writeFileAtomically(path, bytes);
+    std::filesystem::path staged = path;
+    staged += ".tmp-" + randomSuffix();
+    WriteResult result = writeFileAtomically(staged, bytes);
     if (!result.ok)
         return result.error;
     std::error_code error;
-    std::filesystem::last_write_time(path, *time, error);
-    if (error)
+    std::filesystem::last_write_time(staged, *time, error);
+    if (!error)
+        std::filesystem::rename(staged, path, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(staged, ignored);
         return error.message();
+    }
     return std::nullopt;
 }
 

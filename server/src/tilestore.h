@@ -1,9 +1,10 @@
 // The server's tile files: "<tile>an.agn" and "<tile>xm.xml" in one data folder, each with the
-// timestamp of its upload as its last-write time.
+// timestamp of its upload as its last-write time. A file is stored under a temporary name,
+// given its time, and then renamed over the old one, so a reader sees the old file or the new
+// one with its time, never the new bytes with a wrong time; readers and writers need no lock.
 #pragma once
 
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,6 @@ class TileStore {
 
   private:
     std::filesystem::path folder_;
-    mutable std::mutex mutex_; // a write and its time are one step for a reader
 };
 
 } // namespace sylva::server
