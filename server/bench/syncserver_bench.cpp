@@ -92,8 +92,10 @@ class Client {
     static std::size_t header(char* data, std::size_t size, std::size_t count, void* self) {
         std::string line(data, size * count);
         const std::string name = "Set-Cookie: ";
-        if (line.size() > name.size() && std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        if (line.size() > name.size() &&
+            std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
             }))
             static_cast<Client*>(self)->setCookie_ = line.substr(name.size(), line.find(';') - name.size());
         return size * count;
@@ -143,9 +145,9 @@ class BenchServer {
     }
     bool start(const std::string& program) {
         server_ = std::make_unique<ServerProcess>(program);
-        if (!server_->start({"serve", "--users", (root_ / "users").string(), "--data", (root_ / "data").string(),
-                             "--port", "0", "--cert", (root_ / "server.pem").string(), "--key",
-                             (root_ / "server.key").string()}))
+        if (!server_->start({"serve", "--users", (root_ / "users").string(), "--data",
+                             (root_ / "data").string(), "--port", "0", "--cert",
+                             (root_ / "server.pem").string(), "--key", (root_ / "server.key").string()}))
             return false;
         std::string line = server_->firstLine();
         const std::string prefix = "listening on https://127.0.0.1:";
@@ -275,7 +277,11 @@ void BM_ListWhileSlowClientsWait(benchmark::State& state) {
         state.counters["failed"] = failed;
     }
 }
-BENCHMARK(BM_ListWhileSlowClientsWait)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWhileSlowClientsWait)
+    ->Arg(200)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sylva::server::test

@@ -8,7 +8,8 @@ ConnectionLimiter::Ticket::~Ticket() {
         limiter_->leave(address_);
 }
 
-std::optional<ConnectionLimiter::Ticket> ConnectionLimiter::admit(const std::string& address, bool capAddress) {
+std::optional<ConnectionLimiter::Ticket> ConnectionLimiter::admit(const std::string& address,
+                                                                  bool capAddress) {
     std::lock_guard lock(mutex_);
     std::size_t& fromAddress = byAddress_[address];
     if (open_ >= total_ || (capAddress && fromAddress >= perAddress_)) {

@@ -43,8 +43,7 @@ struct ServerContext {
 inline constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
 inline constexpr std::size_t kMaxDrainedBytes = 1 << 20;
 
-template <class Stream>
-class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+template <class Stream> class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   public:
     static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
@@ -136,10 +135,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     }
 
     void readBody() {
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                             self->onBody(error);
-                         });
+        http::async_read(
+            stream_, buffer_, *parser_,
+            [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->onBody(error); });
     }
 
     void onBody(beast::error_code error) {
@@ -234,13 +232,13 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     }
 
     void drain() {
-        lowest().async_read_some(asio::buffer(drainBuffer_),
-                                 [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
-                                     self->drained_ += bytes;
-                                     if (error || self->drained_ > kMaxDrainedBytes)
-                                         return self->close();
-                                     self->drain();
-                                 });
+        lowest().async_read_some(asio::buffer(drainBuffer_), [self = this->shared_from_this()](
+                                                                 beast::error_code error, std::size_t bytes) {
+            self->drained_ += bytes;
+            if (error || self->drained_ > kMaxDrainedBytes)
+                return self->close();
+            self->drain();
+        });
     }
 
     void close() {
@@ -256,7 +254,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::function<void(std::uint64_t, boost::string_view, beast::error_code&)> chunkHeader_ =
-        [this](std::uint64_t size, boost::string_view, beast::error_code& error) { onChunkHeader(size, error); };
+        [this](std::uint64_t size, boost::string_view, beast::error_code& error) {
+            onChunkHeader(size, error);
+        };
     BodyBudget::Reservation reservation_;
     bool budgetExhausted_ = false;
     http::response<http::empty_body> continue_;

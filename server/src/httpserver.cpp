@@ -49,11 +49,12 @@ struct HttpServer::Impl {
         if (!ticket)
             return; // the socket closes as it goes
         if (tls)
-            std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(context, std::move(*ticket), address,
-                                                                              std::move(socket), *tls)
+            std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
+                context, std::move(*ticket), address, std::move(socket), *tls)
                 ->start();
         else
-            std::make_shared<Connection<beast::tcp_stream>>(context, std::move(*ticket), address, std::move(socket))
+            std::make_shared<Connection<beast::tcp_stream>>(context, std::move(*ticket), address,
+                                                            std::move(socket))
                 ->start();
     }
 
@@ -79,7 +80,8 @@ HttpServer::~HttpServer() {
     impl_->passwordChecks.join();
 }
 
-std::optional<std::string> HttpServer::useTls(const std::string& certificateFile, const std::string& keyFile) {
+std::optional<std::string> HttpServer::useTls(const std::string& certificateFile,
+                                              const std::string& keyFile) {
     try {
         asio::ssl::context tls(asio::ssl::context::tls_server);
         tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |

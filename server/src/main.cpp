@@ -80,8 +80,9 @@ void removeOrphans(const ServeOptions& options) {
     int tiles = removeOrphanedTemporaryFiles(options.dataFolder, isSyncFileName);
     std::filesystem::path users(options.usersFile);
     std::string usersName = users.filename().string();
-    int others = removeOrphanedTemporaryFiles(users.parent_path().empty() ? "." : users.parent_path(),
-                                              [&usersName](std::string_view name) { return name == usersName; });
+    int others =
+        removeOrphanedTemporaryFiles(users.parent_path().empty() ? "." : users.parent_path(),
+                                     [&usersName](std::string_view name) { return name == usersName; });
     if (tiles + others > 0)
         std::cerr << "removed " << tiles + others << " temporary files of interrupted saves\n";
 }

@@ -8,7 +8,8 @@
 
 namespace sylva::server {
 
-bool isOrphanedTemporaryName(std::string_view fileName, const std::function<bool(std::string_view)>& isOwnFile) {
+bool isOrphanedTemporaryName(std::string_view fileName,
+                             const std::function<bool(std::string_view)>& isOwnFile) {
     constexpr std::string_view marker = ".tmp-";
     constexpr std::size_t suffixLength = marker.size() + 6;
     if (fileName.size() <= suffixLength)

@@ -11,7 +11,8 @@ namespace sylva::server {
 
 // True for "<name>.tmp-" and six letters or digits, where `name` is accepted by `isOwnFile` or
 // is itself such a temporary name (a save of a file that is staged under a temporary name).
-bool isOrphanedTemporaryName(std::string_view fileName, const std::function<bool(std::string_view)>& isOwnFile);
+bool isOrphanedTemporaryName(std::string_view fileName,
+                             const std::function<bool(std::string_view)>& isOwnFile);
 
 // Removes those files from the folder (not from folders below it); the number removed.
 int removeOrphanedTemporaryFiles(const std::filesystem::path& folder,

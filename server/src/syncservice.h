@@ -26,7 +26,7 @@ struct SyncRequest {
 struct SyncResponse {
     int status = 200;
     std::string body;
-    std::string setCookie; // a Set-Cookie value, empty for none
+    std::string setCookie;     // a Set-Cookie value, empty for none
     int retryAfterSeconds = 0; // a Retry-After value, 0 for none
 };
 

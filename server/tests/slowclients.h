@@ -72,8 +72,8 @@ class SlowCrowd {
   public:
     SlowCrowd(int port, int count, int addresses, std::chrono::milliseconds interval) {
         for (int i = 0; i < count; ++i) {
-            auto& connection = connections_.emplace_back(std::make_unique<SlowConnection>(
-                "127.0.0." + std::to_string(2 + i % addresses), port));
+            auto& connection = connections_.emplace_back(
+                std::make_unique<SlowConnection>("127.0.0." + std::to_string(2 + i % addresses), port));
             connection->startTlsRecord();
         }
         trickler_ = std::thread([this, interval] {

@@ -438,8 +438,7 @@ std::string postHeader(std::size_t length, const std::string& cookie = {}, const
 }
 
 // Waits, for at most `bound`, until `done` holds.
-template <class Condition>
-bool eventually(Condition done, std::chrono::milliseconds bound) {
+template <class Condition> bool eventually(Condition done, std::chrono::milliseconds bound) {
     for (Clock::time_point giveUp = Clock::now() + bound; Clock::now() < giveUp;
          std::this_thread::sleep_for(50ms))
         if (done())
@@ -459,7 +458,8 @@ TEST_F(SyncServerIntegration, SlowClientsNeitherStallOthersNorStayLong) {
     ASSERT_TRUE(normal->check()) << normal->engine.status();
     EXPECT_EQ(normal->engine.counters().count(SyncCounter::NewOnServer), 1);
 
-    EXPECT_TRUE(eventually([&] { return crowd.stillOpen() == 0; }, 15s)) << crowd.stillOpen() << " still open";
+    EXPECT_TRUE(eventually([&] { return crowd.stillOpen() == 0; }, 15s))
+        << crowd.stillOpen() << " still open";
 }
 
 TEST_F(SyncServerIntegration, ARequestSentByteByByteIsCutOffAtItsDeadline) {
