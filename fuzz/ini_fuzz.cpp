@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the Sylva.ini reader and exercises the store it builds.
-#include "core/dialogs/placemarks.h"
+#include "core/settings/placemarks.h"
 #include "core/settings/inifile.h"
 
 #include <cstddef>

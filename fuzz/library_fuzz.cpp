@@ -1,6 +1,6 @@
 // Fuzz target: the autogen library and XML object library readers, and writing back what the
 // object library reader built.
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include "core/netsync/synctilename.h"
 #include "core/netsync/synctimestamp.h"
+#include "core/platform/filetime.h"
 
 #include <algorithm>
 #include <string_view>
@@ -35,15 +36,13 @@ std::vector<LocalTile> listLocalTiles(const std::filesystem::path& folder,
         std::string fileName = it->path().filename().string();
         if (!isTileAgnName(fileName) || !it->is_regular_file(error))
             continue;
-        auto time = it->last_write_time(error);
-        if (error) {
-            error.clear();
+        std::optional<std::chrono::sys_seconds> time = lastWriteTimeUtc(it->path());
+        if (!time)
             continue;
-        }
         std::string name = fileName.substr(0, kSyncTileNameLength);
         bool hasXml = std::filesystem::exists(xmlFolder / (name + "xm.xml"), error);
         error.clear();
-        tiles.push_back({name, hasXml, formatSyncTimestamp(time)});
+        tiles.push_back({name, hasXml, formatSyncTimestamp(*time)});
     }
     std::sort(tiles.begin(), tiles.end(),
               [](const LocalTile& a, const LocalTile& b) { return a.tileName < b.tileName; });

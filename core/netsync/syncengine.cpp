@@ -7,6 +7,7 @@
 #include "core/netsync/synclistparser.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
+#include "core/platform/filetime.h"
 
 #include <system_error>
 
@@ -37,8 +38,10 @@ SyncEngine::~SyncEngine() {
 }
 
 void SyncEngine::setConfig(NetsyncConfig config) {
-    if (!running())
-        config_ = std::move(config);
+    if (running())
+        return;
+    config_ = std::move(config);
+    retriever_.setRequestTimeout(config_.requestTimeout);
 }
 
 bool SyncEngine::running() const {
@@ -110,6 +113,8 @@ bool SyncEngine::answered(const std::optional<std::string>& answer) const {
 }
 
 std::string SyncEngine::failureReason(const std::optional<std::string>& answer) const {
+    if (retriever_.lastError() == Retriever::kTimedOut)
+        return "no complete answer in the time allowed (error " + std::to_string(Retriever::kTimedOut) + ")";
     if (!answer || retriever_.lastError() != 0)
         return "no complete answer (error " + std::to_string(retriever_.lastError()) + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
@@ -131,7 +136,7 @@ std::optional<std::string> SyncEngine::post(const std::string& body, const std::
     return retriever_.retrieve(config_.scriptUrl, true, body);
 }
 
-bool SyncEngine::checkForUpdates() {
+bool SyncEngine::prepareCheck() {
     if (running())
         return false;
     if (config_.scriptUrl.empty()) {
@@ -144,7 +149,6 @@ bool SyncEngine::checkForUpdates() {
     }
     wait();
     cancel_.store(false); // a stopped engine may check again
-    std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
     {
         std::lock_guard lock(rowsMutex_);
         rows_.clear();
@@ -153,6 +157,11 @@ bool SyncEngine::checkForUpdates() {
     listFailed_.store(false);
     phase_.store(SyncPhase::Idle);
     setStatus("Logging in ... ");
+    return true;
+}
+
+bool SyncEngine::login() {
+    std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
     // The password never reaches the log: the logged line stops at its field name.
     std::optional<std::string> answer = post(login + percentEncode(config_.password), login);
     logAnswer(answer.value_or(""));
@@ -162,33 +171,62 @@ bool SyncEngine::checkForUpdates() {
     }
     appendStatus("OK");
     setStatus("Receiving list of tiles ... ");
+    return true;
+}
+
+bool SyncEngine::checkForUpdates() {
+    if (!prepareCheck() || !login())
+        return false;
     startWorker(SyncPhase::RetrievingList, &SyncEngine::runCheck);
     return true;
+}
+
+bool SyncEngine::startCheck() {
+    if (!prepareCheck())
+        return false;
+    // Until the login is answered the phase stays idle, so the status shows the login's text.
+    startWorker(SyncPhase::Idle, &SyncEngine::runLoginAndCheck);
+    return true;
+}
+
+void SyncEngine::runLoginAndCheck() {
+    if (!login())
+        return;
+    phase_.store(SyncPhase::RetrievingList);
+    runCheck();
 }
 
 void SyncEngine::runCheck() {
     std::optional<std::string> list = post("action=getlist", "action=getlist");
     if (cancel_.load())
         return;
+    // Taking a failed list, or an answer that is no list, for an empty one would upload every
+    // local tile over the server's newer copies.
     if (!answered(list)) {
-        // Taking a failed list for an empty one would upload every local tile over the server's
-        // newer copies.
-        log_.append(">> !! Could not retrieve the list of tiles: " + failureReason(list) + " !!");
-        listFailed_.store(true);
-        setStatus(kListFailedStatus);
+        failList(failureReason(list));
         return;
     }
-    std::vector<LocalTile> localTiles;
+    SyncListStatus parsed;
     {
         std::lock_guard lock(rowsMutex_);
-        parseSyncList(*list, rows_, log_);
+        parsed = parseSyncList(*list, rows_, log_);
+    }
+    if (parsed.problem == SyncListProblem::NotAList) {
+        failList("the answer holds no line of the list");
+        return;
     }
     setStatus("Scanning local tiles ... ");
     log_.append("** Scanning local files");
     phase_.store(SyncPhase::ScanningLocal);
-    localTiles = listLocalTiles(config_.localDirectory, config_.xmlFolder());
+    std::vector<LocalTile> localTiles = listLocalTiles(config_.localDirectory, config_.xmlFolder());
     std::lock_guard lock(rowsMutex_);
     compareLocalTiles(rows_, localTiles, counters_, log_);
+}
+
+void SyncEngine::failList(const std::string& reason) {
+    log_.append(">> !! Could not retrieve the list of tiles: " + reason + " !!");
+    listFailed_.store(true);
+    setStatus(kListFailedStatus);
 }
 
 bool SyncEngine::startTransfer() {
@@ -282,11 +320,8 @@ bool SyncEngine::downloadFile(const SyncEntry& row, const std::string& fileName,
         log_.append(">> !! Could not open file '" + path.string() + "' for writing !!");
         return false;
     }
-    std::optional<std::filesystem::file_time_type> time = parseSyncTimestamp(row.timestamp);
-    std::error_code error;
-    if (time)
-        std::filesystem::last_write_time(path, *time, error);
-    if (!time || error)
+    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(row.timestamp);
+    if (!time || setLastWriteTimeUtc(path, *time))
         log_.append(">> !! Could not set the time '" + row.timestamp + "' of file '" + path.string() +
                     "' !!");
     return true;

@@ -38,6 +38,9 @@ class SyncEngine {
     // Logs in (blocking the caller) and, when the server accepts, starts the worker that
     // fetches the list and scans the local folder. False when nothing was started.
     bool checkForUpdates();
+    // The same without blocking the caller: the worker logs in too. False (with the message
+    // shown) when the settings lack the server script or the local directory.
+    bool startCheck();
     // Starts the worker that transfers every tile whose counter is selected. Shows "Nothing to
     // do!" and returns false when the selected counters hold nothing.
     bool startTransfer();
@@ -71,7 +74,11 @@ class SyncEngine {
     enum class Direction { None, Download, Upload };
 
     void startWorker(SyncPhase phase, void (SyncEngine::*work)());
+    bool prepareCheck();
+    bool login();
+    void runLoginAndCheck();
     void runCheck();
+    void failList(const std::string& reason);
     void runTransfer();
     Direction directionOf(const SyncEntry& row, SyncCounter& counter) const;
     bool downloadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);

@@ -2,7 +2,6 @@
 #include "core/netsync/synctimestamp.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace sylva {
@@ -18,12 +17,12 @@ int digitsValue(std::string_view text, std::size_t from, std::size_t count) {
 
 } // namespace
 
-std::string formatSyncTimestamp(std::filesystem::file_time_type time) {
+std::string formatSyncTimestamp(std::chrono::sys_seconds time) {
     using namespace std::chrono;
-    auto seconds = floor<std::chrono::seconds>(file_clock::to_sys(time));
-    auto day = floor<days>(seconds);
+    time = std::clamp(time, kEarliestSyncTime, kLatestSyncTime);
+    auto day = floor<days>(time);
     year_month_day date{day};
-    hh_mm_ss clock{seconds - day};
+    hh_mm_ss clock{time - day};
     char text[32];
     std::snprintf(text, sizeof text, "%04d%02u%02u%02d%02d%02d", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
@@ -32,7 +31,7 @@ std::string formatSyncTimestamp(std::filesystem::file_time_type time) {
     return text;
 }
 
-std::optional<std::filesystem::file_time_type> parseSyncTimestamp(std::string_view timestamp) {
+std::optional<std::chrono::sys_seconds> parseSyncTimestamp(std::string_view timestamp) {
     using namespace std::chrono;
     if (timestamp.size() != 14 ||
         !std::all_of(timestamp.begin(), timestamp.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -46,7 +45,9 @@ std::optional<std::filesystem::file_time_type> parseSyncTimestamp(std::string_vi
     if (!date.ok() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     sys_seconds moment = sys_days{date} + hours{hour} + minutes{minute} + seconds{second};
-    return file_clock::from_sys(moment);
+    if (moment < kEarliestSyncTime || moment > kLatestSyncTime)
+        return std::nullopt;
+    return moment;
 }
 
 } // namespace sylva

@@ -2,16 +2,24 @@
 // UTC. Both sides compare them as byte strings, so the format never varies.
 #pragma once
 
-#include <filesystem>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace sylva {
 
-std::string formatSyncTimestamp(std::filesystem::file_time_type time);
+// The moments a timestamp may name: the start of 1970 to the end of 9999. Both the client's and
+// the server's file times hold each of them exactly, and each has four digits of year.
+inline constexpr std::chrono::sys_seconds kEarliestSyncTime{std::chrono::seconds{0}};
+inline constexpr std::chrono::sys_seconds kLatestSyncTime{std::chrono::seconds{253402300799}};
 
-// The time a timestamp names; nothing unless it is exactly 14 digits of a real date and time.
-std::optional<std::filesystem::file_time_type> parseSyncTimestamp(std::string_view timestamp);
+// A time outside the range above is written as the nearest end of it, so that every timestamp
+// written reads back.
+std::string formatSyncTimestamp(std::chrono::sys_seconds time);
+
+// The moment a timestamp names; nothing unless it is exactly 14 digits of a real date and time
+// from kEarliestSyncTime to kLatestSyncTime.
+std::optional<std::chrono::sys_seconds> parseSyncTimestamp(std::string_view timestamp);
 
 } // namespace sylva

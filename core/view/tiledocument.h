@@ -6,6 +6,7 @@
 #include "core/model/autogentile.h"
 #include "core/platform/messages.h"
 #include "core/tiles/tilebitmap.h"
+#include "core/library/xmlobjectparams.h"
 
 #include <array>
 #include <filesystem>
@@ -28,6 +29,8 @@ class TileDocument {
     std::filesystem::path agnPath;
     // .agn files a save writes instead of agnPath; empty except after a choice among copies.
     std::vector<std::filesystem::path> saveTargets;
+    // What the next XML object placed takes.
+    XmlObjectParams xmlParams;
 
     // A tile file name is set: the view commands are enabled.
     bool hasTileName() const { return !bitmapPath.empty(); }
@@ -41,6 +44,14 @@ class TileDocument {
     void loadTile();
     // Sets the bitmap path, forgets the save targets and loads.
     void openBitmap(const std::filesystem::path& path);
+    // Opens folder/<name>.bmp when it exists; otherwise shows "File not found!" and keeps the
+    // tile on screen, though the bitmap path already names the missing file, so a following
+    // neighbour move starts from the requested tile.
+    bool openIfExists(const std::filesystem::path& path);
+    // Opens the chosen one of several copies of a tile; a save then writes the .agn file of
+    // every selected copy.
+    void openChosenCopy(const std::filesystem::path& chosen,
+                        const std::vector<std::filesystem::path>& selected);
     // Offers to save unsaved changes. There is no Cancel: the caller goes on unless the save
     // that was asked for failed, when going on would throw the changes away; returns false then.
     bool askSave();

@@ -14,8 +14,9 @@ constexpr float metre = 0.001f;
 
 } // namespace
 
-TileShapeTools::TileShapeTools(AutogenTile& tile, const ObjectLibrary& library)
-    : tile_(tile), library_(library) {}
+TileShapeTools::TileShapeTools(AutogenTile& tile, const ObjectLibrary& library,
+                               const XmlObjectParams& xmlParameters)
+    : tile_(tile), library_(library), xmlParameters_(xmlParameters) {}
 
 std::optional<ChosenLibraryClass> TileShapeTools::chosenClass() const {
     const LibraryClass* found = library_.findClass(selection.className);
@@ -47,18 +48,21 @@ PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
         }
     }
     placement.displayName = selection.objectName;
-    placement.scale = xmlParameters.scale;
-    placement.pitch = xmlParameters.pitch;
-    placement.altitude = xmlParameters.altitude;
-    placement.altitudeIsAgl = xmlParameters.altitudeIsAgl;
-    placement.imageComplexity = xmlParameters.imageComplexity;
+    placement.scale = xmlParameters_.scale;
+    placement.pitch = xmlParameters_.pitch;
+    placement.altitude = xmlParameters_.altitude;
+    placement.altitudeIsAgl = xmlParameters_.altitudeIsAgl;
+    placement.imageComplexity = xmlParameters_.complexity;
     return placement;
 }
 
 void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> points) {
-    LineObjectFields fields = xmlParameters;
-    fields.key.clear();
-    fields.displayName.clear();
+    LineObjectFields fields;
+    fields.scale = xmlParameters_.scale;
+    fields.pitch = xmlParameters_.pitch;
+    fields.altitude = xmlParameters_.altitude;
+    fields.altitudeIsAgl = xmlParameters_.altitudeIsAgl;
+    fields.imageComplexity = xmlParameters_.complexity;
     ObjectLineValues stored;
     stored.length = -1.0f;
     placeObjectLine(tile_, kind, points, fields, stored, chosenClass());

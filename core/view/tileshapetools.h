@@ -6,7 +6,8 @@
 #include "core/generators/objectline.h"
 #include "core/model/autogentile.h"
 #include "core/view/shapetools.h"
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
+#include "core/library/xmlobjectparams.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +22,8 @@ struct DialogBarSelection {
 
 class TileShapeTools final : public ShapeTools {
   public:
-    TileShapeTools(AutogenTile& tile, const ObjectLibrary& library);
+    // The parameters belong to the document; new XML objects take them as they are at placing.
+    TileShapeTools(AutogenTile& tile, const ObjectLibrary& library, const XmlObjectParams& xmlParameters);
 
     PlacementTemplate placementFor(DrawMode mode) override;
     void completeLine(ObjectKind kind, std::span<const TilePoint> points) override;
@@ -29,14 +31,13 @@ class TileShapeTools final : public ShapeTools {
 
     // Kept up to date by the dialog bar.
     DialogBarSelection selection;
-    // The current XML object parameters; their key and name are not used.
-    LineObjectFields xmlParameters;
 
   private:
     std::optional<ChosenLibraryClass> chosenClass() const;
 
     AutogenTile& tile_;
     const ObjectLibrary& library_;
+    const XmlObjectParams& xmlParameters_;
 };
 
 } // namespace sylva

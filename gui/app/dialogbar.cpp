@@ -1,7 +1,7 @@
 // The dialog bar's controls.
 #include "gui/app/dialogbar.h"
 
-#include "core/xml/objectlibrary.h"
+#include "core/library/objectlibrary.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,7 +2,8 @@
 // edit, view and navigation commands and the layout kept between runs.
 #pragma once
 
-#include "gui/app/command.h"
+#include "core/commands/command.h"
+#include "core/commands/commandrouter.h"
 #include "gui/app/recenttiles.h"
 
 #include <QMainWindow>
@@ -52,6 +53,7 @@ class MainWindow : public QMainWindow {
     // Fills a menu with the recent tiles, or a disabled "(No files)".
     void fillRecentMenu(QMenu* menu);
     void openRecentTile(int index);
+    // Takes every command's enabled and checked state from the router.
     void updateCommandStates();
     // The document title: the bitmap path after a load, the chosen file's name after Save As.
     QString documentTitle() const { return documentTitle_; }
@@ -62,17 +64,21 @@ class MainWindow : public QMainWindow {
   private:
     void buildMenus();
     void buildBars();
-    void connectCommands();
+    void bindCommands();
+    void connectView();
     void restoreLayout();
     void saveLayout() const;
     void setDocumentTitle(const QString& title);
     void showCounters(const ObjectCounts& counts);
+    // The title's unsaved-changes star and the status bar's mode hint.
+    void showDocumentState();
     void onTileLoaded();
     void onOpen();
     void onSaveAs();
     void onMergeAgn();
     QString defaultChooseFile(FileChoice choice, const QString& start);
 
+    CommandRouter router_;
     ActionRegistry* actions_;
     TileView* view_;
     MainToolBar* toolBar_ = nullptr;
@@ -81,6 +87,7 @@ class MainWindow : public QMainWindow {
     NavigatorDialog* navigator_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* openDropDown_ = nullptr;
+    QMenu* editMenu_ = nullptr;
     RecentTiles recent_;
     QString documentTitle_;
 };

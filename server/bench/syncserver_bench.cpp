@@ -4,6 +4,7 @@
 #include "core/netsync/hexcodec.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
+#include "core/platform/filetime.h"
 #include "server/tests/serverprocess.h"
 #include "server/tests/slowclients.h"
 #include "server/tests/testcertificates.h"
@@ -141,7 +142,7 @@ class BenchServer {
   private:
     void store(const std::string& name, const std::string& bytes) {
         writeFileAtomically(root_ / "data" / name, bytes);
-        fs::last_write_time(root_ / "data" / name, *parseSyncTimestamp("20240101000000"));
+        setLastWriteTimeUtc(root_ / "data" / name, *parseSyncTimestamp("20240101000000"));
     }
     bool start(const std::string& program) {
         server_ = std::make_unique<ServerProcess>(program);

@@ -124,6 +124,8 @@ int serve(const ServeOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // An upload that outgrows the file-size limit fails with an error instead of ending the server.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     ServerCommand command = parseServerCommand(std::vector<std::string>(argv + 1, argv + argc));
     if (!command.error.empty()) {

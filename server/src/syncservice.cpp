@@ -4,7 +4,6 @@
 #include "core/netsync/formfields.h"
 #include "core/netsync/hexcodec.h"
 #include "core/netsync/synctimestamp.h"
-#include "server/src/timestamprange.h"
 
 namespace sylva::server {
 
@@ -135,11 +134,11 @@ SyncResponse SyncService::putFile(const std::string& fileName, const std::string
     std::optional<std::string> bytes = hexDecode(data);
     if (!bytes || bytes->empty())
         return error(400, "the data is not the file's bytes as hexadecimal text");
-    if (!isTimestampInRange(timestamp) || !parseSyncTimestamp(timestamp))
+    if (!parseSyncTimestamp(timestamp))
         return error(400, "bad timestamp");
     if (auto failure = tiles_.write(fileName, *bytes, timestamp)) {
-        note("could not store '" + fileName + "': " + printable(*failure));
-        return error(500, "could not store the file");
+        note("could not store '" + fileName + "' (" + timestamp + "): " + printable(failure->reason));
+        return failure->badRequest ? error(400, "bad timestamp") : error(500, "could not store the file");
     }
     note("stored '" + fileName + "' (" + std::to_string(bytes->size()) + " bytes, " + timestamp + ") from '" +
          printable(user) + "'");

@@ -4,7 +4,7 @@
 #include "core/netsync/synctilename.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
-#include "server/src/timestamprange.h"
+#include "core/platform/filetime.h"
 
 #include <sodium.h>
 
@@ -18,12 +18,23 @@ namespace {
 // Six letters and digits, like the temporary names of an atomic save, so an upload that a kill
 // interrupts is cleaned up at start-up like any other.
 std::string randomSuffix() {
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     [[maybe_unused]] static const bool sodiumReady = sodium_init() >= 0;
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string suffix(6, 'a');
     for (char& c : suffix)
         c = kAlphabet[randombytes_uniform(sizeof kAlphabet - 1)];
     return suffix;
+}
+
+// Gives the staged file its time and checks that the file system kept it: some hold only a
+// part of the years a timestamp can name and quietly store another time instead.
+std::optional<TileStore::WriteFailure> setTime(const std::filesystem::path& staged,
+                                               std::chrono::sys_seconds time) {
+    if (std::error_code error = setLastWriteTimeUtc(staged, time))
+        return TileStore::WriteFailure{error == std::errc::value_too_large, error.message()};
+    if (lastWriteTimeUtc(staged) != time)
+        return TileStore::WriteFailure{true, "the data folder cannot hold this time"};
+    return std::nullopt;
 }
 
 } // namespace
@@ -43,17 +54,13 @@ std::string TileStore::list() const {
         std::string name = it->path().filename().string();
         if (!isSyncFileName(name) || !name.ends_with("an.agn") || !it->is_regular_file(error))
             continue;
-        auto time = it->last_write_time(error);
-        // A time set from outside (a restored backup, a hand-made file) that no timestamp can
-        // name is left out rather than listed wrongly.
-        if (error || !isFileTimeInRange(time)) {
-            error.clear();
+        std::optional<std::chrono::sys_seconds> time = lastWriteTimeUtc(it->path());
+        if (!time)
             continue;
-        }
         std::string tile = name.substr(0, kSyncTileNameLength);
         bool hasXml = std::filesystem::is_regular_file(folder_ / (tile + "xm.xml"), error);
         error.clear();
-        lines.push_back(tile + "," + (hasXml ? "x" : "") + "," + formatSyncTimestamp(time) + "\n");
+        lines.push_back(tile + "," + (hasXml ? "x" : "") + "," + formatSyncTimestamp(*time) + "\n");
     }
     std::sort(lines.begin(), lines.end());
     std::string text;
@@ -71,29 +78,28 @@ std::optional<std::string> TileStore::read(std::string_view fileName) const {
     return bytes;
 }
 
-std::optional<std::string> TileStore::write(std::string_view fileName, std::string_view bytes,
-                                            std::string_view timestamp) {
-    std::optional<std::filesystem::file_time_type> time;
-    if (isTimestampInRange(timestamp))
-        time = parseSyncTimestamp(timestamp);
+std::optional<TileStore::WriteFailure> TileStore::write(std::string_view fileName, std::string_view bytes,
+                                                        std::string_view timestamp) {
+    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(timestamp);
     if (!isSyncFileName(fileName) || !time)
-        return std::string("bad file name or timestamp");
+        return WriteFailure{true, "bad file name or timestamp"};
     std::filesystem::path path = folder_ / std::string(fileName);
     std::filesystem::path staged = path;
     staged += ".tmp-" + randomSuffix();
     WriteResult result = writeFileAtomically(staged, bytes);
     if (!result.ok)
-        return result.error;
+        return WriteFailure{false, result.error};
+    std::optional<WriteFailure> failure = setTime(staged, *time);
     std::error_code error;
-    std::filesystem::last_write_time(staged, *time, error);
-    if (!error)
+    if (!failure)
         std::filesystem::rename(staged, path, error);
-    if (error) {
+    if (failure || error) {
         std::error_code ignored;
         std::filesystem::remove(staged, ignored);
-        return error.message();
     }
-    return std::nullopt;
+    if (error)
+        return WriteFailure{false, error.message()};
+    return failure;
 }
 
 } // namespace sylva::server

@@ -22,9 +22,13 @@ class TileStore {
     // the tile has an xm.xml.
     std::string list() const;
     std::optional<std::string> read(std::string_view fileName) const;
-    // Stores the bytes atomically with the timestamp as last-write time. An error text on failure.
-    std::optional<std::string> write(std::string_view fileName, std::string_view bytes,
-                                     std::string_view timestamp);
+    struct WriteFailure {
+        bool badRequest = false; // the name or the time is at fault, not the server
+        std::string reason;
+    };
+    // Stores the bytes atomically with the timestamp as last-write time, exactly as named.
+    std::optional<WriteFailure> write(std::string_view fileName, std::string_view bytes,
+                                      std::string_view timestamp);
 
   private:
     std::filesystem::path folder_;

@@ -5,6 +5,7 @@
 #include "core/netsync/syncengine.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
+#include "core/platform/filetime.h"
 #include "process/sylvaprocess.h"
 #include "server/tests/serverprocess.h"
 #include "server/tests/slowclients.h"
@@ -142,7 +143,7 @@ class SyncServerIntegration : public ::testing::Test {
     static void writeTile(const fs::path& path, const std::string& bytes, const char* timestamp) {
         fs::create_directories(path.parent_path());
         ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
-        fs::last_write_time(path, *parseSyncTimestamp(timestamp));
+        ASSERT_FALSE(setLastWriteTimeUtc(path, *parseSyncTimestamp(timestamp)));
     }
     static std::string contents(const fs::path& path) {
         std::string bytes;
@@ -150,7 +151,7 @@ class SyncServerIntegration : public ::testing::Test {
         return bytes;
     }
     static std::string timestampOf(const fs::path& path) {
-        return formatSyncTimestamp(fs::last_write_time(path));
+        return formatSyncTimestamp(lastWriteTimeUtc(path).value());
     }
     static std::string randomBytes(std::size_t size) {
         std::mt19937 random(static_cast<unsigned>(size));

@@ -4,7 +4,6 @@
 
 #include "core/netsync/hexcodec.h"
 #include "core/platform/atomicfile.h"
-#include "server/src/timestamprange.h"
 
 #include <gtest/gtest.h>
 
@@ -210,10 +209,10 @@ TEST_F(SyncServiceTest, TimestampsOutsideTheStorableSpanAreMalformed) {
         const char* timestamp;
         bool stored;
     } cases[] = {
-        {"19700101000000", true},  {"22611231235959", true},  {"20070309040506", true},
-        {"19691231235959", false}, {"00000101000000", false}, {"16770101000000", false},
-        {"22620101000000", false}, {"99991231235959", false}, {"20070230000000", false},
-        {"20071301000000", false}, {"20070101240000", false}, {"2007010100000x", false},
+        {"19700101000000", true},  {"22620412000000", true},   {"20070309040506", true},
+        {"19691231235959", false}, {"00000101000000", false},  {"16770101000000", false},
+        {"20070230000000", false}, {"20071301000000", false},  {"20070101240000", false},
+        {"2007010100000x", false}, {"200701010000000", false},
     };
     for (const Case& c : cases) {
         std::string body =
@@ -223,25 +222,22 @@ TEST_F(SyncServiceTest, TimestampsOutsideTheStorableSpanAreMalformed) {
             EXPECT_EQ(send("action=getlist").body, std::string("012301230123012,,") + c.timestamp + "\n");
         }
     }
-}
-
-TEST_F(SyncServiceTest, FilesWithTimesNoTimestampCanNameAreLeftOutOfTheList) {
-    logIn();
-    using namespace std::chrono;
-    struct Case {
-        const char* tile;
-        sys_days day;
-    } cases[] = {
-        {"000000000000001", sys_days{year{1901} / 1 / 1}},
-        {"000000000000002", sys_days{year{2400} / 1 / 1}},
-    };
-    for (const Case& c : cases) {
-        std::filesystem::path path = root / "data" / (std::string(c.tile) + "an.agn");
-        ASSERT_TRUE(writeFileAtomically(path, "A").ok);
-        std::filesystem::last_write_time(path, file_clock::from_sys(sys_seconds(c.day)));
-        ASSERT_FALSE(isFileTimeInRange(std::filesystem::last_write_time(path))) << c.tile;
+    // The latest years a timestamp can name are either kept to the second or refused; a file
+    // system that cannot hold them never gets a different time listed back.
+    for (const char* late : {"24460101000000", "99991231235959"}) {
+        std::string before = send("action=getlist").body;
+        SyncResponse answer =
+            send(std::string("action=putfile&time=") + late + "&file=000011112222333an.agn&data=42");
+        std::string list = send("action=getlist").body;
+        if (answer.status == 200) {
+            EXPECT_NE(list.find(std::string("000011112222333,,") + late + "\n"), std::string::npos) << list;
+        } else {
+            EXPECT_EQ(answer.status, 400) << late;
+            EXPECT_EQ(list, before) << late;
+        }
     }
-    EXPECT_EQ(send("action=getlist").body, "");
+    for (const auto& entry : std::filesystem::directory_iterator(root / "data"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 TEST_F(SyncServiceTest, RepeatedFailedLoginsAreDelayedPerUserAndPerAddress) {

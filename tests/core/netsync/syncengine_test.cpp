@@ -4,6 +4,7 @@
 #include "core/netsync/syncengine.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
+#include "core/platform/filetime.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ class SyncEngineTest : public ::testing::Test {
     void writeLocal(const std::filesystem::path& path, const std::string& bytes, const char* timestamp) {
         std::filesystem::create_directories(path.parent_path());
         ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
-        std::filesystem::last_write_time(path, *parseSyncTimestamp(timestamp));
+        ASSERT_FALSE(setLastWriteTimeUtc(path, *parseSyncTimestamp(timestamp)));
     }
     static std::string readLocal(const std::filesystem::path& path) {
         std::string bytes;
@@ -58,7 +59,7 @@ class SyncEngineTest : public ::testing::Test {
         return bytes;
     }
     static std::string localTimestamp(const std::filesystem::path& path) {
-        return formatSyncTimestamp(std::filesystem::last_write_time(path));
+        return formatSyncTimestamp(lastWriteTimeUtc(path).value());
     }
     void check(SyncEngine& engine) {
         engine.setConfig(config);
@@ -260,6 +261,45 @@ TEST_F(SyncEngineTest, AFailedListUploadsNothing) {
     EXPECT_EQ(engine.tick(), "Could not retrieve the list of tiles! Aborting");
     EXPECT_FALSE(engine.startTransfer());
     EXPECT_EQ(actions(), (std::vector<std::string>{"login", "getlist"}));
+}
+
+// A status of 200 says nothing about the body: only an answer that is a list may count as one.
+TEST_F(SyncEngineTest, AnAnswerThatIsNoListAbortsLikeAFailedList) {
+    writeLocal(agnPath(kTileA), kBytesA, "20080101000000");
+    const std::string row = std::string(kTileB) + ",,20070101000000\n";
+    struct Case {
+        const char* title;
+        std::string list;
+        bool isList;
+        int newOnDrive;
+    } cases[] = {
+        {"an error page", "<html>\n<body>Internal error in the sync script</body>\n</html>\n", false, 0},
+        {"one line of garbage", "Warning: mysql_connect(): Access denied for user\n", false, 0},
+        {"a last line without line feed", row.substr(0, row.size() - 1), false, 0},
+        {"rows whose times name no moment",
+         std::string(kTileB) + ",,00000101000000\n" + kTileB + ",,16000101000000\n" + kTileB + ",,later\n",
+         false, 0},
+        {"an empty list", "", true, 1},
+        {"an empty list ending in a line feed", "\r\n", true, 1},
+        {"a row among garbage", "<html><body>cached copy of the list</body>\n" + row, true, 1},
+    };
+    for (const Case& c : cases) {
+        server.overrides["getlist"] = {c.list};
+        SyncEngine engine(server, messages, log);
+        check(engine);
+        EXPECT_EQ(engine.listFailed(), !c.isList) << c.title;
+        EXPECT_EQ(engine.counters().count(SyncCounter::NewOnDrive), c.newOnDrive) << c.title;
+        if (!c.isList) {
+            EXPECT_EQ(engine.tick(), "Could not retrieve the list of tiles! Aborting") << c.title;
+            EXPECT_TRUE(
+                logHas(">> !! Could not retrieve the list of tiles: the answer holds no line of the list !!"))
+                << c.title;
+            EXPECT_FALSE(engine.startTransfer()) << c.title;
+        }
+    }
+    EXPECT_TRUE(logHas(">> !! Skipped the line above: no tile name !!"));
+    EXPECT_TRUE(logHas(">> !! Skipped the line above: no timestamp of 1970 to 9999 !!"));
+    EXPECT_TRUE(logHas(">> !! The list ends here: 31 bytes after it ignored !!"));
 }
 
 TEST_F(SyncEngineTest, NothingSelectedIsNothingToDo) {

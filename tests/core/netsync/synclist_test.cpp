@@ -2,6 +2,7 @@
 #include "core/netsync/localtilescan.h"
 #include "core/netsync/synclistparser.h"
 #include "core/netsync/synctimestamp.h"
+#include "core/platform/filetime.h"
 
 #include <gtest/gtest.h>
 
@@ -26,23 +27,29 @@ struct ListCase {
 
 TEST(ParseSyncList, TakesTheLinesTheListHolds) {
     std::string a = kTileA, b = kTileB;
+    const std::string t = ",,20070101000000";
     ListCase cases[] = {
         {"two lines", a + ",x,20070101000000\n" + b + ",,20080101000000\n", {a, b}},
-        {"a line of exactly 15 characters ends it", a + ",,1\n" + "123456789012345\n" + b + ",,2\n", {a}},
-        {"a last line without line feed is lost", a + ",,1\n" + b + ",,2", {a}},
-        {"CR LF ends lines as LF does", a + ",,1\r\n" + b + ",,2\r\n", {a, b}},
+        {"a line of exactly 15 characters ends it", a + t + "\n" + "123456789012345\n" + b + t + "\n", {a}},
+        {"a last line without line feed is lost", a + t + "\n" + b + t, {a}},
+        {"CR LF ends lines as LF does", a + t + "\r\n" + b + t + "\r\n", {a, b}},
         {"a CR LF line of exactly 15 characters ends it",
-         a + ",,1\r\n123456789012345\r\n" + b + ",,2\n",
+         a + t + "\r\n123456789012345\r\n" + b + t + "\n",
          {a}},
         {"names that are no tile names are skipped",
-         "../../../../etc,,1\n0123012301230124,,1\n012301230123019,,1\n,,,,,,,,,,,,,,,,\n" + a + ",,1\n",
+         "../../../../etc" + t + "\n0123012301230124" + t + "\n012301230123019" + t + "\n,,,,,,,,,,,,,,,,\n" +
+             a + t + "\n",
          {a}},
+        {"times that name no moment are skipped",
+         a + ",,1\n" + a + ",,00000101000000\n" + a + ",,19691231235959\n" + a + ",,20070101000000\r\r\n" +
+             b + ",,99991231235959\n",
+         {b}},
         {"empty text", "", {}},
     };
     for (const ListCase& c : cases) {
         SyncList rows;
         SyncLog log;
-        parseSyncList(c.text, rows, log);
+        EXPECT_TRUE(parseSyncList(c.text, rows, log)) << c.title;
         std::vector<std::string> names;
         for (const SyncEntry& row : rows) {
             names.push_back(row.tileName);
@@ -52,12 +59,38 @@ TEST(ParseSyncList, TakesTheLinesTheListHolds) {
     }
 }
 
-TEST(ParseSyncList, SplitsFlagsAndTimestampAndLogsEveryLineTaken) {
+TEST(ParseSyncList, TellsAListFromAnAnswerThatIsNone) {
+    const std::string row = std::string(kTileA) + ",,20070101000000\n";
+    struct Case {
+        std::string text;
+        bool isList;
+    } cases[] = {
+        {"", true},
+        {"\n", true},
+        {" \r\n\t", true},
+        {row, true},
+        {"<html><head><title>502 Bad Gateway</title></head>\n" + row, true},
+        {"<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head>\n", false},
+        {"Fatal error: Allowed memory size exhausted in sync.php on line 12\n", false},
+        {"OK", false},
+        {row.substr(0, row.size() - 1), false},
+        {std::string(kTileA) + ",,2007\n", false},
+    };
+    for (const Case& c : cases) {
+        SyncList rows;
+        SyncLog log;
+        EXPECT_EQ(parseSyncList(c.text, rows, log).problem,
+                  c.isList ? SyncListProblem::None : SyncListProblem::NotAList)
+            << c.text;
+    }
+}
+
+TEST(ParseSyncList, SplitsFlagsAndTimestampAndLogsEveryLineTakenOrSkipped) {
     std::string text = std::string(kTileA) + ",x,20070101000000\n" + kTileB + ",ab,20080101000000\r\n" +
-                       "not a tile name at all\n";
+                       "not a tile name at all\n" + kTileC + ",,20071301000000\n" + "short\ntrailing";
     SyncList rows;
     SyncLog log;
-    parseSyncList(text, rows, log);
+    EXPECT_TRUE(parseSyncList(text, rows, log));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[0].hasXml);
     EXPECT_EQ(rows[0].timestamp, "20070101000000");
@@ -65,9 +98,14 @@ TEST(ParseSyncList, SplitsFlagsAndTimestampAndLogsEveryLineTaken) {
     // A carriage return before the line feed is no part of the timestamp, which must compare
     // equal with a local one.
     EXPECT_EQ(rows[1].timestamp, "20080101000000");
-    EXPECT_EQ(log.linesFrom(0), (std::vector<std::string>{"<< " + std::string(kTileA) + ",x,20070101000000",
-                                                          "<< " + std::string(kTileB) + ",ab,20080101000000",
-                                                          "<< not a tile name at all"}));
+    EXPECT_EQ(log.linesFrom(0),
+              (std::vector<std::string>{"<< " + std::string(kTileA) + ",x,20070101000000",
+                                        "<< " + std::string(kTileB) + ",ab,20080101000000",
+                                        "<< not a tile name at all",
+                                        ">> !! Skipped the line above: no tile name !!",
+                                        "<< " + std::string(kTileC) + ",,20071301000000",
+                                        ">> !! Skipped the line above: no timestamp of 1970 to 9999 !!",
+                                        ">> !! The list ends here: 14 bytes after it ignored !!"}));
 }
 
 SyncEntry serverRow(std::string name, std::string timestamp, bool hasXml = false) {
@@ -221,7 +259,7 @@ TEST_F(ListLocalTiles, ListsTileFilesInNameOrderWithTheirTimeAndXml) {
         touch(root / "Texture" / other);
     std::filesystem::create_directories(root / "Texture" / "000000000000000an.agn");
     auto time = *parseSyncTimestamp("20070309040506");
-    std::filesystem::last_write_time(root / "Texture" / "012301230123012an.agn", time);
+    ASSERT_FALSE(setLastWriteTimeUtc(root / "Texture" / "012301230123012an.agn", time));
 
     std::vector<LocalTile> tiles = listLocalTiles(root / "Texture", root / "Texture" / ".." / "Xml");
     ASSERT_EQ(tiles.size(), 2u);

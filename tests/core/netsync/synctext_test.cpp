@@ -4,10 +4,15 @@
 #include "core/netsync/percentencoding.h"
 #include "core/netsync/synctilename.h"
 #include "core/netsync/synctimestamp.h"
+#include "core/platform/atomicfile.h"
+#include "core/platform/filetime.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 
 namespace sylva {
 namespace {
@@ -80,22 +85,70 @@ TEST(SyncTileName, AcceptsOnlyFifteenBaseFourDigits) {
 TEST(SyncTimestamp, FormatsTheUtcTimeAsFourteenDigits) {
     using namespace std::chrono;
     sys_seconds moment = sys_days{year{2007} / March / 9} + hours{4} + minutes{5} + seconds{6};
-    EXPECT_EQ(formatSyncTimestamp(std::chrono::file_clock::from_sys(moment)), "20070309040506");
+    EXPECT_EQ(formatSyncTimestamp(moment), "20070309040506");
 }
 
-TEST(SyncTimestamp, ParsesWhatItFormats) {
-    for (std::string_view text : {"20070309040506", "19991231235959", "20240229000000"}) {
-        auto time = parseSyncTimestamp(text);
-        ASSERT_TRUE(time) << text;
-        EXPECT_EQ(formatSyncTimestamp(*time), text);
+// The range both sides hold exactly: a time the clock conversions would wrap (years before 1678
+// or after 2262 in nanoseconds) names no moment, and what is written always reads back.
+TEST(SyncTimestamp, AcceptsExactlyTheYears1970To9999) {
+    using namespace std::chrono;
+    struct Case {
+        std::string_view text;
+        std::optional<sys_seconds> moment;
+    } cases[] = {
+        {"19700101000000", sys_days{year{1970} / January / 1}},
+        {"20070309040506", sys_days{year{2007} / March / 9} + hours{4} + minutes{5} + seconds{6}},
+        {"20240229000000", sys_days{year{2024} / February / 29}},
+        {"22620411234716", sys_days{year{2262} / April / 11} + hours{23} + minutes{47} + seconds{16}},
+        {"24460101000000", sys_days{year{2446} / January / 1}},
+        {"99991231235959", sys_days{year{9999} / December / 31} + hours{23} + minutes{59} + seconds{59}},
+        {"19691231235959", std::nullopt},
+        {"16770921001244", std::nullopt},
+        {"19011213204552", std::nullopt},
+        {"00000101000000", std::nullopt},
+        {"00001231235959", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseSyncTimestamp(c.text), c.moment) << c.text;
+        if (c.moment) {
+            EXPECT_EQ(formatSyncTimestamp(*c.moment), c.text);
+        }
     }
 }
 
 TEST(SyncTimestamp, RefusesWhatNamesNoMoment) {
-    for (std::string_view text :
-         {"", "2007030904050", "200703090405066", "20070309040506\r", "2007-3-9 040506", "20071309040506",
-          "20070230040506", "20070309240506", "20070309046006"})
+    for (std::string_view text : {"", "2007030904050", "200703090405066", "20070309040506\r",
+                                  "2007-3-9 040506", "20071309040506", "20070230040506", "20070309240506",
+                                  "20070309046006", "20070009040506", "20070300040506", "+0070309040506"})
         EXPECT_FALSE(parseSyncTimestamp(text)) << text;
+}
+
+TEST(SyncTimestamp, WritesATimeOutsideTheRangeAsTheNearestEnd) {
+    using namespace std::chrono;
+    EXPECT_EQ(formatSyncTimestamp(sys_seconds{seconds{-1}}), "19700101000000");
+    EXPECT_EQ(formatSyncTimestamp(sys_seconds::min()), "19700101000000");
+    EXPECT_EQ(formatSyncTimestamp(sys_seconds::max()), "99991231235959");
+}
+
+// File times beyond the standard file clock's few centuries are set without wrapping: what
+// reads back is the moment itself, or for ext4, which stops in May 2446, its last moment.
+TEST(FileTime, SetsAndReadsTimesBeyondTheStandardFileClock) {
+    using namespace std::chrono;
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("sylva-filetime-" + std::to_string(::getpid()));
+    ASSERT_TRUE(writeFileAtomically(file, "x").ok);
+    const sys_seconds ext4Limit = sys_days{year{2446} / January / 1};
+    for (std::string_view text : {"19700101000000", "20070309040506", "22620411234717", "99991231235959"}) {
+        sys_seconds moment = *parseSyncTimestamp(text);
+        ASSERT_FALSE(setLastWriteTimeUtc(file, moment)) << text;
+        std::optional<sys_seconds> back = lastWriteTimeUtc(file);
+        ASSERT_TRUE(back) << text;
+        EXPECT_LE(*back, moment) << text;
+        EXPECT_GE(*back, std::min(moment, ext4Limit)) << text;
+    }
+    std::filesystem::remove(file);
+    EXPECT_FALSE(lastWriteTimeUtc(file));
+    EXPECT_TRUE(setLastWriteTimeUtc(file, *parseSyncTimestamp("20070309040506")));
 }
 
 } // namespace

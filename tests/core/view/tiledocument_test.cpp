@@ -103,6 +103,37 @@ TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
     EXPECT_TRUE(fs::exists(folder / "b" / "003321112320000an.agn"));
 }
 
+TEST_F(TileDocumentTest, AChosenCopySavesIntoEverySelectedCopy) {
+    fs::create_directories(folder / "b");
+    writeAgn(folder / "b" / "003321112320000an.agn", 1);
+    TileDocument document(messages, nullptr);
+    const std::vector<fs::path> selected{folder / "a" / "003321112320000SU.bmp",
+                                         folder / "c" / "003321112320000su.bmp"};
+    for (const fs::path& copy : selected)
+        fs::create_directories(copy.parent_path());
+    document.openChosenCopy(folder / "b" / "003321112320000su.bmp", selected);
+    EXPECT_EQ(document.tile.houses.size(), 1u);
+    EXPECT_EQ(document.saveTargets, (std::vector<fs::path>{folder / "a" / "003321112320000an.agn",
+                                                           folder / "c" / "003321112320000an.agn"}));
+    EXPECT_EQ(document.saveTile(), 0);
+    EXPECT_TRUE(fs::exists(folder / "a" / "003321112320000an.agn"));
+    EXPECT_TRUE(fs::exists(folder / "c" / "003321112320000an.agn"));
+}
+
+TEST_F(TileDocumentTest, AMissingBitmapIsNotFoundAndTheTileOnScreenStays) {
+    writeAgn(folder / "003321112320000an.agn", 2);
+    TileDocument document(messages, nullptr);
+    document.openBitmap(folder / "003321112320000su.bmp");
+    EXPECT_FALSE(document.openIfExists(folder / "003321112320001Su.bmp"));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"File not found!"});
+    EXPECT_EQ(document.tile.houses.size(), 2u);
+    EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn");
+    EXPECT_EQ(document.bitmapPath, folder / "003321112320001Su.bmp");
+    fs::copy_file(folder / "003321112320000an.agn", folder / "003321112320001Su.bmp");
+    EXPECT_TRUE(document.openIfExists(folder / "003321112320001Su.bmp"));
+    EXPECT_EQ(document.agnPath, folder / "003321112320001an.agn");
+}
+
 TEST_F(TileDocumentTest, SaveAsWritesTheChosenFileAndKeepsWritingThere) {
     writeAgn(folder / "003321112320000an.agn", 1);
     TileDocument document(messages, nullptr);

@@ -19,7 +19,8 @@ struct ShapeToolsFixture : ::testing::Test {
     RecordedMessages messages;
     AutogenTile tile{messages};
     ObjectLibrary library;
-    TileShapeTools tools{tile, library};
+    XmlObjectParams parameters;
+    TileShapeTools tools{tile, library, parameters};
 };
 
 TEST_F(ShapeToolsFixture, LibraryObjectTakesTheClassSizeInTileUnits) {
@@ -41,8 +42,8 @@ TEST_F(ShapeToolsFixture, UnknownClassGivesNoSizeAndNoKey) {
 
 TEST_F(ShapeToolsFixture, XmlObjectTakesTheItemOfTheClassAndTheParameters) {
     tools.selection = {"XML Library: Hangars", "Big hangar"};
-    tools.xmlParameters.scale = 2.0f;
-    tools.xmlParameters.imageComplexity = "SPARSE";
+    parameters.scale = 2.0f;
+    parameters.complexity = "SPARSE";
     const PlacementTemplate placement = tools.placementFor(DrawMode::XmlObject);
     EXPECT_FLOAT_EQ(placement.length, 0.04f);
     EXPECT_FLOAT_EQ(placement.depth, 0.025f);

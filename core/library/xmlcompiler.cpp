@@ -1,0 +1,288 @@
+// Compiling the XML objects of every tile in a folder to scenery BGL files.
+#include "core/library/xmlcompiler.h"
+
+#include "core/model/autogentile.h"
+#include "core/platform/atomicfile.h"
+#include "core/platform/fileignoringcase.h"
+#include "core/platform/textcase.h"
+#include "core/xml/xmltextwriting.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace sylva {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t tileNameLength = 15;
+constexpr const char* groupHeader =
+    "<?xml version='1.0' encoding='ISO-8859-1'?>\n<FSData version='9.0' "
+    "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:noNamespaceSchemaLocation='bglcomp.xsd'>\n\n";
+constexpr const char* modelsName = "Sylva_Objects";
+
+std::string couldNotCreate(const std::string& fileName) {
+    return "Could not create file " + fileName +
+           "!\nPlease check that your drive isn't full and that you have rights to create and change files "
+           "in "
+           "the directory)";
+}
+
+// The private folder of one compilation's script and compiler output.
+class PrivateFolder {
+  public:
+    explicit PrivateFolder(const fs::path& root) {
+        std::string pattern = (root / "sylva-compile-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            path_ = pattern;
+        }
+    }
+    ~PrivateFolder() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            fs::remove_all(path_, ignored);
+        }
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+bool endsWithNoCase(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           equalIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+// Only names that start with 15 digits reach the script; a tile listed twice (say "…xm.xml"
+// and "…_oldxm.xml") is compiled once, never with its objects doubled.
+std::vector<std::string> tileNamesIn(const fs::path& xmlFolder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(xmlFolder, error), end; !error && it != end; it.increment(error)) {
+        const std::string fileName = it->path().filename().string();
+        if (!endsWithNoCase(fileName, "xm.xml") || fileName.size() < tileNameLength) {
+            continue;
+        }
+        const std::string tile = fileName.substr(0, tileNameLength);
+        if (std::all_of(tile.begin(), tile.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            names.push_back(tile);
+        }
+    }
+    sortTileNames(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+struct GroupResult {
+    bool ok = true;
+    std::vector<std::string> compileList;
+    std::vector<std::string> unreadable;
+};
+
+GroupResult writeGroupFiles(const std::vector<std::string>& tiles, int lod, const fs::path& xmlFolder,
+                            Messages& messages) {
+    GroupResult result;
+    const std::size_t prefixLength = static_cast<std::size_t>(lod) + 2;
+    std::size_t first = 0;
+    while (first < tiles.size()) {
+        const std::string group = "Sylva_" + tiles[first].substr(0, prefixLength);
+        std::string content = groupHeader;
+        std::size_t next = first;
+        for (; next < tiles.size() && "Sylva_" + tiles[next].substr(0, prefixLength) == group; ++next) {
+            content += "\n<!-- " + tiles[next] + "xm.xml -->\n";
+            std::string bytes;
+            // The listing takes "xm.xml" in any letter case, so the file is opened the same way.
+            if (readWholeFile(existingPathIgnoringCase(xmlFolder / (tiles[next] + "xm.xml")), bytes)) {
+                content += bytes;
+            } else {
+                content += "<!-- COULD NOT BE READ!! -->\n";
+                result.unreadable.push_back(tiles[next]);
+            }
+        }
+        content += "\n\n</FSData>";
+        if (!writeFileAtomically(xmlFolder / (group + ".xml"), content).ok) {
+            messages.show(couldNotCreate(group + ".xml"));
+            result.ok = false;
+            return result;
+        }
+        result.compileList.push_back(group);
+        first = next;
+    }
+    return result;
+}
+
+// Model definitions of the custom library's objects that have a model file; false when the
+// file could not be written. `models` tells whether any definition was written.
+bool writeModelsFile(const ObjectLibrary& library, const fs::path& xmlFolder, bool& models,
+                     Messages& messages) {
+    std::string content;
+    models = false;
+    if (const LibraryClass* custom = library.findClass(customLibraryClassName)) {
+        content = groupHeader;
+        for (const LibraryItem& item : custom->items) {
+            if (item.mdlFile.empty()) {
+                continue;
+            }
+            content += "  <ModelData name=\"" + xmlEscapedText(item.guid) + "\" sourceFile=\"" +
+                       xmlEscapedText(item.mdlFile) + "\" />\n";
+            models = true;
+        }
+        content += "\n</FSData>";
+    }
+    if (!writeFileAtomically(xmlFolder / (std::string(modelsName) + ".xml"), content).ok) {
+        messages.show(couldNotCreate(std::string(modelsName) + ".xml"));
+        return false;
+    }
+    return true;
+}
+
+bool runsThroughWine(const std::string& compiler) {
+    return endsWithNoCase(compiler, ".exe");
+}
+
+std::string scriptText(const std::vector<std::string>& compileList, const XmlObjectSettings& settings,
+                       const std::string& sceneryFolder, const std::string& xmlFolder,
+                       const fs::path& outputFile) {
+    // Found where it was looked for: in the process's working folder, not the XML folder.
+    std::error_code error;
+    const std::string compilerPath = fs::absolute(settings.bglcomp, error).string();
+    const std::string compiler = (runsThroughWine(compilerPath) ? "wine " : "") + shellQuoted(compilerPath);
+    std::string script = "#!/bin/sh\n";
+    if (settings.deleteBgls) {
+        script += "rm -f -- " + shellQuoted(sceneryFolder) + "/Sylva*.bgl\n";
+    }
+    script += "cd " + shellQuoted(xmlFolder) + " || exit 1\n";
+    for (const std::string& name : compileList) {
+        script += "\necho " + shellQuoted("Compiling file " + name + ".xml ...") + "\n";
+        script +=
+            compiler + " " + shellQuoted(name + ".xml") + " >>" + shellQuoted(outputFile.string()) + "\n";
+        // The trailing separator keeps a missing scenery folder from turning the BGL into a
+        // file of that name.
+        script += "mv -f -- " + shellQuoted(name + ".bgl") + " " + shellQuoted(sceneryFolder + "/") + "\n";
+        if (settings.deleteTemp) {
+            script += "rm -f -- " + shellQuoted(xmlFolder + "/" + name + ".xml") + "\n";
+        }
+    }
+    return script;
+}
+
+// Runs the script with /bin/sh and waits; its path reaches the shell as one argument.
+void runScript(const fs::path& script) {
+    const std::string shell = "/bin/sh";
+    const std::string scriptPath = script.string();
+    char* argv[] = {const_cast<char*>(shell.c_str()), const_cast<char*>(scriptPath.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, shell.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        return;
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+void reportCompilerOutput(const fs::path& outputFile, const fs::path& temporaryFolder, Messages& messages) {
+    std::string output;
+    if (!readWholeFile(outputFile, output)) {
+        output = "ERROR: Could not read output from bglcomp. Please make sure you have write access to " +
+                 temporaryFolder.string() +
+                 " and that your disk isn't full!\nOr maybe bglcomp failed to run for some weird reason :-(";
+    }
+    if (output.starts_with("ERROR")) {
+        messages.show(output);
+    }
+}
+
+} // namespace
+
+std::string shellQuoted(std::string_view text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += "'";
+    return quoted;
+}
+
+void sortTileNames(std::vector<std::string>& names) {
+    // Every name is 15 digits, so the text order is the order of the numbers they spell.
+    std::sort(names.begin(), names.end());
+}
+
+void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& settings,
+                      const ObjectLibrary& library, Messages& messages, const fs::path& temporaryRoot) {
+    lod = std::clamp(lod, 0, 13);
+    std::error_code error;
+    if (!fs::exists(settings.bglcomp, error) || fs::is_directory(settings.bglcomp, error)) {
+        messages.show(
+            "Sorry, but I can't find bglcomp.exe!\nPlease go to the preferences and show me the where it "
+            "is!\n(in the XML Objects tab)");
+        return;
+    }
+    const std::string textureFolder = fs::absolute(path, error).parent_path().string();
+    const std::string sceneryFolder = textureFolder + "/../Scenery";
+    const std::string xmlFolder = textureFolder + "/../" + settings.location;
+
+    // The script changes to the XML folder itself: other threads of the process may be working
+    // with relative paths while it runs.
+    const std::vector<std::string> tiles = tileNamesIn(xmlFolder);
+    if (tiles.empty()) {
+        return;
+    }
+    GroupResult groups = writeGroupFiles(tiles, lod, xmlFolder, messages);
+    if (!groups.ok) {
+        return;
+    }
+    bool models = false;
+    if (!writeModelsFile(library, xmlFolder, models, messages)) {
+        return;
+    }
+    if (models) {
+        groups.compileList.emplace_back(modelsName);
+    }
+    if (!groups.unreadable.empty()) {
+        std::string text = "The following files could not be read. I will skip these and continue anyway..\n";
+        for (const std::string& tile : groups.unreadable) {
+            text += tile + "\n";
+        }
+        messages.show(text);
+    }
+
+    const PrivateFolder temporary(temporaryRoot);
+    const fs::path script = temporary.path() / "compile_Sylva.sh";
+    const fs::path outputFile = temporary.path() / "bglcomp.out";
+    if (temporary.path().empty() ||
+        !writeFileAtomically(script,
+                             scriptText(groups.compileList, settings, sceneryFolder, xmlFolder, outputFile))
+             .ok) {
+        messages.show(couldNotCreate("compile_Sylva.sh"));
+        return;
+    }
+    runScript(script);
+    reportCompilerOutput(outputFile, temporary.path(), messages);
+}
+
+void compileXmlObjects(AutogenTile& tile, const fs::path& path, int lod) {
+    if (path.has_filename()) {
+        tile.writeTile(path);
+    }
+    compileXmlFolder(path, lod, tile.settings.xmlObjects, tile.libraries, tile.messages());
+}
+
+} // namespace sylva

@@ -1,0 +1,198 @@
+// The Netsync dialog's rules over the sync engine, driven by a scripted server.
+#include "core/netsync/fakesyncserver.h"
+#include "core/netsync/netsyncdialogmodel.h"
+#include "core/netsync/synctimestamp.h"
+#include "core/platform/atomicfile.h"
+#include "core/platform/filetime.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <thread>
+
+namespace sylva {
+namespace {
+
+using test::FakeSyncServer;
+
+constexpr const char* serverTile = "012301230123012";
+constexpr const char* localTile = "000011112222333";
+
+// Holds every request of one action until released or cancelled.
+struct HeldAction {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+    std::atomic<bool> reached{false};
+
+    void hold(FakeSyncServer& server, std::string held) {
+        server.onRequest = [this, &server, held](const std::string& action) {
+            if (action != held)
+                return;
+            reached.store(true);
+            std::unique_lock lock(mutex);
+            while (!open && !(server.cancel && server.cancel->load()))
+                released.wait_for(lock, std::chrono::milliseconds(5));
+        };
+    }
+    void waitUntilReached() const {
+        while (!reached.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void release() {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        released.notify_all();
+    }
+};
+
+class NetsyncDialogModelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("sylva_netsyncdialog_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Texture");
+        config.scriptUrl = "https://sync.example/sync";
+        config.localDirectory = (root / "Texture").string();
+        config.password = server.password;
+        server.files[std::string(serverTile) + "an.agn"] = {"server bytes", "20070101000000"};
+        writeLocal(localTile, "local bytes");
+        model.setConfig(config);
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    void writeLocal(const std::string& tile, const std::string& bytes) {
+        const std::filesystem::path path = root / "Texture" / (tile + "an.agn");
+        ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
+        ASSERT_FALSE(setLastWriteTimeUtc(path, *parseSyncTimestamp("20080101000000")));
+    }
+    std::string readLocal(const std::string& tile) const {
+        std::string bytes;
+        readWholeFile(root / "Texture" / (tile + "an.agn"), bytes);
+        return bytes;
+    }
+    // Polls as the dialog's timer does until the worker is done; the last view.
+    NetsyncDialogView pollUntilIdle() {
+        NetsyncDialogView view = model.poll();
+        while (view.working) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            view = model.poll();
+        }
+        return view;
+    }
+    bool logHas(const std::string& text) const {
+        for (const std::string& line : log.linesFrom(0))
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::filesystem::path root;
+    NetsyncConfig config;
+    FakeSyncServer server;
+    RecordedMessages messages;
+    SyncLog log;
+    NetsyncDialogModel model{server, messages, log};
+};
+
+TEST_F(NetsyncDialogModelTest, ACheckFillsTheCountersAndBoxesAndFreesTheButtons) {
+    NetsyncDialogView view = model.view();
+    EXPECT_EQ(view.counters, (std::array<std::string, 4>{"0 New Tiles", "0 Updated Tiles", "0 New Tiles",
+                                                         "0 Updated Tiles"}));
+    EXPECT_TRUE(view.controlsEnabled);
+
+    HeldAction held;
+    held.hold(server, "getlist");
+    ASSERT_TRUE(model.checkForUpdates());
+    held.waitUntilReached();
+    view = model.poll();
+    EXPECT_TRUE(view.working);
+    EXPECT_FALSE(view.controlsEnabled);
+    EXPECT_EQ(view.status, "Retrieving list of tiles ... |");
+    EXPECT_EQ(model.poll().status, "Retrieving list of tiles ... /");
+    // No second phase, and no change of the choice, while a worker runs.
+    EXPECT_FALSE(model.checkForUpdates());
+    EXPECT_FALSE(model.transfer());
+    model.setChecked(SyncCounter::NewOnDrive, true);
+    EXPECT_FALSE(model.view().checked[2]);
+    held.release();
+
+    view = pollUntilIdle();
+    EXPECT_EQ(view.status, "Scanning local tiles ... DONE");
+    EXPECT_TRUE(view.controlsEnabled);
+    EXPECT_EQ(view.counters, (std::array<std::string, 4>{"1 New Tiles", "0 Updated Tiles", "1 New Tiles",
+                                                         "0 Updated Tiles"}));
+    EXPECT_EQ(view.checked, (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(NetsyncDialogModelTest, TheBoxesChooseWhatATransferMoves) {
+    ASSERT_TRUE(model.checkForUpdates());
+    pollUntilIdle();
+    model.setChecked(SyncCounter::NewOnDrive, false);
+    ASSERT_TRUE(model.transfer());
+    NetsyncDialogView view = pollUntilIdle();
+    EXPECT_EQ(view.status, "Syncing Files ... DONE");
+    EXPECT_EQ(view.counters[0], "0 New Tiles");
+    EXPECT_EQ(view.counters[2], "1 New Tiles");
+    EXPECT_EQ(readLocal(serverTile), "server bytes");
+    EXPECT_EQ(server.files.count(std::string(localTile) + "an.agn"), 0u);
+
+    model.setChecked(SyncCounter::NewOnServer, false);
+    model.setChecked(SyncCounter::NewOnDrive, false);
+    EXPECT_FALSE(model.transfer());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Nothing to do!"});
+}
+
+TEST_F(NetsyncDialogModelTest, ARefusedLoginEndsInTheStatusLineAndNeverLogsThePassword) {
+    config.password = "wrong & secret";
+    model.setConfig(config);
+    ASSERT_TRUE(model.checkForUpdates());
+    NetsyncDialogView view = pollUntilIdle();
+    EXPECT_EQ(view.status, "Logging in ... Could not login! Aborting");
+    EXPECT_TRUE(view.controlsEnabled);
+    EXPECT_FALSE(logHas("secret"));
+    EXPECT_TRUE(logHas("action=login&name=vfr&pass="));
+}
+
+TEST_F(NetsyncDialogModelTest, MissingSettingsStartNothing) {
+    config.scriptUrl.clear();
+    model.setConfig(config);
+    EXPECT_FALSE(model.checkForUpdates());
+    config.scriptUrl = "https://sync.example/sync";
+    config.localDirectory.clear();
+    model.setConfig(config);
+    EXPECT_FALSE(model.checkForUpdates());
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"You need to enter a URL for the server script!",
+                                                        "You have to tell me which local directory you "
+                                                        "want to sync!"}));
+    EXPECT_TRUE(server.requests.empty());
+    EXPECT_FALSE(model.view().working);
+}
+
+TEST_F(NetsyncDialogModelTest, ClosingInTheMiddleOfADownloadKeepsTheLocalTile) {
+    writeLocal(serverTile, "older local bytes");
+    ASSERT_FALSE(setLastWriteTimeUtc(root / "Texture" / (std::string(serverTile) + "an.agn"),
+                                     *parseSyncTimestamp("20060101000000")));
+    ASSERT_TRUE(model.checkForUpdates());
+    ASSERT_EQ(pollUntilIdle().counters[1], "1 Updated Tiles");
+    HeldAction held;
+    held.hold(server, "getfile");
+    ASSERT_TRUE(model.transfer());
+    held.waitUntilReached();
+    model.close();
+    EXPECT_FALSE(model.working());
+    EXPECT_EQ(readLocal(serverTile), "older local bytes");
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Texture"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+} // namespace
+} // namespace sylva
