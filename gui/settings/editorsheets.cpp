@@ -51,10 +51,12 @@ SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView
                             : std::filesystem::path()};
 }
 
-void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, const SheetContext& sheetContext,
-                            std::function<void()> accepted) {
+void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, ViewUse use,
+                            std::span<const TilePoint> points, std::function<void()> accepted) {
     PreferencesDialog dialog(view_.document(), environment_, window_);
-    dialog.addPages(pages, sheetContext);
+    auto* adapter = new ViewSheetAdapter(view_, &dialog);
+    dialog.addPages(pages, context(use == ViewUse::Preview ? adapter : nullptr,
+                                   use == ViewUse::FlipBitmaps ? adapter : nullptr, points));
     if (runDialog(dialog) == QDialog::Accepted && accepted) {
         accepted();
     }
@@ -67,15 +69,14 @@ void EditorSheets::sheetClosed() {
 }
 
 void EditorSheets::openPreferences() {
-    ViewSheetAdapter adapter(view_, nullptr);
-    SheetView* bitmapView = view_.document().bitmap.isLoaded() ? &adapter : nullptr;
-    runSheet(preferencesPages(), context(nullptr, bitmapView, {}), [this] { emit preferencesAccepted(); });
+    // The general page flips the bitmaps on screen only while there is one.
+    const ViewUse use = view_.document().bitmap.isLoaded() ? ViewUse::FlipBitmaps : ViewUse::None;
+    runSheet(preferencesPages(), use, {}, [this] { emit preferencesAccepted(); });
     sheetClosed();
 }
 
 void EditorSheets::openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) {
-    ViewSheetAdapter adapter(view_, nullptr);
-    runSheet(toolSheetPages(sheet), context(&adapter, nullptr, points), {});
+    runSheet(toolSheetPages(sheet), ViewUse::Preview, points, {});
     sheetClosed();
 }
 
@@ -84,8 +85,7 @@ void EditorSheets::openRotate() {
         return;
     }
     view_.document().pushUndo();
-    ViewSheetAdapter adapter(view_, nullptr);
-    runSheet(rotateSheetPages(), context(&adapter, nullptr, {}), {});
+    runSheet(rotateSheetPages(), ViewUse::Preview, {}, {});
     sheetClosed();
 }
 

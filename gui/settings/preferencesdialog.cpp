@@ -23,6 +23,10 @@ PreferencesDialog::PreferencesDialog(TileDocument& document, const PageEnvironme
     connect(tabs_, &QTabWidget::currentChanged, this, &PreferencesDialog::openPage);
 }
 
+PreferencesDialog::~PreferencesDialog() {
+    delete tabs_;
+}
+
 void PreferencesDialog::addPage(
     std::unique_ptr<PreferencePage> page,
     const std::function<PageWidget*(PreferencePage&, const PageEnvironment&)>& makeWidget) {
