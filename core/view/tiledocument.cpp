@@ -75,10 +75,18 @@ void TileDocument::openChosenCopy(const std::filesystem::path& chosen,
 }
 
 bool TileDocument::askSave() {
-    if (tile.modified && tile.messages().askYesNo("Would you like to save your changes?")) {
-        return saveTile() == 0;
+    if (!tile.modified) {
+        return true;
     }
-    return true;
+    switch (tile.messages().askSave("Would you like to save your changes?")) {
+    case SaveChoice::Save:
+        return saveTile() == 0;
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 int TileDocument::saveTile() {

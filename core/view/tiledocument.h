@@ -3,10 +3,10 @@
 // from any widget.
 #pragma once
 
+#include "core/library/xmlobjectparams.h"
 #include "core/model/autogentile.h"
 #include "core/platform/messages.h"
 #include "core/tiles/tilebitmap.h"
-#include "core/library/xmlobjectparams.h"
 
 #include <array>
 #include <filesystem>
@@ -52,8 +52,9 @@ class TileDocument {
     // every selected copy.
     void openChosenCopy(const std::filesystem::path& chosen,
                         const std::vector<std::filesystem::path>& selected);
-    // Offers to save unsaved changes. There is no Cancel: the caller goes on unless the save
-    // that was asked for failed, when going on would throw the changes away; returns false then.
+    // Offers to save, discard or keep unsaved changes. True when the caller may go on: nothing
+    // was changed, or the changes were saved or discarded. False after Cancel, and after a save
+    // that failed, when going on would throw the changes away.
     bool askSave();
     // Writes the tile to agnPath, or to every save target in order. Returns 0, or -1 when any
     // write failed (each failure has been reported).

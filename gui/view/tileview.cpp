@@ -76,16 +76,14 @@ void TileView::openTile(const QString& chosenPath) {
     loadTile(false);
 }
 
-void TileView::goNeighbour(int east, int north) {
-    if (!document_.isOpen()) {
-        return;
-    }
-    if (!document_.askSave()) {
-        return;
+bool TileView::goNeighbour(int east, int north) {
+    if (!document_.isOpen() || !document_.askSave()) {
+        return false;
     }
     document_.bitmapPath = document_.neighbourPath(east, north);
     document_.saveTargets.clear();
     loadTile(true);
+    return true;
 }
 
 void TileView::zoomIn() {
