@@ -10,6 +10,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,12 @@ class TileDocument {
     bool isOpen() const { return !agnPath.empty(); }
 
     // Loads the tile named by bitmapPath: bitmap, objects, neighbours; clears the history.
-    // A missing bitmap or .agn file still loads (no bitmap, or an empty tile). Save targets are
-    // kept: a load after a choice among copies must keep them, every other load empties them
-    // first through openBitmap.
-    void loadTile();
+    // A missing .agn file still loads an empty tile. A bitmap that cannot be read is reported
+    // with the file and why; the tile on screen then stays as it was (its paths and save
+    // targets too) and false is returned; only when no tile was shown yet does the tile load
+    // without its picture. Save targets are kept: a load after a choice among copies must keep
+    // them, every other load empties them first through openBitmap.
+    bool loadTile();
     // Sets the bitmap path, forgets the save targets and loads.
     void openBitmap(const std::filesystem::path& path);
     // Opens folder/<name>.bmp when it exists; otherwise shows "File not found!" and keeps the
@@ -70,6 +73,14 @@ class TileDocument {
     static std::filesystem::path bitmapForChosenFile(const std::filesystem::path& chosen);
     // The bitmap of the neighbour `east` columns and `north` rows away, in the same folder.
     std::filesystem::path neighbourPath(int east, int north) const;
+
+  private:
+    // What the last load showed, to go back to when another tile's bitmap cannot be read.
+    struct Shown {
+        std::filesystem::path bitmapPath;
+        std::vector<std::filesystem::path> saveTargets;
+    };
+    std::optional<Shown> shown_;
 };
 
 } // namespace sylva

@@ -243,6 +243,8 @@ void MainWindow::fillRecentMenu(QMenu* menu) {
     for (int i = 0; i < entries.size(); ++i) {
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries.at(i)));
         entry->setData(firstRecentTileCommand + i);
+        // A tile that is gone is shown greyed out rather than dropped: its drive may come back.
+        entry->setEnabled(QFileInfo::exists(entries.at(i)));
         connect(entry, &QAction::triggered, this, [this, i] { openRecentTile(i); });
     }
     if (entries.isEmpty()) {
@@ -367,8 +369,9 @@ void MainWindow::updateCommandStates() {
 void MainWindow::showDocumentState() {
     setWindowModified(view_->tile().modified);
     const DrawModeMachine& machine = view_->machine();
-    const std::string_view hint =
-        view_->document().hasTileName() ? modeHint(machine.drawMode(), machine.dragState()) : std::string_view();
+    const std::string_view hint = view_->document().hasTileName()
+                                      ? modeHint(machine.drawMode(), machine.dragState())
+                                      : std::string_view();
     statusBar_->showModeHint(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
 }
 

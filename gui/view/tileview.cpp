@@ -58,8 +58,10 @@ void TileView::refreshImages() {
     }
 }
 
-void TileView::loadTile(bool keepZoom) {
-    document_.loadTile();
+bool TileView::loadTile(bool keepZoom) {
+    if (!document_.loadTile()) {
+        return false;
+    }
     refreshImages();
     geometry_.setImageSize(document_.bitmap.width(), document_.bitmap.height());
     geometry_.setClientSize(viewport()->width(), viewport()->height());
@@ -68,12 +70,13 @@ void TileView::loadTile(bool keepZoom) {
     }
     emit tileLoaded();
     redraw();
+    return true;
 }
 
-void TileView::openTile(const QString& chosenPath) {
+bool TileView::openTile(const QString& chosenPath) {
     document_.bitmapPath = TileDocument::bitmapForChosenFile(chosenPath.toStdString());
     document_.saveTargets.clear();
-    loadTile(false);
+    return loadTile(false);
 }
 
 bool TileView::goNeighbour(int east, int north) {
@@ -82,8 +85,7 @@ bool TileView::goNeighbour(int east, int north) {
     }
     document_.bitmapPath = document_.neighbourPath(east, north);
     document_.saveTargets.clear();
-    loadTile(true);
-    return true;
+    return loadTile(true);
 }
 
 void TileView::zoomIn() {

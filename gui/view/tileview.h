@@ -42,10 +42,11 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void refreshColours();
 
     // Shows the tile named by the document's bitmap path; `keepZoom` keeps the zoom, otherwise
-    // the bitmap is fitted to the window.
-    void loadTile(bool keepZoom);
+    // the bitmap is fitted to the window. False when the tile on screen stays (its bitmap
+    // could not be read).
+    bool loadTile(bool keepZoom);
     // Opens a bitmap, or the bitmap beside a chosen .agn file; the caller has offered to save.
-    void openTile(const QString& chosenPath);
+    bool openTile(const QString& chosenPath);
     // Moves to a neighbouring tile after offering to save; false when the tile stays.
     bool goNeighbour(int east, int north);
 
