@@ -8,9 +8,6 @@
 #include "core/netsync/netsyncbatch.h"
 #include "core/platform/companionfile.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <utility>
 
@@ -71,18 +68,7 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
 }
 
 std::optional<int> BatchSession::netsync() {
-    const NetSyncSettings& sync = tile().settings.netSync;
-    NetsyncConfig config;
-    config.userName = sync.name;
-    config.password = sync.pass;
-    config.scriptUrl = sync.script;
-    config.localDirectory = sync.dir;
-    config.xmlLocation = tile().settings.xmlObjects.location;
-    // A hand-edited value of zero or less would fail every request before it starts.
-    config.requestTimeout = std::chrono::seconds(std::max(sync.timeout, 1));
-    config.runTimeout = std::chrono::seconds(std::max(sync.runTimeout, 1));
-    if (const char* caFile = std::getenv("SYLVA_NETSYNC_CA_FILE"))
-        config.extraCaFile = caFile;
+    NetsyncConfig config = netsyncConfigFrom(tile().settings);
     int status = runNetsyncBatch(config, std::cout, messages_);
     std::cout.flush();
     return status == 0 ? std::nullopt : std::optional<int>(status);

@@ -51,6 +51,15 @@ void TileView::refreshColours() {
     redraw();
 }
 
+void TileView::flipBitmaps() {
+    document_.bitmap.flipVertical();
+    for (TileBitmap& neighbour : document_.neighbours) {
+        neighbour.flipVertical();
+    }
+    refreshImages();
+    redraw();
+}
+
 void TileView::refreshImages() {
     tileImage_ = imageFromBitmap(document_.bitmap);
     for (std::size_t i = 0; i < neighbourImages_.size(); ++i) {

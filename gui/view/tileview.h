@@ -40,6 +40,8 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void setShowIdTags(bool on);
     // Takes the colours from the tile's settings again.
     void refreshColours();
+    // Turns the tile bitmap and every loaded neighbour upside down at once.
+    void flipBitmaps();
 
     // Shows the tile named by the document's bitmap path; `keepZoom` keeps the zoom, otherwise
     // the bitmap is fitted to the window. False when the tile on screen stays (its bitmap
