@@ -74,8 +74,15 @@ std::optional<int> BatchSession::netsync() {
 }
 
 std::optional<int> BatchSession::open(const std::string& bitmapPath) {
+    TileDocument& batchDocument = documentReadingObjects();
+    batchDocument.bitmapPath = bitmapPath;
+    batchDocument.saveTargets.clear();
+    TileBitmap picture;
+    std::string why;
+    const bool readable = batchDocument.readBitmap(picture, why);
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
-    if (!documentReadingObjects().openBitmap(bitmapPath)) {
+    batchDocument.showTile(std::move(picture));
+    if (!readable) {
         messages_.show(formatMessage("Could not open file\n%s", {bitmapPath}));
         return 255;
     }

@@ -57,19 +57,35 @@ void TileDocument::setModified(bool modified) {
     notify(modifiedBecomes(modified));
 }
 
-bool TileDocument::loadTile() {
-    const ChangeBatch batch(*this);
-    agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
+bool TileDocument::readBitmap(TileBitmap& picture, std::string& why) const {
     PictureInfo info;
-    const bool loaded = loadTileBitmap(bitmap, bitmapPath, settings.flipBitmap, info);
-    if (!loaded) {
-        // The previous picture must not stay under another tile's objects.
-        bitmap = TileBitmap();
-    }
+    return loadTileBitmap(picture, bitmapPath, settings.flipBitmap, info, &why);
+}
+
+void TileDocument::showTile(TileBitmap picture) {
+    const ChangeBatch batch(*this);
+    // Without a readable picture the previous one must not stay under another tile's objects.
+    bitmap = std::move(picture);
+    agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
     openTile(agnPath);
     neighbours = loadNeighbourBitmaps(bitmapPath, settings.flipBitmap);
     clearHistory();
-    return loaded;
+    shown_ = Shown{bitmapPath, saveTargets};
+}
+
+bool TileDocument::loadTile() {
+    TileBitmap picture;
+    std::string why;
+    if (!readBitmap(picture, why)) {
+        messages_.show(formatMessage("Could not open file\n%s\n%s", {bitmapPath.string(), why}));
+        if (shown_) {
+            bitmapPath = shown_->bitmapPath;
+            saveTargets = shown_->saveTargets;
+            return false;
+        }
+    }
+    showTile(std::move(picture));
+    return true;
 }
 
 bool TileDocument::openBitmap(const std::filesystem::path& path) {
@@ -100,10 +116,18 @@ void TileDocument::openChosenCopy(const std::filesystem::path& chosen,
 }
 
 bool TileDocument::askSave() {
-    if (modified_ && messages_.askYesNo("Would you like to save your changes?")) {
-        return saveTile() == 0;
+    if (!modified_) {
+        return true;
     }
-    return true;
+    switch (messages_.askSave("Would you like to save your changes?")) {
+    case SaveChoice::Save:
+        return saveTile() == 0;
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 int TileDocument::saveTile() {
@@ -158,8 +182,10 @@ int TileDocument::readTile(const std::filesystem::path& path) {
     const AgnReadResult result = readAgn(bytes, tile.header());
     tile.adopt(result.contents);
     notify(everyObject);
+    // The file comes first: with several tiles open one after another, the text alone would
+    // not say which of them is damaged.
     if (result.problem != AgnProblem::None)
-        messages_.show(agnProblemMessage(result.problem));
+        messages_.show(path.string() + "\n" + std::string(agnProblemMessage(result.problem)));
     readCompanionFiles(path);
     notify(modifiedBecomes(false));
     hasFile_ = true;
@@ -206,7 +232,8 @@ void TileDocument::readCompanionFiles(const std::filesystem::path& path) {
 }
 
 bool TileDocument::ownsXmlObjectsFile(const std::filesystem::path& xmlPath) const {
-    return std::find(ownXmlObjectsFiles_.begin(), ownXmlObjectsFiles_.end(), xmlPath) != ownXmlObjectsFiles_.end();
+    return std::find(ownXmlObjectsFiles_.begin(), ownXmlObjectsFiles_.end(), xmlPath) !=
+           ownXmlObjectsFiles_.end();
 }
 
 // The custom library is written only once the XML objects file is safe.

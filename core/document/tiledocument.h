@@ -20,6 +20,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace sylva {
@@ -71,12 +72,19 @@ class TileDocument {
     bool hasFile() const { return hasFile_; }
 
     // Loads the tile named by bitmapPath: bitmap, objects, neighbours; clears the history.
-    // A missing bitmap or .agn file still loads (no bitmap, or an empty tile); false when the
-    // bitmap could not be loaded. Save targets are kept: a load after a choice among copies
-    // must keep them, every other load empties them first through openBitmap.
+    // A missing .agn file still loads an empty tile. A bitmap that cannot be read is reported
+    // with the file and why; the tile on screen then stays as it was (its paths and save
+    // targets too) and false is returned; only when no tile was shown yet does the tile load
+    // without its picture. Save targets are kept: a load after a choice among copies must keep
+    // them, every other load empties them first through openBitmap.
     bool loadTile();
     // Sets the bitmap path, forgets the save targets and loads.
     bool openBitmap(const std::filesystem::path& path);
+    // The two halves of a load, for a caller that reports an unreadable bitmap its own way:
+    // reading the bitmap of bitmapPath (false, with why, when it cannot be read), and showing
+    // the tile of bitmapPath with that picture (an empty one for none).
+    bool readBitmap(TileBitmap& picture, std::string& why) const;
+    void showTile(TileBitmap picture);
     // Opens folder/<name>.bmp when it exists; otherwise shows "File not found!" and keeps the
     // tile on screen, though the bitmap path already names the missing file, so a following
     // neighbour move starts from the requested tile.
@@ -85,8 +93,9 @@ class TileDocument {
     // every selected copy.
     void openChosenCopy(const std::filesystem::path& chosen,
                         const std::vector<std::filesystem::path>& selected);
-    // Offers to save unsaved changes. There is no Cancel: the caller goes on unless the save
-    // that was asked for failed, when going on would throw the changes away; returns false then.
+    // Offers to save, discard or keep unsaved changes. True when the caller may go on: nothing
+    // was changed, or the changes were saved or discarded. False after Cancel, and after a save
+    // that failed, when going on would throw the changes away.
     bool askSave();
     // Writes the tile to agnPath, or to every save target in order. Returns 0, or -1 when any
     // write failed (each failure has been reported).
@@ -173,6 +182,12 @@ class TileDocument {
     std::vector<std::filesystem::path> ownXmlObjectsFiles_;
     bool modified_ = false;
     bool hasFile_ = false;
+    // What the last load showed, to go back to when another tile's bitmap cannot be read.
+    struct Shown {
+        std::filesystem::path bitmapPath;
+        std::vector<std::filesystem::path> saveTargets;
+    };
+    std::optional<Shown> shown_;
 };
 
 } // namespace sylva
