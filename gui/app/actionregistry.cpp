@@ -25,6 +25,8 @@ QList<QKeySequence> extraShortcuts(Command command) {
         return {QKeySequence(QStringLiteral("Shift+Insert"))};
     case Command::Undo:
         return {QKeySequence(QStringLiteral("Alt+Backspace"))};
+    case Command::SelectXmlObject:
+        return {QKeySequence(QStringLiteral("Alt+X"))};
     default:
         return {};
     }

@@ -88,6 +88,13 @@ constexpr CommandInfo table[] = {
     {C::GoNorthEast, "Go North East\t9", "Go North East", -1, false},
     {C::GoSouthEast, "Go South East\t3", "Go South East", -1, false},
     {C::GoSouthWest, "Go South West\t1", "Go South West", -1, false},
+    {C::OpenByCoordinates, "O&pen by Coordinates...\tCtrl+P", "Open by Coordinates", -1, false},
+    {C::AddPlacemark, "Add Placemark", "Add Placemark", -1, false},
+    {C::EditPlacemarks, "Edit Placemarks", "Edit Placemarks", -1, false},
+    {C::MorePlacemarks, "More...", "More placemarks", -1, false},
+    {C::SelectXmlObject, "Select XML Object\tAlt+S", "Select XML Object", -1, false},
+    {C::Netsync, "Netsync...", "Netsync", -1, false},
+    {C::Transparent, "Transparent", "Transparent", -1, true},
 };
 
 } // namespace

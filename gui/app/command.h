@@ -89,11 +89,20 @@ enum class Command : int {
     GoNorthEast = 32835,
     GoSouthEast = 32836,
     GoSouthWest = 32837,
+    OpenByCoordinates = 32829,
+    AddPlacemark = 32915,
+    EditPlacemarks = 32916,
+    MorePlacemarks = 32937,
+    SelectXmlObject = 32913,
+    Netsync = 32938,
+    Transparent = 307,
 };
 
 // First command of the recent tiles; entry j is this + j.
 constexpr int firstRecentTileCommand = 32849;
 constexpr int lastRecentTileCommand = 32888;
+// First command of the Placemarks menu's entries, the newest placemark; entry i is this + i.
+constexpr int firstPlacemarkCommand = 32917;
 
 struct CommandInfo {
     Command command;

@@ -2,6 +2,7 @@
 // edit, view and navigation commands and the layout kept between runs.
 #pragma once
 
+#include "core/tiles/simulatorposition.h"
 #include "gui/app/command.h"
 #include "gui/app/recenttiles.h"
 
@@ -52,12 +53,19 @@ class MainWindow : public QMainWindow {
     // Fills a menu with the recent tiles, or a disabled "(No files)".
     void fillRecentMenu(QMenu* menu);
     void openRecentTile(int index);
+    // Fills the Placemarks menu: its two commands, then the newest twenty and "More...".
+    void fillPlacemarksMenu();
+    QMenu* placemarksMenu() const { return placemarksMenu_; }
+    // Opens the bitmap a placemark's tile stands for, after offering to save.
+    void openPlacemark(const std::string& tile);
     void updateCommandStates();
     // The document title: the bitmap path after a load, the chosen file's name after Save As.
     QString documentTitle() const { return documentTitle_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The bars' context menu, with the dialog bar's "Transparent".
+    QMenu* createPopupMenu() override;
 
   private:
     void buildMenus();
@@ -71,8 +79,13 @@ class MainWindow : public QMainWindow {
     void onOpen();
     void onSaveAs();
     void onMergeAgn();
+    void onAddPlacemark();
+    void onEditPlacemarks();
+    void onSelectXmlObject();
+    void onNetsync();
     QString defaultChooseFile(FileChoice choice, const QString& start);
 
+    Messages& messages_;
     ActionRegistry* actions_;
     TileView* view_;
     MainToolBar* toolBar_ = nullptr;
@@ -81,6 +94,8 @@ class MainWindow : public QMainWindow {
     NavigatorDialog* navigator_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* openDropDown_ = nullptr;
+    QMenu* placemarksMenu_ = nullptr;
+    NoSimulatorConnection simulator_;
     RecentTiles recent_;
     QString documentTitle_;
 };

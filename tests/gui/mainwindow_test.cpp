@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, StartsTitledSylvaWithMenusBarsAndEmptyPanes) {
     for (QAction* menu : window.menuBar()->actions()) {
         menus << menu->text();
     }
-    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Mode", "V&iew", "Hel&p"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Mode", "V&iew", "Pla&cemarks", "Hel&p"}));
 
     QStringList labels;
     for (QLabel* label : window.dialogBar()->findChildren<QLabel*>()) {
