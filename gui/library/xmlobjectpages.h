@@ -59,6 +59,7 @@ class AddCustomLibraryPage : public QWidget {
 
     FileChooser chooseFile;
     QLineEdit* fileEdit() const { return file_; }
+    QPushButton* browseButton() const { return browse_; }
     QComboBox* objects() const { return objects_; }
 
   private:
@@ -76,6 +77,7 @@ class AddMdlFilePage : public QWidget {
 
     FileChooser chooseFile;
     QLineEdit* mdlEdit() const { return mdl_; }
+    QPushButton* browseButton() const { return browse_; }
     QLineEdit* guidEdit() const { return guid_; }
     QPushButton* generateButton() const { return generate_; }
     QLineEdit* nameEdit() const { return name_; }

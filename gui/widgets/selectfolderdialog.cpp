@@ -5,6 +5,8 @@
 #include "core/platform/folderchoice.h"
 
 #include <QDir>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace sylva {
@@ -24,8 +26,7 @@ SelectFolderDialog::SelectFolderDialog(Messages& messages, bool showFiles, const
         setOption(QFileDialog::ShowDirsOnly, true);
     }
     setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
-    setLabelText(QFileDialog::FileName, QStringLiteral("Current Folder"));
-    folderEdit_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    placeFolderEdit();
     if (!showFiles) {
         // Only folders are listed: a chooser of file types would offer nothing.
         for (const char* name : {"fileTypeCombo", "fileTypeLabel"}) {
@@ -44,6 +45,41 @@ SelectFolderDialog::SelectFolderDialog(Messages& messages, bool showFiles, const
     };
     connect(this, &QFileDialog::directoryEntered, this, showFolder);
     showFolder(initialFolder.isEmpty() ? directory().absolutePath() : initialFolder);
+}
+
+// The folder edit takes the place of the file-name field, which would rewrite whatever is typed
+// into names of the list's entries.
+void SelectFolderDialog::placeFolderEdit() {
+    folderEdit_ = new QLineEdit(this);
+    folderEdit_->setObjectName(QStringLiteral("folderEdit"));
+    auto* label = new QLabel(QStringLiteral("Current Folder"), this);
+    label->setBuddy(folderEdit_);
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    QWidget* fileName = findChild<QWidget*>(QStringLiteral("fileNameEdit"));
+    QWidget* fileNameLabel = findChild<QWidget*>(QStringLiteral("fileNameLabel"));
+    const int index = grid != nullptr && fileName != nullptr ? grid->indexOf(fileName) : -1;
+    if (index < 0) {
+        // Not Qt's usual layout: put the edit above the rest.
+        auto* holder = new QGridLayout;
+        holder->addWidget(label, 0, 0);
+        holder->addWidget(folderEdit_, 0, 1);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
+            box->insertLayout(0, holder);
+        }
+        return;
+    }
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    fileName->hide();
+    if (fileNameLabel != nullptr) {
+        fileNameLabel->hide();
+    }
+    grid->addWidget(label, row, column - 1);
+    grid->addWidget(folderEdit_, row, column);
+    connect(folderEdit_, &QLineEdit::returnPressed, this, &SelectFolderDialog::accept);
 }
 
 void SelectFolderDialog::accept() {

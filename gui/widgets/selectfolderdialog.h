@@ -27,6 +27,8 @@ class SelectFolderDialog : public QFileDialog {
     void accept() override;
 
   private:
+    void placeFolderEdit();
+
     Messages& messages_;
     QLineEdit* folderEdit_ = nullptr;
     QString chosen_;
