@@ -3,10 +3,10 @@
 // from any widget.
 #pragma once
 
+#include "core/library/xmlobjectparams.h"
 #include "core/model/autogentile.h"
 #include "core/platform/messages.h"
 #include "core/tiles/tilebitmap.h"
-#include "core/library/xmlobjectparams.h"
 
 #include <array>
 #include <filesystem>
@@ -51,7 +51,8 @@ class TileDocument {
     bool selectBitmapIfExists(const std::filesystem::path& path);
     // Points the document at the chosen one of several copies of a tile for the next load; a
     // save then writes the .agn file of every selected copy.
-    void selectChosenCopy(const std::filesystem::path& chosen, const std::vector<std::filesystem::path>& selected);
+    void selectChosenCopy(const std::filesystem::path& chosen,
+                          const std::vector<std::filesystem::path>& selected);
     // Offers to save unsaved changes. There is no Cancel: the caller goes on unless the save
     // that was asked for failed, when going on would throw the changes away; returns false then.
     bool askSave();

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/generators/objectline.h"
-#include "core/model/autogentile.h"
-#include "core/view/shapetools.h"
 #include "core/library/objectlibrary.h"
 #include "core/library/xmlobjectparams.h"
+#include "core/model/autogentile.h"
+#include "core/view/shapetools.h"
 
 #include <optional>
 #include <string>

@@ -383,7 +383,8 @@ void MainWindow::onNetsync() {
     if (!config.extraCaFile.empty()) {
         retriever.trustCaFile(config.extraCaFile);
     }
-    NetsyncDialog dialog(tile.settings, [&tile] { tile.saveSettings(); }, retriever, messages_, this);
+    NetsyncDialog dialog(
+        tile.settings, [&tile] { tile.saveSettings(); }, retriever, messages_, this);
     dialog.exec();
 }
 

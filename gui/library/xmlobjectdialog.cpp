@@ -32,10 +32,11 @@ XmlObjectDialog::XmlObjectDialog(const XmlObjectParams& input, const std::vector
     : QDialog(parent), input_(input), scale_(numberBox(0.0, 1000.0, input.scale, this)),
       pitch_(numberBox(-360.0, 360.0, input.pitch, this)),
       altitude_(numberBox(-100000.0, 100000.0, input.altitude, this)),
-      agl_(new QRadioButton(QStringLiteral("AGL"), this)), msl_(new QRadioButton(QStringLiteral("MSL"), this)),
-      complexity_(new QComboBox(this)), pages_(new TabPageHost(this)),
-      selectFromList_(new SelectFromListPage(classes, pages_)), customLibrary_(new AddCustomLibraryPage(pages_)),
-      mdlFile_(new AddMdlFilePage(pages_)), guid_(new AddGuidPage(pages_)) {
+      agl_(new QRadioButton(QStringLiteral("AGL"), this)),
+      msl_(new QRadioButton(QStringLiteral("MSL"), this)), complexity_(new QComboBox(this)),
+      pages_(new TabPageHost(this)), selectFromList_(new SelectFromListPage(classes, pages_)),
+      customLibrary_(new AddCustomLibraryPage(pages_)), mdlFile_(new AddMdlFilePage(pages_)),
+      guid_(new AddGuidPage(pages_)) {
     setObjectName(QStringLiteral("xmlObjectDialog"));
     setWindowTitle(QStringLiteral("XML object parameter"));
     for (const char* name : complexityNames) {
@@ -63,10 +64,12 @@ XmlObjectDialog::XmlObjectDialog(const XmlObjectParams& input, const std::vector
     pages_->addPage(QStringLiteral("Add GUID"), 378, guid_, true);
     selectFromList_->preselect(QString::fromStdString(input.className), QString::fromStdString(input.name));
     customLibrary_->chooseFile = [this](const QString& title) {
-        return QFileDialog::getOpenFileName(this, title, QString(), QStringLiteral("XML files (*.xml *.XML)"));
+        return QFileDialog::getOpenFileName(this, title, QString(),
+                                            QStringLiteral("XML files (*.xml *.XML)"));
     };
     mdlFile_->chooseFile = [this](const QString& title) {
-        return QFileDialog::getOpenFileName(this, title, QString(), QStringLiteral("MDL files (*.mdl *.MDL)"));
+        return QFileDialog::getOpenFileName(this, title, QString(),
+                                            QStringLiteral("MDL files (*.mdl *.MDL)"));
     };
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

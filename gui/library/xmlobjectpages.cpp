@@ -163,8 +163,13 @@ AddMdlFilePage::AddMdlFilePage(QWidget* parent)
 }
 
 XmlObjectChoice AddMdlFilePage::choice() const {
-    return {customLibraryClassName, text(name_), text(guid_), libraryMdlPath(text(mdl_)),
-            static_cast<float>(length_->value()), static_cast<float>(width_->value()), true};
+    return {customLibraryClassName,
+            text(name_),
+            text(guid_),
+            libraryMdlPath(text(mdl_)),
+            static_cast<float>(length_->value()),
+            static_cast<float>(width_->value()),
+            true};
 }
 
 AddGuidPage::AddGuidPage(QWidget* parent)

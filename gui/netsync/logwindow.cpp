@@ -15,7 +15,8 @@ namespace sylva {
 
 LogWindow::LogWindow(SyncLog& log, Messages& messages, QWidget* parent)
     : QDialog(parent), log_(log), messages_(messages), lines_(new QListWidget(this)),
-      clear_(new QPushButton(QStringLiteral("Clear"), this)), save_(new QPushButton(QStringLiteral("Save"), this)) {
+      clear_(new QPushButton(QStringLiteral("Clear"), this)),
+      save_(new QPushButton(QStringLiteral("Save"), this)) {
     setObjectName(QStringLiteral("logWindow"));
     setWindowTitle(QStringLiteral("Log"));
     setModal(false);

@@ -50,7 +50,9 @@ NetsyncDialog::NetsyncDialog(Settings& settings, std::function<void()> saveSetti
       local_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("netsyncDialog"));
     setWindowTitle(QStringLiteral("Netsync"));
-    editPreferences = [this, &messages](NetSyncSettings& sync) { return runNetSyncPreferences(sync, messages, this); };
+    editPreferences = [this, &messages](NetSyncSettings& sync) {
+        return runNetSyncPreferences(sync, messages, this);
+    };
     status_->setMinimumWidth(320);
     status_->setTextFormat(Qt::PlainText);
     remote_->setReadOnly(true);
@@ -121,7 +123,7 @@ NetsyncDialog::NetsyncDialog(Settings& settings, std::function<void()> saveSetti
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     takeSettings();
-    show(model_.view());
+    showView(model_.view());
 }
 
 NetsyncDialog::~NetsyncDialog() {
@@ -142,7 +144,7 @@ void NetsyncDialog::takeSettings() {
     local_->setText(QString::fromStdString(model_.config().localDirectory));
 }
 
-void NetsyncDialog::show(const NetsyncDialogView& view) {
+void NetsyncDialog::showView(const NetsyncDialogView& view) {
     status_->setText(QString::fromStdString(view.status));
     for (SyncCounter counter : kAllSyncCounters) {
         counters_[slot(counter)]->setText(QString::fromStdString(view.counters[slot(counter)]));
@@ -157,13 +159,13 @@ void NetsyncDialog::show(const NetsyncDialogView& view) {
 }
 
 void NetsyncDialog::startPolling() {
-    show(model_.view());
+    showView(model_.view());
     timer_.start();
 }
 
 void NetsyncDialog::tick() {
     const NetsyncDialogView view = model_.poll();
-    show(view);
+    showView(view);
     log_->refresh();
     if (!view.working) {
         timer_.stop();

@@ -48,7 +48,7 @@ class NetsyncDialog : public QDialog {
 
   private:
     void takeSettings();
-    void show(const NetsyncDialogView& view);
+    void showView(const NetsyncDialogView& view);
     void startPolling();
     void tick();
 

@@ -21,7 +21,9 @@ NetSyncPrefsPage::NetSyncPrefsPage(const NetSyncSettings& settings, Messages& me
       directory_(new QLineEdit(QString::fromStdString(settings.dir), this)),
       browse_(new QPushButton(QStringLiteral("..."), this)) {
     setObjectName(QStringLiteral("netSyncPrefsPage"));
-    chooseFolder = [this, &messages](const QString& start) { return sylva::chooseFolder(messages, start, this); };
+    chooseFolder = [this, &messages](const QString& start) {
+        return sylva::chooseFolder(messages, start, this);
+    };
     // Masked, and not to be copied out of the field either.
     password_->setEchoMode(QLineEdit::Password);
     password_->setContextMenuPolicy(Qt::NoContextMenu);

@@ -10,10 +10,12 @@
 
 namespace sylva {
 
-EditPlacemarksDialog::EditPlacemarksDialog(PlacemarkList& placemarks, std::string openTilePath, QWidget* parent)
+EditPlacemarksDialog::EditPlacemarksDialog(PlacemarkList& placemarks, std::string openTilePath,
+                                           QWidget* parent)
     : QDialog(parent), placemarks_(placemarks), openTilePath_(std::move(openTilePath)),
       names_(new QListWidget(this)), add_(new QPushButton(QStringLiteral("Add"), this)),
-      edit_(new QPushButton(QStringLiteral("Edit"), this)), delete_(new QPushButton(QStringLiteral("Delete"), this)),
+      edit_(new QPushButton(QStringLiteral("Edit"), this)),
+      delete_(new QPushButton(QStringLiteral("Delete"), this)),
       goTo_(new QPushButton(QStringLiteral("Go to"), this)) {
     setObjectName(QStringLiteral("editPlacemarksDialog"));
     setWindowTitle(QStringLiteral("Edit Placemarks"));

@@ -14,10 +14,11 @@ MultipleTilesDialog::MultipleTilesDialog(const std::vector<std::filesystem::path
     setObjectName(QStringLiteral("multipleTilesDialog"));
     setWindowTitle(QStringLiteral("Multiple tiles found"));
     auto* layout = new QVBoxLayout(this);
-    auto* explanation = new QLabel(QStringLiteral("More than one tile of the same name has been found.\nPlease "
-                                                  "select which tile should be loaded and which tiles your "
-                                                  "changes should be saved to."),
-                                   this);
+    auto* explanation =
+        new QLabel(QStringLiteral("More than one tile of the same name has been found.\nPlease "
+                                  "select which tile should be loaded and which tiles your "
+                                  "changes should be saved to."),
+                   this);
     layout->addWidget(explanation);
     layout->addWidget(new QLabel(QStringLiteral("Load and display:"), this));
     layout->addWidget(load_);

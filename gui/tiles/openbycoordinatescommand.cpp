@@ -32,13 +32,15 @@ bool openFound(TileView& view, const std::vector<std::filesystem::path>& found, 
 
 } // namespace
 
-bool runOpenByCoordinates(TileView& view, SimulatorConnection& simulator, Messages& messages, QWidget* parent) {
+bool runOpenByCoordinates(TileView& view, SimulatorConnection& simulator, Messages& messages,
+                          QWidget* parent) {
     TileDocument& document = view.document();
     if (!document.askSave()) {
         return false;
     }
-    OpenByCoordinatesDialog dialog(OpenByCoordinatesForm(document.bitmapPath, document.tile.settings.sceneryTextures),
-                                   simulator, messages, parent);
+    OpenByCoordinatesDialog dialog(
+        OpenByCoordinatesForm(document.bitmapPath, document.tile.settings.sceneryTextures), simulator,
+        messages, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

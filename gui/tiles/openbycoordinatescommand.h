@@ -11,6 +11,7 @@ class SimulatorConnection;
 class TileView;
 
 // False when no other tile was opened (cancelled, not found, or a save that failed).
-bool runOpenByCoordinates(TileView& view, SimulatorConnection& simulator, Messages& messages, QWidget* parent);
+bool runOpenByCoordinates(TileView& view, SimulatorConnection& simulator, Messages& messages,
+                          QWidget* parent);
 
 } // namespace sylva

@@ -44,7 +44,9 @@ OpenByCoordinatesDialog::OpenByCoordinatesDialog(OpenByCoordinatesForm form, Sim
       getFromFs_(new QPushButton(QStringLiteral("Get from FS"), this)), tileName_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("openByCoordinatesDialog"));
     setWindowTitle(QStringLiteral("Open by Coordinates"));
-    chooseFolder = [this, &messages](const QString& start) { return sylva::chooseFolder(messages, start, this); };
+    chooseFolder = [this, &messages](const QString& start) {
+        return sylva::chooseFolder(messages, start, this);
+    };
     browse_->setMaximumWidth(32);
     auto* layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("Textures folder:"), row(this, {folder_, browse_}));

@@ -81,7 +81,8 @@ void PreviewFrame::paintEvent(QPaintEvent*) {
 PreviewFileDialog::PreviewFileDialog(const QString& startFolder, QWidget* parent)
     : QFileDialog(parent, QStringLiteral("Open"), startFolder), quiet_(quietMessages()), objects_(quiet_),
       previewBox_(new QCheckBox(QStringLiteral("&Preview"), this)),
-      objectsBox_(new QCheckBox(QStringLiteral("Show &AGN"), this)), frame_(new PreviewFrame(objects_, this)) {
+      objectsBox_(new QCheckBox(QStringLiteral("Show &AGN"), this)),
+      frame_(new PreviewFrame(objects_, this)) {
     setObjectName(QStringLiteral("previewFileDialog"));
     // Qt's own dialog, so the preview can sit beside the file list on every desktop.
     setOption(QFileDialog::DontUseNativeDialog, true);
@@ -97,8 +98,8 @@ PreviewFileDialog::PreviewFileDialog(const QString& startFolder, QWidget* parent
     sideLayout->addWidget(objectsBox_);
     sideLayout->addWidget(frame_, 0, Qt::AlignHCenter);
     auto* countsLayout = new QFormLayout;
-    const char* labels[] = {"Houses:",          "Row Houses:", "Lib Objects:",
-                            "Total Buildings:", "Veg Areas:",  "Total Objects:"};
+    const char* labels[] = {
+        "Houses:", "Row Houses:", "Lib Objects:", "Total Buildings:", "Veg Areas:", "Total Objects:"};
     for (std::size_t i = 0; i < counts_.size(); ++i) {
         counts_[i] = new QLabel(QStringLiteral("0"), side);
         counts_[i]->setObjectName(QStringLiteral("count%1").arg(i));

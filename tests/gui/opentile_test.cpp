@@ -126,8 +126,9 @@ TEST_F(OpenTileTest, SeveralCopiesAskWhichToLoadAndWhereToSave) {
     });
     window->action(Command::OpenByCoordinates)->trigger();
     EXPECT_EQ(document().bitmapPath, root / "b" / (tileName + ".bmp"));
-    EXPECT_EQ(document().saveTargets, (std::vector<std::filesystem::path>{root / "a" / "003321112320000an.agn",
-                                                                           root / "b" / "003321112320000an.agn"}));
+    EXPECT_EQ(document().saveTargets,
+              (std::vector<std::filesystem::path>{root / "a" / "003321112320000an.agn",
+                                                  root / "b" / "003321112320000an.agn"}));
 
     // Cancel keeps the tile on screen and where it saves.
     onNextModal<OpenByCoordinatesDialog>([this](OpenByCoordinatesDialog* dialog) {

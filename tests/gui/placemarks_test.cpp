@@ -106,7 +106,8 @@ TEST_F(PlacemarksTest, TheMenuShowsTheNewestTwentyAndMore) {
 }
 
 TEST_F(PlacemarksTest, EditDeleteAndGoTo) {
-    const std::string upperAgn = (folder.bitmap.parent_path() / (std::string(TileFolder::name) + "AN.AGN")).string();
+    const std::string upperAgn =
+        (folder.bitmap.parent_path() / (std::string(TileFolder::name) + "AN.AGN")).string();
     placemarks().add({"twin", "/t/1"});
     placemarks().add({"alpha", upperAgn});
     placemarks().add({"twin", "/t/2"});

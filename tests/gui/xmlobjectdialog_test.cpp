@@ -28,10 +28,13 @@ class XmlObjectDialogTest : public ::testing::Test {
         QSettings().clear();
         window = std::make_unique<MainWindow>(messages, nullptr);
         LibraryClass hangars{"", "XML Library: Hangars", 0.0f, 0.0f, {}};
-        hangars.items.push_back(LibraryItem{1.0f, 0.0f, "0123456789ABCDEF0123456789ABCDEF", "Big hangar", "", 40, 25});
-        hangars.items.push_back(LibraryItem{1.0f, 0.0f, "FEDCBA9876543210FEDCBA9876543210", "Small hangar", "", 20, 10});
+        hangars.items.push_back(
+            LibraryItem{1.0f, 0.0f, "0123456789ABCDEF0123456789ABCDEF", "Big hangar", "", 40, 25});
+        hangars.items.push_back(
+            LibraryItem{1.0f, 0.0f, "FEDCBA9876543210FEDCBA9876543210", "Small hangar", "", 20, 10});
         LibraryClass custom{"", customLibraryClassName, 0.0f, 0.0f, {}};
-        custom.items.push_back(LibraryItem{1.0f, 0.0f, "11112222333344445555666677778888", "Tower", "", 5, 5});
+        custom.items.push_back(
+            LibraryItem{1.0f, 0.0f, "11112222333344445555666677778888", "Tower", "", 5, 5});
         tile().libraries.classes = {hangars, custom};
         window->dialogBar()->refillClasses();
         window->show();

@@ -1,6 +1,6 @@
 // Complexity keywords, model paths and GUIDs of declared XML objects.
-#include "core/platform/guid.h"
 #include "core/library/xmlobjectparams.h"
+#include "core/platform/guid.h"
 
 #include <gtest/gtest.h>
 
