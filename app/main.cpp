@@ -6,6 +6,7 @@
 #include "gui/view/tilepicture.h"
 #endif
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ sylva::TileRenderer tileRenderer() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file that outgrows the size limit must fail its write with an error, so the save is
+    // reported and its temporary file removed, rather than end the program on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
 #ifdef SYLVA_WITH_GUI

@@ -37,23 +37,6 @@ std::string couldNotCreate(const std::string& fileName) {
            "the directory)";
 }
 
-// Puts the working directory back however the compilation ends.
-class WorkingDirectoryGuard {
-  public:
-    WorkingDirectoryGuard() : saved_(fs::current_path(ignored_)) {}
-    ~WorkingDirectoryGuard() {
-        if (!saved_.empty()) {
-            fs::current_path(saved_, ignored_);
-        }
-    }
-    WorkingDirectoryGuard(const WorkingDirectoryGuard&) = delete;
-    WorkingDirectoryGuard& operator=(const WorkingDirectoryGuard&) = delete;
-
-  private:
-    std::error_code ignored_;
-    fs::path saved_;
-};
-
 // The private folder of one compilation's script and compiler output.
 class PrivateFolder {
   public:
@@ -173,8 +156,10 @@ bool runsThroughWine(const std::string& compiler) {
 std::string scriptText(const std::vector<std::string>& compileList, const XmlObjectSettings& settings,
                        const std::string& sceneryFolder, const std::string& xmlFolder,
                        const fs::path& outputFile) {
-    const std::string compiler =
-        (runsThroughWine(settings.bglcomp) ? "wine " : "") + shellQuoted(settings.bglcomp);
+    // Found where it was looked for: in the process's working folder, not the XML folder.
+    std::error_code error;
+    const std::string compilerPath = fs::absolute(settings.bglcomp, error).string();
+    const std::string compiler = (runsThroughWine(compilerPath) ? "wine " : "") + shellQuoted(compilerPath);
     std::string script = "#!/bin/sh\n";
     if (settings.deleteBgls) {
         script += "rm -f -- " + shellQuoted(sceneryFolder) + "/Sylva*.bgl\n";
@@ -254,8 +239,8 @@ void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& se
     const std::string sceneryFolder = textureFolder + "/../Scenery";
     const std::string xmlFolder = textureFolder + "/../" + settings.location;
 
-    WorkingDirectoryGuard restoreWorkingDirectory;
-    fs::current_path(xmlFolder, error);
+    // The script changes to the XML folder itself: other threads of the process may be working
+    // with relative paths while it runs.
     const std::vector<std::string> tiles = tileNamesIn(xmlFolder);
     if (tiles.empty()) {
         return;

@@ -4,9 +4,9 @@
 // each and moves the results into the scenery folder.
 #pragma once
 
+#include "core/library/objectlibrary.h"
 #include "core/platform/messages.h"
 #include "core/settings/settings.h"
-#include "core/library/objectlibrary.h"
 
 #include <filesystem>
 #include <string>
@@ -17,9 +17,9 @@ namespace sylva {
 class AutogenTile;
 
 // Compiles the tiles whose xm.xml files lie in the XML folder of `path` (a tile file's path,
-// or a folder followed by a separator). Everything is reported through `messages`; the working
-// directory is the same afterwards on every path. `temporaryRoot` holds the private folder of
-// the compiler's script and output, removed afterwards.
+// or a folder followed by a separator). Everything is reported through `messages`. The process's
+// working directory is never changed: the script changes to the XML folder itself. `temporaryRoot` holds the
+// private folder of the compiler's script and output, removed afterwards.
 void compileXmlFolder(const std::filesystem::path& path, int lod, const XmlObjectSettings& settings,
                       const ObjectLibrary& library, Messages& messages,
                       const std::filesystem::path& temporaryRoot = std::filesystem::temp_directory_path());

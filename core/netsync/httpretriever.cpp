@@ -7,6 +7,8 @@
 
 namespace sylva {
 
+static_assert(Retriever::kTimedOut == CURLE_OPERATION_TIMEDOUT);
+
 namespace {
 
 constexpr const char* kClientName = "Quen Software HTTP Retriever 1.0";
@@ -82,9 +84,23 @@ std::size_t HttpRetriever::receive(char* data, std::size_t size, std::size_t cou
     return bytes;
 }
 
-int HttpRetriever::progress(void* self, long long, long long, long long, long long) {
+std::chrono::milliseconds HttpRetriever::timeAllowed(std::chrono::seconds base, std::uint64_t bytes) {
+    return base + std::chrono::milliseconds(bytes * 1000 / kSlowestBytesPerSecond);
+}
+
+// Only the bytes that actually moved count: a length the server merely declares would let it
+// buy itself hours.
+bool HttpRetriever::pastDeadline(std::uint64_t received) {
+    auto now = std::chrono::steady_clock::now();
+    timedOut_ = now >= latestFinish_ || now - started_ > timeAllowed(requestTimeout_, bodyBytes_ + received);
+    return timedOut_;
+}
+
+int HttpRetriever::progress(void* self, long long, long long received, long long, long long) {
     auto* retriever = static_cast<HttpRetriever*>(self);
-    return retriever->cancel_ && retriever->cancel_->load() ? 1 : 0;
+    if (retriever->cancel_ && retriever->cancel_->load())
+        return 1;
+    return retriever->pastDeadline(received > 0 ? static_cast<std::uint64_t>(received) : 0) ? 1 : 0;
 }
 
 void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_view data) {
@@ -128,6 +144,12 @@ std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool po
         lastError_ = CURLE_ABORTED_BY_CALLBACK;
         return std::nullopt;
     }
+    started_ = std::chrono::steady_clock::now();
+    bodyBytes_ = post ? data.size() : 0;
+    if (pastDeadline(0)) {
+        lastError_ = CURLE_OPERATION_TIMEDOUT;
+        return std::nullopt;
+    }
     applyOptions(*target, post, data);
     std::unique_ptr<curl_slist, HeaderListDeleter> headers(
         curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
@@ -141,6 +163,8 @@ std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool po
     long status = 0;
     curl_easy_getinfo(easy(handle_), CURLINFO_RESPONSE_CODE, &status);
     lastStatus_ = status;
+    if (timedOut_)
+        result = CURLE_OPERATION_TIMEDOUT;
     lastError_ = result == CURLE_OK ? 0 : static_cast<long>(result);
     if (result != CURLE_OK && status == 0)
         return std::nullopt;

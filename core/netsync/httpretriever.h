@@ -7,6 +7,8 @@
 #include "core/netsync/retriever.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,12 +27,22 @@ class HttpRetriever final : public Retriever {
     long lastStatus() const override { return lastStatus_; }
     bool lastAnswerCut() const override { return lastAnswerCut_; }
     void setCancelFlag(const std::atomic<bool>* flag) override { cancel_ = flag; }
+    void setLatestFinish(std::chrono::steady_clock::time_point latest) override { latestFinish_ = latest; }
+    // See timeAllowed.
+    void setRequestTimeout(std::chrono::seconds timeout) override { requestTimeout_ = timeout; }
 
     // Trusts the certificate authorities of this PEM file as well as the system's, for
     // self-hosted servers.
     void trustCaFile(std::string path) { caFile_ = std::move(path); }
     // How long to wait for a connection, and for a stalled answer to move again.
     void setTimeouts(long connectSeconds, long stallSeconds);
+
+    // A request that moves bytes at less than this rate on average, once its base time is used
+    // up, has stalled however steadily it trickles.
+    static constexpr std::uint64_t kSlowestBytesPerSecond = 16 * 1024;
+    // How long a request may have taken once it has sent and received `bytes`: the base time
+    // plus the time those bytes need at the slowest rate.
+    static std::chrono::milliseconds timeAllowed(std::chrono::seconds base, std::uint64_t bytes);
 
     // The URL as it is requested: the scheme becomes https unless the URL is http on port 80.
     // Nothing for a URL that cannot be read or whose scheme is neither http nor https.
@@ -41,7 +53,8 @@ class HttpRetriever final : public Retriever {
 
   private:
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
-    static int progress(void* self, long long, long long, long long, long long);
+    static int progress(void* self, long long, long long received, long long, long long);
+    bool pastDeadline(std::uint64_t received);
     void applyOptions(const std::string& url, bool post, std::string_view data);
 
     void* handle_ = nullptr; // the easy handle; its cookie store lives as long as the retriever
@@ -49,6 +62,11 @@ class HttpRetriever final : public Retriever {
     std::string caFile_;
     long connectSeconds_ = 20;
     long stallSeconds_ = 60;
+    std::chrono::seconds requestTimeout_{60};
+    std::chrono::steady_clock::time_point latestFinish_ = std::chrono::steady_clock::time_point::max();
+    std::chrono::steady_clock::time_point started_;
+    std::uint64_t bodyBytes_ = 0;
+    bool timedOut_ = false;
     long lastError_ = 0;
     long lastStatus_ = 0;
     bool lastAnswerCut_ = false;

@@ -4,6 +4,9 @@
 #include "core/netsync/httpretriever.h"
 #include "core/netsync/syncengine.h"
 
+#include <chrono>
+#include <thread>
+
 namespace sylva {
 
 namespace {
@@ -14,6 +17,23 @@ int upToDateTiles(const SyncList& rows) {
         if (row.state == SyncState::UpToDate)
             ++count;
     return count;
+}
+
+// Waits for the worker; when the run's time is up first, stops it and tells so. A download cut
+// short leaves its tile as it was, since every file is replaced only when complete.
+bool waitUntil(SyncEngine& engine, std::chrono::steady_clock::time_point latest, std::ostream& out,
+               const NetsyncConfig& config) {
+    while (!engine.done()) {
+        if (std::chrono::steady_clock::now() >= latest) {
+            engine.stop();
+            out << "Netsync: stopped, the run took longer than NetSync.RunTimeout ("
+                << config.runTimeout.count() << " s)\n";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    engine.wait();
+    return true;
 }
 
 } // namespace
@@ -27,6 +47,9 @@ int runNetsyncBatch(const NetsyncConfig& config, std::ostream& out, Messages& me
 
 int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostream& out,
                     Messages& messages) {
+    const auto latest = std::chrono::steady_clock::now() + config.runTimeout;
+    // The login runs on this thread, so the retriever itself must give up at the run's end.
+    retriever.setLatestFinish(latest);
     // The workers print through the log's listener, which runs under the log's lock.
     SyncLog log([&out](const std::string& line) { out << line << '\n' << std::flush; });
     SyncEngine engine(retriever, messages, log);
@@ -36,7 +59,8 @@ int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostr
             out << engine.status() << '\n';
         return 1;
     }
-    engine.wait();
+    if (!waitUntil(engine, latest, out, config))
+        return 1;
     out << engine.tick() << '\n';
     if (engine.listFailed())
         return 1;
@@ -44,7 +68,8 @@ int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostr
         engine.counters().setSelected(counter, true);
     if (engine.counters().selectedTotal() > 0) {
         engine.startTransfer();
-        engine.wait();
+        if (!waitUntil(engine, latest, out, config))
+            return 1;
         out << engine.tick() << '\n';
     }
     out << "Netsync: " << engine.downloadedTiles() << " downloaded, " << engine.uploadedTiles()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,18 @@ class Retriever {
     virtual std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) = 0;
     // The transport error of the last failed request, -1 when no URL was given, 0 otherwise.
     virtual long lastError() const = 0;
+    // The transport error of a request whose time ran out (libcurl's number for it).
+    static constexpr long kTimedOut = 28;
     // The HTTP status of the last answer, 0 when none arrived.
     virtual long lastStatus() const = 0;
     // Whether a zero byte ended the text of the last answer before the end of its body.
     virtual bool lastAnswerCut() const = 0;
     // While the flag is set, a running request gives up as soon as it can, and new ones fail.
     virtual void setCancelFlag(const std::atomic<bool>* flag) = 0;
+    // The time any request may take before the bytes it moves buy it more.
+    virtual void setRequestTimeout(std::chrono::seconds timeout) = 0;
+    // A request still running at this moment gives up then, and later ones fail at once.
+    virtual void setLatestFinish(std::chrono::steady_clock::time_point latest) = 0;
 };
 
 } // namespace sylva

@@ -38,8 +38,10 @@ SyncEngine::~SyncEngine() {
 }
 
 void SyncEngine::setConfig(NetsyncConfig config) {
-    if (!running())
-        config_ = std::move(config);
+    if (running())
+        return;
+    config_ = std::move(config);
+    retriever_.setRequestTimeout(config_.requestTimeout);
 }
 
 bool SyncEngine::running() const {
@@ -111,6 +113,8 @@ bool SyncEngine::answered(const std::optional<std::string>& answer) const {
 }
 
 std::string SyncEngine::failureReason(const std::optional<std::string>& answer) const {
+    if (retriever_.lastError() == Retriever::kTimedOut)
+        return "no complete answer in the time allowed (error " + std::to_string(Retriever::kTimedOut) + ")";
     if (!answer || retriever_.lastError() != 0)
         return "no complete answer (error " + std::to_string(retriever_.lastError()) + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
@@ -202,12 +206,12 @@ void SyncEngine::runCheck() {
         failList(failureReason(list));
         return;
     }
-    bool isList = false;
+    SyncListStatus parsed;
     {
         std::lock_guard lock(rowsMutex_);
-        isList = parseSyncList(*list, rows_, log_);
+        parsed = parseSyncList(*list, rows_, log_);
     }
-    if (!isList) {
+    if (parsed.problem == SyncListProblem::NotAList) {
         failList("the answer holds no line of the list");
         return;
     }
@@ -316,8 +320,10 @@ bool SyncEngine::downloadFile(const SyncEntry& row, const std::string& fileName,
         log_.append(">> !! Could not open file '" + path.string() + "' for writing !!");
         return false;
     }
+    // A file system may keep a nearby time instead without a word (ext4 stops in 2446); the next
+    // check would then find the server's copy newer again, so that is said too.
     std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(row.timestamp);
-    if (!time || setLastWriteTimeUtc(path, *time))
+    if (!time || setLastWriteTimeUtc(path, *time) || lastWriteTimeUtc(path) != time)
         log_.append(">> !! Could not set the time '" + row.timestamp + "' of file '" + path.string() +
                     "' !!");
     return true;

@@ -13,7 +13,10 @@ struct WriteResult {
     std::string error; // the system's reason when ok is false
 };
 
-// Replaces (or creates) `path` with exactly `bytes`. An existing file keeps its permissions.
+// Replaces (or creates) `path` with exactly `bytes`, keeping what a plain write would keep: a
+// symbolic link stays and its target is replaced, an existing file keeps its mode (and its owner
+// where the process may give it), and a file the process may not write is refused with the
+// system's reason. A new file gets the default mode of the process's umask.
 WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The same for a file only its owner may read (mode 0600), whatever the file had before; the

@@ -82,6 +82,10 @@ struct NetSyncSettings {
     std::string pass; // held in clear text only in memory
     std::string script;
     std::string dir;
+    // Seconds a request may take before the bytes it moves buy it more time.
+    int timeout = 60;
+    // Seconds a whole "-netsync" run may take.
+    int runTimeout = 3600;
 
     friend bool operator==(const NetSyncSettings&, const NetSyncSettings&) = default;
 };

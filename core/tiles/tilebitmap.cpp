@@ -13,13 +13,13 @@ bool TileBitmap::load(const std::filesystem::path& path, PictureInfo& info) {
     if (!readWholeFile(path, bytes)) {
         return false;
     }
-    DecodedPicture picture =
+    PictureResult picture =
         decodePicture(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    if (!picture.ok() || !setDib(std::move(picture.dib))) {
+    if (!picture.ok() || !setDib(std::move(picture.value.dib))) {
         return false;
     }
-    info.width = picture.width;
-    info.height = picture.height;
+    info.width = picture.value.width;
+    info.height = picture.value.height;
     return true;
 }
 

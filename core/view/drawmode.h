@@ -1,5 +1,5 @@
 // The draw modes of the editor view, the steps of a mouse gesture, and the commands that choose
-// a mode. The numbers are the ones the modes and commands have always had, so they may be stored
+// a mode. The numbers of modes and steps are the ones they have always had, so they may be stored
 // or compared as integers.
 #pragma once
 
@@ -37,26 +37,27 @@ enum class DragState : int {
     Panning = 6,
 };
 
-enum class ModeCommand : int {
-    Move = 32839,
-    MoveToolbar = 32807,
-    Select = 32786,
-    SmartSelect = 32939,
-    ZoomArea = 32777,
-    House = 32778,
-    HouseLine = 32845,
-    HouseLineToolbar = 32788,
-    RowHouse = 32779,
-    RowHouseLine = 32846,
-    RowHouseLineToolbar = 32787,
-    SimpleVegArea = 32780,
-    PolygonTreeArea = 32843,
-    LibObject = 32818,
-    LibObjectLine = 32847,
-    SingleTree = 32841,
-    XmlObject = 32899,
-    XmlObjectLine = 32905,
-    Pan = 32844,
+// The commands that choose a mode; the command table gives them their numbers.
+enum class ModeCommand {
+    Move,
+    MoveToolbar,
+    Select,
+    SmartSelect,
+    ZoomArea,
+    House,
+    HouseLine,
+    HouseLineToolbar,
+    RowHouse,
+    RowHouseLine,
+    RowHouseLineToolbar,
+    SimpleVegArea,
+    PolygonTreeArea,
+    LibObject,
+    LibObjectLine,
+    SingleTree,
+    XmlObject,
+    XmlObjectLine,
+    Pan,
 };
 
 // Modes 6, 7, 9 and 11 place an object as a rectangle (or lay objects along a line).

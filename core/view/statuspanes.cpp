@@ -45,4 +45,10 @@ std::string cursorPaneText(float x, float y) {
     return text;
 }
 
+std::string zoomPaneText(float zoom) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Zoom %.0f%%", static_cast<double>(zoom) * 100.0);
+    return text;
+}
+
 } // namespace sylva

@@ -46,4 +46,7 @@ std::array<PaneText, 6> counterPanes(const ObjectCounts& counts);
 // The cursor pane's text for a tile point: "%.4f;%.4f".
 std::string cursorPaneText(float x, float y);
 
+// The zoom as the status bar shows it beside the mode hint: "Zoom 150%".
+std::string zoomPaneText(float zoom);
+
 } // namespace sylva

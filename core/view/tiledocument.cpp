@@ -31,9 +31,7 @@ TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* enviro
     : tile(makeTile(messages, environment)) {
     // The editor's choices of classes and objects come from the libraries its settings name.
     if (environment != nullptr) {
-        std::vector<std::filesystem::path> libraries(tile.settings.xmlLibraries.begin(),
-                                                     tile.settings.xmlLibraries.end());
-        tile.libraries.loadLibraries(tile.settings.libObjectsXmlFile, libraries, messages);
+        tile.loadLibraries();
     }
 }
 
@@ -44,8 +42,7 @@ void TileDocument::loadTile() {
         // The previous picture must not stay under another tile's objects.
         bitmap = TileBitmap();
     }
-    tile.clearObjects();
-    tile.readTile(agnPath.string());
+    tile.openTile(agnPath);
     neighbours = loadNeighbourBitmaps(bitmapPath, tile.settings.flipBitmap);
     tile.clearHistory();
 }

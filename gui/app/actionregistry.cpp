@@ -1,10 +1,12 @@
-// Actions of every command, with the keys of their menu texts and the extra keys some carry.
+// Actions of every command, with the keys of the command table.
 #include "gui/app/actionregistry.h"
 
+#include "core/commands/commandrouter.h"
+#include "core/commands/commandtable.h"
+
 #include <QAction>
-#include <QDir>
+#include <QFile>
 #include <QKeySequence>
-#include <QStringList>
 
 // The resources live in a static library: register them before the first icon is asked for.
 static void initialiseSylvaResources() {
@@ -15,44 +17,39 @@ namespace sylva {
 
 namespace {
 
-QList<QKeySequence> extraShortcuts(Command command) {
-    switch (command) {
-    case Command::Copy:
-        return {QKeySequence(QStringLiteral("Ctrl+Insert"))};
-    case Command::Cut:
-        return {QKeySequence(QStringLiteral("Shift+Delete"))};
-    case Command::Paste:
-        return {QKeySequence(QStringLiteral("Shift+Insert"))};
-    case Command::Undo:
-        return {QKeySequence(QStringLiteral("Alt+Backspace"))};
-    case Command::SelectXmlObject:
-        return {QKeySequence(QStringLiteral("Alt+X"))};
-    default:
-        return {};
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QList<QKeySequence> shortcuts(const CommandRow& row) {
+    QList<QKeySequence> keys;
+    for (std::string_view key : {row.key, row.alternateKey}) {
+        if (!key.empty()) {
+            keys.append(QKeySequence(qtText(key), QKeySequence::PortableText));
+        }
     }
+    return keys;
 }
 
 } // namespace
 
-ActionRegistry::ActionRegistry(QObject* parent) : QObject(parent) {
+ActionRegistry::ActionRegistry(CommandRouter& router, QObject* parent) : QObject(parent), router_(router) {
     initialiseSylvaResources();
-    for (const CommandInfo& info : commandTable()) {
-        const QString menuText = QString::fromUtf8(info.menuText);
-        const qsizetype tab = menuText.indexOf(QLatin1Char('\t'));
-        auto* action = new QAction(tab < 0 ? menuText : menuText.left(tab), this);
-        QList<QKeySequence> keys;
-        if (tab >= 0) {
-            keys.append(QKeySequence(menuText.mid(tab + 1)));
-        }
-        keys.append(extraShortcuts(info.command));
-        action->setShortcuts(keys);
-        action->setIconText(QString::fromUtf8(info.shortText));
-        action->setToolTip(QString::fromUtf8(info.shortText));
-        action->setIcon(commandIcon(info.image));
-        action->setCheckable(info.checkable);
-        action->setData(static_cast<int>(info.command));
-        action->setObjectName(QStringLiteral("command%1").arg(static_cast<int>(info.command)));
-        actions_.emplace(info.command, action);
+    for (const CommandRow& row : commandTable()) {
+        auto* action = new QAction(qtText(row.text), this);
+        action->setShortcuts(shortcuts(row));
+        action->setIconText(qtText(row.shortText));
+        action->setToolTip(QString::fromStdString(toolTip(row)));
+        action->setIcon(commandIcon(row.icon));
+        action->setCheckable(row.checkable);
+        action->setData(static_cast<int>(row.command));
+        action->setObjectName(QStringLiteral("command%1").arg(static_cast<int>(row.command)));
+        const Command command = row.command;
+        connect(action, &QAction::triggered, this, [this, command] {
+            router_.run(command);
+            updateStates();
+        });
+        actions_.emplace(row.command, action);
     }
 }
 
@@ -60,19 +57,23 @@ QAction* ActionRegistry::action(Command command) const {
     return actions_.at(command);
 }
 
-QIcon ActionRegistry::commandIcon(int image) {
-    if (image < 0) {
+void ActionRegistry::updateStates() {
+    for (const auto& [command, action] : actions_) {
+        action->setEnabled(router_.isEnabled(command));
+        if (action->isCheckable()) {
+            action->setChecked(router_.isChecked(command));
+        }
+    }
+    emit statesUpdated();
+}
+
+QIcon ActionRegistry::commandIcon(std::string_view name) {
+    if (name.empty()) {
         return {};
     }
     initialiseSylvaResources();
-    static const QStringList files = QDir(QStringLiteral(":/icons")).entryList(QDir::Files, QDir::Name);
-    const QString prefix = QStringLiteral("%1-").arg(image, 2, 10, QLatin1Char('0'));
-    for (const QString& file : files) {
-        if (file.startsWith(prefix)) {
-            return QIcon(QStringLiteral(":/icons/") + file);
-        }
-    }
-    return {};
+    const QString file = QStringLiteral(":/icons/%1.svg").arg(qtText(name));
+    return QFile::exists(file) ? QIcon(file) : QIcon();
 }
 
 } // namespace sylva

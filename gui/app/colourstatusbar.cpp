@@ -31,9 +31,19 @@ QColor qtColour(ColourRef c) {
 
 } // namespace
 
-ColourStatusBar::ColourStatusBar(QWidget* parent) : QStatusBar(parent) {
+ColourStatusBar::ColourStatusBar(QWidget* parent)
+    : QStatusBar(parent), hint_(new QLabel(this)), zoom_(new QLabel(this)) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(true);
+    hint_->setObjectName(QStringLiteral("modeHint"));
+    hint_->setContentsMargins(2, 0, 2, 0);
+    // A long hint is cut, never widening the window.
+    hint_->setMinimumWidth(0);
+    hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    addWidget(hint_, 1);
+    zoom_->setObjectName(QStringLiteral("zoom"));
+    zoom_->setContentsMargins(2, 0, 2, 0);
+    addWidget(zoom_);
     for (std::size_t i = 0; i < panes_.size(); ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("pane%1").arg(static_cast<int>(sizing[i].id)));
@@ -72,6 +82,23 @@ ColourRef ColourStatusBar::paneColour(StatusPane id) const {
 
 QLabel* ColourStatusBar::paneLabel(StatusPane id) const {
     return pane(id).label;
+}
+
+void ColourStatusBar::showModeHint(const QString& hint) {
+    hint_->setText(hint);
+    hint_->setToolTip(hint);
+}
+
+QString ColourStatusBar::modeHint() const {
+    return hint_->text();
+}
+
+void ColourStatusBar::showZoom(const QString& zoom) {
+    zoom_->setText(zoom);
+}
+
+QString ColourStatusBar::zoomText() const {
+    return zoom_->text();
 }
 
 } // namespace sylva

@@ -1,5 +1,5 @@
-// The status bar: a stretching pane and seven panes sized by their sample texts, each showing a
-// text in a colour of its own.
+// The status bar: a stretching pane with the mode hint and the zoom, and seven panes sized by their
+// sample texts, each showing a text in a colour of its own.
 #pragma once
 
 #include "core/view/statuspanes.h"
@@ -21,6 +21,12 @@ class ColourStatusBar : public QStatusBar {
     ColourRef paneColour(StatusPane pane) const;
     QLabel* paneLabel(StatusPane pane) const;
 
+    // The stretching pane: what the mouse does in the current mode, and the zoom.
+    void showModeHint(const QString& hint);
+    QString modeHint() const;
+    void showZoom(const QString& zoom);
+    QString zoomText() const;
+
   private:
     struct Pane {
         StatusPane id;
@@ -30,6 +36,8 @@ class ColourStatusBar : public QStatusBar {
     Pane& pane(StatusPane id);
     const Pane& pane(StatusPane id) const;
 
+    QLabel* hint_;
+    QLabel* zoom_;
     std::array<Pane, 7> panes_;
 };
 

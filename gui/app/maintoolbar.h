@@ -3,7 +3,7 @@
 // saved layout.
 #pragma once
 
-#include "gui/app/command.h"
+#include "core/commands/command.h"
 
 #include <QToolBar>
 #include <optional>

@@ -1,8 +1,9 @@
 // The main window and the commands it routes to the view.
 #include "gui/app/mainwindow.h"
 
-#include "core/view/drawmode.h"
-#include "core/view/editcommands.h"
+#include "core/commands/commandtable.h"
+#include "core/commands/viewcommands.h"
+#include "core/view/modehint.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
@@ -12,6 +13,7 @@
 #include "gui/library/xmlobjectdialog.h"
 #include "gui/netsync/netsyncdialog.h"
 #include "gui/settings/addplacemarkdialog.h"
+#include "gui/settings/editorsheets.h"
 #include "gui/settings/editplacemarksdialog.h"
 #include "gui/tiles/openbycoordinatescommand.h"
 #include "gui/tiles/previewfiledialog.h"
@@ -44,38 +46,6 @@ const QString toolbarStateKey = QStringLiteral("ToolbarState3");
 const QString rebarStateKey = QStringLiteral("RebarState3");
 const QString windowGeometryKey = QStringLiteral("WindowGeometry");
 
-constexpr Command editCommands[] = {
-    C::SelectAll,
-    C::SelectHouses,
-    C::SelectRowHouses,
-    C::SelectLibObjects,
-    C::SelectXmlObjects,
-    C::SelectVegetation,
-    C::DeselectAll,
-    C::DeselectHouses,
-    C::DeselectRowHouses,
-    C::DeselectLibObjects,
-    C::DeselectXmlObjects,
-    C::DeselectVegetation,
-    C::Delete,
-    C::Copy,
-    C::Cut,
-    C::Paste,
-    C::Undo,
-    C::Redo,
-    C::RotateLeft,
-    C::RotateRight,
-    C::ZoomFit,
-    C::OptimiseVegetation,
-    C::DetectForests,
-};
-
-constexpr Command modeCommands[] = {
-    C::SmartSelect, C::Select,        C::Move,          C::MoveSelected,    C::Pan,        C::ZoomArea,
-    C::House,       C::HouseLine,     C::RowHouse,      C::RowHouseLine,    C::LibObject,  C::LibObjectLine,
-    C::XmlObject,   C::XmlObjectLine, C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree,
-};
-
 struct KindMenuEntry {
     Command select;
     Command deselect;
@@ -101,14 +71,17 @@ constexpr GoCommand goCommands[] = {
 } // namespace
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
-    : QMainWindow(parent), messages_(messages), actions_(new ActionRegistry(this)),
-      view_(new TileView(messages, environment, this)), recent_(view_->tile().settings.recentFiles) {
+    : QMainWindow(parent), messages_(messages), actions_(new ActionRegistry(router_, this)),
+      view_(new TileView(messages, environment, this)), sheets_(new EditorSheets(*view_, messages, this)),
+      recent_(view_->tile().settings.recentFiles) {
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
     chooseFile = [this](FileChoice choice, const QString& start) { return defaultChooseFile(choice, start); };
     buildBars();
     buildMenus();
-    connectCommands();
+    bindCommands();
+    bindDialogCommands();
+    connectView();
     dialogBar_->refillClasses();
     QSettings settings;
     recent_.read(settings);
@@ -164,9 +137,11 @@ void MainWindow::buildMenus() {
         edit->addAction(action(c));
     }
     edit->addSeparator();
-    for (Command c : {C::RotateLeft, C::RotateRight}) {
+    for (Command c : {C::RotateLeft, C::RotateRight, C::RotateTool, C::Randomise}) {
         edit->addAction(action(c));
     }
+    edit->addSeparator();
+    edit->addAction(action(C::Preferences));
     edit->addSeparator();
     QMenu* select = edit->addMenu(tr("&Select"));
     select->addAction(action(C::SelectAll));
@@ -180,19 +155,27 @@ void MainWindow::buildMenus() {
     // No exclusive group: the checks come from the draw-mode machine, which checks Pan together
     // with the mode it pans in. Move selected is the toolbar's Move; Zoom Area is in the View menu.
     QMenu* modes = menuBar()->addMenu(tr("&Mode"));
-    for (Command c : modeCommands) {
-        if (c == C::ZoomArea || c == C::MoveSelected) {
-            continue;
-        }
-        if (c == C::House || c == C::SimpleVegArea) {
+    const std::initializer_list<Command> modeGroups[] = {
+        {C::SmartSelect, C::Select, C::Move, C::Pan},
+        {C::House, C::HouseLine, C::RowHouse, C::RowHouseLine, C::LibObject, C::LibObjectLine, C::XmlObject,
+         C::XmlObjectLine},
+        {C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree},
+        {C::OptimiseVegetation, C::DetectForests},
+    };
+    for (const auto& group : modeGroups) {
+        if (!modes->isEmpty()) {
             modes->addSeparator();
         }
-        modes->addAction(action(c));
+        for (Command c : group) {
+            modes->addAction(action(c));
+        }
     }
     modes->addAction(action(C::SelectXmlObject));
     modes->addSeparator();
-    modes->addAction(action(C::OptimiseVegetation));
-    modes->addAction(action(C::DetectForests));
+    QMenu* mouseButton = modes->addMenu(tr("Mouse &Button"));
+    for (Command c : {C::ClickAtMouse, C::PressAtMouse, C::ReleaseAtMouse}) {
+        mouseButton->addAction(action(c));
+    }
 
     // Alt+V and Alt+H select vegetation and houses, so these two menus take other mnemonics:
     // Qt would find the keys ambiguous and run neither.
@@ -265,9 +248,14 @@ void MainWindow::buildMenus() {
         }
         toolBar_->setButtonMenu(dropDown.button, menu);
     }
+    editMenu_ = new QMenu(QStringLiteral("Edit"), this);
+    for (Command c : {C::CopyHere, C::MoveHere, C::CenterHere}) {
+        editMenu_->addAction(action(c));
+    }
+    view_->setEditMenu(editMenu_);
     // Every command's keys work wherever the focus is in the window.
-    for (const CommandInfo& info : commandTable()) {
-        addAction(action(info.command));
+    for (const CommandRow& row : commandTable()) {
+        addAction(action(row.command));
     }
 }
 
@@ -281,7 +269,7 @@ void MainWindow::fillRecentMenu(QMenu* menu) {
     }
     if (entries.isEmpty()) {
         QAction* none = menu->addAction(QStringLiteral("(No files)"));
-        none->setData(static_cast<int>(C::NoRecentFiles));
+        none->setData(noRecentFilesCommand);
         none->setEnabled(false);
     }
 }
@@ -372,7 +360,7 @@ void MainWindow::onSelectXmlObject() {
         applyToSelected(tile.xmlObjects, chosen);
         view_->objectsChanged();
     }
-    view_->runModeCommand(ModeCommand::XmlObject);
+    router_.run(C::XmlObject);
 }
 
 void MainWindow::onNetsync() {
@@ -384,7 +372,7 @@ void MainWindow::onNetsync() {
         retriever.trustCaFile(config.extraCaFile);
     }
     NetsyncDialog dialog(
-        tile.settings, [&tile] { tile.saveSettings(); }, retriever, messages_, this);
+        tile.settings, [this] { return sheets_->openNetSync(); }, retriever, messages_, this);
     dialog.exec();
 }
 
@@ -406,123 +394,144 @@ NavigatorDialog* MainWindow::navigator() {
     return navigator_;
 }
 
-void MainWindow::connectCommands() {
-    connect(action(C::Open), &QAction::triggered, this, &MainWindow::onOpen);
-    connect(action(C::Save), &QAction::triggered, this, [this] {
-        view_->document().saveTile();
-        updateCommandStates();
-    });
-    connect(action(C::SaveAs), &QAction::triggered, this, &MainWindow::onSaveAs);
-    connect(action(C::MergeAgn), &QAction::triggered, this, &MainWindow::onMergeAgn);
-    connect(action(C::CompileXmlObjects), &QAction::triggered, view_, &TileView::compileXmlObjects);
-    connect(action(C::CopyHere), &QAction::triggered, view_, &TileView::copyHere);
-    connect(action(C::ClickAtMouse), &QAction::triggered, view_,
-            [this] { view_->runAtLastMouse(&DrawModeMachine::clickAtLastMouse); });
-    connect(action(C::PressAtMouse), &QAction::triggered, view_,
-            [this] { view_->runAtLastMouse(&DrawModeMachine::pressAtLastMouse); });
-    connect(action(C::ReleaseAtMouse), &QAction::triggered, view_,
-            [this] { view_->runAtLastMouse(&DrawModeMachine::releaseAtLastMouse); });
-    connect(action(C::Exit), &QAction::triggered, this, &QWidget::close);
-    connect(action(C::OpenByCoordinates), &QAction::triggered, this, [this] {
-        runOpenByCoordinates(*view_, simulator_, messages_, this);
-        updateCommandStates();
-    });
-    connect(action(C::AddPlacemark), &QAction::triggered, this, &MainWindow::onAddPlacemark);
-    connect(action(C::EditPlacemarks), &QAction::triggered, this, &MainWindow::onEditPlacemarks);
-    connect(action(C::MorePlacemarks), &QAction::triggered, this, &MainWindow::onEditPlacemarks);
-    connect(action(C::SelectXmlObject), &QAction::triggered, this, &MainWindow::onSelectXmlObject);
-    connect(dialogBar_->xmlParams(), &QPushButton::clicked, this, &MainWindow::onSelectXmlObject);
-    connect(action(C::Netsync), &QAction::triggered, this, &MainWindow::onNetsync);
-    action(C::Transparent)->setChecked(dialogBar_->transparent());
-    connect(action(C::Transparent), &QAction::toggled, dialogBar_, &DialogBar::setTransparent);
-    connect(action(C::ZoomIn), &QAction::triggered, view_, &TileView::zoomIn);
-    connect(action(C::ZoomOut), &QAction::triggered, view_, &TileView::zoomOut);
-    connect(action(C::ResetZoom), &QAction::triggered, view_, &TileView::resetZoom);
-    for (Command c : editCommands) {
-        connect(action(c), &QAction::triggered, this,
-                [this, c] { view_->runEdit(static_cast<EditCommand>(static_cast<int>(c))); });
+void MainWindow::bindCommands() {
+    const auto named = [this] { return view_->document().hasTileName(); };
+    const auto open = [this] { return view_->document().isOpen(); };
+    bindViewCommands(router_, view_->machine(), view_->editCommands(), named);
+    const auto bind = [this](Command c, std::function<void()> run, std::function<bool()> enabled = {},
+                             std::function<bool()> checked = {}) {
+        router_.bind(c, {std::move(run), std::move(enabled), std::move(checked)});
+    };
+    bind(C::Open, [this] { onOpen(); });
+    bind(
+        C::Save, [this] { view_->document().saveTile(); }, open);
+    bind(
+        C::SaveAs, [this] { onSaveAs(); }, named);
+    bind(
+        C::MergeAgn, [this] { onMergeAgn(); }, named);
+    bind(
+        C::CompileXmlObjects, [this] { view_->compileXmlObjects(); }, open);
+    bind(C::Exit, [this] { close(); });
+    bind(C::Preferences, [this] { sheets_->openPreferences(); });
+    bind(
+        C::RotateTool, [this] { sheets_->openRotate(); }, named);
+    bind(
+        C::Randomise, [this] { sheets_->openRandomiser(); }, named);
+    bind(
+        C::ZoomIn, [this] { view_->zoomIn(); }, named);
+    bind(
+        C::ZoomOut, [this] { view_->zoomOut(); }, named);
+    bind(
+        C::ResetZoom, [this] { view_->resetZoom(); }, named);
+    bind(
+        C::ShadeObjects, [this] { view_->setShadeObjects(!view_->shadeObjects()); }, {},
+        [this] { return view_->shadeObjects(); });
+    bind(
+        C::IdTags, [this] { view_->setShowIdTags(!view_->showIdTags()); }, {},
+        [this] { return view_->showIdTags(); });
+    // Buttons that only open their menu.
+    for (Command c :
+         {C::ZoomMenu, C::HouseMenu, C::RowHouseMenu, C::LibObjectMenu, C::XmlObjectMenu, C::Vegetation}) {
+        bind(c, {});
     }
-    for (Command c : modeCommands) {
-        connect(action(c), &QAction::triggered, this,
-                [this, c] { view_->runModeCommand(static_cast<ModeCommand>(static_cast<int>(c))); });
+    const struct {
+        Command command;
+        IconOption option;
+    } iconOptions[] = {{C::LargeIcons, IconOption::Large}, {C::SmallIcons, IconOption::Small}};
+    for (const auto& o : iconOptions) {
+        bind(
+            o.command, [this, o] { toolBar_->setIconOption(o.option); }, {},
+            [this, o] { return toolBar_->iconOption() == o.option; });
     }
-    action(C::ShadeObjects)->setChecked(view_->shadeObjects());
-    action(C::IdTags)->setChecked(view_->showIdTags());
-    connect(action(C::ShadeObjects), &QAction::toggled, view_, &TileView::setShadeObjects);
-    connect(action(C::IdTags), &QAction::toggled, view_, &TileView::setShowIdTags);
-    connect(action(C::LargeIcons), &QAction::triggered, this,
-            [this] { toolBar_->setIconOption(IconOption::Large); });
-    connect(action(C::SmallIcons), &QAction::triggered, this,
-            [this] { toolBar_->setIconOption(IconOption::Small); });
-    connect(action(C::TextLabels), &QAction::triggered, this,
-            [this] { toolBar_->setTextOption(TextOption::TextLabels); });
-    connect(action(C::SelectedText), &QAction::triggered, this,
-            [this] { toolBar_->setTextOption(TextOption::SelectedText); });
-    connect(action(C::NoText), &QAction::triggered, this,
-            [this] { toolBar_->setTextOption(TextOption::NoText); });
-    connect(action(C::CustomiseToolbar), &QAction::triggered, this, [this] {
+    const struct {
+        Command command;
+        TextOption option;
+    } textOptions[] = {{C::TextLabels, TextOption::TextLabels},
+                       {C::SelectedText, TextOption::SelectedText},
+                       {C::NoText, TextOption::NoText}};
+    for (const auto& o : textOptions) {
+        bind(
+            o.command, [this, o] { toolBar_->setTextOption(o.option); }, {},
+            [this, o] { return toolBar_->textOption() == o.option; });
+    }
+    bind(C::CustomiseToolbar, [this] {
         ToolbarCustomiseDialog dialog(*toolBar_, this);
         dialog.exec();
     });
-    connect(action(C::Navigator), &QAction::triggered, this, [this] {
-        navigator()->showNormal();
-        navigator()->raise();
-    });
+    bind(
+        C::Navigator,
+        [this] {
+            navigator()->showNormal();
+            navigator()->raise();
+        },
+        open);
     for (const GoCommand& g : goCommands) {
-        connect(action(g.command), &QAction::triggered, this,
-                [this, g] { view_->goNeighbour(g.east, g.north); });
+        bind(
+            g.command, [this, g] { view_->goNeighbour(g.east, g.north); }, open);
     }
-    connect(action(C::About), &QAction::triggered, this, [this] {
+    bind(C::About, [this] {
         QMessageBox::about(this, QStringLiteral("About Sylva"),
                            QStringLiteral("Sylva\n\nBuilt on Sun Mar 26 12:49:39 2006"));
     });
+}
+
+void MainWindow::bindDialogCommands() {
+    const auto named = [this] { return view_->document().hasTileName(); };
+    const auto bind = [this](Command c, std::function<void()> run, std::function<bool()> enabled = {},
+                             std::function<bool()> checked = {}) {
+        router_.bind(c, {std::move(run), std::move(enabled), std::move(checked)});
+    };
+    bind(C::OpenByCoordinates, [this] { runOpenByCoordinates(*view_, simulator_, messages_, this); });
+    bind(
+        C::AddPlacemark, [this] { onAddPlacemark(); }, named);
+    bind(C::EditPlacemarks, [this] { onEditPlacemarks(); });
+    bind(C::MorePlacemarks, [this] { onEditPlacemarks(); });
+    bind(C::SelectXmlObject, [this] { onSelectXmlObject(); });
+    bind(C::Netsync, [this] { onNetsync(); });
+    bind(
+        C::Transparent, [this] { dialogBar_->setTransparent(!dialogBar_->transparent()); }, {},
+        [this] { return dialogBar_->transparent(); });
+    // The dialog bar's button is the same command with the bar's choice.
+    connect(dialogBar_->xmlParams(), &QPushButton::clicked, this,
+            [this] { actions_->action(C::SelectXmlObject)->trigger(); });
+}
+
+void MainWindow::connectView() {
     connect(view_, &TileView::tileLoaded, this, &MainWindow::onTileLoaded);
+    view_->editCommands().setSheetOpener(sheets_);
+    view_->shapeTools().setSheetOpener(sheets_);
+    connect(sheets_, &EditorSheets::preferencesAccepted, this, &MainWindow::onPreferencesAccepted);
     connect(dialogBar_, &DialogBar::selectionChanged, this,
             [this](const QString& className, const QString& object) {
                 view_->shapeTools().selection = {className.toStdString(), object.toStdString()};
             });
     connect(view_, &TileView::stateChanged, this, &MainWindow::updateCommandStates);
+    // The title's star and the mode hint change with the command states, never in between.
+    connect(actions_, &ActionRegistry::statesUpdated, this, &MainWindow::showDocumentState);
     connect(view_, &TileView::countersPainted, this, &MainWindow::showCounters);
     connect(view_, &TileView::cursorMoved, this,
             [this](const QString& text) { statusBar_->setPane(StatusPane::Cursor, text, paneBlack); });
 }
 
 void MainWindow::updateCommandStates() {
-    const TileDocument& document = view_->document();
-    const bool named = document.hasTileName();
-    const bool open = document.isOpen();
-    action(C::Save)->setEnabled(open);
-    action(C::SaveAs)->setEnabled(named);
-    action(C::MergeAgn)->setEnabled(named);
-    action(C::CompileXmlObjects)->setEnabled(open);
-    action(C::AddPlacemark)->setEnabled(named);
-    action(C::CopyHere)->setEnabled(named && view_->machine().canMoveOrCopyHere());
-    for (Command c : editCommands) {
-        action(c)->setEnabled(
-            view_->editCommands().isEnabled(static_cast<EditCommand>(static_cast<int>(c)), named));
-    }
-    for (Command c : modeCommands) {
-        const auto mode = static_cast<ModeCommand>(static_cast<int>(c));
-        action(c)->setEnabled(view_->machine().isEnabled(mode, named));
-        action(c)->setChecked(view_->machine().isChecked(mode));
-    }
-    for (Command c : {C::ZoomIn, C::ZoomOut, C::ResetZoom}) {
-        action(c)->setEnabled(named);
-    }
-    action(C::Navigator)->setEnabled(open);
-    for (const GoCommand& g : goCommands) {
-        action(g.command)->setEnabled(open);
-    }
-    action(C::LargeIcons)->setChecked(toolBar_->iconOption() == IconOption::Large);
-    action(C::SmallIcons)->setChecked(toolBar_->iconOption() == IconOption::Small);
-    action(C::TextLabels)->setChecked(toolBar_->textOption() == TextOption::TextLabels);
-    action(C::SelectedText)->setChecked(toolBar_->textOption() == TextOption::SelectedText);
-    action(C::NoText)->setChecked(toolBar_->textOption() == TextOption::NoText);
+    actions_->updateStates();
+}
+
+void MainWindow::showDocumentState() {
+    setWindowModified(view_->tile().modified);
+    const DrawModeMachine& machine = view_->machine();
+    const std::string_view hint = view_->document().hasTileName()
+                                      ? modeHint(machine.drawMode(), machine.dragState())
+                                      : std::string_view();
+    statusBar_->showModeHint(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
 }
 
 void MainWindow::showCounters(const ObjectCounts& counts) {
     for (const PaneText& pane : counterPanes(counts)) {
         statusBar_->setPane(pane.pane, QString::fromStdString(pane.text), pane.colour);
+    }
+    if (view_->document().hasTileName()) {
+        statusBar_->showZoom(QString::fromStdString(zoomPaneText(view_->geometry().zoom)));
     }
 }
 
@@ -535,9 +544,23 @@ void MainWindow::onTileLoaded() {
     updateCommandStates();
 }
 
+void MainWindow::onPreferencesAccepted() {
+    const Settings& settings = view_->tile().settings;
+    // The list keeps its newest entries when it shrinks; the saved list follows at once.
+    if (settings.recentFiles != recent_.size()) {
+        recent_.resize(settings.recentFiles);
+        QSettings profile;
+        recent_.write(profile);
+    }
+    dialogBar_->refillClasses();
+    view_->refreshColours();
+    updateCommandStates();
+}
+
 void MainWindow::setDocumentTitle(const QString& title) {
     documentTitle_ = title;
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Sylva") : title + QStringLiteral(" - Sylva"));
+    // "[*]" shows as "*" while the tile has unsaved changes.
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Sylva") : title + QStringLiteral("[*] - Sylva"));
 }
 
 void MainWindow::onOpen() {

@@ -2,8 +2,9 @@
 // edit, view and navigation commands and the layout kept between runs.
 #pragma once
 
+#include "core/commands/command.h"
+#include "core/commands/commandrouter.h"
 #include "core/tiles/simulatorposition.h"
-#include "gui/app/command.h"
 #include "gui/app/recenttiles.h"
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@ namespace sylva {
 class ActionRegistry;
 class ColourStatusBar;
 class DialogBar;
+class EditorSheets;
 class MainToolBar;
 class Messages;
 class NavigatorDialog;
@@ -42,6 +44,8 @@ class MainWindow : public QMainWindow {
     RecentTiles& recentTiles() { return recent_; }
     // The Navigator, made on first use.
     NavigatorDialog* navigator();
+    // The settings dialogs and the tool sheets.
+    EditorSheets& sheets() { return *sheets_; }
 
     // Asks for a file; an empty text is Cancel. Tests put a chooser of their own here.
     std::function<QString(FileChoice, const QString& start)> chooseFile;
@@ -58,36 +62,44 @@ class MainWindow : public QMainWindow {
     QMenu* placemarksMenu() const { return placemarksMenu_; }
     // Opens the bitmap a placemark's tile stands for, after offering to save.
     void openPlacemark(const std::string& tile);
+    // Takes every command's enabled and checked state from the router.
     void updateCommandStates();
+    // The bars' context menu, with the dialog bar's "Transparent".
+    QMenu* createPopupMenu() override;
     // The document title: the bitmap path after a load, the chosen file's name after Save As.
     QString documentTitle() const { return documentTitle_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    // The bars' context menu, with the dialog bar's "Transparent".
-    QMenu* createPopupMenu() override;
 
   private:
     void buildMenus();
     void buildBars();
-    void connectCommands();
+    void bindCommands();
+    void connectView();
     void restoreLayout();
     void saveLayout() const;
     void setDocumentTitle(const QString& title);
     void showCounters(const ObjectCounts& counts);
+    // The title's unsaved-changes star and the status bar's mode hint.
+    void showDocumentState();
     void onTileLoaded();
     void onOpen();
     void onSaveAs();
     void onMergeAgn();
+    void onPreferencesAccepted();
     void onAddPlacemark();
     void onEditPlacemarks();
     void onSelectXmlObject();
     void onNetsync();
+    void bindDialogCommands();
     QString defaultChooseFile(FileChoice choice, const QString& start);
 
     Messages& messages_;
+    CommandRouter router_;
     ActionRegistry* actions_;
     TileView* view_;
+    EditorSheets* sheets_;
     MainToolBar* toolBar_ = nullptr;
     DialogBar* dialogBar_ = nullptr;
     ColourStatusBar* statusBar_ = nullptr;
@@ -96,6 +108,7 @@ class MainWindow : public QMainWindow {
     QMenu* openDropDown_ = nullptr;
     QMenu* placemarksMenu_ = nullptr;
     NoSimulatorConnection simulator_;
+    QMenu* editMenu_ = nullptr;
     RecentTiles recent_;
     QString documentTitle_;
 };

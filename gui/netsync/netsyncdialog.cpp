@@ -2,7 +2,6 @@
 #include "gui/netsync/netsyncdialog.h"
 
 #include "gui/netsync/logwindow.h"
-#include "gui/netsync/netsyncprefspage.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -39,9 +38,9 @@ NetsyncConfig netsyncConfigOf(const Settings& settings) {
     return config;
 }
 
-NetsyncDialog::NetsyncDialog(Settings& settings, std::function<void()> saveSettings, Retriever& retriever,
-                             Messages& messages, QWidget* parent)
-    : QDialog(parent), settings_(settings), saveSettings_(std::move(saveSettings)),
+NetsyncDialog::NetsyncDialog(const Settings& settings, std::function<bool()> editPreferences,
+                             Retriever& retriever, Messages& messages, QWidget* parent)
+    : QDialog(parent), settings_(settings), editPreferences_(std::move(editPreferences)),
       model_(retriever, messages, syncLog_), log_(new LogWindow(syncLog_, messages, this)),
       status_(new QLabel(this)), check_(new QPushButton(QStringLiteral("Check for Updates"), this)),
       transfer_(new QPushButton(QStringLiteral("Down- / Upload Updates"), this)),
@@ -50,9 +49,6 @@ NetsyncDialog::NetsyncDialog(Settings& settings, std::function<void()> saveSetti
       local_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("netsyncDialog"));
     setWindowTitle(QStringLiteral("Netsync"));
-    editPreferences = [this, &messages](NetSyncSettings& sync) {
-        return runNetSyncPreferences(sync, messages, this);
-    };
     status_->setMinimumWidth(320);
     status_->setTextFormat(Qt::PlainText);
     remote_->setReadOnly(true);
@@ -111,8 +107,7 @@ NetsyncDialog::NetsyncDialog(Settings& settings, std::function<void()> saveSetti
                 [this, counter](bool on) { model_.setChecked(counter, on); });
     }
     connect(preferences_, &QPushButton::clicked, this, [this] {
-        if (editPreferences(settings_.netSync)) {
-            saveSettings_();
+        if (editPreferences_()) {
             takeSettings();
         }
     });

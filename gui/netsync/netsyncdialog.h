@@ -24,8 +24,9 @@ class LogWindow;
 class NetsyncDialog : public QDialog {
     Q_OBJECT
   public:
-    // The settings are the editor's; `saveSettings` writes them after the preferences change.
-    NetsyncDialog(Settings& settings, std::function<void()> saveSettings, Retriever& retriever,
+    // The settings are the editor's; `editPreferences` opens their Net Sync page and returns
+    // whether it was confirmed.
+    NetsyncDialog(const Settings& settings, std::function<bool()> editPreferences, Retriever& retriever,
                   Messages& messages, QWidget* parent = nullptr);
     ~NetsyncDialog() override;
 
@@ -41,9 +42,6 @@ class NetsyncDialog : public QDialog {
     QLineEdit* remoteEdit() const { return remote_; }
     QLineEdit* localEdit() const { return local_; }
 
-    // Opens the preferences; tests put their own here. True when they were confirmed.
-    std::function<bool(NetSyncSettings& settings)> editPreferences;
-
     void done(int result) override;
 
   private:
@@ -52,8 +50,8 @@ class NetsyncDialog : public QDialog {
     void startPolling();
     void tick();
 
-    Settings& settings_;
-    std::function<void()> saveSettings_;
+    const Settings& settings_;
+    std::function<bool()> editPreferences_;
     SyncLog syncLog_;
     NetsyncDialogModel model_;
     QTimer timer_;

@@ -51,6 +51,15 @@ void TileView::refreshColours() {
     redraw();
 }
 
+void TileView::flipBitmaps() {
+    document_.bitmap.flipVertical();
+    for (TileBitmap& neighbour : document_.neighbours) {
+        neighbour.flipVertical();
+    }
+    refreshImages();
+    redraw();
+}
+
 void TileView::refreshImages() {
     tileImage_ = imageFromBitmap(document_.bitmap);
     for (std::size_t i = 0; i < neighbourImages_.size(); ++i) {
@@ -106,15 +115,6 @@ void TileView::resetZoom() {
     redraw();
 }
 
-void TileView::runEdit(EditCommand command) {
-    edits_.run(command, document_.hasTileName());
-}
-
-void TileView::runModeCommand(ModeCommand command) {
-    machine_.command(command);
-    emit stateChanged();
-}
-
 void TileView::objectsChanged() {
     redraw();
     emit stateChanged();
@@ -126,16 +126,6 @@ void TileView::compileXmlObjects() {
     }
     sylva::compileXmlObjects(document_.tile, document_.agnPath, document_.tile.settings.xmlObjects.lod);
     objectsChanged();
-}
-
-void TileView::copyHere() {
-    machine_.copyHere();
-    emit stateChanged();
-}
-
-void TileView::runAtLastMouse(void (DrawModeMachine::*press)()) {
-    (machine_.*press)();
-    emit stateChanged();
 }
 
 TileScene TileView::scene() const {
@@ -201,8 +191,10 @@ void TileView::mousePressEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::MiddleButton) {
         machine_.middleDown(mouseInput(event));
     }
+    emit stateChanged();
 }
 
+// Moves change no enable rule: a drag only moves, stretches or pans what its press began.
 void TileView::mouseMoveEvent(QMouseEvent* event) {
     machine_.mouseMove(mouseInput(event));
 }
@@ -213,18 +205,19 @@ void TileView::mouseReleaseEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton) {
         machine_.rightUp(mouseInput(event));
     }
+    emit stateChanged();
 }
 
 void TileView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         machine_.leftDoubleClick(mouseInput(event));
     }
+    emit stateChanged();
 }
 
 void TileView::redraw() {
     syncScrollBars();
     viewport()->update();
-    emit stateChanged();
 }
 
 // Qt already holds the mouse for the viewport while a button is down, and the viewport tracks
@@ -234,14 +227,14 @@ void TileView::captureMouse() {}
 
 void TileView::releaseMouse() {}
 
-void TileView::showEditMenu(ScreenPoint at, bool selectionCommands) {
-    QMenu menu(QStringLiteral("Edit"), this);
-    QAction* copyHere = menu.addAction(QStringLiteral("&Copy here"), this, [this] { machine_.copyHere(); });
-    QAction* moveHere = menu.addAction(QStringLiteral("&Move here"), this, [this] { machine_.moveHere(); });
-    menu.addAction(QStringLiteral("&Center here"), this, [this] { machine_.centerHere(); });
-    copyHere->setEnabled(selectionCommands);
-    moveHere->setEnabled(selectionCommands);
-    menu.exec(viewport()->mapToGlobal(QPoint(at.x, at.y)));
+// The pop-up's actions take their states from the command router, whose rule for Copy here and
+// Move here is the machine's.
+void TileView::showEditMenu(ScreenPoint at, bool) {
+    if (editMenu_ == nullptr) {
+        return;
+    }
+    emit stateChanged();
+    editMenu_->exec(viewport()->mapToGlobal(QPoint(at.x, at.y)));
 }
 
 void TileView::mouseMovedTo(TilePoint at) {

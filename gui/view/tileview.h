@@ -16,6 +16,8 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+class QMenu;
+
 namespace sylva {
 
 class TileView : public QAbstractScrollArea, public ViewHost {
@@ -38,6 +40,8 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void setShowIdTags(bool on);
     // Takes the colours from the tile's settings again.
     void refreshColours();
+    // Turns the tile bitmap and every loaded neighbour upside down at once.
+    void flipBitmaps();
 
     // Shows the tile named by the document's bitmap path; `keepZoom` keeps the zoom, otherwise
     // the bitmap is fitted to the window.
@@ -50,17 +54,13 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void zoomIn();
     void zoomOut();
     void resetZoom();
-    // Runs an edit command when it is enabled.
-    void runEdit(EditCommand command);
-    void runModeCommand(ModeCommand command);
     // Takes the document's objects as changed: repaint and tell the frame.
     void objectsChanged();
     // Saves the tile to its file and compiles the XML objects of its folder.
     void compileXmlObjects();
-    // The pop-up's "Copy here" at the last mouse position.
-    void copyHere();
-    // One of the machine's keyboard stand-ins for the left button.
-    void runAtLastMouse(void (DrawModeMachine::*press)());
+    // The "Edit" pop-up menu a right click on the tile shows; its actions are the window's.
+    void setEditMenu(QMenu* menu) { editMenu_ = menu; }
+    QMenu* editMenu() const { return editMenu_; }
 
     // One paint of the current state into an image of the view's client size.
     QImage paintedImage();
@@ -81,7 +81,8 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     // At the end of every paint.
     void countersPainted(const sylva::ObjectCounts& counts);
     void cursorMoved(const QString& text);
-    // Something the command enable rules look at changed.
+    // Something the command enable rules look at may have changed: after a mouse press or
+    // release and before the pop-up menu, never on a mere mouse move.
     void stateChanged();
 
   protected:
@@ -110,6 +111,7 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     QImage tileImage_;
     std::array<QImage, neighbourCount> neighbourImages_;
     QImage buffer_;
+    QMenu* editMenu_ = nullptr;
 };
 
 } // namespace sylva

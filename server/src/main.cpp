@@ -141,6 +141,8 @@ int serve(const ServeOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // An upload that outgrows the file-size limit fails with an error instead of ending the server.
+    std::signal(SIGXFSZ, SIG_IGN);
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);

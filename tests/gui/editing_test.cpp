@@ -2,6 +2,8 @@
 // with the tile model checked afterwards.
 #include "core/settings/settingsfile.h"
 #include "core/library/objectlibrary.h"
+#include "gui/app/actionregistry.h"
+#include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -55,6 +58,14 @@ class EditingTest : public ::testing::Test {
 
     // Opens the fixture tile, fitted to the window.
     void open() { view().openTile(QString::fromStdString(folder.bitmap.string())); }
+    // Every generator runs at once with its settings instead of opening its sheet first.
+    void runToolsAtOnce() {
+        Settings& s = tile().settings;
+        for (bool* popUp : {&s.autoVeg.popUp, &s.vegOptimise.popUp, &s.polyTree.popUp, &s.houseLine.popUp,
+                            &s.rowHouseLine.popUp, &s.libObjectLine.popUp, &s.xmlObjectLine.popUp}) {
+            *popUp = false;
+        }
+    }
 
     TileView& view() { return *window->view(); }
     AutogenTile& tile() { return view().tile(); }
@@ -237,6 +248,7 @@ class DrawnShapeTest : public EditingTest, public ::testing::WithParamInterface<
 
 TEST_P(DrawnShapeTest, RightClickEndsTheShapeAndFillsIt) {
     open();
+    runToolsAtOnce();
     const DrawnShapeCase& c = GetParam();
     key(c.key, c.modifiers);
     ASSERT_TRUE(action(c.command)->isChecked());
@@ -410,6 +422,7 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
     guitest::writeBytes(folder.bitmap,
                         guitest::solidBmp(TileFolder::side, TileFolder::side, QColor(0x40, 0x60, 0x40)));
     open();
+    runToolsAtOnce();
     ASSERT_TRUE(action(Command::DetectForests)->isEnabled());
     action(Command::DetectForests)->trigger();
     EXPECT_FALSE(tile().vegAreas.empty());
@@ -541,6 +554,53 @@ TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
     key(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(tile().houses.front().selected, 1);
     EXPECT_EQ(tile().vegAreas.front().selected, 1);
+}
+
+TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseOnly) {
+    open();
+    tile().addHouse(square(0.3f, 0.3f, 0.1f));
+    key(Qt::Key_S);
+    QSignalSpy updates(&window->actions(), &ActionRegistry::statesUpdated);
+    press({0.2f, 0.2f});
+    for (int i = 1; i <= 30; ++i) {
+        move({0.2f + 0.01f * static_cast<float>(i), 0.2f + 0.01f * static_cast<float>(i)});
+    }
+    release({0.5f, 0.5f});
+    EXPECT_EQ(updates.count(), 2);
+    EXPECT_EQ(tile().houses.front().selected, 1);
+    EXPECT_TRUE(action(Command::Delete)->isEnabled());
+}
+
+TEST_F(EditingTest, TitleStarHintAndZoomFollowTheEditAndTheStandardKeysSaveAndQuit) {
+    open();
+    const QString bitmap = QString::fromStdString(folder.bitmap.string());
+    EXPECT_EQ(guitest::shownTitle(*window), bitmap + " - Sylva");
+    const ColourStatusBar& bar = *window->colourStatusBar();
+    window->view()->paintedImage();
+    EXPECT_EQ(bar.zoomText().toStdString(), zoomPaneText(view().geometry().zoom));
+    key(Qt::Key_H);
+    EXPECT_EQ(bar.modeHint(), "House: drag the front edge, release, move for the depth, click");
+    placeRectangle({0.2f, 0.2f}, {0.4f, 0.2f}, {0.4f, 0.35f});
+    ASSERT_EQ(tile().houses.size(), 1u);
+    EXPECT_EQ(guitest::shownTitle(*window), bitmap + "* - Sylva");
+    key(Qt::Key_N);
+    EXPECT_EQ(bar.modeHint(), "Pan: drag to move the view");
+    key(Qt::Key_Plus);
+    window->view()->paintedImage();
+    EXPECT_EQ(bar.zoomText().toStdString(), zoomPaneText(view().geometry().zoom));
+
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(guitest::shownTitle(*window), bitmap + " - Sylva");
+    const std::filesystem::path other = folder.bitmap.parent_path() / "other.agn";
+    window->chooseFile = [&](FileChoice choice, const QString&) {
+        EXPECT_EQ(choice, FileChoice::SaveAs);
+        return QString::fromStdString(other.string());
+    };
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(std::filesystem::exists(other));
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.asked.empty());
 }
 
 TEST_F(EditingTest, NoTwoActionsOrMenuMnemonicsShareAKey) {

@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -58,6 +60,11 @@ inline AutogenObject square(float x, float y, float side) {
     o.corners = {TilePoint{x, y}, TilePoint{x + side, y}, TilePoint{x + side, y + side},
                  TilePoint{x, y + side}};
     return o;
+}
+
+// The title the window system shows, with Qt's "[*]" turned into "*" or removed.
+inline QString shownTitle(const QWidget& window) {
+    return window.windowHandle() == nullptr ? QString() : window.windowHandle()->title();
 }
 
 inline QColor pixel(const QImage& image, int x, int y) {

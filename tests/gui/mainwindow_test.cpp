@@ -1,3 +1,5 @@
+#include "core/commands/commandrouter.h"
+#include "core/commands/commandtable.h"
 #include "core/library/objectlibrary.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
@@ -25,6 +27,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace sylva {
 namespace {
@@ -178,7 +181,7 @@ TEST_F(MainWindowTest, OpeningATileSetsTitleNameRecentListAndCounters) {
     });
     auto window = openWindow();
     const QString bitmap = QString::fromStdString(folder.bitmap.string());
-    EXPECT_EQ(window->windowTitle(), bitmap + " - Sylva");
+    EXPECT_EQ(guitest::shownTitle(*window), bitmap + " - Sylva");
     EXPECT_EQ(window->dialogBar()->tileName()->text(), "003321112320000an.agn");
     EXPECT_EQ(window->recentTiles().entry(0), bitmap);
     EXPECT_TRUE(window->action(Command::GoNorth)->isEnabled());
@@ -305,7 +308,7 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
     EXPECT_EQ(window->view()->document().bitmapPath.filename().string(),
               neighbourName(TileFolder::name, 1, 0) + ".bmp");
     EXPECT_TRUE(window->view()->tile().houses.empty());
-    EXPECT_EQ(window->windowTitle().toStdString(),
+    EXPECT_EQ(guitest::shownTitle(*window).toStdString(),
               window->view()->document().bitmapPath.string() + " - Sylva");
 }
 
@@ -337,7 +340,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder.agn));
     EXPECT_EQ(window->documentTitle(), "copy.agn");
-    EXPECT_EQ(window->windowTitle(), "copy.agn - Sylva");
+    EXPECT_EQ(guitest::shownTitle(*window), "copy.agn - Sylva");
     std::filesystem::remove(other);
     window->action(Command::Save)->trigger();
     EXPECT_TRUE(std::filesystem::exists(other));
@@ -495,10 +498,10 @@ TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
     window.show();
     const QDir demo(QStringLiteral(SYLVA_SOURCE_DIR "/demo"));
     window.openStartupTile(demo);
-    const QString bitmap = demo.absoluteFilePath("00332111232su.bmp");
+    const QString bitmap = demo.absoluteFilePath("011223200300303su.bmp");
     ASSERT_EQ(window.view()->document().bitmapPath.string(), bitmap.toStdString());
-    EXPECT_EQ(window.windowTitle(), bitmap + " - Sylva");
-    EXPECT_EQ(window.dialogBar()->tileName()->text(), "00332111232an.agn");
+    EXPECT_EQ(guitest::shownTitle(window), bitmap + " - Sylva");
+    EXPECT_EQ(window.dialogBar()->tileName()->text(), "011223200300303an.agn");
     EXPECT_TRUE(window.view()->document().bitmap.isLoaded());
     for (const TileBitmap& neighbour : window.view()->document().neighbours) {
         EXPECT_TRUE(neighbour.isLoaded());
@@ -526,25 +529,81 @@ namespace sylva {
 namespace {
 
 TEST(ActionRegistryTest, EveryMenuKeyBecomesTheActionsShortcut) {
-    ActionRegistry registry;
-    for (const CommandInfo& info : commandTable()) {
-        const QString menuText = QString::fromUtf8(info.menuText);
+    CommandRouter router;
+    ActionRegistry registry(router);
+    for (const CommandRow& row : commandTable()) {
+        const QString menuText = QString::fromStdString(sylva::menuText(row));
         const qsizetype tab = menuText.indexOf('\t');
-        QAction* action = registry.action(info.command);
+        QAction* action = registry.action(row.command);
         if (tab < 0) {
-            EXPECT_TRUE(action->shortcut().isEmpty()) << info.menuText;
+            EXPECT_TRUE(action->shortcut().isEmpty()) << menuText.toStdString();
             continue;
         }
-        EXPECT_EQ(action->text(), menuText.left(tab)) << info.menuText;
-        ASSERT_FALSE(action->shortcut().isEmpty()) << info.menuText;
+        EXPECT_EQ(action->text(), menuText.left(tab)) << menuText.toStdString();
+        ASSERT_FALSE(action->shortcut().isEmpty()) << menuText.toStdString();
         EXPECT_EQ(action->shortcut().toString(), QKeySequence(menuText.mid(tab + 1)).toString())
-            << info.menuText;
-        EXPECT_EQ(action->shortcut().count(), 1) << info.menuText;
+            << menuText.toStdString();
+        EXPECT_EQ(action->shortcut().count(), 1) << menuText.toStdString();
     }
     EXPECT_EQ(registry.action(Command::ZoomIn)->shortcut(), QKeySequence(Qt::Key_Plus));
     EXPECT_EQ(registry.action(Command::RotateLeft)->shortcut(), QKeySequence(Qt::Key_Comma));
     EXPECT_EQ(registry.action(Command::Copy)->shortcuts().size(), 2);
     EXPECT_EQ(registry.action(Command::Copy)->shortcuts().at(1), QKeySequence(QStringLiteral("Ctrl+Insert")));
+}
+
+// Every action a menu shows, its sub-menus included.
+void collectMenuActions(const QMenu* menu, std::set<int>& reached) {
+    for (QAction* item : menu->actions()) {
+        reached.insert(item->data().toInt());
+        if (item->menu() != nullptr) {
+            collectMenuActions(item->menu(), reached);
+        }
+    }
+}
+
+TEST(ActionRegistryTest, EveryCommandIsReachableFromAMenuOrTheToolbar) {
+    QSettings().clear();
+    RecordedMessages messages;
+    MainWindow window(messages, nullptr);
+    std::set<int> reached;
+    for (QAction* menu : window.menuBar()->actions()) {
+        collectMenuActions(menu->menu(), reached);
+    }
+    collectMenuActions(window.view()->editMenu(), reached);
+    // "More..." follows the twenty placemarks the menu lists; "Transparent" is in the bars' menu.
+    for (int i = 0; i < 21; ++i) {
+        window.view()->tile().placemarks.add({"p", "/t"});
+    }
+    window.fillPlacemarksMenu();
+    collectMenuActions(window.placemarksMenu(), reached);
+    std::unique_ptr<QMenu> barsMenu(window.createPopupMenu());
+    collectMenuActions(barsMenu.get(), reached);
+    const MainToolBar& toolbar = *window.mainToolBar();
+    for (int i = 0; i < toolbar.buttonCount(); ++i) {
+        if (QToolButton* button = toolbar.button(i)) {
+            reached.insert(button->defaultAction()->data().toInt());
+            if (button->menu() != nullptr) {
+                collectMenuActions(button->menu(), reached);
+            }
+        }
+    }
+    for (const CommandRow& row : commandTable()) {
+        EXPECT_TRUE(reached.contains(static_cast<int>(row.command))) << row.shortText;
+    }
+    // The pop-up shows the window's own actions, not copies.
+    EXPECT_EQ(window.view()->editMenu()->actions().front(), window.action(Command::CopyHere));
+}
+
+TEST(ActionRegistryTest, TooltipsNameTheKey) {
+    QSettings().clear();
+    RecordedMessages messages;
+    MainWindow window(messages, nullptr);
+    EXPECT_EQ(window.action(Command::Pan)->toolTip(), "Pan (N)");
+    EXPECT_EQ(window.action(Command::Open)->toolTip(), "Open (Ctrl+O)");
+    EXPECT_EQ(window.action(Command::ShadeObjects)->toolTip(), "Shade objects");
+    const QToolButton* pan = window.mainToolBar()->button(10);
+    ASSERT_EQ(pan->defaultAction(), window.action(Command::Pan));
+    EXPECT_EQ(pan->toolTip(), "Pan (N)");
 }
 
 class ViewInputTest : public MainWindowTest {};

@@ -8,7 +8,6 @@
 #include "gui/app/mainwindow.h"
 #include "gui/netsync/logwindow.h"
 #include "gui/netsync/netsyncdialog.h"
-#include "gui/netsync/netsyncprefspage.h"
 #include "gui/view/tileview.h"
 #include "modaldialogs.h"
 
@@ -64,7 +63,7 @@ class NetsyncDialogTest : public ::testing::Test {
     }
     std::unique_ptr<NetsyncDialog> makeDialog() {
         return std::make_unique<NetsyncDialog>(
-            settings, [this] { ++saves; }, server, messages);
+            settings, [this] { return editPreferences(); }, server, messages);
     }
     static bool idle(NetsyncDialog& dialog) {
         return !dialog.model().working() && dialog.checkButton()->isEnabled();
@@ -75,7 +74,7 @@ class NetsyncDialogTest : public ::testing::Test {
     Settings settings;
     FakeSyncServer server;
     RecordedMessages messages;
-    int saves = 0;
+    std::function<bool()> editPreferences = [] { return false; };
 };
 
 TEST_F(NetsyncDialogTest, TheCommandOpensItWithTheSettings) {
@@ -172,36 +171,18 @@ TEST_F(NetsyncDialogTest, TheLogShowsEveryLineButNeverThePasswordAndSavesAsText)
     EXPECT_EQ(contents(file), "");
 }
 
-TEST_F(NetsyncDialogTest, ThePreferencesPageMasksThePasswordAndUpdatesRemoteAndLocal) {
+TEST_F(NetsyncDialogTest, ConfirmedPreferencesUpdateRemoteAndLocalAtOnce) {
     auto dialog = makeDialog();
     dialog->show();
-    const fs::path other = local.parent_path() / "Other";
-    onNextModal<QDialog>(
-        [&other](QDialog* sheet) {
-            EXPECT_EQ(sheet->windowTitle(), "Preferences");
-            auto* page = sheet->findChild<NetSyncPrefsPage*>();
-            ASSERT_NE(page, nullptr);
-            EXPECT_EQ(page->passwordEdit()->echoMode(), QLineEdit::Password);
-            EXPECT_EQ(page->passwordEdit()->displayText().contains("secret"), false);
-            // A cancelled folder choice leaves the field as it was.
-            const QString before = page->directoryEdit()->text();
-            page->chooseFolder = [](const QString&) { return QString(); };
-            QTest::mouseClick(page->browseButton(), Qt::LeftButton);
-            EXPECT_EQ(page->directoryEdit()->text(), before);
-            page->chooseFolder = [&other](const QString&) {
-                return QString::fromStdString(other.string() + "/");
-            };
-            QTest::mouseClick(page->browseButton(), Qt::LeftButton);
-            typeInto(page->scriptEdit(), "https://other.example/sync");
-            typeInto(page->passwordEdit(), "new pass");
-            pressOk(sheet);
-        },
-        dialog.get());
+    editPreferences = [this] {
+        settings.netSync.script = "https://other.example/sync";
+        settings.netSync.dir = "/elsewhere";
+        return true;
+    };
     QTest::mouseClick(dialog->preferencesButton(), Qt::LeftButton);
     EXPECT_EQ(dialog->remoteEdit()->text(), "https://other.example/sync");
-    EXPECT_EQ(dialog->localEdit()->text().toStdString(), other.string() + "/");
-    EXPECT_EQ(settings.netSync.pass, "new pass");
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(dialog->localEdit()->text(), "/elsewhere");
+    EXPECT_EQ(dialog->model().config().scriptUrl, "https://other.example/sync");
 }
 
 #ifdef SYLVA_SYNC_SERVER
@@ -287,7 +268,7 @@ TEST(NetsyncDialogServerTest, ClosingInTheMiddleOfATransferStopsCleanlyAndKeepsW
     retriever.trustCaFile((root / "ca.pem").string());
     RecordedMessages messages;
     auto dialog = std::make_unique<NetsyncDialog>(
-        settings, [] {}, retriever, messages);
+        settings, [] { return false; }, retriever, messages);
     dialog->show();
     QTest::mouseClick(dialog->checkButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return dialog->checkButton()->isEnabled(); }));

@@ -27,6 +27,8 @@ class XmlObjectDialogTest : public ::testing::Test {
     void SetUp() override {
         QSettings().clear();
         window = std::make_unique<MainWindow>(messages, nullptr);
+        // Placing needs a tile.
+        window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
         LibraryClass hangars{"", "XML Library: Hangars", 0.0f, 0.0f, {}};
         hangars.items.push_back(
             LibraryItem{1.0f, 0.0f, "0123456789ABCDEF0123456789ABCDEF", "Big hangar", "", 40, 25});
@@ -43,6 +45,7 @@ class XmlObjectDialogTest : public ::testing::Test {
     const XmlObjectParams& params() { return window->view()->document().xmlParams; }
 
     RecordedMessages messages;
+    guitest::TileFolder folder;
     std::unique_ptr<MainWindow> window;
 };
 

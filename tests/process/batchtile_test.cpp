@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace sylva::test {
 namespace {
 
@@ -43,6 +46,9 @@ class BatchTileProcess : public ::testing::Test {
         tiles = folder.path() / "Tiles";
         fs::create_directories(tiles);
         writeFile(tiles / "00332111232su.bmp", uniformBmp(64, 60, 100, 60));
+        // The run's settings name a library that exists, as an installed simulator's would.
+        fs::copy_file(fs::path(SYLVA_SOURCE_DIR) / "demo" / "Default.xml", folder.path() / "Default.xml");
+        writeFile(folder.path() / "Sylva.ini", "[LibObjects]\nXMLFile=Default.xml\n");
     }
     ProcessResult run(const std::vector<std::string>& arguments) {
         return runSylva(arguments, folder.path(),
@@ -194,6 +200,41 @@ TEST_F(BatchTileProcess, UnreadableBitmapEndsTheRunBeforeLaterCommands) {
     EXPECT_EQ(result.exitStatus, 255);
     EXPECT_EQ(result.standardError, "Could not open file\n" + missing.string() + "\n");
     EXPECT_FALSE(fs::exists(folder.path() / "00332111230an.agn"));
+}
+
+// The limit is the parent's, and the child inherits it with the default action of SIGXFSZ, which
+// ends a program unless it ignores the signal.
+class ChildFileSizeLimit {
+  public:
+    explicit ChildFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ChildFileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+  private:
+    rlimit saved_{};
+};
+
+TEST_F(BatchTileProcess, ASaveBeyondTheFileSizeLimitFailsAndKeepsTheOldTile) {
+    const std::string bitmap = (tiles / "00332111232su.bmp").string();
+    ASSERT_EQ(run({"-open", bitmap, "-save"}).exitStatus, 0);
+    const std::string before = readFile(tiles / "00332111232an.agn");
+    ProcessResult result;
+    {
+        ChildFileSizeLimit limit(before.size() + 16);
+        result = run({"-open", bitmap, "-autoveg", "-save"});
+    }
+    EXPECT_NE(result.exitStatus, 128 + SIGXFSZ) << "the write must fail, not end the program";
+    EXPECT_NE(result.standardError.find(std::string(agnmessages::couldNotOpen) + "File too large"),
+              std::string::npos)
+        << result.standardError;
+    EXPECT_EQ(readFile(tiles / "00332111232an.agn"), before);
+    for (const fs::path& where : {tiles, folder.path()})
+        for (const fs::directory_entry& entry : fs::directory_iterator(where))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 } // namespace

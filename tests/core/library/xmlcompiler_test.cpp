@@ -71,6 +71,8 @@ class XmlCompilerTest : public ::testing::Test {
                                          : "cp -- \"$1\" \"${1%.xml}.bgl\"\necho \"Compiled $1\"\n";
         std::ofstream(settings.bglcomp)
             << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " << shellQuoted(log.string()) << "\n"
+            << "pwd -P >> " << shellQuoted(whereLog().string()) << "\n"
+            << "readlink /proc/" << ::getpid() << "/cwd >> " << shellQuoted(whereLog().string()) << "\n"
             << body;
         fs::permissions(settings.bglcomp, fs::perms::owner_all);
     }
@@ -82,6 +84,8 @@ class XmlCompilerTest : public ::testing::Test {
                          root / "tmp");
     }
     std::vector<std::string> compiled() { return lines(readFile(log)); }
+    // For each compiler run, the folder it runs in and the working folder of this process.
+    fs::path whereLog() const { return root / "where.log"; }
 
     fs::path root;
     fs::path log;
@@ -106,6 +110,19 @@ TEST_F(XmlCompilerTest, OneGroupPerTileAtLodThirteen) {
     EXPECT_FALSE(fs::exists(root / "Texture" / "Sylva_001000000000002.bgl"));
     // The private folder of script and output is gone.
     EXPECT_TRUE(fs::is_empty(root / "tmp"));
+}
+
+// Other threads may use relative paths while the compiler runs, so only the script moves.
+TEST_F(XmlCompilerTest, TheCompilerRunsInTheXmlFolderWhileTheProcessStaysPut) {
+    writeTile("001000000000001", "<a/>");
+    fs::current_path(root);
+    settings.bglcomp = "bin $PATH/bglcomp"; // found from the process's working folder
+    compile(13);
+    fs::current_path(before);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(compiled(), std::vector<std::string>{"Sylva_001000000000001.xml"});
+    EXPECT_EQ(lines(readFile(whereLog())), (std::vector<std::string>{fs::canonical(root / "Texture").string(),
+                                                                     fs::canonical(root).string()}));
 }
 
 TEST_F(XmlCompilerTest, LodZeroGathersAPrefixInNumericOrder) {

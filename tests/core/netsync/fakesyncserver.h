@@ -6,6 +6,7 @@
 #include "core/netsync/hexcodec.h"
 #include "core/netsync/retriever.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -34,6 +35,8 @@ class FakeSyncServer final : public Retriever {
         FakeAnswer answer = answerFor(formFields(data));
         if (cancel && cancel->load())
             answer = {std::nullopt, 0, 42}; // a cancelled request gives up, as a real one does
+        if (std::chrono::steady_clock::now() >= latestFinish)
+            answer = {std::nullopt, 0, kTimedOut}; // and so does one whose time is up
         lastStatus_ = answer.text ? answer.status : 0;
         lastError_ = answer.error;
         // A zero byte ends the text, as it does for the real retriever.
@@ -46,6 +49,8 @@ class FakeSyncServer final : public Retriever {
     long lastStatus() const override { return lastStatus_; }
     bool lastAnswerCut() const override { return lastAnswerCut_; }
     void setCancelFlag(const std::atomic<bool>* flag) override { cancel = flag; }
+    void setLatestFinish(std::chrono::steady_clock::time_point latest) override { latestFinish = latest; }
+    void setRequestTimeout(std::chrono::seconds timeout) override { requestTimeout = timeout; }
 
     static std::map<std::string, std::string> formFields(std::string_view body) {
         return parseFormFields(body).value_or(std::map<std::string, std::string>{});
@@ -59,6 +64,8 @@ class FakeSyncServer final : public Retriever {
     // Called before a request is answered, from the requesting thread.
     std::function<void(const std::string& action)> onRequest;
     const std::atomic<bool>* cancel = nullptr;
+    std::chrono::steady_clock::time_point latestFinish = std::chrono::steady_clock::time_point::max();
+    std::chrono::seconds requestTimeout{0};
 
   private:
     FakeAnswer answerFor(const std::map<std::string, std::string>& fields) {

@@ -171,6 +171,20 @@ TEST_F(SyncEngineTest, SyncsDownIntoAnEmptyFolder) {
         EXPECT_EQ(row.state, SyncState::UpToDate) << row.tileName;
 }
 
+// The latest time a timestamp may name: the file gets it, or the log says the file system kept
+// another (ext4 stops in May 2446).
+TEST_F(SyncEngineTest, ADownloadedFileGetsTheLatestTimeOrSaysItCouldNot) {
+    server.files[std::string(kTileA) + "an.agn"] = {kBytesA, "99991231235959"};
+    SyncEngine engine(server, messages, log);
+    check(engine);
+    transfer(engine);
+    EXPECT_EQ(readLocal(agnPath(kTileA)), kBytesA);
+    EXPECT_EQ(engine.downloadedTiles(), 1);
+    const bool kept = localTimestamp(agnPath(kTileA)) == "99991231235959";
+    EXPECT_NE(kept, logHas(">> !! Could not set the time '99991231235959' of file '" +
+                           agnPath(kTileA).string() + "' !!"));
+}
+
 TEST_F(SyncEngineTest, SyncsUpAFolderWithAndWithoutXml) {
     writeLocal(agnPath(kTileA), kBytesA, "20070309040506");
     writeLocal(xmlPath(kTileA), kXmlA, "20000101000000");

@@ -1,0 +1,102 @@
+// Opening the settings dialogs over the editor view.
+#include "gui/settings/editorsheets.h"
+
+#include "core/model/xmlobjectsfile.h"
+#include "gui/settings/preferencesdialog.h"
+#include "gui/settings/randomiserdialog.h"
+#include "gui/settings/viewsheetadapter.h"
+#include "gui/view/tileview.h"
+
+#include <QFileDialog>
+
+namespace sylva {
+
+namespace {
+
+// Library sizes become the metres a line is laid in.
+constexpr float metresPerTileUnit = 1000.0f;
+
+LinedObject linedObject(const PlacementTemplate& placement) {
+    return {placement.key.value_or(std::string()), placement.displayName,
+            placement.length * metresPerTileUnit, placement.depth * metresPerTileUnit};
+}
+
+} // namespace
+
+EditorSheets::EditorSheets(TileView& view, Messages& messages, QWidget* window)
+    : QObject(window), view_(view), messages_(messages),
+      window_(window), environment_{messages, [this](const QString& title, const QString& filter,
+                                                     const QString& start) {
+                                        return chooseFile(title, filter, start);
+                                    }} {
+    runDialog = [](QDialog& dialog) { return dialog.exec(); };
+    chooseFile = [this](const QString& title, const QString& filter, const QString& start) {
+        return QFileDialog::getOpenFileName(window_, title, start, filter);
+    };
+}
+
+SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView,
+                                   std::span<const TilePoint> points) {
+    TileDocument& document = view_.document();
+    return SheetContext{document.tile,
+                        previewView,
+                        bitmapView,
+                        document.bitmap,
+                        std::vector<TilePoint>(points.begin(), points.end()),
+                        view_.shapeTools().lineFields(),
+                        linedObject(view_.shapeTools().placementFor(DrawMode::LibObject)),
+                        linedObject(view_.shapeTools().placementFor(DrawMode::XmlObject)),
+                        document.isOpen()
+                            ? xmlFolderOf(document.agnPath, document.tile.settings.xmlObjects.location)
+                            : std::filesystem::path()};
+}
+
+void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, const SheetContext& sheetContext,
+                            std::function<void()> accepted) {
+    PreferencesDialog dialog(view_.tile(), environment_, window_);
+    dialog.addPages(pages, sheetContext);
+    if (runDialog(dialog) == QDialog::Accepted && accepted) {
+        accepted();
+    }
+}
+
+void EditorSheets::openPreferences() {
+    ViewSheetAdapter adapter(view_, nullptr);
+    SheetView* bitmapView = view_.document().bitmap.isLoaded() ? &adapter : nullptr;
+    runSheet(preferencesPages(), context(nullptr, bitmapView, {}), [this] { emit preferencesAccepted(); });
+    view_.objectsChanged();
+}
+
+void EditorSheets::openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) {
+    ViewSheetAdapter adapter(view_, nullptr);
+    runSheet(toolSheetPages(sheet), context(&adapter, nullptr, points), {});
+    view_.objectsChanged();
+}
+
+void EditorSheets::openRotate() {
+    if (!view_.document().hasTileName()) {
+        return;
+    }
+    view_.tile().pushUndo();
+    ViewSheetAdapter adapter(view_, nullptr);
+    runSheet(rotateSheetPages(), context(&adapter, nullptr, {}), {});
+    view_.objectsChanged();
+}
+
+bool EditorSheets::openNetSync() {
+    bool accepted = false;
+    runSheet(netSyncSheetPages(), context(nullptr, nullptr, {}), [&accepted] { accepted = true; });
+    return accepted;
+}
+
+void EditorSheets::openRandomiser() {
+    if (!view_.document().hasTileName()) {
+        return;
+    }
+    view_.tile().pushUndo();
+    RandomiserDialog dialog(view_.tile(), messages_, window_);
+    runDialog(dialog);
+    view_.objectsChanged();
+}
+
+} // namespace sylva
