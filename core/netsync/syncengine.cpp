@@ -206,6 +206,11 @@ void SyncEngine::runCheck() {
         failList(failureReason(list));
         return;
     }
+    // The rows after a zero byte never reach the parser, and their tiles would count as new here.
+    if (retriever_.lastAnswerCut()) {
+        failList("a zero byte cuts the answer short");
+        return;
+    }
     SyncListStatus parsed;
     {
         std::lock_guard lock(rowsMutex_);

@@ -51,25 +51,26 @@ SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView
                             : std::filesystem::path()};
 }
 
-void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, const SheetContext& sheetContext,
-                            std::function<void()> accepted) {
+void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, ViewUse use,
+                            std::span<const TilePoint> points, std::function<void()> accepted) {
     PreferencesDialog dialog(view_.tile(), environment_, window_);
-    dialog.addPages(pages, sheetContext);
+    auto* adapter = new ViewSheetAdapter(view_, &dialog);
+    dialog.addPages(pages, context(use == ViewUse::Preview ? adapter : nullptr,
+                                   use == ViewUse::FlipBitmaps ? adapter : nullptr, points));
     if (runDialog(dialog) == QDialog::Accepted && accepted) {
         accepted();
     }
 }
 
 void EditorSheets::openPreferences() {
-    ViewSheetAdapter adapter(view_, nullptr);
-    SheetView* bitmapView = view_.document().bitmap.isLoaded() ? &adapter : nullptr;
-    runSheet(preferencesPages(), context(nullptr, bitmapView, {}), [this] { emit preferencesAccepted(); });
+    // The general page flips the bitmaps on screen only while there is one.
+    const ViewUse use = view_.document().bitmap.isLoaded() ? ViewUse::FlipBitmaps : ViewUse::None;
+    runSheet(preferencesPages(), use, {}, [this] { emit preferencesAccepted(); });
     view_.objectsChanged();
 }
 
 void EditorSheets::openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) {
-    ViewSheetAdapter adapter(view_, nullptr);
-    runSheet(toolSheetPages(sheet), context(&adapter, nullptr, points), {});
+    runSheet(toolSheetPages(sheet), ViewUse::Preview, points, {});
     view_.objectsChanged();
 }
 
@@ -78,14 +79,13 @@ void EditorSheets::openRotate() {
         return;
     }
     view_.tile().pushUndo();
-    ViewSheetAdapter adapter(view_, nullptr);
-    runSheet(rotateSheetPages(), context(&adapter, nullptr, {}), {});
+    runSheet(rotateSheetPages(), ViewUse::Preview, {}, {});
     view_.objectsChanged();
 }
 
 bool EditorSheets::openNetSync() {
     bool accepted = false;
-    runSheet(netSyncSheetPages(), context(nullptr, nullptr, {}), [&accepted] { accepted = true; });
+    runSheet(netSyncSheetPages(), ViewUse::None, {}, [&accepted] { accepted = true; });
     return accepted;
 }
 

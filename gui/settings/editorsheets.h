@@ -38,8 +38,13 @@ class EditorSheets final : public QObject, public ToolSheetOpener {
     void preferencesAccepted();
 
   private:
+    // Which of the pages see the view.
+    enum class ViewUse { None, Preview, FlipBitmaps };
+
     SheetContext context(SheetView* previewView, SheetView* bitmapView, std::span<const TilePoint> points);
-    void runSheet(const std::vector<SheetPageEntry>& pages, const SheetContext& context,
+    // Runs a sheet of the pages; the view they see lives as long as the dialog, so nothing the
+    // pages left pending can outlive them.
+    void runSheet(const std::vector<SheetPageEntry>& pages, ViewUse use, std::span<const TilePoint> points,
                   std::function<void()> accepted);
 
     TileView& view_;

@@ -22,6 +22,10 @@ PreferencesDialog::PreferencesDialog(AutogenTile& tile, const PageEnvironment& e
     connect(tabs_, &QTabWidget::currentChanged, this, &PreferencesDialog::openPage);
 }
 
+PreferencesDialog::~PreferencesDialog() {
+    delete tabs_;
+}
+
 void PreferencesDialog::addPage(
     std::unique_ptr<PreferencePage> page,
     const std::function<PageWidget*(PreferencePage&, const PageEnvironment&)>& makeWidget) {

@@ -33,6 +33,8 @@ class PreferencesDialog : public QDialog {
     Q_OBJECT
   public:
     PreferencesDialog(AutogenTile& tile, const PageEnvironment& environment, QWidget* parent = nullptr);
+    // The page widgets go before the pages they show.
+    ~PreferencesDialog() override;
 
     // Adds the page and its tab; the first page opens when the dialog is shown.
     void addPage(std::unique_ptr<PreferencePage> page,

@@ -23,6 +23,7 @@ class QuietMessages final : public Messages {
   public:
     void show(std::string_view) override {}
     bool askYesNo(std::string_view) override { return false; }
+    SaveChoice askSave(std::string_view) override { return SaveChoice::Cancel; }
 };
 
 Messages& quietMessages() {
