@@ -36,6 +36,17 @@ struct Segment {
         return alongX ? TilePoint{start.x + major, start.y + major * slope}
                       : TilePoint{start.x + major * slope, start.y + major};
     }
+
+    // Lets the segment begin `by` farther along, reckoned in double precision: offsets from a
+    // start far away are too coarse in single precision to place anything.
+    void startFurther(double by) {
+        const double major = sense * by;
+        start =
+            alongX
+                ? TilePoint{static_cast<float>(start.x + major), static_cast<float>(start.y + major * slope)}
+                : TilePoint{static_cast<float>(start.x + major * slope), static_cast<float>(start.y + major)};
+        extent = static_cast<float>(extent - by);
+    }
 };
 
 Segment segmentBetween(TilePoint from, TilePoint to, float direction) {
@@ -190,22 +201,30 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
     float offset = 0.0f; // carried from one segment into the next
     // The last point repeats the one before it and starts no segment.
     for (std::size_t k = 1; k + 1 < points.size(); ++k) {
-        const Segment segment = segmentBetween(points[k - 1], points[k], values.direction);
+        Segment segment = segmentBetween(points[k - 1], points[k], values.direction);
         // The offset runs along the major axis, so the segment ends at its extent on that axis.
-        const float end = segment.extent - d / 2.0f;
+        float end = segment.extent - d / 2.0f;
         const float step = static_cast<float>(d * std::cos(std::atan(segment.slope)));
-        const OffsetSpan nearTile = offsetsWithin(segment, -reach, 1.0 + reach);
+        OffsetSpan nearTile = offsetsWithin(segment, -reach, 1.0 + reach);
         // Room for every object near the tile four times over, and for both walked gaps.
         const double nearLength = nearTile.last > nearTile.first ? nearTile.last - nearTile.first : 0.0;
         double budget = 2.0 * walkedSteps + 64.0 + 4.0 * std::min(nearLength / step, 1e7);
         while (offset < end && budget-- > 0.0 && offset + step > offset) {
             const bool near = nearTile.contains(offset);
             if (!near) {
-                const double target = offset < nearTile.first ? std::min<double>(nearTile.first, end) : end;
+                const bool towardsTile = offset < nearTile.first && nearTile.first < end;
+                const double target = towardsTile ? nearTile.first : end;
                 const double steps = std::ceil((target - offset) / step);
                 if (steps > walkedSteps) {
-                    offset = static_cast<float>(std::min<double>(offset + steps * step, end));
                     sharedRandom().discard(4 * static_cast<std::uint64_t>(std::fmod(steps, 4294967296.0)));
+                    if (!towardsTile) {
+                        offset = end;
+                        break;
+                    }
+                    segment.startFurther(offset + steps * step);
+                    offset = 0.0f;
+                    end = segment.extent - d / 2.0f;
+                    nearTile = offsetsWithin(segment, -reach, 1.0 + reach);
                     continue;
                 }
             }

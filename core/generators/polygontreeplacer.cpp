@@ -151,7 +151,8 @@ int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon,
     bottom = std::min(bottom, neighbourhoodHigh);
     const float rp = metresToTile(values.randomPos);
     const float rs = metresToTile(values.randomSize);
-    const RowPass pass{values.mode, atLeastSmallestCell(metresToTile(values.width)), rp, rs, jitterReach(rp, rs)};
+    const RowPass pass{values.mode, atLeastSmallestCell(metresToTile(values.width)), rp, rs,
+                       jitterReach(rp, rs)};
     ObjectList collected;
     if (values.mode == AreaMode::FixedWidth) {
         collected = fillRows(polygon, top, bottom, roundedCount(bottom - top, pass.fixedWidth), pass);
