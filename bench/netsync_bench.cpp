@@ -40,7 +40,7 @@ void BM_ParseAndCompare(benchmark::State& state) {
         sylva::SyncList rows;
         sylva::SyncLog log;
         sylva::SyncCounters counters;
-        sylva::parseSyncList(list, rows, log);
+        benchmark::DoNotOptimize(sylva::parseSyncList(list, rows, log));
         sylva::compareLocalTiles(rows, local, counters, log);
         benchmark::DoNotOptimize(rows.data());
     }

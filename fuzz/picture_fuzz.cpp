@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    sylva::DecodedPicture picture = sylva::decodePicture(std::span(data, size));
+    sylva::PictureResult picture = sylva::decodePicture(std::span(data, size));
     if (!picture.ok()) {
         return 0;
     }
     sylva::TileBitmap bitmap;
-    if (!bitmap.setDib(std::move(picture.dib)) || bitmap.width() != picture.width ||
-        bitmap.height() != picture.height) {
+    if (!bitmap.setDib(std::move(picture.value.dib)) || bitmap.width() != picture.value.width ||
+        bitmap.height() != picture.value.height) {
         std::abort();
     }
     return 0;

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
     sylva::SyncList rows;
     sylva::SyncLog log;
-    sylva::parseSyncList(text, rows, log);
+    // Whether or not the text is a list, the rows it gave must compare safely.
+    static_cast<void>(sylva::parseSyncList(text, rows, log));
     std::vector<sylva::LocalTile> local;
     for (const sylva::SyncEntry& row : rows)
         local.push_back({row.tileName, row.hasXml, "20070101000000"});

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.forceParse = variant == 1;
         settings.trimValues = variant == 1;
         sylva::XmlNode node;
-        node.load(text, settings);
+        // Whatever the load met, the tree it leaves must be safe to query.
+        static_cast<void>(node.load(text, settings));
         (void)node.text();
     }
     return 0;

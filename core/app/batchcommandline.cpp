@@ -34,7 +34,7 @@ int BatchCommandLine::run(const std::vector<std::string>& arguments) {
         if (std::optional<int> status = handle(argument))
             return *status;
     }
-    return 0;
+    return commands_.finalStatus();
 }
 
 std::optional<int> BatchCommandLine::handle(const std::string& argument) {

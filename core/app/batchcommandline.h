@@ -18,6 +18,9 @@ class BatchCommands {
   public:
     virtual ~BatchCommands() = default;
     virtual std::optional<int> run(const std::string& command, const std::string& parameter) = 0;
+    // The exit status of a run that went through every argument: a failure that did not end
+    // the run at once (a save that could not be written) still makes it fail.
+    virtual int finalStatus() const { return 0; }
 };
 
 // Commands that run as soon as their word is seen, with an empty parameter.

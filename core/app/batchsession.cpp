@@ -3,25 +3,43 @@
 #include "core/app/usagetext.h"
 #include "core/generators/forestdetection.h"
 #include "core/generators/vegoptimisation.h"
+#include "core/library/xmlcompiler.h"
 #include "core/model/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
 #include "core/platform/companionfile.h"
-#include "core/library/xmlcompiler.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <utility>
 
 namespace sylva {
 
 BatchSession::BatchSession(Messages& messages, TileRenderer renderer)
-    : messages_(messages), tile_(messages, SettingsEnvironment::current()), renderer_(std::move(renderer)) {
-    tile_.clearObjects();
+    : messages_(messages), renderer_(std::move(renderer)) {}
+
+AutogenTile& BatchSession::tile() {
+    if (!tile_) {
+        tile_.emplace(messages_, SettingsEnvironment::current());
+        tile_->clearObjects();
+    }
+    return *tile_;
+}
+
+AutogenTile& BatchSession::tileReadingObjects() {
+    AutogenTile& batchTile = tile();
+    if (!librariesLoaded_) {
+        // The same classes and objects as the editor has, so XML objects keep their names and
+        // sizes through a batch save and a picture labels them as the editor does.
+        batchTile.loadLibraries();
+        librariesLoaded_ = true;
+    }
+    return batchTile;
 }
 
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
+    if (command == "?" || command == "h" || command == "help") {
+        std::cout << usageText << std::endl;
+        return std::nullopt;
+    }
     if (command == "open")
         return open(parameter);
     if (command == "merge")
@@ -29,19 +47,17 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
     if (command == "save")
         return save();
     if (command == "deletevegs")
-        tile_.vegAreas.clear();
+        tile().vegAreas.clear();
     else if (command == "deletehouses")
-        tile_.houses.clear();
+        tile().houses.clear();
     else if (command == "deleterowhouses")
-        tile_.rowHouses.clear();
+        tile().rowHouses.clear();
     else if (command == "deletelibobjects")
-        tile_.libObjects.clear();
-    else if (command == "?" || command == "h" || command == "help")
-        std::cout << usageText << std::endl;
+        tile().libObjects.clear();
     else if (command == "autoveg")
-        detectForests(tile_, bitmap_);
+        detectForests(tile(), bitmap_);
     else if (command == "optimise")
-        optimiseVegAreas(tile_);
+        optimiseVegAreas(tile());
     else if (command == "render")
         return render(parameter);
     else if (command == "netsync")
@@ -52,18 +68,7 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
 }
 
 std::optional<int> BatchSession::netsync() {
-    const NetSyncSettings& sync = tile_.settings.netSync;
-    NetsyncConfig config;
-    config.userName = sync.name;
-    config.password = sync.pass;
-    config.scriptUrl = sync.script;
-    config.localDirectory = sync.dir;
-    config.xmlLocation = tile_.settings.xmlObjects.location;
-    // A hand-edited value of zero or less would fail every request before it starts.
-    config.requestTimeout = std::chrono::seconds(std::max(sync.timeout, 1));
-    config.runTimeout = std::chrono::seconds(std::max(sync.runTimeout, 1));
-    if (const char* caFile = std::getenv("SYLVA_NETSYNC_CA_FILE"))
-        config.extraCaFile = caFile;
+    NetsyncConfig config = netsyncConfigFrom(tile().settings);
     int status = runNetsyncBatch(config, std::cout, messages_);
     std::cout.flush();
     return status == 0 ? std::nullopt : std::optional<int>(status);
@@ -72,11 +77,10 @@ std::optional<int> BatchSession::netsync() {
 std::optional<int> BatchSession::open(const std::string& bitmapPath) {
     agnPath_ = companionFile(bitmapPath, "su.bmp", "an.agn").string();
     bitmapPath_ = bitmapPath;
-    tile_.clearObjects();
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
-    tile_.readTile(agnPath_);
+    tileReadingObjects().openTile(agnPath_);
     PictureInfo info;
-    if (!loadTileBitmap(bitmap_, bitmapPath, tile_.settings.flipBitmap, info)) {
+    if (!loadTileBitmap(bitmap_, bitmapPath, tile().settings.flipBitmap, info)) {
         messages_.show(formatMessage("Could not open file\n%s", {bitmapPath}));
         return 255;
     }
@@ -88,7 +92,7 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
         messages_.show("This build of Sylva has no editor, so it cannot paint tiles.");
         return 255;
     }
-    if (renderer_(tile_, bitmap_, bitmapPath_, picturePath, messages_) != 0)
+    if (renderer_(tile(), bitmap_, bitmapPath_, picturePath, messages_) != 0)
         return 255;
     return std::nullopt;
 }
@@ -96,17 +100,19 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
 void BatchSession::compileXml(const std::string& folder) {
     // The folder's own custom library supplies the models to compile, as it does for an open tile.
     const std::filesystem::path folderPath = std::filesystem::path(folder) / "";
-    tile_.libraries.refreshCustomLibrary(xmlFolderOf(folderPath, tile_.settings.xmlObjects.location));
-    compileXmlObjects(tile_, folderPath, tile_.settings.xmlObjects.lod);
+    tile().libraries.refreshCustomLibrary(xmlFolderOf(folderPath, tile().settings.xmlObjects.location));
+    compileXmlObjects(tile(), folderPath, tile().settings.xmlObjects.lod);
 }
 
 std::optional<int> BatchSession::merge(const std::string& path) {
-    tile_.readTile(path);
+    tileReadingObjects().readTile(path);
     return std::nullopt;
 }
 
+// The run goes on, as the later commands may still be wanted, but it no longer succeeds.
 std::optional<int> BatchSession::save() {
-    tile_.writeTile(agnPath_);
+    if (tile().writeTile(agnPath_) != 0)
+        saveFailed_ = true;
     return std::nullopt;
 }
 

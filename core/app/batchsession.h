@@ -7,6 +7,7 @@
 #include "core/platform/messages.h"
 #include "core/tiles/tilebitmap.h"
 
+#include <optional>
 #include <string>
 
 namespace sylva {
@@ -16,11 +17,17 @@ class BatchSession final : public BatchCommands {
     explicit BatchSession(Messages& messages, TileRenderer renderer = {});
 
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
+    int finalStatus() const override { return saveFailed_ ? 255 : 0; }
 
-    const AutogenTile& tile() const { return tile_; }
     const std::string& agnPath() const { return agnPath_; }
 
   private:
+    // The batch tile, made on first use: only the commands that work on a tile read Sylva.ini
+    // (and write it back) and load the libraries, so "-help" leaves the folder as it was.
+    AutogenTile& tile();
+    // The batch tile with the libraries loaded, for the commands that read objects: only they
+    // need the names and sizes, so only they report a library that cannot be found.
+    AutogenTile& tileReadingObjects();
     std::optional<int> open(const std::string& bitmapPath);
     std::optional<int> merge(const std::string& path);
     std::optional<int> save();
@@ -29,11 +36,13 @@ class BatchSession final : public BatchCommands {
     std::optional<int> render(const std::string& picturePath);
 
     Messages& messages_;
-    AutogenTile tile_;
+    std::optional<AutogenTile> tile_;
     TileBitmap bitmap_;
     std::string bitmapPath_;
     TileRenderer renderer_;
     std::string agnPath_;
+    bool librariesLoaded_ = false;
+    bool saveFailed_ = false;
 };
 
 } // namespace sylva

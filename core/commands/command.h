@@ -66,6 +66,10 @@ enum class Command : int {
     MoveHere = 32819,
     CopyHere = 32821,
     CenterHere = 32820,
+    // The settings dialogs and the bulk tools' dialogs.
+    Preferences = 32808,
+    RotateTool = 32904,
+    Randomise = 32827,
     // The keyboard's stand-ins for the left button at the last mouse position.
     ClickAtMouse = 32940,
     PressAtMouse = 32943,

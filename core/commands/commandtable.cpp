@@ -69,6 +69,9 @@ constexpr CommandRow table[] = {
     {C::Vegetation, "Vegetation", "", "", "Vegetation", "vegetation", false},
     {C::MoveHere, "&Move here", "", "", "Move here", "", false},
     {C::CopyHere, "&Copy here", "C", "", "Copy here", "", false},
+    {C::Preferences, "Preferences...", "P", "", "Preferences", "", false},
+    {C::RotateTool, "Rotate...", "", "", "Rotate", "", false},
+    {C::Randomise, "Randomise", "", "", "Randomise", "", false},
     // Copy here holds the pop-up's C, so Center here underlines its e.
     {C::CenterHere, "C&enter here", "", "", "Center here", "", false},
     {C::ClickAtMouse, "&Click at the mouse", "Alt+Shift+C", "", "Click at the mouse", "", false},

@@ -14,6 +14,15 @@ namespace sylva {
 
 namespace {
 
+// A name relative to the working folder is shown as the file it stands for: the one that was
+// looked for, wherever the run started.
+void reportMissingLibrary(const std::filesystem::path& path, Messages& messages) {
+    std::error_code error;
+    const std::filesystem::path lookedFor =
+        path.is_relative() ? std::filesystem::absolute(path, error) : path;
+    messages.show("Could not open xml file \"" + (error ? path : lookedFor).string() + "\"");
+}
+
 // An empty GUID (every pseudo-class has one) never names anything.
 bool sameGuid(std::string_view a, std::string_view b) {
     return !a.empty() && equalIgnoringCase(a, b);
@@ -119,7 +128,8 @@ std::string libraryValue(std::string_view text) {
 
 std::vector<LibraryClass> parseAutogenLibrary(std::string_view text) {
     XmlNode root;
-    root.load(text);
+    // The library is read leniently: the classes before a fault in the file are kept.
+    static_cast<void>(root.load(text));
     std::vector<LibraryClass> classes;
     const XmlNode* holder = root.childAt(0);
     if (!holder) {
@@ -138,7 +148,8 @@ std::vector<LibraryClass> parseAutogenLibrary(std::string_view text) {
 
 LibraryClass parseObjectLibrary(std::string_view text, std::string_view libraryName) {
     XmlNode root;
-    root.load(text);
+    // The library is read leniently: the objects before a fault in the file are kept.
+    static_cast<void>(root.load(text));
     LibraryClass library;
     library.name = std::string(libraryClassPrefix) + std::string(libraryName);
     for (const auto& child : root.children()) {
@@ -176,19 +187,20 @@ int ObjectLibrary::readAutogenLibrary(const std::filesystem::path& path, Message
     autogenLibraryPath_ = path;
     std::string text;
     if (!readWholeFile(path, text)) {
-        messages.show("Could not open xml file \"" + path.string() + "\"");
+        reportMissingLibrary(path, messages);
         return -1;
     }
     classes = parseAutogenLibrary(text);
     return 0;
 }
 
-void ObjectLibrary::readObjectLibrary(const std::filesystem::path& path) {
+bool ObjectLibrary::readObjectLibrary(const std::filesystem::path& path) {
     std::string text;
     if (!readWholeFile(path, text)) {
-        return;
+        return false;
     }
     classes.push_back(parseObjectLibrary(text, libraryNameOf(path)));
+    return true;
 }
 
 void ObjectLibrary::writeCustomLibrary(std::string_view libraryName,
@@ -204,7 +216,9 @@ void ObjectLibrary::loadLibraries(const std::filesystem::path& autogenLibrary,
                                   const std::vector<std::filesystem::path>& libraries, Messages& messages) {
     readAutogenLibrary(autogenLibrary, messages);
     for (const auto& library : libraries) {
-        readObjectLibrary(library);
+        if (!readObjectLibrary(library)) {
+            reportMissingLibrary(library, messages);
+        }
     }
 }
 

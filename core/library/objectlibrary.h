@@ -3,9 +3,9 @@
 // custom library written beside the tiles' XML objects files.
 #pragma once
 
+#include "core/library/libraryclass.h"
 #include "core/model/objectlist.h"
 #include "core/platform/messages.h"
-#include "core/library/libraryclass.h"
 
 #include <filesystem>
 #include <string>
@@ -19,12 +19,14 @@ class ObjectLibrary {
     // Replaces the whole class list (pseudo-classes too) by the classes of an autogen library.
     // -1 with a message when the file cannot be opened; the list then stays as it was.
     int readAutogenLibrary(const std::filesystem::path& path, Messages& messages);
-    // Appends one pseudo-class for the library file; a file that cannot be opened is ignored.
-    void readObjectLibrary(const std::filesystem::path& path);
+    // Appends one pseudo-class for the library file; a file that cannot be opened is ignored
+    // and gives false.
+    bool readObjectLibrary(const std::filesystem::path& path);
     // Writes the pseudo-class "XML Library: <libraryName>" to <xmlFolder>/<libraryName>.xml
     // when it exists; a failed write is skipped silently.
     void writeCustomLibrary(std::string_view libraryName, const std::filesystem::path& xmlFolder) const;
-    // The autogen library, then every added library in order.
+    // The autogen library, then every added library in order. Each library that cannot be
+    // opened is reported once, naming the file that was looked for.
     void loadLibraries(const std::filesystem::path& autogenLibrary,
                        const std::vector<std::filesystem::path>& libraries, Messages& messages);
     // On tile open: the custom library always belongs to the folder of the open tile.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/model/tilepoint.h"
+#include "core/model/xmlplacementtext.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,8 @@ struct AutogenObject {
     float altitude = 0.0f;
     bool altitudeIsAgl = false;
     std::string imageComplexity;
+    // XML objects read from a file: the text they were read with.
+    ReadPlacement readPlacement;
 
     friend bool operator==(const AutogenObject&, const AutogenObject&) = default;
 };

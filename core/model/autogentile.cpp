@@ -217,13 +217,30 @@ int AutogenTile::readTile(const std::filesystem::path& agnPath) {
     }
     const AgnReadResult result = readAgn(bytes, header());
     adopt(result.contents);
+    // The file comes first: with several tiles open one after another, the text alone would
+    // not say which of them is damaged.
     if (result.problem != AgnProblem::None)
-        messages_.show(agnProblemMessage(result.problem));
+        messages_.show(agnPath.string() + "\n" + std::string(agnProblemMessage(result.problem)));
     readCompanionFiles(agnPath);
     modified = false;
     hasFile = true;
     clearHistory();
     return 0;
+}
+
+int AutogenTile::openTile(const std::filesystem::path& agnPath) {
+    clearObjects();
+    ownXmlObjectsFiles_.clear();
+    const int status = readTile(agnPath);
+    if (status != 0)
+        readCompanionFiles(agnPath);
+    return status;
+}
+
+void AutogenTile::loadLibraries() {
+    const std::vector<std::filesystem::path> added(settings.xmlLibraries.begin(),
+                                                   settings.xmlLibraries.end());
+    libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_);
 }
 
 int AutogenTile::writeTile(const std::filesystem::path& agnPath) {
@@ -248,15 +265,27 @@ int AutogenTile::writeTile(const std::filesystem::path& agnPath) {
 void AutogenTile::readCompanionFiles(const std::filesystem::path& agnPath) {
     const std::string& location = settings.xmlObjects.location;
     libraries.refreshCustomLibrary(xmlFolderOf(agnPath, location));
-    readXmlObjects(*this, libraries, xmlObjectsPath(agnPath, location), tileEdgesOf(agnPath));
+    const std::filesystem::path xmlPath = xmlObjectsPath(agnPath, location);
+    if (readXmlObjects(*this, libraries, xmlPath, tileEdgesOf(agnPath)))
+        ownXmlObjectsFiles_.push_back(xmlPath);
     libraries.nameLibraryObjects(libObjects);
+}
+
+bool AutogenTile::ownsXmlObjectsFile(const std::filesystem::path& xmlPath) const {
+    return std::find(ownXmlObjectsFiles_.begin(), ownXmlObjectsFiles_.end(), xmlPath) !=
+           ownXmlObjectsFiles_.end();
 }
 
 // The custom library is written only once the XML objects file is safe.
 bool AutogenTile::writeCompanionFiles(const std::filesystem::path& agnPath) {
     const std::string& location = settings.xmlObjects.location;
-    if (writeXmlObjects(xmlObjects, xmlObjectsPath(agnPath, location), tileEdgesOf(agnPath), messages_) != 0)
+    const std::filesystem::path xmlPath = xmlObjectsPath(agnPath, location);
+    const WhenNoXmlObjects whenEmpty =
+        ownsXmlObjectsFile(xmlPath) ? WhenNoXmlObjects::DeleteFile : WhenNoXmlObjects::KeepFile;
+    if (writeXmlObjects(xmlObjects, xmlPath, tileEdgesOf(agnPath), messages_, whenEmpty) != 0)
         return false;
+    if (!xmlObjects.empty() && !ownsXmlObjectsFile(xmlPath))
+        ownXmlObjectsFiles_.push_back(xmlPath);
     libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(agnPath, location));
     return true;
 }

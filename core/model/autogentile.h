@@ -3,7 +3,7 @@
 // object clipboard.
 #pragma once
 
-#include "core/settings/placemarks.h"
+#include "core/library/objectlibrary.h"
 #include "core/model/agnfile.h"
 #include "core/model/autogenobject.h"
 #include "core/model/autogenparameters.h"
@@ -12,13 +12,14 @@
 #include "core/model/undohistory.h"
 #include "core/platform/messages.h"
 #include "core/settings/inifile.h"
+#include "core/settings/placemarks.h"
 #include "core/settings/settings.h"
 #include "core/settings/settingsfile.h"
-#include "core/library/objectlibrary.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace sylva {
 
@@ -92,13 +93,21 @@ class AutogenTile {
 
     // Appends the objects of a .agn file and its companion files to the lists (callers empty
     // them first unless they merge); reports a damaged file itself. 0 when the file could be
-    // opened, also when its reading stopped early; -1 when it could not be opened.
+    // opened, also when its reading stopped early; -1 when it could not be opened, and then
+    // nothing is read.
     int readTile(const std::filesystem::path& agnPath);
+    // Empties the lists and reads the tile of a .agn path: the .agn when it can be read, and
+    // the companion files whether or not it can, so a tile whose XML objects lie without an
+    // .agn keeps them. The result is readTile's.
+    int openTile(const std::filesystem::path& agnPath);
     // Saves the .agn file in place without ever leaving a half-written one, then its companion
     // files. 0 on success, -1 (reported) on failure.
     int writeTile(const std::filesystem::path& agnPath);
 
     Messages& messages() { return messages_; }
+
+    // The autogen library and the added libraries the settings name.
+    void loadLibraries();
 
     // Stores every setting, the autogen parameters and the placemarks in Sylva.ini. False when
     // the file could not be written or the tile has no settings file.
@@ -113,6 +122,10 @@ class AutogenTile {
     void readCompanionFiles(const std::filesystem::path& agnPath);
     bool writeCompanionFiles(const std::filesystem::path& agnPath);
 
+    // An XML objects file is deleted when the tile has no XML objects left only if it was read
+    // or written as this tile's: a save never deletes a file whose objects it did not hold.
+    bool ownsXmlObjectsFile(const std::filesystem::path& xmlPath) const;
+
     Snapshot snapshot() const;
     void restore(Snapshot snapshot);
 
@@ -121,6 +134,7 @@ class AutogenTile {
     std::optional<SettingsEnvironment> environment_;
     UndoHistory history_;
     ObjectClipboard clipboard_;
+    std::vector<std::filesystem::path> ownXmlObjectsFiles_;
 };
 
 } // namespace sylva

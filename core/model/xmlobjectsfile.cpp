@@ -13,7 +13,9 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace sylva {
 
@@ -33,19 +35,37 @@ TilePoint centreOf(const AutogenObject& object) {
     return {sum.x * 0.25f, sum.y * 0.25f};
 }
 
+// A field's text as read while the value it stands for is unchanged, else the value printed.
+std::string keptOrPrinted(const std::string* kept, bool unchanged, double value, int decimals) {
+    if (kept != nullptr && unchanged && !kept->empty())
+        return *kept;
+    return fixedDecimal(value, decimals);
+}
+
 std::string objectText(const AutogenObject& object, TileEdges edges) {
     const TilePoint centre = centreOf(object);
     const auto lon = static_cast<float>(edges.west + centre.x * longitudeSpan);
     const auto lat = static_cast<float>(edges.north - centre.y * latitudeSpan);
-    std::string text = "\t\n\t\t<!-- " + xmlCommentText(object.displayName) +
-                       " --> \n\t\t<SceneryObject lat='" + fixedDecimal(lat, 6) + "' lon='" +
-                       fixedDecimal(lon, 6) + "' alt='" + fixedDecimal(object.altitude, 0) + "' pitch='" +
-                       fixedDecimal(object.pitch, 0) + "' bank='0' heading='" +
-                       fixedDecimal(xmlObjectHeading(object), 6) + "' altitudeIsAgl='" +
-                       (object.altitudeIsAgl ? "TRUE" : "FALSE") + "' imageComplexity='" +
-                       xmlEscapedText(object.imageComplexity) + "'> \n\t\t\t<LibraryObject name='" +
-                       xmlEscapedText(object.key) + "' scale='" + fixedDecimal(object.scale, 6) +
-                       "' /> \n\t\t</SceneryObject> \n\t\t";
+    const XmlPlacementText* read = object.readPlacement.get();
+    const bool inPlace = read != nullptr && read->corners == object.corners;
+    const auto kept = [read](const std::string XmlPlacementText::*field) {
+        return read != nullptr ? &(read->*field) : nullptr;
+    };
+    const bool sameAltitude = read != nullptr && read->altitudeValue == object.altitude;
+    const bool samePitch = read != nullptr && read->pitchValue == object.pitch;
+    const bool sameScale = read != nullptr && read->scaleValue == object.scale;
+    std::string text =
+        "\t\n\t\t<!-- " + xmlCommentText(object.displayName) + " --> \n\t\t<SceneryObject lat='" +
+        keptOrPrinted(kept(&XmlPlacementText::latitude), inPlace, lat, 6) + "' lon='" +
+        keptOrPrinted(kept(&XmlPlacementText::longitude), inPlace, lon, 6) + "' alt='" +
+        keptOrPrinted(kept(&XmlPlacementText::altitude), sameAltitude, object.altitude, 0) + "' pitch='" +
+        keptOrPrinted(kept(&XmlPlacementText::pitch), samePitch, object.pitch, 0) + "' bank='0' heading='" +
+        keptOrPrinted(kept(&XmlPlacementText::heading), inPlace, xmlObjectHeading(object), 6) +
+        "' altitudeIsAgl='" + (object.altitudeIsAgl ? "TRUE" : "FALSE") + "' imageComplexity='" +
+        xmlEscapedText(object.imageComplexity) + "'> \n\t\t\t<LibraryObject name='" +
+        xmlEscapedText(object.key) + "' scale='" +
+        keptOrPrinted(kept(&XmlPlacementText::scale), sameScale, object.scale, 6) +
+        "' /> \n\t\t</SceneryObject> \n\t\t";
     return text;
 }
 
@@ -89,6 +109,34 @@ float attributeNumber(const XmlNode& node, std::string_view name) {
     return static_cast<float>(readDecimal(node.attributeValue(name).value_or("")));
 }
 
+// Only a plain decimal number is worth keeping: anything else is printed afresh from its value,
+// so a kept text can never change what the written file says beyond that number.
+std::string plainNumber(std::optional<std::string> text) {
+    constexpr std::size_t longestKept = 40;
+    if (!text || text->empty() || text->size() > longestKept)
+        return {};
+    const bool plain = std::all_of(text->begin(), text->end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == '+' ||
+               c == 'e';
+    });
+    return plain ? std::move(*text) : std::string();
+}
+
+XmlPlacementText placementAsRead(const XmlNode& element, const AutogenObject& object) {
+    XmlPlacementText text;
+    text.corners = object.corners;
+    text.altitudeValue = object.altitude;
+    text.pitchValue = object.pitch;
+    text.scaleValue = object.scale;
+    text.latitude = plainNumber(element.attributeValue("lat"));
+    text.longitude = plainNumber(element.attributeValue("lon"));
+    text.heading = plainNumber(element.attributeValue("heading"));
+    text.altitude = plainNumber(element.attributeValue("alt"));
+    text.pitch = plainNumber(element.attributeValue("pitch"));
+    text.scale = plainNumber(element.childAttributeValue("libraryobject", "scale"));
+    return text;
+}
+
 AutogenObject sceneryObject(const XmlNode& element, const ObjectLibrary& library, TileEdges edges) {
     const std::string name = upperCase(element.childAttributeValue("libraryobject", "name").value_or(""));
     const auto scale =
@@ -114,6 +162,7 @@ AutogenObject sceneryObject(const XmlNode& element, const ObjectLibrary& library
     object.altitudeIsAgl = element.attributeValue("altitudeisagl").value_or("") == "true";
     object.imageComplexity = upperCase(element.attributeValue("imagecomplexity").value_or(""));
     object.selected = 0;
+    object.readPlacement = ReadPlacement(placementAsRead(element, object));
     return object;
 }
 
@@ -178,7 +227,8 @@ std::string xmlObjectsText(const ObjectList& xmlObjects, TileEdges edges) {
 ObjectList parseXmlObjects(std::string_view text, const ObjectLibrary& library, TileEdges edges) {
     const std::string wrapped = lowerCase("<FSData>" + std::string(text) + "</FSData>");
     XmlNode root;
-    root.load(wrapped);
+    // The file is read leniently: the objects before a fault in it are kept.
+    static_cast<void>(root.load(wrapped));
     ObjectList objects;
     for (const auto& child : root.children()) {
         if (child->kind == XmlNodeKind::Element && child->name == "sceneryobject") {
@@ -189,10 +239,12 @@ ObjectList parseXmlObjects(std::string_view text, const ObjectLibrary& library, 
 }
 
 int writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& xmlPath, TileEdges edges,
-                    Messages& messages) {
+                    Messages& messages, WhenNoXmlObjects whenEmpty) {
     std::error_code ignored;
     if (xmlObjects.empty()) {
-        std::filesystem::remove(xmlPath, ignored);
+        if (whenEmpty == WhenNoXmlObjects::DeleteFile) {
+            std::filesystem::remove(xmlPath, ignored);
+        }
         return 0;
     }
     std::filesystem::create_directories(xmlPath.parent_path(), ignored);
@@ -203,15 +255,16 @@ int writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& x
     return 0;
 }
 
-void readXmlObjects(AutogenTile& tile, const ObjectLibrary& library, const std::filesystem::path& xmlPath,
+bool readXmlObjects(AutogenTile& tile, const ObjectLibrary& library, const std::filesystem::path& xmlPath,
                     TileEdges edges) {
     std::string text;
     if (!readWholeFile(xmlPath, text)) {
-        return;
+        return false;
     }
     for (AutogenObject& object : parseXmlObjects(text, library, edges)) {
         tile.addXmlObject(std::move(object));
     }
+    return true;
 }
 
 } // namespace sylva

@@ -2,10 +2,10 @@
 // notation, one SceneryObject per XML object, placed by latitude, longitude and heading.
 #pragma once
 
+#include "core/library/objectlibrary.h"
 #include "core/model/autogentile.h"
 #include "core/model/objectlist.h"
 #include "core/platform/messages.h"
-#include "core/library/objectlibrary.h"
 
 #include <filesystem>
 #include <string>
@@ -36,11 +36,16 @@ std::string xmlObjectsText(const ObjectList& xmlObjects, TileEdges edges);
 // The objects a file's text describes, sized from the library; objects off the tile included.
 ObjectList parseXmlObjects(std::string_view text, const ObjectLibrary& library, TileEdges edges);
 
-// Writes the file, or deletes it when there are no XML objects. 0, or -1 with a message.
+// What a save does with the file of a tile that has no XML objects.
+enum class WhenNoXmlObjects { DeleteFile, KeepFile };
+
+// Writes the file, or deletes it (when asked to) if there are no XML objects. 0, or -1 with a
+// message.
 int writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& xmlPath, TileEdges edges,
-                    Messages& messages);
-// Adds the file's objects that touch the tile; a missing file means no XML objects.
-void readXmlObjects(AutogenTile& tile, const ObjectLibrary& library, const std::filesystem::path& xmlPath,
+                    Messages& messages, WhenNoXmlObjects whenEmpty = WhenNoXmlObjects::DeleteFile);
+// Adds the file's objects that touch the tile; a missing file means no XML objects. True when
+// the file was read.
+bool readXmlObjects(AutogenTile& tile, const ObjectLibrary& library, const std::filesystem::path& xmlPath,
                     TileEdges edges);
 
 } // namespace sylva

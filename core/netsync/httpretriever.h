@@ -28,14 +28,14 @@ class HttpRetriever final : public Retriever {
     bool lastAnswerCut() const override { return lastAnswerCut_; }
     void setCancelFlag(const std::atomic<bool>* flag) override { cancel_ = flag; }
     void setLatestFinish(std::chrono::steady_clock::time_point latest) override { latestFinish_ = latest; }
+    // See timeAllowed.
+    void setRequestTimeout(std::chrono::seconds timeout) override { requestTimeout_ = timeout; }
 
     // Trusts the certificate authorities of this PEM file as well as the system's, for
     // self-hosted servers.
     void trustCaFile(std::string path) { caFile_ = std::move(path); }
     // How long to wait for a connection, and for a stalled answer to move again.
     void setTimeouts(long connectSeconds, long stallSeconds);
-    // The time any request may take before the bytes it moves are counted (see timeAllowed).
-    void setRequestTimeout(std::chrono::seconds timeout) { requestTimeout_ = timeout; }
 
     // A request that moves bytes at less than this rate on average, once its base time is used
     // up, has stalled however steadily it trickles.

@@ -42,7 +42,6 @@ int runNetsyncBatch(const NetsyncConfig& config, std::ostream& out, Messages& me
     HttpRetriever retriever;
     if (!config.extraCaFile.empty())
         retriever.trustCaFile(config.extraCaFile);
-    retriever.setRequestTimeout(config.requestTimeout);
     return runNetsyncBatch(config, retriever, out, messages);
 }
 

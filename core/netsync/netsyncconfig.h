@@ -1,6 +1,8 @@
-// The settings a sync works with (NetSync.Name, NetSync.Pass, NetSync.Script, NetSync.Dir and
-// XMLObjects.Location), copied when a sync starts.
+// The settings a sync works with (NetSync.Name, NetSync.Pass, NetSync.Script, NetSync.Dir,
+// NetSync.Timeout, NetSync.RunTimeout and XMLObjects.Location), copied when a sync starts.
 #pragma once
+
+#include "core/settings/settings.h"
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +20,7 @@ struct NetsyncConfig {
     // the system's store only.
     std::string extraCaFile;
     // NetSync.Timeout: the time any request may take before the bytes it moves are counted.
+    // The engine hands it to its retriever.
     std::chrono::seconds requestTimeout{60};
     // NetSync.RunTimeout: the time a whole batch run may take.
     std::chrono::seconds runTimeout{3600};
@@ -28,5 +31,10 @@ struct NetsyncConfig {
         return std::filesystem::path(localDirectory) / ".." / xmlLocation;
     }
 };
+
+// The sync settings of `settings`, with times of at least one second (a hand-edited zero would
+// fail every request before it starts), and the extra certificate authorities of the
+// environment variable SYLVA_NETSYNC_CA_FILE.
+NetsyncConfig netsyncConfigFrom(const Settings& settings);
 
 } // namespace sylva

@@ -28,6 +28,8 @@ class Retriever {
     virtual bool lastAnswerCut() const = 0;
     // While the flag is set, a running request gives up as soon as it can, and new ones fail.
     virtual void setCancelFlag(const std::atomic<bool>* flag) = 0;
+    // The time any request may take before the bytes it moves buy it more.
+    virtual void setRequestTimeout(std::chrono::seconds timeout) = 0;
     // A request still running at this moment gives up then, and later ones fail at once.
     virtual void setLatestFinish(std::chrono::steady_clock::time_point latest) = 0;
 };

@@ -38,8 +38,10 @@ SyncEngine::~SyncEngine() {
 }
 
 void SyncEngine::setConfig(NetsyncConfig config) {
-    if (!running())
-        config_ = std::move(config);
+    if (running())
+        return;
+    config_ = std::move(config);
+    retriever_.setRequestTimeout(config_.requestTimeout);
 }
 
 bool SyncEngine::running() const {
@@ -204,12 +206,17 @@ void SyncEngine::runCheck() {
         failList(failureReason(list));
         return;
     }
-    bool isList = false;
+    // The rows after a zero byte never reach the parser, and their tiles would count as new here.
+    if (retriever_.lastAnswerCut()) {
+        failList("a zero byte cuts the answer short");
+        return;
+    }
+    SyncListStatus parsed;
     {
         std::lock_guard lock(rowsMutex_);
-        isList = parseSyncList(*list, rows_, log_);
+        parsed = parseSyncList(*list, rows_, log_);
     }
-    if (!isList) {
+    if (parsed.problem == SyncListProblem::NotAList) {
         failList("the answer holds no line of the list");
         return;
     }
@@ -318,8 +325,10 @@ bool SyncEngine::downloadFile(const SyncEntry& row, const std::string& fileName,
         log_.append(">> !! Could not open file '" + path.string() + "' for writing !!");
         return false;
     }
+    // A file system may keep a nearby time instead without a word (ext4 stops in 2446); the next
+    // check would then find the server's copy newer again, so that is said too.
     std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(row.timestamp);
-    if (!time || setLastWriteTimeUtc(path, *time))
+    if (!time || setLastWriteTimeUtc(path, *time) || lastWriteTimeUtc(path) != time)
         log_.append(">> !! Could not set the time '" + row.timestamp + "' of file '" + path.string() +
                     "' !!");
     return true;

@@ -35,7 +35,7 @@ bool onlyWhiteSpace(std::string_view text) {
 
 } // namespace
 
-bool parseSyncList(std::string_view text, SyncList& rows, SyncLog& log) {
+SyncListStatus parseSyncList(std::string_view text, SyncList& rows, SyncLog& log) {
     const std::size_t rowsBefore = rows.size();
     std::size_t start = 0;
     for (;;) {
@@ -57,7 +57,9 @@ bool parseSyncList(std::string_view text, SyncList& rows, SyncLog& log) {
     std::string_view rest = text.substr(start);
     if (!onlyWhiteSpace(rest))
         log.append(">> !! The list ends here: " + std::to_string(rest.size()) + " bytes after it ignored !!");
-    return rows.size() > rowsBefore || onlyWhiteSpace(text);
+    if (rows.size() > rowsBefore || onlyWhiteSpace(text))
+        return {};
+    return SyncListStatus::failure(SyncListProblem::NotAList);
 }
 
 } // namespace sylva

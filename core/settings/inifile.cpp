@@ -138,19 +138,19 @@ int IniSection::appendKey(std::string key) {
     return index;
 }
 
-bool IniFile::readFile() {
+IniStatus IniFile::readFile() {
     std::error_code error;
     auto status = std::filesystem::status(path_, error);
     if (error || !std::filesystem::exists(status))
-        return false;
+        return IniStatus::failure(IniProblem::Missing);
     std::string bytes;
     // Only a plain file is read: a folder or a pipe of that name is no settings file.
     if (!std::filesystem::is_regular_file(status) || !readWholeFile(path_, bytes)) {
         lastError_ = openError;
-        return false;
+        return IniStatus::failure(IniProblem::Unreadable);
     }
     readBytes(bytes);
-    return true;
+    return {};
 }
 
 void IniFile::readBytes(std::string_view bytes) {
@@ -202,8 +202,10 @@ std::string IniFile::toBytes() const {
     return bytes;
 }
 
-bool IniFile::writeFile() {
-    return writeFileAtomically(path_, toBytes()).ok;
+IniStatus IniFile::writeFile() {
+    if (!writeFileAtomically(path_, toBytes()).ok)
+        return IniStatus::failure(IniProblem::Unwritable);
+    return {};
 }
 
 int IniFile::findSection(const std::string& section) const {

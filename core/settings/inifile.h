@@ -2,6 +2,8 @@
 // The whole file is read once, queried and changed in memory, and written back whole.
 #pragma once
 
+#include "core/platform/result.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,9 @@
 #include <vector>
 
 namespace sylva {
+
+enum class IniProblem { None, Missing, Unreadable, Unwritable };
+using IniStatus = Status<IniProblem>;
 
 // One section: its name and two parallel lists of equal length, in order of creation.
 class IniSection {
@@ -40,13 +45,13 @@ class IniFile {
     void setPath(std::filesystem::path path) { path_ = std::move(path); }
     const std::filesystem::path& path() const { return path_; }
 
-    // Adds the file's sections and entries to the store. False when the file does not exist
-    // (lastError untouched) or cannot be read ("Unable to open ini file.").
-    bool readFile();
+    // Adds the file's sections and entries to the store. Missing when the file does not exist
+    // (lastError untouched), Unreadable when it cannot be read ("Unable to open ini file.").
+    IniStatus readFile();
     // Adds the sections and entries of file bytes to the store, as readFile does.
     void readBytes(std::string_view bytes);
-    // Replaces the file with the whole store; false when nothing could be written.
-    bool writeFile();
+    // Replaces the file with the whole store; Unwritable when nothing could be written.
+    IniStatus writeFile();
     // The file bytes the store writes.
     std::string toBytes() const;
 

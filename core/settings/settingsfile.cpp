@@ -303,19 +303,20 @@ void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameter
     settings.sceneryTextures = folders.textures;
     ini.setPath(settingsFilePath(environment));
 
-    bool read = ini.readFile();
-    if (read) {
-        SecretStore secrets(environment.secretKeyFile);
-        Loader loader(ini, secrets);
-        visitSettings(loader, settings, parameters, folders);
-        placemarks.read(ini);
-    }
-    // Writing an empty store over a file that exists but could not be read would wipe it.
+    // Writing an empty store over a file that exists but could not be read would wipe it. A
+    // missing file is read as an empty one, so the first run already writes every default and
+    // never leaves an empty file behind.
     std::error_code error;
-    bool missing =
+    const bool missing =
         std::filesystem::symlink_status(ini.path(), error).type() == std::filesystem::file_type::not_found;
-    if (read || missing)
-        ini.writeFile();
+    if (!ini.readFile().ok() && !missing)
+        return;
+    SecretStore secrets(environment.secretKeyFile);
+    Loader loader(ini, secrets);
+    visitSettings(loader, settings, parameters, folders);
+    placemarks.read(ini);
+    // A folder the user may not write keeps its file as it is; the settings read still apply.
+    static_cast<void>(ini.writeFile());
 }
 
 bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameters& parameters,
@@ -324,7 +325,7 @@ bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameter
     Saver saver(ini, secrets);
     visitSettings(saver, settings, parameters, FolderDefaults(settings.simulatorFolder));
     placemarks.write(ini);
-    return ini.writeFile();
+    return ini.writeFile().ok();
 }
 
 } // namespace sylva

@@ -159,7 +159,7 @@ class BmpReader {
         : file_(file), header_(header), width_(static_cast<std::int32_t>(header.width)),
           height_(static_cast<std::int32_t>(std::abs(header.height))) {}
 
-    std::string decode(std::size_t pixelOffset) {
+    PictureProblem decode(std::size_t pixelOffset) {
         const std::span<const std::uint8_t> data = file_.subspan(pixelOffset);
         if (header_.compression == rle8 || header_.compression == rle4) {
             return decodeRle(data);
@@ -191,7 +191,7 @@ class BmpReader {
         return static_cast<std::int32_t>(header_.height < 0 ? storedRow : height_ - 1 - storedRow);
     }
 
-    std::string decodeRows(std::span<const std::uint8_t> data) {
+    PictureProblem decodeRows(std::span<const std::uint8_t> data) {
         const std::uint64_t stride = rowStride(header_);
         for (std::int32_t stored = 0; stored < height_; ++stored) {
             const std::span<const std::uint8_t> row = data.subspan(stored * stride, stride);
@@ -232,8 +232,8 @@ class BmpReader {
 
     // A few bytes of run-length data can claim a picture of any size, so the whole stream is
     // checked before the picture is filled.
-    std::string decodeRle(std::span<const std::uint8_t> data) {
-        if (std::string problem = walkRle(data); !problem.empty()) {
+    PictureProblem decodeRle(std::span<const std::uint8_t> data) {
+        if (PictureProblem problem = walkRle(data); problem != PictureProblem::None) {
             return problem;
         }
         picture_.emplace(width_, height_);
@@ -242,7 +242,7 @@ class BmpReader {
 
     // Run-length data runs bottom-up; a run or a jump that leaves the picture, or data that
     // ends before the end-of-picture code, is refused.
-    std::string walkRle(std::span<const std::uint8_t> data) {
+    PictureProblem walkRle(std::span<const std::uint8_t> data) {
         const bool nibbles = header_.compression == rle4;
         const std::int64_t width = width_;
         const std::int64_t height = height_;
@@ -254,14 +254,14 @@ class BmpReader {
         };
         while (true) {
             if (data.size() - at < 2) {
-                return "truncated pixel data";
+                return PictureProblem::TruncatedPixels;
             }
             const std::uint8_t count = data[at];
             const std::uint8_t code = data[at + 1];
             at += 2;
             if (count > 0) {
                 if (y >= height || x + count > width) {
-                    return "run outside the picture";
+                    return PictureProblem::RunOutsidePicture;
                 }
                 for (std::int64_t i = 0; i < count; ++i, ++x) {
                     setIndexed(static_cast<std::int32_t>(x), rowFromTop(y), indexAt(code, i));
@@ -273,22 +273,22 @@ class BmpReader {
                 return {};
             } else if (code == 2) {
                 if (data.size() - at < 2) {
-                    return "truncated pixel data";
+                    return PictureProblem::TruncatedPixels;
                 }
                 x += data[at];
                 y += data[at + 1];
                 at += 2;
                 if (x > width || y > height) {
-                    return "run outside the picture";
+                    return PictureProblem::RunOutsidePicture;
                 }
             } else {
                 const std::size_t bytes = nibbles ? (code + 1) / 2 : code;
                 const std::size_t padded = bytes + bytes % 2;
                 if (data.size() - at < padded) {
-                    return "truncated pixel data";
+                    return PictureProblem::TruncatedPixels;
                 }
                 if (y >= height || x + code > width) {
-                    return "run outside the picture";
+                    return PictureProblem::RunOutsidePicture;
                 }
                 for (std::int64_t i = 0; i < code; ++i, ++x) {
                     const std::uint8_t byte = data[at + (nibbles ? i / 2 : i)];
@@ -306,12 +306,12 @@ class BmpReader {
     std::optional<Dib24Writer> picture_;
 };
 
-std::string checkFormat(const BmpHeader& header) {
+PictureProblem checkFormat(const BmpHeader& header) {
     if (header.width <= 0 || header.height == 0) {
-        return "picture without pixels";
+        return PictureProblem::NoPixels;
     }
     if (header.width > maxPictureSide || std::abs(header.height) > maxPictureSide) {
-        return "picture too large";
+        return PictureProblem::TooLarge;
     }
     if (dxtFormat(header.compression)) {
         return {};
@@ -320,37 +320,37 @@ std::string checkFormat(const BmpHeader& header) {
     switch (header.compression) {
     case uncompressed:
         return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32
-                   ? std::string()
-                   : "unsupported bit count";
+                   ? PictureProblem::None
+                   : PictureProblem::UnsupportedBitCount;
     case rle8:
     case rle4:
         if (bits != (header.compression == rle8 ? 8 : 4)) {
-            return "unsupported bit count";
+            return PictureProblem::UnsupportedBitCount;
         }
-        return header.height < 0 ? "run-length picture stored top-down" : std::string();
+        return header.height < 0 ? PictureProblem::TopDownRunLength : PictureProblem::None;
     case bitFields:
     case alphaBitFields:
-        return bits == 16 || bits == 32 ? std::string() : "unsupported bit count";
+        return bits == 16 || bits == 32 ? PictureProblem::None : PictureProblem::UnsupportedBitCount;
     default:
-        return "unsupported compression";
+        return PictureProblem::UnsupportedCompression;
     }
 }
 
 } // namespace
 
-DecodedPicture decodeBmp(std::span<const std::uint8_t> file) {
+PictureResult decodeBmp(std::span<const std::uint8_t> file) {
     const std::optional<BmpHeader> header = readHeader(file);
     if (!header) {
-        return decodedFailure("truncated header");
+        return PictureResult::failure(PictureProblem::TruncatedHeader);
     }
-    if (std::string problem = checkFormat(*header); !problem.empty()) {
-        return decodedFailure(std::move(problem));
+    if (PictureProblem problem = checkFormat(*header); problem != PictureProblem::None) {
+        return PictureResult::failure(problem);
     }
     std::optional<Masks> masks;
     if (header->bitCount >= 16 && !dxtFormat(header->compression)) {
         masks = readMasks(file, *header);
         if (!masks) {
-            return decodedFailure("truncated colour masks");
+            return PictureResult::failure(PictureProblem::TruncatedMasks);
         }
     }
     // The colour table follows the header and any masks stored after it.
@@ -363,16 +363,16 @@ DecodedPicture decodeBmp(std::span<const std::uint8_t> file) {
     }
     const std::size_t entryBytes = header->headerSize == coreHeaderSize ? 3 : 4;
     if (paletteStart > file.size() || (file.size() - paletteStart) / entryBytes < entries) {
-        return decodedFailure("palette longer than the file");
+        return PictureResult::failure(PictureProblem::PaletteBeyondFile);
     }
     const std::uint32_t declaredOffset = readLe32(file, 10);
     const std::size_t pixelOffset =
         declaredOffset != 0 ? declaredOffset : paletteStart + entries * entryBytes;
     if (pixelOffset > file.size()) {
-        return decodedFailure("pixel data outside the file");
+        return PictureResult::failure(PictureProblem::PixelsOutsideFile);
     }
     if (!pixelDataComplete(*header, file.size() - pixelOffset)) {
-        return decodedFailure("truncated pixel data");
+        return PictureResult::failure(PictureProblem::TruncatedPixels);
     }
     BmpReader reader(file, *header);
     if (masks) {
@@ -382,14 +382,14 @@ DecodedPicture decodeBmp(std::span<const std::uint8_t> file) {
         const std::size_t at = paletteStart + i * entryBytes;
         reader.palette.push_back(Rgb{file[at + 2], file[at + 1], file[at]});
     }
-    if (std::string problem = reader.decode(pixelOffset); !problem.empty()) {
-        return decodedFailure(std::move(problem));
+    if (PictureProblem problem = reader.decode(pixelOffset); problem != PictureProblem::None) {
+        return PictureResult::failure(problem);
     }
     DecodedPicture picture;
     picture.width = reader.picture().width();
     picture.height = reader.picture().height();
     picture.dib = reader.picture().take();
-    return picture;
+    return {std::move(picture)};
 }
 
 } // namespace sylva

@@ -8,6 +8,6 @@
 
 namespace sylva {
 
-DecodedPicture decodeBmp(std::span<const std::uint8_t> file);
+PictureResult decodeBmp(std::span<const std::uint8_t> file);
 
 } // namespace sylva

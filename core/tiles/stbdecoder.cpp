@@ -100,27 +100,27 @@ bool dataCanHoldPixels(std::span<const std::uint8_t> bytes, int width, int heigh
 
 } // namespace
 
-DecodedPicture decodeWithStb(std::span<const std::uint8_t> bytes) {
+PictureResult decodeWithStb(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        return decodedFailure("unknown picture format");
+        return PictureResult::failure(PictureProblem::UnknownFormat);
     }
     const int length = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
     int channels = 0;
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-        return decodedFailure("unknown picture format");
+        return PictureResult::failure(PictureProblem::UnknownFormat);
     }
     if (width <= 0 || height <= 0 || width > maxPictureSide || height > maxPictureSide) {
-        return decodedFailure("picture too large");
+        return PictureResult::failure(PictureProblem::TooLarge);
     }
     if (!dataCanHoldPixels(bytes, width, height)) {
-        return decodedFailure("truncated pixel data");
+        return PictureResult::failure(PictureProblem::TruncatedPixels);
     }
     const std::unique_ptr<stbi_uc, StbFree> rgb(
         stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 3));
     if (!rgb || width <= 0 || height <= 0 || width > maxPictureSide || height > maxPictureSide) {
-        return decodedFailure("corrupt picture data");
+        return PictureResult::failure(PictureProblem::CorruptData);
     }
     Dib24Writer writer(width, height);
     const stbi_uc* source = rgb.get();
@@ -133,7 +133,7 @@ DecodedPicture decodeWithStb(std::span<const std::uint8_t> bytes) {
     picture.width = width;
     picture.height = height;
     picture.dib = writer.take();
-    return picture;
+    return {std::move(picture)};
 }
 
 } // namespace sylva

@@ -5,6 +5,6 @@
 
 namespace sylva {
 
-DecodedPicture decodeWithStb(std::span<const std::uint8_t> bytes);
+PictureResult decodeWithStb(std::span<const std::uint8_t> bytes);
 
 } // namespace sylva

@@ -62,13 +62,17 @@ void RotatePreview::restore() {
 
 void RotatePreview::applyRotation(const RotateChoices& choices) {
     restore();
+    turnObjects(tile_, choices);
+}
+
+void turnObjects(AutogenTile& tile, const RotateChoices& choices) {
     const struct {
         bool chosen;
         ObjectList& list;
-    } kinds[] = {{choices.houses, tile_.houses},
-                 {choices.rowHouses, tile_.rowHouses},
-                 {choices.libObjects, tile_.libObjects},
-                 {choices.xmlObjects, tile_.xmlObjects}};
+    } kinds[] = {{choices.houses, tile.houses},
+                 {choices.rowHouses, tile.rowHouses},
+                 {choices.libObjects, tile.libObjects},
+                 {choices.xmlObjects, tile.xmlObjects}};
     for (const auto& kind : kinds) {
         if (kind.chosen) {
             rotateChosen(kind.list, choices);

@@ -21,6 +21,10 @@ struct RotateChoices {
     bool xmlObjects = true;
 };
 
+// Turns the chosen objects of the chosen kinds as they are now, in the order houses, row houses,
+// library objects, XML objects.
+void turnObjects(AutogenTile& tile, const RotateChoices& choices);
+
 // Keeps the four turnable lists as they were when the tool opened, so every preview starts from
 // them and rotations never add up.
 class RotatePreview {

@@ -143,7 +143,11 @@ void EditCommands::optimiseVegetation() {
         return;
     }
     tile_.pushUndo();
-    optimiseVegAreas(tile_);
+    if (opener_ != nullptr && opensSheetFirst(tile_.settings, ToolSheet::VegOptimisation)) {
+        opener_->openToolSheet(ToolSheet::VegOptimisation, {});
+    } else {
+        optimiseVegAreas(tile_);
+    }
 }
 
 void EditCommands::detectForests() {
@@ -151,7 +155,11 @@ void EditCommands::detectForests() {
         return;
     }
     tile_.pushUndo();
-    sylva::detectForests(tile_, bitmap_);
+    if (opener_ != nullptr && opensSheetFirst(tile_.settings, ToolSheet::ForestDetection)) {
+        opener_->openToolSheet(ToolSheet::ForestDetection, {});
+    } else {
+        sylva::detectForests(tile_, bitmap_);
+    }
 }
 
 } // namespace sylva

@@ -5,6 +5,7 @@
 
 #include "core/model/autogentile.h"
 #include "core/tiles/tilebitmap.h"
+#include "core/view/toolsheets.h"
 #include "core/view/viewgeometry.h"
 #include "core/view/viewhost.h"
 
@@ -44,6 +45,9 @@ class EditCommands {
     // The bitmap is the one on show, read by forest detection.
     EditCommands(AutogenTile& tile, ViewGeometry& geometry, ViewHost& host, const TileBitmap& bitmap);
 
+    // The window that opens the tools' sheets; without one every tool runs at once.
+    void setSheetOpener(ToolSheetOpener* opener) { opener_ = opener; }
+
     bool isEnabled(EditCommand command, bool tileNameSet) const;
     // Runs the command when it is enabled; returns whether it ran.
     bool run(EditCommand command, bool tileNameSet);
@@ -58,6 +62,7 @@ class EditCommands {
     ViewGeometry& geometry_;
     ViewHost& host_;
     const TileBitmap& bitmap_;
+    ToolSheetOpener* opener_ = nullptr;
 };
 
 } // namespace sylva

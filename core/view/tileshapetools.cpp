@@ -56,19 +56,32 @@ PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
     return placement;
 }
 
-void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> points) {
+LineObjectFields TileShapeTools::lineFields() const {
     LineObjectFields fields;
     fields.scale = xmlParameters_.scale;
     fields.pitch = xmlParameters_.pitch;
     fields.altitude = xmlParameters_.altitude;
     fields.altitudeIsAgl = xmlParameters_.altitudeIsAgl;
     fields.imageComplexity = xmlParameters_.complexity;
+    return fields;
+}
+
+void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> points) {
+    const std::optional<ToolSheet> sheet = lineSheetFor(kind);
+    if (opener_ != nullptr && sheet && opensSheetFirst(tile_.settings, *sheet)) {
+        opener_->openToolSheet(*sheet, points);
+        return;
+    }
     ObjectLineValues stored;
     stored.length = -1.0f;
-    placeObjectLine(tile_, kind, points, fields, stored, chosenClass());
+    placeObjectLine(tile_, kind, points, lineFields(), stored, chosenClass());
 }
 
 void TileShapeTools::completePolygon(std::span<const TilePoint> polygon) {
+    if (opener_ != nullptr && opensSheetFirst(tile_.settings, ToolSheet::PolygonTrees)) {
+        opener_->openToolSheet(ToolSheet::PolygonTrees, polygon);
+        return;
+    }
     placePolygonTrees(tile_, polygon, polygonTreeValues(tile_.settings.polyTree, 0.0f, 0.0f));
 }
 

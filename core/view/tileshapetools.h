@@ -4,10 +4,11 @@
 #pragma once
 
 #include "core/generators/objectline.h"
-#include "core/model/autogentile.h"
-#include "core/view/shapetools.h"
 #include "core/library/objectlibrary.h"
 #include "core/library/xmlobjectparams.h"
+#include "core/model/autogentile.h"
+#include "core/view/shapetools.h"
+#include "core/view/toolsheets.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +26,13 @@ class TileShapeTools final : public ShapeTools {
     // The parameters belong to the document; new XML objects take them as they are at placing.
     TileShapeTools(AutogenTile& tile, const ObjectLibrary& library, const XmlObjectParams& xmlParameters);
 
+    // The window that opens the line and polygon sheets; without one the generators run at once
+    // with the stored settings.
+    void setSheetOpener(ToolSheetOpener* opener) { opener_ = opener; }
+
     PlacementTemplate placementFor(DrawMode mode) override;
+    // The current XML object parameters as the objects of a line carry them, without a key.
+    LineObjectFields lineFields() const;
     void completeLine(ObjectKind kind, std::span<const TilePoint> points) override;
     void completePolygon(std::span<const TilePoint> polygon) override;
 
@@ -38,6 +45,7 @@ class TileShapeTools final : public ShapeTools {
     AutogenTile& tile_;
     const ObjectLibrary& library_;
     const XmlObjectParams& xmlParameters_;
+    ToolSheetOpener* opener_ = nullptr;
 };
 
 } // namespace sylva

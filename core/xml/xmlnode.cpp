@@ -27,11 +27,11 @@ void XmlNode::clear() {
     attributes_.clear();
 }
 
-std::optional<std::size_t> XmlNode::load(std::string_view text, XmlParseSettings& settings) {
+XmlLoad XmlNode::load(std::string_view text, XmlParseSettings& settings) {
     return readXmlElement(*this, text, settings);
 }
 
-std::optional<std::size_t> XmlNode::load(std::string_view text) {
+XmlLoad XmlNode::load(std::string_view text) {
     XmlParseSettings settings;
     return load(text, settings);
 }

@@ -30,10 +30,11 @@ class XmlNode {
     ~XmlNode();
 
     // Parses the first element of `text` (which ends at its first zero byte) into this node.
-    // Returns the position just after that element, or nothing on failure; the tree built up
-    // to a failure stays, and the first error is in `settings.error`.
-    std::optional<std::size_t> load(std::string_view text, XmlParseSettings& settings);
-    std::optional<std::size_t> load(std::string_view text);
+    // Returns the position just after that element, or this load's problem; the tree built up
+    // to a failure stays, and the first error of all loads with these settings is in
+    // `settings.error`.
+    XmlLoad load(std::string_view text, XmlParseSettings& settings);
+    XmlLoad load(std::string_view text);
 
     // Destroys all children and attributes; name and value stay.
     void clear();

@@ -2,12 +2,27 @@
 // stray closing tags) and the first problem it met, and the options of the text query.
 #pragma once
 
+#include "core/platform/result.h"
 #include "core/xml/xmlentitytable.h"
 
 #include <cstddef>
 #include <string>
 
 namespace sylva {
+
+// Why one load failed. The first four are the codes of the error record.
+enum class XmlProblem {
+    None = 0,
+    ElementNotClosed = 1,
+    ClosingTagMissing = 2,
+    NotWellFormed = 3,
+    AttributeError = 4,
+    // The text holds no element at all.
+    NoElement = 5,
+};
+
+// The position just after the element read, or the problem that ended the reading.
+using XmlLoad = Result<std::size_t, XmlProblem>;
 
 struct XmlParseError {
     bool occurred = false; // set once: later errors never overwrite the first

@@ -47,6 +47,8 @@ class Reader {
         : text_(text.substr(0, text.find('\0'))), settings_(settings) {}
 
     std::optional<std::size_t> run(XmlNode& root);
+    // The problem that made run return nothing.
+    XmlProblem problem() const { return problem_ == XmlProblem::None ? XmlProblem::NoElement : problem_; }
 
   private:
     struct Frame {
@@ -69,10 +71,18 @@ class Reader {
     std::optional<std::size_t> readAttributes(XmlNode& node, std::size_t position);
     bool closeFrame(std::vector<Frame>& stack) const;
     void unwind(std::vector<Frame>& stack) const;
+    void fail(std::size_t position, XmlProblem problem, std::string message);
 
     std::string_view text_;
     XmlParseSettings& settings_;
+    XmlProblem problem_ = XmlProblem::None;
 };
+
+// The settings keep only the first error of all loads; the problem is this load's own.
+void Reader::fail(std::size_t position, XmlProblem problem, std::string message) {
+    problem_ = problem;
+    settings_.recordError(position, static_cast<int>(problem), std::move(message));
+}
 
 bool Reader::startsWithNoCase(std::size_t position, std::string_view prefix) const {
     if (position > end() || end() - position < prefix.size()) {
@@ -223,7 +233,7 @@ Step Reader::openElement(XmlNode& node, std::size_t position) {
         if (startsWith(*stop, "/>")) {
             return {Outcome::Finished, *stop + 2};
         }
-        settings_.recordError(*stop + 1, 1, "Element must be closed.");
+        fail(*stop + 1, XmlProblem::ElementNotClosed, "Element must be closed.");
         return {Outcome::Failed};
     }
     position = *stop + 1;
@@ -244,7 +254,8 @@ std::optional<std::size_t> Reader::readAttributes(XmlNode& node, std::size_t pos
         }
         const std::size_t nameEnd = findOneOf(position, " =");
         if (nameEnd >= end()) {
-            settings_.recordError(position, 4, formatMessage("<%s> attribute has error ", {node.name}));
+            fail(position, XmlProblem::AttributeError,
+                 formatMessage("<%s> attribute has error ", {node.name}));
             return std::nullopt;
         }
         XmlAttribute& attribute = node.addAttribute(std::string(text_.substr(position, nameEnd - position)));
@@ -315,8 +326,8 @@ std::optional<std::size_t> Reader::run(XmlNode& root) {
             const std::size_t nameBegin = skipWhite(position + 2);
             const std::size_t nameEnd = findOneOf(nameBegin, " >");
             if (nameEnd >= end()) {
-                settings_.recordError(nameBegin, 2,
-                                      formatMessage("it must be closed with </%s>", {node.name}));
+                fail(nameBegin, XmlProblem::ClosingTagMissing,
+                     formatMessage("it must be closed with </%s>", {node.name}));
                 unwind(stack);
                 return std::nullopt;
             }
@@ -333,8 +344,8 @@ std::optional<std::size_t> Reader::run(XmlNode& root) {
                 position = nameEnd + 1;
                 continue;
             }
-            settings_.recordError(
-                nameEnd, 3, formatMessage("'<%s> ... </%s>' is not wel-formed.", {node.name, closingName}));
+            fail(nameEnd, XmlProblem::NotWellFormed,
+                 formatMessage("'<%s> ... </%s>' is not wel-formed.", {node.name, closingName}));
             unwind(stack);
             return std::nullopt;
         }
@@ -368,8 +379,12 @@ std::optional<std::size_t> Reader::run(XmlNode& root) {
 
 } // namespace
 
-std::optional<std::size_t> readXmlElement(XmlNode& node, std::string_view text, XmlParseSettings& settings) {
-    return Reader(text, settings).run(node);
+XmlLoad readXmlElement(XmlNode& node, std::string_view text, XmlParseSettings& settings) {
+    Reader reader(text, settings);
+    if (const std::optional<std::size_t> end = reader.run(node)) {
+        return {*end};
+    }
+    return XmlLoad::failure(reader.problem());
 }
 
 } // namespace sylva

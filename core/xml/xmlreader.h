@@ -5,12 +5,11 @@
 
 #include "core/xml/xmlnode.h"
 
-#include <optional>
 #include <string_view>
 
 namespace sylva {
 
 // Parses the first element of `text` into `node` (see XmlNode::load).
-std::optional<std::size_t> readXmlElement(XmlNode& node, std::string_view text, XmlParseSettings& settings);
+XmlLoad readXmlElement(XmlNode& node, std::string_view text, XmlParseSettings& settings);
 
 } // namespace sylva

@@ -63,9 +63,9 @@ struct Road {
 };
 
 constexpr std::array<Road, 4> roads{{
-    {true, 250.0, 14.0, 0.3},
+    {true, 385.0, 14.0, 0.3},
     {true, 560.0, 9.0, 1.7},
-    {false, 300.0, 12.0, 2.4},
+    {false, 395.0, 12.0, 2.4},
     {false, 610.0, 6.0, 0.9},
 }};
 
@@ -77,12 +77,10 @@ double roadDistance(const Road& road, int x, int y) {
 }
 
 // Built-up blocks cluster where the roads cross, plot by plot, so the edge of a village is ragged.
-bool inVillage(int x, int y) {
-    const int plotX = x / 12;
-    const int plotY = y / 12;
-    const double reach = 26.0 + 34.0 * hash(plotX, plotY, 29);
-    x = plotX * 12 + 6;
-    y = plotY * 12 + 6;
+bool inVillage(int plotX, int plotY) {
+    const double reach = 36.0 + 40.0 * hash(plotX, plotY, 29);
+    const int x = plotX * plotSide + plotSide / 2;
+    const int y = plotY * plotSide + plotSide / 2;
     for (const Road& a : roads) {
         for (const Road& b : roads) {
             if (!a.northSouth || b.northSouth) {
@@ -99,16 +97,12 @@ bool inVillage(int x, int y) {
 }
 
 Colour building(int x, int y) {
-    // Houses on a 12-pixel plot grid, each plot holding a roof or a garden.
-    const int plotX = x / 12;
-    const int plotY = y / 12;
-    const int inX = x % 12;
-    const int inY = y % 12;
-    if (inX < 2 || inY < 2 || hash(plotX, plotY, 31) < 0.25) {
-        return vary({120, 150, 90}, 18.0, x, y); // gardens and yards, too saturated for forest
+    // A plot holds a roof or a garden, with a strip of yard along its north and west sides.
+    const PlotUse use = plotUse(x / plotSide, y / plotSide);
+    if (x % plotSide < roofInset || y % plotSide < roofInset || use == PlotUse::Garden) {
+        return vary({110, 160, 60}, 18.0, x, y); // gardens and yards, too saturated for forest
     }
-    const bool redRoof = hash(plotX, plotY, 37) < 0.6;
-    return vary(redRoof ? Colour{170, 70, 55} : Colour{150, 150, 155}, 10.0, x, y);
+    return vary(use == PlotUse::RedRoof ? Colour{170, 70, 55} : Colour{150, 150, 155}, 10.0, x, y);
 }
 
 Colour field(int x, int y) {
@@ -138,17 +132,36 @@ Colour forest(int x, int y) {
 
 } // namespace
 
+PlotUse plotUse(int plotX, int plotY) {
+    if (!inVillage(plotX, plotY)) {
+        return PlotUse::Open;
+    }
+    if (hash(plotX, plotY, 31) < 0.25) {
+        return PlotUse::Garden;
+    }
+    return hash(plotX, plotY, 37) < 0.6 ? PlotUse::RedRoof : PlotUse::GreyRoof;
+}
+
+bool onRoad(int x, int y) {
+    return std::any_of(roads.begin(), roads.end(),
+                       [x, y](const Road& road) { return roadDistance(road, x, y) < roadReach; });
+}
+
+double plotChance(int plotX, int plotY) {
+    return hash(plotX, plotY, 43);
+}
+
 Colour landscapeAt(int x, int y) {
     for (const Road& road : roads) {
         const double distance = roadDistance(road, x, y);
         if (distance < 2.0) {
             return vary({95, 95, 98}, 8.0, x, y);
         }
-        if (distance < 3.5) {
+        if (distance < roadReach) {
             return vary({160, 160, 150}, 8.0, x, y); // verge
         }
     }
-    if (inVillage(x, y)) {
+    if (plotUse(x / plotSide, y / plotSide) != PlotUse::Open) {
         return building(x, y);
     }
     if (fractalNoise(x / 160.0, y / 160.0, 3) > 0.56) {

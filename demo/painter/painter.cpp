@@ -1,5 +1,7 @@
 // Paints the demo tile set: a tile bitmap and its eight neighbours, cut from one landscape and
-// named by the tile-name rules, written as 24-bit BMP files into the given folder.
+// named by the tile-name rules, written as 24-bit BMP files into the given folder, with the
+// centre tile's buildings and XML objects.
+#include "demoobjects.h"
 #include "landscape.h"
 
 #include "core/platform/atomicfile.h"
@@ -11,7 +13,8 @@
 namespace {
 
 constexpr int tileSide = 256;
-constexpr const char* demoTile = "00332111232";
+// Near Aarau, on the Swiss plateau.
+constexpr const char* demoTile = "011223200300303";
 
 void put32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) {
@@ -45,13 +48,16 @@ std::string paintTile(int left, int top) {
     return bmp;
 }
 
-bool writeTile(const std::filesystem::path& path, int east, int north) {
-    const sylva::WriteResult result =
-        sylva::writeFileAtomically(path, paintTile((east + 1) * tileSide, (1 - north) * tileSide));
+bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    const sylva::WriteResult result = sylva::writeFileAtomically(path, bytes);
     if (!result.ok) {
         std::cerr << "Could not write " << path.string() << ": " << result.error << "\n";
     }
     return result.ok;
+}
+
+bool writeTile(const std::filesystem::path& path, int east, int north) {
+    return writeFile(path, paintTile((east + 1) * tileSide, (1 - north) * tileSide));
 }
 
 } // namespace
@@ -62,7 +68,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    bool ok = writeTile(folder / (std::string(demoTile) + "su.bmp"), 0, 0);
+    const std::string tile = demoTile;
+    bool ok = writeTile(folder / (tile + "su.bmp"), 0, 0);
+    ok = writeFile(folder / (tile + "an.agn"), sylva::demo::demoAgnBytes(tileSide, tileSide, tileSide)) && ok;
+    ok = writeFile(folder / (tile + "xm.xml"), sylva::demo::demoXmlObjectsText(tile)) && ok;
     for (const sylva::NeighbourOffset offset : sylva::neighbourOffsets) {
         const std::string name = sylva::neighbourName(demoTile, offset.east, offset.north);
         ok = writeTile(folder / (name + ".bmp"), offset.east, offset.north) && ok;

@@ -10,6 +10,7 @@
 #include "gui/app/maintoolbar.h"
 #include "gui/app/navigatordialog.h"
 #include "gui/app/toolbarcustomisedialog.h"
+#include "gui/settings/editorsheets.h"
 #include "gui/view/tileview.h"
 
 #include <QAction>
@@ -61,7 +62,8 @@ constexpr GoCommand goCommands[] = {
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
     : QMainWindow(parent), actions_(new ActionRegistry(router_, this)),
-      view_(new TileView(messages, environment, this)), recent_(view_->tile().settings.recentFiles) {
+      view_(new TileView(messages, environment, this)), sheets_(new EditorSheets(*view_, messages, this)),
+      recent_(view_->tile().settings.recentFiles) {
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
     chooseFile = [this](FileChoice choice, const QString& start) { return defaultChooseFile(choice, start); };
@@ -122,9 +124,11 @@ void MainWindow::buildMenus() {
         edit->addAction(action(c));
     }
     edit->addSeparator();
-    for (Command c : {C::RotateLeft, C::RotateRight}) {
+    for (Command c : {C::RotateLeft, C::RotateRight, C::RotateTool, C::Randomise}) {
         edit->addAction(action(c));
     }
+    edit->addSeparator();
+    edit->addAction(action(C::Preferences));
     edit->addSeparator();
     QMenu* select = edit->addMenu(tr("&Select"));
     select->addAction(action(C::SelectAll));
@@ -243,6 +247,8 @@ void MainWindow::fillRecentMenu(QMenu* menu) {
     for (int i = 0; i < entries.size(); ++i) {
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries.at(i)));
         entry->setData(firstRecentTileCommand + i);
+        // A tile that is gone is shown greyed out rather than dropped: its drive may come back.
+        entry->setEnabled(QFileInfo::exists(entries.at(i)));
         connect(entry, &QAction::triggered, this, [this, i] { openRecentTile(i); });
     }
     if (entries.isEmpty()) {
@@ -288,6 +294,11 @@ void MainWindow::bindCommands() {
     bind(
         C::CompileXmlObjects, [this] { view_->compileXmlObjects(); }, open);
     bind(C::Exit, [this] { close(); });
+    bind(C::Preferences, [this] { sheets_->openPreferences(); });
+    bind(
+        C::RotateTool, [this] { sheets_->openRotate(); }, named);
+    bind(
+        C::Randomise, [this] { sheets_->openRandomiser(); }, named);
     bind(
         C::ZoomIn, [this] { view_->zoomIn(); }, named);
     bind(
@@ -348,6 +359,9 @@ void MainWindow::bindCommands() {
 
 void MainWindow::connectView() {
     connect(view_, &TileView::tileLoaded, this, &MainWindow::onTileLoaded);
+    view_->editCommands().setSheetOpener(sheets_);
+    view_->shapeTools().setSheetOpener(sheets_);
+    connect(sheets_, &EditorSheets::preferencesAccepted, this, &MainWindow::onPreferencesAccepted);
     connect(dialogBar_, &DialogBar::selectionChanged, this,
             [this](const QString& className, const QString& object) {
                 view_->shapeTools().selection = {className.toStdString(), object.toStdString()};
@@ -367,8 +381,9 @@ void MainWindow::updateCommandStates() {
 void MainWindow::showDocumentState() {
     setWindowModified(view_->tile().modified);
     const DrawModeMachine& machine = view_->machine();
-    const std::string_view hint =
-        view_->document().hasTileName() ? modeHint(machine.drawMode(), machine.dragState()) : std::string_view();
+    const std::string_view hint = view_->document().hasTileName()
+                                      ? modeHint(machine.drawMode(), machine.dragState())
+                                      : std::string_view();
     statusBar_->showModeHint(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
 }
 
@@ -387,6 +402,19 @@ void MainWindow::onTileLoaded() {
     setDocumentTitle(bitmapPath);
     recent_.add(bitmapPath);
     dialogBar_->refillClasses();
+    updateCommandStates();
+}
+
+void MainWindow::onPreferencesAccepted() {
+    const Settings& settings = view_->tile().settings;
+    // The list keeps its newest entries when it shrinks; the saved list follows at once.
+    if (settings.recentFiles != recent_.size()) {
+        recent_.resize(settings.recentFiles);
+        QSettings profile;
+        recent_.write(profile);
+    }
+    dialogBar_->refillClasses();
+    view_->refreshColours();
     updateCommandStates();
 }
 

@@ -17,6 +17,7 @@ namespace sylva {
 class ActionRegistry;
 class ColourStatusBar;
 class DialogBar;
+class EditorSheets;
 class MainToolBar;
 class Messages;
 class NavigatorDialog;
@@ -42,6 +43,8 @@ class MainWindow : public QMainWindow {
     RecentTiles& recentTiles() { return recent_; }
     // The Navigator, made on first use.
     NavigatorDialog* navigator();
+    // The settings dialogs and the tool sheets.
+    EditorSheets& sheets() { return *sheets_; }
 
     // Asks for a file; an empty text is Cancel. Tests put a chooser of their own here.
     std::function<QString(FileChoice, const QString& start)> chooseFile;
@@ -76,11 +79,13 @@ class MainWindow : public QMainWindow {
     void onOpen();
     void onSaveAs();
     void onMergeAgn();
+    void onPreferencesAccepted();
     QString defaultChooseFile(FileChoice choice, const QString& start);
 
     CommandRouter router_;
     ActionRegistry* actions_;
     TileView* view_;
+    EditorSheets* sheets_;
     MainToolBar* toolBar_ = nullptr;
     DialogBar* dialogBar_ = nullptr;
     ColourStatusBar* statusBar_ = nullptr;

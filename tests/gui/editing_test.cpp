@@ -58,6 +58,14 @@ class EditingTest : public ::testing::Test {
 
     // Opens the fixture tile, fitted to the window.
     void open() { view().openTile(QString::fromStdString(folder.bitmap.string())); }
+    // Every generator runs at once with its settings instead of opening its sheet first.
+    void runToolsAtOnce() {
+        Settings& s = tile().settings;
+        for (bool* popUp : {&s.autoVeg.popUp, &s.vegOptimise.popUp, &s.polyTree.popUp, &s.houseLine.popUp,
+                            &s.rowHouseLine.popUp, &s.libObjectLine.popUp, &s.xmlObjectLine.popUp}) {
+            *popUp = false;
+        }
+    }
 
     TileView& view() { return *window->view(); }
     AutogenTile& tile() { return view().tile(); }
@@ -240,6 +248,7 @@ class DrawnShapeTest : public EditingTest, public ::testing::WithParamInterface<
 
 TEST_P(DrawnShapeTest, RightClickEndsTheShapeAndFillsIt) {
     open();
+    runToolsAtOnce();
     const DrawnShapeCase& c = GetParam();
     key(c.key, c.modifiers);
     ASSERT_TRUE(action(c.command)->isChecked());
@@ -413,6 +422,7 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
     guitest::writeBytes(folder.bitmap,
                         guitest::solidBmp(TileFolder::side, TileFolder::side, QColor(0x40, 0x60, 0x40)));
     open();
+    runToolsAtOnce();
     ASSERT_TRUE(action(Command::DetectForests)->isEnabled());
     action(Command::DetectForests)->trigger();
     EXPECT_FALSE(tile().vegAreas.empty());

@@ -498,10 +498,10 @@ TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
     window.show();
     const QDir demo(QStringLiteral(SYLVA_SOURCE_DIR "/demo"));
     window.openStartupTile(demo);
-    const QString bitmap = demo.absoluteFilePath("00332111232su.bmp");
+    const QString bitmap = demo.absoluteFilePath("011223200300303su.bmp");
     ASSERT_EQ(window.view()->document().bitmapPath.string(), bitmap.toStdString());
     EXPECT_EQ(guitest::shownTitle(window), bitmap + " - Sylva");
-    EXPECT_EQ(window.dialogBar()->tileName()->text(), "00332111232an.agn");
+    EXPECT_EQ(window.dialogBar()->tileName()->text(), "011223200300303an.agn");
     EXPECT_TRUE(window.view()->document().bitmap.isLoaded());
     for (const TileBitmap& neighbour : window.view()->document().neighbours) {
         EXPECT_TRUE(neighbour.isLoaded());

@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
 namespace sylva::test {
 namespace {
 
@@ -40,16 +47,19 @@ TEST_F(BatchProcess, ArgumentsThatRunNothingExitZeroSilently) {
     }
 }
 
-TEST_F(BatchProcess, SaveWithoutOpenReportsTheWriterFailure) {
+TEST_F(BatchProcess, SaveWithoutOpenReportsTheWriterFailureAndFails) {
     ProcessResult result = run({"-open", "-save", "x"});
-    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.exitStatus, 255);
     EXPECT_EQ(result.standardError, "Could not open file!\nNo such file or directory\n");
 }
 
 TEST_F(BatchProcess, MergesThenSaveToAnEmptyPathFails) {
+    // Merging reads objects, so the libraries are loaded first; the one the default settings
+    // name is missing here and is reported once.
     ProcessResult result = run({"-merge", "t1an.agn", "-merge", "t2an.agn", "-save"});
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardError, "Could not open file!\nNo such file or directory\n");
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_EQ(result.standardError, "Could not open xml file \"/Autogen/Default.xml\"\n"
+                                    "Could not open file!\nNo such file or directory\n");
 }
 
 TEST_F(BatchProcess, CompileXmlWithoutTheCompilerSaysWhereToSetIt) {
@@ -93,15 +103,65 @@ TEST_F(BatchProcess, NetsyncWithoutAServerFailsWithItsMessage) {
     EXPECT_EQ(result.standardError, "You need to enter a URL for the server script!\n");
 }
 
-TEST_F(BatchProcess, FirstRunCreatesSylvaIniAndTheNextFillsItWithDefaults) {
-    run({"-help"});
-    ASSERT_TRUE(fs::exists(folder.path() / "Sylva.ini"));
-    EXPECT_EQ(readFile(folder.path() / "Sylva.ini"), "");
-    run({"-help"});
-    std::string ini = readFile(folder.path() / "Sylva.ini");
+// A listener that never accepts: the connection is made by the kernel, and then nothing comes,
+// not even the answer to the TLS greeting.
+class SilentListener {
+  public:
+    SilentListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(fd_, 8) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    int port() const { return port_; }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(BatchProcess, NetsyncEndsAtTheRunTimeoutOfSylvaIni) {
+    SilentListener server;
+    ASSERT_NE(server.port(), 0);
+    fs::create_directories(folder.path() / "Texture");
+    writeFile(folder.path() / "Sylva.ini",
+              "[NetSync]\nScript=https://127.0.0.1:" + std::to_string(server.port()) +
+                  "/sync\nDir=" + (folder.path() / "Texture").string() + "\nRunTimeout=1\n");
+    auto start = std::chrono::steady_clock::now();
+    ProcessResult result = run({"-netsync"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_TRUE(result.standardOutput.ends_with("Logging in ... Could not login! Aborting\n"))
+        << result.standardOutput;
+}
+
+TEST_F(BatchProcess, CommandsThatNeedNoSettingsLeaveAnEmptyFolderEmpty) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"-help"}, {"-?"}, {"-unknown"}, {"-open"}, {"plain"}}) {
+        ASSERT_EQ(run(arguments).exitStatus, 0) << arguments[0];
+        EXPECT_TRUE(fs::is_empty(folder.path())) << arguments[0];
+    }
+}
+
+TEST_F(BatchProcess, TheFirstRunThatNeedsSettingsWritesEveryDefault) {
+    run({"-deleteVegs"});
+    const std::string ini = readFile(folder.path() / "Sylva.ini");
     EXPECT_TRUE(ini.starts_with("[Houses]\nDensity.1-2=20\n")) << ini.substr(0, 80);
     EXPECT_NE(ini.find("[Placemarks]"), std::string::npos);
     EXPECT_GT(ini.find("[Placemarks]"), ini.find("[NetSync]"));
+    run({"-deleteVegs"});
+    EXPECT_EQ(readFile(folder.path() / "Sylva.ini"), ini);
 }
 
 } // namespace

@@ -48,6 +48,9 @@ class BatchTileProcess : public ::testing::Test {
         tiles = folder.path() / "Tiles";
         fs::create_directories(tiles);
         writeFile(tiles / "00332111232su.bmp", uniformBmp(64, 60, 100, 60));
+        // The run's settings name a library that exists, as an installed simulator's would.
+        fs::copy_file(fs::path(SYLVA_SOURCE_DIR) / "demo" / "Default.xml", folder.path() / "Default.xml");
+        writeFile(folder.path() / "Sylva.ini", "[LibObjects]\nXMLFile=Default.xml\n");
     }
     ProcessResult run(const std::vector<std::string>& arguments) {
         return runSylva(arguments, folder.path(),
@@ -206,8 +209,9 @@ TEST_F(BatchTileProcess, AgnIsReadBeforeTheBitmapIsRequired) {
     writeFile(folder.path() / "00332111230an.agn", "short");
     ProcessResult result = run({"-open", missing.string()});
     EXPECT_EQ(result.exitStatus, 255);
-    EXPECT_EQ(result.standardError,
-              std::string(agnmessages::fileHeader) + "\nCould not open file\n" + missing.string() + "\n");
+    EXPECT_EQ(result.standardError, (folder.path() / "00332111230an.agn").string() + "\n" +
+                                        std::string(agnmessages::fileHeader) + "\nCould not open file\n" +
+                                        missing.string() + "\n");
 }
 
 TEST_F(BatchTileProcess, FoldersGivenAsFilesAreRefusedWithoutEndingTheProgram) {

@@ -1,6 +1,6 @@
 // The demo tile set's libraries and XML objects work without the simulator installed.
-#include "core/model/xmlobjectsfile.h"
 #include "core/library/objectlibrary.h"
+#include "core/model/xmlobjectsfile.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,30 @@ TEST(DemoLibraryTest, EveryDemoXmlObjectIsFoundInTheDemoLibraries) {
     ASSERT_NE(library.findClass(customLibraryClassName), nullptr);
 
     AutogenTile tile(messages);
-    readXmlObjects(tile, library, demo / "00332111232xm.xml", {10.01953125, -76.40625});
+    ASSERT_TRUE(
+        readXmlObjects(tile, library, demo / "011223200300303xm.xml", tileEdgesOf("011223200300303an.agn")));
     ASSERT_EQ(tile.xmlObjects.size(), 4u);
     for (const AutogenObject& object : tile.xmlObjects) {
         EXPECT_NE(object.displayName, "Unknown") << object.key;
     }
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(DemoLibraryTest, TheDemoTileShowsEveryKindOfObject) {
+    const std::filesystem::path demo = std::filesystem::path(SYLVA_SOURCE_DIR) / "demo";
+    RecordedMessages messages;
+    AutogenTile tile(messages);
+    tile.settings.xmlObjects.location = "demo";
+    ASSERT_EQ(tile.libraries.readAutogenLibrary(demo / "Default.xml", messages), 0);
+    ASSERT_EQ(tile.openTile(demo / "011223200300303an.agn"), 0);
+    EXPECT_TRUE(messages.shown.empty());
+    for (const ObjectList& objects : std::as_const(tile).kindLists()) {
+        EXPECT_FALSE(objects.empty());
+    }
+    for (const AutogenObject& object : tile.libObjects) {
+        EXPECT_NE(tile.libraries.findClassByGuid(object.key), nullptr) << object.key;
+        EXPECT_FALSE(object.displayName.empty()) << object.key;
+    }
 }
 
 } // namespace

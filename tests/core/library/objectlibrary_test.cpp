@@ -160,6 +160,13 @@ TEST_F(LibraryFilesTest, MissingAutogenLibraryKeepsTheOldClassesAndSaysSo) {
     EXPECT_EQ(messages.shown[0], "Could not open xml file \"" + missing.string() + "\"");
     EXPECT_EQ(library.classes.size(), 1u);
     EXPECT_EQ(library.autogenLibraryPath(), missing);
+
+    // A name relative to the working folder is shown as the file looked for.
+    messages.shown.clear();
+    EXPECT_EQ(library.readAutogenLibrary("Default.xml", messages), -1);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" +
+                                                       (fs::current_path() / "Default.xml").string() + "\""});
+    EXPECT_EQ(library.autogenLibraryPath(), "Default.xml");
 }
 
 TEST_F(LibraryFilesTest, LoadingAndRefreshingKeepTheCustomLibraryWithTheOpenTile) {
@@ -175,7 +182,9 @@ TEST_F(LibraryFilesTest, LoadingAndRefreshingKeepTheCustomLibraryWithTheOpenTile
     RecordedMessages messages;
     library.loadLibraries(folder / "Default.xml", {folder / "extra.lib.xml", folder / "missing.xml"},
                           messages);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" +
+                                                       (folder / "missing.xml").string() + "\""});
+    messages.shown.clear();
     ASSERT_EQ(library.classes.size(), 2u);
     EXPECT_EQ(library.classes[1].name, "XML Library: extra.lib");
 

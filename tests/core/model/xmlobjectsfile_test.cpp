@@ -127,6 +127,59 @@ TEST(XmlObjectsFileTest, ReadingBackKeepsPositionHeadingAndRoundsAltitudes) {
     }
 }
 
+// One object's file text with the given placement attributes.
+std::string sceneryText(const std::string& lat, const std::string& lon, const std::string& heading,
+                        const std::string& alt = "0", const std::string& scale = "1.000000") {
+    return "\t\n\t\t<!-- Red barn --> \n\t\t<SceneryObject lat='" + lat + "' lon='" + lon + "' alt='" + alt +
+           "' pitch='0' bank='0' heading='" + heading +
+           "' altitudeIsAgl='TRUE' imageComplexity='NORMAL'> \n\t\t\t<LibraryObject name='" + guid +
+           "' scale='" + scale + "' /> \n\t\t</SceneryObject> \n\t\t";
+}
+
+TEST(XmlObjectsFileTest, UntouchedObjectsKeepTheirTextHoweverOftenTheyAreSaved) {
+    const ObjectLibrary library = barnLibrary();
+    // Headings and positions whose single-precision corners do not print back the same digits.
+    const std::string original = sceneryText("47.444000", "-122.308000", "30.000000", "12.5", "1.5") +
+                                 sceneryText("47.441", "-122.3051", "120.000000") +
+                                 sceneryText("47.4390", "-122.31", "359.99");
+    std::string text = original;
+    for (int save = 0; save < 10; ++save) {
+        text = xmlObjectsText(parseXmlObjects(text, library, edges), edges);
+        ASSERT_EQ(text, original) << "save " << save + 1;
+    }
+}
+
+TEST(XmlObjectsFileTest, OnlyWhatTheUserChangedIsPrintedAfresh) {
+    const ObjectLibrary library = barnLibrary();
+    ObjectList objects =
+        parseXmlObjects(sceneryText("47.444000", "-122.308000", "30.000000", "12.5", "1.5"), library, edges);
+    ASSERT_EQ(objects.size(), 1u);
+    AutogenObject& object = objects[0];
+
+    object.altitude = 20.0f;
+    EXPECT_EQ(xmlObjectsText(objects, edges),
+              sceneryText("47.444000", "-122.308000", "30.000000", "20", "1.5"));
+
+    for (TilePoint& corner : object.corners)
+        corner.x += 0.01f;
+    const std::string moved = xmlObjectsText(objects, edges);
+    EXPECT_EQ(moved.find("lon='-122.308000'"), std::string::npos) << moved;
+    EXPECT_NE(moved.find("scale='1.5'"), std::string::npos) << moved;
+    EXPECT_NE(moved.find("lat='47.44"), std::string::npos) << moved;
+}
+
+TEST(XmlObjectsFileTest, TextThatIsNotAPlainNumberIsPrintedFromItsValue) {
+    const ObjectLibrary library = barnLibrary();
+    const ObjectList objects =
+        parseXmlObjects(sceneryText("47.444000", "-122.308000", "30deg", " 4", "1.0&#x27;"), library, edges);
+    ASSERT_EQ(objects.size(), 1u);
+    const std::string text = xmlObjectsText(objects, edges);
+    EXPECT_NE(text.find("heading='30.000"), std::string::npos) << text;
+    EXPECT_NE(text.find("alt='4'"), std::string::npos) << text;
+    EXPECT_NE(text.find("scale='1.000000'"), std::string::npos) << text;
+    EXPECT_NE(text.find("lat='47.444000'"), std::string::npos) << text;
+}
+
 TEST(XmlObjectsFileTest, UnknownNameGivesAnUnknownObjectOfTheDefaultSize) {
     const ObjectList objects = parseXmlObjects(
         "<SceneryObject lat='0' lon='0' heading='0' altitudeIsAgl='True' imageComplexity='sparse'>"

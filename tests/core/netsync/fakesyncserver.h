@@ -50,6 +50,7 @@ class FakeSyncServer final : public Retriever {
     bool lastAnswerCut() const override { return lastAnswerCut_; }
     void setCancelFlag(const std::atomic<bool>* flag) override { cancel = flag; }
     void setLatestFinish(std::chrono::steady_clock::time_point latest) override { latestFinish = latest; }
+    void setRequestTimeout(std::chrono::seconds timeout) override { requestTimeout = timeout; }
 
     static std::map<std::string, std::string> formFields(std::string_view body) {
         return parseFormFields(body).value_or(std::map<std::string, std::string>{});
@@ -64,6 +65,7 @@ class FakeSyncServer final : public Retriever {
     std::function<void(const std::string& action)> onRequest;
     const std::atomic<bool>* cancel = nullptr;
     std::chrono::steady_clock::time_point latestFinish = std::chrono::steady_clock::time_point::max();
+    std::chrono::seconds requestTimeout{0};
 
   private:
     FakeAnswer answerFor(const std::map<std::string, std::string>& fields) {

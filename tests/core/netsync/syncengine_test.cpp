@@ -171,6 +171,20 @@ TEST_F(SyncEngineTest, SyncsDownIntoAnEmptyFolder) {
         EXPECT_EQ(row.state, SyncState::UpToDate) << row.tileName;
 }
 
+// The latest time a timestamp may name: the file gets it, or the log says the file system kept
+// another (ext4 stops in May 2446).
+TEST_F(SyncEngineTest, ADownloadedFileGetsTheLatestTimeOrSaysItCouldNot) {
+    server.files[std::string(kTileA) + "an.agn"] = {kBytesA, "99991231235959"};
+    SyncEngine engine(server, messages, log);
+    check(engine);
+    transfer(engine);
+    EXPECT_EQ(readLocal(agnPath(kTileA)), kBytesA);
+    EXPECT_EQ(engine.downloadedTiles(), 1);
+    const bool kept = localTimestamp(agnPath(kTileA)) == "99991231235959";
+    EXPECT_NE(kept, logHas(">> !! Could not set the time '99991231235959' of file '" +
+                           agnPath(kTileA).string() + "' !!"));
+}
+
 TEST_F(SyncEngineTest, SyncsUpAFolderWithAndWithoutXml) {
     writeLocal(agnPath(kTileA), kBytesA, "20070309040506");
     writeLocal(xmlPath(kTileA), kXmlA, "20000101000000");
@@ -279,6 +293,8 @@ TEST_F(SyncEngineTest, AnAnswerThatIsNoListAbortsLikeAFailedList) {
         {"rows whose times name no moment",
          std::string(kTileB) + ",,00000101000000\n" + kTileB + ",,16000101000000\n" + kTileB + ",,later\n",
          false, 0},
+        {"a list a zero byte cuts short",
+         row + std::string(1, '\0') + std::string(kTileA) + ",,20090101000000\n", false, 0},
         {"an empty list", "", true, 1},
         {"an empty list ending in a line feed", "\r\n", true, 1},
         {"a row among garbage", "<html><body>cached copy of the list</body>\n" + row, true, 1},
@@ -291,12 +307,12 @@ TEST_F(SyncEngineTest, AnAnswerThatIsNoListAbortsLikeAFailedList) {
         EXPECT_EQ(engine.counters().count(SyncCounter::NewOnDrive), c.newOnDrive) << c.title;
         if (!c.isList) {
             EXPECT_EQ(engine.tick(), "Could not retrieve the list of tiles! Aborting") << c.title;
-            EXPECT_TRUE(
-                logHas(">> !! Could not retrieve the list of tiles: the answer holds no line of the list !!"))
-                << c.title;
             EXPECT_FALSE(engine.startTransfer()) << c.title;
         }
     }
+    EXPECT_TRUE(
+        logHas(">> !! Could not retrieve the list of tiles: the answer holds no line of the list !!"));
+    EXPECT_TRUE(logHas(">> !! Could not retrieve the list of tiles: a zero byte cuts the answer short !!"));
     EXPECT_TRUE(logHas(">> !! Skipped the line above: no tile name !!"));
     EXPECT_TRUE(logHas(">> !! Skipped the line above: no timestamp of 1970 to 9999 !!"));
     EXPECT_TRUE(logHas(">> !! The list ends here: 31 bytes after it ignored !!"));

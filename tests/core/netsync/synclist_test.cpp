@@ -49,7 +49,7 @@ TEST(ParseSyncList, TakesTheLinesTheListHolds) {
     for (const ListCase& c : cases) {
         SyncList rows;
         SyncLog log;
-        parseSyncList(c.text, rows, log);
+        EXPECT_TRUE(parseSyncList(c.text, rows, log)) << c.title;
         std::vector<std::string> names;
         for (const SyncEntry& row : rows) {
             names.push_back(row.tileName);
@@ -79,7 +79,9 @@ TEST(ParseSyncList, TellsAListFromAnAnswerThatIsNone) {
     for (const Case& c : cases) {
         SyncList rows;
         SyncLog log;
-        EXPECT_EQ(parseSyncList(c.text, rows, log), c.isList) << c.text;
+        EXPECT_EQ(parseSyncList(c.text, rows, log).problem,
+                  c.isList ? SyncListProblem::None : SyncListProblem::NotAList)
+            << c.text;
     }
 }
 

@@ -217,7 +217,7 @@ TEST_F(IniFileOnDiskTest, MissingFileReadsNothingAndLeavesNoError) {
     IniFile ini;
     ini.setPath(folder / "Sylva.ini");
     ini.setString("S", "k", "v", true);
-    EXPECT_FALSE(ini.readFile());
+    EXPECT_EQ(ini.readFile().problem, IniProblem::Missing);
     EXPECT_EQ(ini.lastError(), "");
     EXPECT_EQ(dump(ini), "S|k|v\n");
 }
@@ -226,7 +226,7 @@ TEST_F(IniFileOnDiskTest, FolderInPlaceOfTheFileCannotBeOpened) {
     fs::create_directory(folder / "Sylva.ini");
     IniFile ini;
     ini.setPath(folder / "Sylva.ini");
-    EXPECT_FALSE(ini.readFile());
+    EXPECT_EQ(ini.readFile().problem, IniProblem::Unreadable);
     EXPECT_EQ(ini.lastError(), "Unable to open ini file.");
 }
 
@@ -259,7 +259,7 @@ TEST_F(IniFileOnDiskTest, FailedWriteReportsFailureAndKeepsTheStore) {
     IniFile ini;
     ini.setPath(folder / "missing-folder" / "Sylva.ini");
     ini.setString("S", "k", "v", true);
-    EXPECT_FALSE(ini.writeFile());
+    EXPECT_EQ(ini.writeFile().problem, IniProblem::Unwritable);
     EXPECT_EQ(dump(ini), "S|k|v\n");
     EXPECT_FALSE(fs::exists(folder / "missing-folder"));
 }

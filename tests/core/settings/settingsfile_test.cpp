@@ -197,40 +197,19 @@ class SettingsFileTest : public ::testing::Test {
     PlacemarkList placemarks;
 };
 
-TEST_F(SettingsFileTest, FirstRunKeepsBuiltInsAndCreatesAnEmptyFile) {
-    load();
-    EXPECT_EQ(ini.path(), iniPath());
-    ASSERT_TRUE(fs::exists(iniPath()));
-    EXPECT_EQ(readIni(), "");
-
-    Settings builtIn;
-    builtIn.simulatorFolder = "/sim";
-    builtIn.libObjectsXmlFile = "/sim/Autogen/Default.xml";
-    builtIn.sceneryTextures = "/sim/Texture";
-    EXPECT_EQ(settings, builtIn);
-    EXPECT_EQ(parameters, AutogenParameters());
-    EXPECT_EQ(settings.recentFiles, 10);
-    EXPECT_EQ(settings.houseLine.variationWidth, 20.0f);
-    EXPECT_EQ(settings.houseLine.variationDistance, 5.0f);
-    EXPECT_EQ(settings.houseLine.variationDirection, 10.0f);
-    EXPECT_EQ(settings.xmlObjectLine, settings.houseLine);
-}
-
-TEST_F(SettingsFileTest, SecondRunFillsTheFileWithEveryDefaultInOrder) {
-    load();
-    load();
-    EXPECT_EQ(readIni(), filledFile);
-    EXPECT_EQ(settings.recentFiles, 8);
-    EXPECT_EQ(settings.houseLine.variationWidth, 15.0f);
-    EXPECT_EQ(settings.rowHouseLine.variationDistance, 10.0f);
-    EXPECT_EQ(settings.libObjectLine.variationDirection, 5.0f);
-    // The lengths and widths of library and XML object lines are not in the file.
-    EXPECT_EQ(settings.libObjectLine.variationWidth, 20.0f);
-    EXPECT_EQ(settings.xmlObjectLine.length, 15.0f);
-
-    // A third run finds every key and changes nothing.
-    load();
-    EXPECT_EQ(readIni(), filledFile);
+TEST_F(SettingsFileTest, EveryRunLeavesTheFileFilledWithEveryDefaultInOrder) {
+    for (int run = 1; run <= 3; ++run) {
+        load();
+        EXPECT_EQ(ini.path(), iniPath());
+        EXPECT_EQ(readIni(), filledFile) << "run " << run;
+        EXPECT_EQ(settings.recentFiles, 8);
+        EXPECT_EQ(settings.houseLine.variationWidth, 15.0f);
+        EXPECT_EQ(settings.rowHouseLine.variationDistance, 10.0f);
+        EXPECT_EQ(settings.libObjectLine.variationDirection, 5.0f);
+        // The lengths and widths of library and XML object lines are not in the file.
+        EXPECT_EQ(settings.libObjectLine.variationWidth, 20.0f);
+        EXPECT_EQ(settings.xmlObjectLine.length, 15.0f);
+    }
 }
 
 TEST_F(SettingsFileTest, NoSimulatorFolderGivesRootRelativeDefaults) {

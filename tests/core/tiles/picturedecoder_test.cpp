@@ -35,8 +35,8 @@ constexpr std::uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF, white
 const Rows reference = {{red, green, blue}, {white, black, yellow}};
 const std::vector<std::uint32_t> referenceColours = {red, green, blue, white, black, yellow};
 
-Rows decodeToRows(const std::vector<std::uint8_t>& file, std::string* problem = nullptr) {
-    DecodedPicture picture = decodePicture(file);
+Rows decodeToRows(const std::vector<std::uint8_t>& file, PictureProblem* problem = nullptr) {
+    PictureResult picture = decodePicture(file);
     if (problem != nullptr) {
         *problem = picture.problem;
     }
@@ -44,10 +44,10 @@ Rows decodeToRows(const std::vector<std::uint8_t>& file, std::string* problem = 
         return {};
     }
     TileBitmap bitmap;
-    EXPECT_TRUE(bitmap.setDib(picture.dib));
+    EXPECT_TRUE(bitmap.setDib(picture.value.dib));
     EXPECT_EQ(bitmap.bitCount(), 24);
-    EXPECT_EQ(picture.width, bitmap.width());
-    EXPECT_EQ(picture.height, bitmap.height());
+    EXPECT_EQ(picture.value.width, bitmap.width());
+    EXPECT_EQ(picture.value.height, bitmap.height());
     return test::shownRows(bitmap);
 }
 
@@ -232,9 +232,9 @@ std::vector<VariantCase> variantCases() {
 class BmpVariantTest : public testing::TestWithParam<VariantCase> {};
 
 TEST_P(BmpVariantTest, DecodesToTheSamePicture) {
-    std::string problem;
+    PictureProblem problem = PictureProblem::CorruptData;
     EXPECT_EQ(decodeToRows(encodeBmp(GetParam().spec), &problem), GetParam().expected);
-    EXPECT_EQ(problem, "");
+    EXPECT_EQ(problem, PictureProblem::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, BmpVariantTest, testing::ValuesIn(variantCases()),
@@ -391,10 +391,16 @@ std::vector<CorruptCase> corruptCases() {
 
 TEST(BmpDecoderTest, CorruptFilesFailCleanly) {
     for (const CorruptCase& c : corruptCases()) {
-        const DecodedPicture picture = decodePicture(c.file);
+        const PictureResult picture = decodePicture(c.file);
         EXPECT_FALSE(picture.ok()) << c.name;
-        EXPECT_TRUE(picture.dib.empty()) << c.name;
+        EXPECT_FALSE(pictureProblemText(picture.problem).empty()) << c.name;
+        EXPECT_TRUE(picture.value.dib.empty()) << c.name;
     }
+    const std::vector<std::uint8_t> good =
+        encodeBmp(referenceSpec(2, 24, packRows(reference, 24, false, codeSame)));
+    EXPECT_EQ(pictureProblemText(decodePicture(truncated(good, good.size() - 1)).problem),
+              "truncated pixel data");
+    EXPECT_EQ(pictureProblemText(decodePicture(truncated(good, 30)).problem), "truncated header");
 }
 
 void appendBytes(void* context, void* data, int size) {

@@ -142,5 +142,35 @@ TEST_F(EditFixture, DetectForestsAddsAreasOverForestColouredPixels) {
     EXPECT_FALSE(tile.vegAreas.empty());
 }
 
+struct SheetRecorder final : ToolSheetOpener {
+    explicit SheetRecorder(const AutogenTile& t) : tile(t) {}
+    void openToolSheet(ToolSheet sheet, std::span<const TilePoint>) override {
+        opened.push_back(sheet);
+        undoBefore = tile.canUndo();
+    }
+    const AutogenTile& tile;
+    std::vector<ToolSheet> opened;
+    bool undoBefore = false;
+};
+
+TEST_F(EditFixture, VegetationToolsOpenTheirSheetAfterTheUndoStepWhilePopUpIsOn) {
+    SheetRecorder opener(tile);
+    commands.setSheetOpener(&opener);
+    bitmap = test::bitmapOf(test::Rows(64, std::vector<std::uint32_t>(64, 0x2E5A3C)));
+    geometry.setImageSize(64, 64);
+    const ObjectList before = tile.vegAreas;
+    run(EditCommand::DetectForests);
+    run(EditCommand::OptimiseVegetation);
+    EXPECT_EQ(opener.opened,
+              (std::vector<ToolSheet>{ToolSheet::ForestDetection, ToolSheet::VegOptimisation}));
+    EXPECT_TRUE(opener.undoBefore);
+    EXPECT_EQ(tile.vegAreas, before) << "the sheets run the tools";
+
+    tile.settings.autoVeg.popUp = false;
+    run(EditCommand::DetectForests);
+    EXPECT_EQ(opener.opened.size(), 2u);
+    EXPECT_GT(tile.vegAreas.size(), before.size());
+}
+
 } // namespace
 } // namespace sylva

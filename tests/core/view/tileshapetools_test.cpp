@@ -72,3 +72,67 @@ TEST_F(ShapeToolsFixture, LinesAndPolygonsRunTheGeneratorsWithTheStoredSettings)
 
 } // namespace
 } // namespace sylva
+
+namespace sylva {
+namespace {
+
+struct RecordingOpener final : ToolSheetOpener {
+    void openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) override {
+        opened.push_back(sheet);
+        pointCount = points.size();
+    }
+    std::vector<ToolSheet> opened;
+    std::size_t pointCount = 0;
+};
+
+TEST_F(ShapeToolsFixture, ALineOrPolygonOpensItsSheetWhilePopUpIsOn) {
+    RecordingOpener opener;
+    tools.setSheetOpener(&opener);
+    const std::vector<TilePoint> line{{0.1f, 0.5f}, {0.4f, 0.5f}, {0.4f, 0.5f}};
+    const struct {
+        ObjectKind kind;
+        ToolSheet sheet;
+    } lines[] = {{ObjectKind::House, ToolSheet::HouseLine},
+                 {ObjectKind::RowHouse, ToolSheet::RowHouseLine},
+                 {ObjectKind::LibObject, ToolSheet::LibObjectLine},
+                 {ObjectKind::XmlObject, ToolSheet::XmlObjectLine}};
+    for (const auto& l : lines) {
+        tools.completeLine(l.kind, line);
+        ASSERT_FALSE(opener.opened.empty());
+        EXPECT_EQ(opener.opened.back(), l.sheet);
+        EXPECT_EQ(opener.pointCount, line.size());
+        EXPECT_TRUE(tile.list(l.kind).empty()) << "the sheet lays the line";
+    }
+    tools.completePolygon(line);
+    EXPECT_EQ(opener.opened.back(), ToolSheet::PolygonTrees);
+
+    tile.settings.houseLine.popUp = false;
+    tools.completeLine(ObjectKind::House, line);
+    EXPECT_EQ(opener.opened.size(), 5u);
+    EXPECT_FALSE(tile.houses.empty());
+}
+
+TEST(ToolSheets, EachToolFollowsItsOwnPopUpSetting) {
+    Settings settings;
+    const struct {
+        ToolSheet sheet;
+        bool* popUp;
+    } tools[] = {{ToolSheet::ForestDetection, &settings.autoVeg.popUp},
+                 {ToolSheet::VegOptimisation, &settings.vegOptimise.popUp},
+                 {ToolSheet::PolygonTrees, &settings.polyTree.popUp},
+                 {ToolSheet::HouseLine, &settings.houseLine.popUp},
+                 {ToolSheet::RowHouseLine, &settings.rowHouseLine.popUp},
+                 {ToolSheet::LibObjectLine, &settings.libObjectLine.popUp},
+                 {ToolSheet::XmlObjectLine, &settings.xmlObjectLine.popUp}};
+    for (const auto& switched : tools) {
+        *switched.popUp = false;
+        for (const auto& tool : tools) {
+            EXPECT_EQ(opensSheetFirst(settings, tool.sheet), tool.sheet != switched.sheet);
+        }
+        *switched.popUp = true;
+    }
+    EXPECT_EQ(lineSheetFor(ObjectKind::VegArea), std::nullopt);
+}
+
+} // namespace
+} // namespace sylva

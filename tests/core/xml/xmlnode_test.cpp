@@ -10,7 +10,7 @@ namespace {
 
 TEST(XmlNodeTest, InputWithoutAnyTagGivesNothingAndAnEmptyNode) {
     XmlNode node;
-    EXPECT_FALSE(node.load("just text, no element").has_value());
+    EXPECT_EQ(node.load("just text, no element").problem, XmlProblem::NoElement);
     EXPECT_EQ(node.name, "");
     EXPECT_EQ(node.childCount(), 0);
 }
@@ -18,9 +18,9 @@ TEST(XmlNodeTest, InputWithoutAnyTagGivesNothingAndAnEmptyNode) {
 TEST(XmlNodeTest, DeclarationAndLeadingCommentAreSkipped) {
     const std::string text = "<?xml version=\"1.0\" ?>\n<!-- before -->\n<SYLVA><A/></SYLVA>tail";
     XmlNode node;
-    const auto end = node.load(text);
-    ASSERT_TRUE(end.has_value());
-    EXPECT_EQ(text.substr(*end), "tail");
+    const XmlLoad end = node.load(text);
+    ASSERT_TRUE(end.ok());
+    EXPECT_EQ(text.substr(end.value), "tail");
     EXPECT_EQ(node.name, "SYLVA");
     ASSERT_EQ(node.childCount(), 1);
     EXPECT_EQ(node.childAt(0)->name, "A");
@@ -29,8 +29,9 @@ TEST(XmlNodeTest, DeclarationAndLeadingCommentAreSkipped) {
 
 TEST(XmlNodeTest, EmptyElementHasNoChildrenAndNoValue) {
     XmlNode node;
-    const auto end = node.load("<a/>");
-    ASSERT_EQ(end, std::optional<std::size_t>(4));
+    const XmlLoad end = node.load("<a/>");
+    ASSERT_TRUE(end.ok());
+    ASSERT_EQ(end.value, 4u);
     EXPECT_EQ(node.name, "a");
     EXPECT_EQ(node.childCount(), 0);
     EXPECT_EQ(node.value, "");
@@ -47,7 +48,7 @@ class XmlAttributeTest : public ::testing::TestWithParam<AttributeCase> {};
 
 TEST_P(XmlAttributeTest, ReadsTheValue) {
     XmlNode node;
-    node.load(GetParam().input);
+    ASSERT_TRUE(node.load(GetParam().input).ok());
     EXPECT_EQ(node.attributeValue(GetParam().name), GetParam().value) << GetParam().input;
 }
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(XmlNodeTest, ChildAttributeValueNeedsBothChildAndAttribute) {
     XmlNode node;
-    node.load("<r><c x='1'/></r>");
+    ASSERT_TRUE(node.load("<r><c x='1'/></r>").ok());
     EXPECT_EQ(node.childAttributeValue("c", "x"), "1");
     EXPECT_EQ(node.childAttributeValue("c", "y"), std::nullopt);
     EXPECT_EQ(node.childAttributeValue("d", "x"), std::nullopt);
@@ -83,7 +84,8 @@ TEST_P(XmlErrorTest, RecordsTheFirstError) {
     XmlParseSettings settings;
     settings.forceParse = GetParam().forceParse;
     XmlNode node;
-    EXPECT_FALSE(node.load(GetParam().input, settings).has_value()) << GetParam().input;
+    EXPECT_EQ(node.load(GetParam().input, settings).problem, static_cast<XmlProblem>(GetParam().code))
+        << GetParam().input;
     EXPECT_TRUE(settings.error.occurred);
     EXPECT_EQ(settings.error.code, GetParam().code);
     EXPECT_EQ(settings.error.message, GetParam().message);
@@ -101,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(XmlNodeTest, LaterErrorsNeverOverwriteTheFirst) {
     XmlParseSettings settings;
     XmlNode node;
-    node.load("<a / >", settings);
-    node.load("<a b", settings);
+    EXPECT_EQ(node.load("<a / >", settings).problem, XmlProblem::ElementNotClosed);
+    // Each load still tells its own problem.
+    EXPECT_EQ(node.load("<a b", settings).problem, XmlProblem::AttributeError);
     EXPECT_EQ(settings.error.code, 1);
     EXPECT_EQ(settings.error.message, "Element must be closed.");
 }
@@ -110,14 +113,14 @@ TEST(XmlNodeTest, LaterErrorsNeverOverwriteTheFirst) {
 TEST(XmlNodeTest, ErrorOneIsRecordedAtTheCharacterAfterTheSlash) {
     XmlParseSettings settings;
     XmlNode node;
-    node.load("<a /x>", settings);
+    EXPECT_FALSE(node.load("<a /x>", settings).ok());
     EXPECT_EQ(settings.error.position, 4u);
 }
 
 TEST(XmlNodeTest, FailureKeepsTheTreeBuiltSoFar) {
     XmlParseSettings settings;
     XmlNode node;
-    EXPECT_FALSE(node.load("<r><a>1</a><b><c/></d></r>", settings).has_value());
+    EXPECT_EQ(node.load("<r><a>1</a><b><c/></d></r>", settings).problem, XmlProblem::NotWellFormed);
     ASSERT_EQ(node.childCount(), 2);
     EXPECT_EQ(node.childAt(0)->text(), "1");
     EXPECT_EQ(node.childAt(1)->name, "b");
@@ -129,7 +132,7 @@ TEST(XmlNodeTest, ForceParseSkipsAStrayClosingTag) {
     settings.forceParse = true;
     XmlNode node;
     const std::string text = "<a><b/></c><d/></a>";
-    EXPECT_EQ(node.load(text, settings), std::optional<std::size_t>(text.size()));
+    EXPECT_EQ(node.load(text, settings).value, text.size());
     ASSERT_EQ(node.childCount(), 2);
     EXPECT_EQ(node.childAt(1)->name, "d");
     EXPECT_FALSE(settings.error.occurred);
@@ -139,14 +142,14 @@ TEST(XmlNodeTest, UnclosedElementKeepsTextToTheEnd) {
     XmlParseSettings settings;
     XmlNode node;
     const std::string text = "<a>all of this\nto the end";
-    EXPECT_EQ(node.load(text, settings), std::optional<std::size_t>(text.size()));
+    EXPECT_EQ(node.load(text, settings).value, text.size());
     EXPECT_EQ(node.value, "all of this\nto the end");
     EXPECT_FALSE(settings.error.occurred);
 }
 
 TEST(XmlNodeTest, CommentAndCdataBecomeChildren) {
     XmlNode node;
-    node.load("<a><!-- c --><b/><![CDATA[<raw> & \\ x]]></a>");
+    ASSERT_TRUE(node.load("<a><!-- c --><b/><![CDATA[<raw> & \\ x]]></a>").ok());
     ASSERT_EQ(node.childCount(), 3);
     EXPECT_EQ(node.childAt(0)->name, "#COMMENT");
     EXPECT_EQ(node.childAt(0)->kind, XmlNodeKind::Comment);
@@ -161,7 +164,7 @@ TEST(XmlNodeTest, CommentAndCdataBecomeChildren) {
 TEST(XmlNodeTest, UnterminatedCommentRunsToTheEnd) {
     XmlNode node;
     const std::string text = "<a><!-- never ends <b/>";
-    EXPECT_EQ(node.load(text), std::optional<std::size_t>(text.size()));
+    EXPECT_EQ(node.load(text).value, text.size());
     ASSERT_EQ(node.childCount(), 1);
     EXPECT_EQ(node.childAt(0)->value, " never ends <b/>");
 }
@@ -176,7 +179,7 @@ class XmlTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(XmlTextTest, StoresAndQueriesTheText) {
     XmlNode node;
-    node.load(GetParam().input);
+    ASSERT_TRUE(node.load(GetParam().input).ok());
     EXPECT_EQ(node.value, GetParam().value) << GetParam().input;
     EXPECT_EQ(node.text(), GetParam().text) << GetParam().input;
 }
@@ -196,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlTextTest,
 
 TEST(XmlNodeTest, TextOptionsApplyToTheNodeItselfOnly) {
     XmlNode node;
-    node.load("<a><b>&amp;</b>&lt;</a>");
+    ASSERT_TRUE(node.load("<a><b>&amp;</b>&lt;</a>").ok());
     XmlTextOptions raw;
     raw.reencodeEntities = false;
     EXPECT_EQ(node.text(raw), "&amp;<");
@@ -208,21 +211,21 @@ TEST(XmlNodeTest, TrimAndNoDecodeSettings) {
     settings.decodeEntities = false;
     settings.escapeCharacter = '\0';
     XmlNode node;
-    node.load("<a b='  v\\w  '>  &amp;\\x  </a>", settings);
+    ASSERT_TRUE(node.load("<a b='  v\\w  '>  &amp;\\x  </a>", settings).ok());
     EXPECT_EQ(node.value, "&amp;\\x");
     EXPECT_EQ(node.attributeValue("b"), "v\\w");
 }
 
 TEST(XmlNodeTest, ClosingTagsAreMatchedExactly) {
     XmlNode node;
-    EXPECT_TRUE(node.load("<Tile><Obj></Obj></Tile>").has_value());
+    EXPECT_TRUE(node.load("<Tile><Obj></Obj></Tile>").ok());
     EXPECT_EQ(node.findChild("Obj")->name, "Obj");
     EXPECT_EQ(node.findChild("obj"), nullptr);
 }
 
 TEST(XmlNodeTest, ChildAtOutsideTheRangeGivesNothing) {
     XmlNode node;
-    node.load("<a><b/><c/></a>");
+    ASSERT_TRUE(node.load("<a><b/><c/></a>").ok());
     EXPECT_EQ(node.childAt(-1), nullptr);
     EXPECT_EQ(node.childAt(node.childCount()), nullptr);
     EXPECT_EQ(node.childAt(1)->name, "c");
@@ -231,14 +234,14 @@ TEST(XmlNodeTest, ChildAtOutsideTheRangeGivesNothing) {
 TEST(XmlNodeTest, TextEndsAtTheFirstZeroByte) {
     const std::string text("<a>x</a>\0<b/>", 13);
     XmlNode node;
-    EXPECT_EQ(node.load(text), std::optional<std::size_t>(8));
+    EXPECT_EQ(node.load(text).value, 8u);
     EXPECT_EQ(node.name, "a");
 }
 
 TEST(XmlNodeTest, ReloadingReplacesTheWholeTree) {
     XmlNode node;
-    node.load("<a v='1'>old<b/></a>");
-    node.load("<c/>");
+    ASSERT_TRUE(node.load("<a v='1'>old<b/></a>").ok());
+    ASSERT_TRUE(node.load("<c/>").ok());
     EXPECT_EQ(node.name, "c");
     EXPECT_EQ(node.value, "");
     EXPECT_EQ(node.childCount(), 0);
@@ -253,7 +256,7 @@ TEST(XmlNodeTest, DeepNestingNeitherOverflowsNorLosesTheTree) {
     }
     text += "leaf";
     XmlNode node;
-    EXPECT_EQ(node.load(text), std::optional<std::size_t>(text.size()));
+    EXPECT_EQ(node.load(text).value, text.size());
     const XmlNode* deepest = &node;
     int levels = 1;
     while (deepest->childCount() == 1) {

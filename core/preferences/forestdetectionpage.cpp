@@ -1,0 +1,90 @@
+// The forest detection pages' rules and preview.
+#include "core/preferences/forestdetectionpage.h"
+
+#include <cmath>
+
+namespace sylva {
+
+HsvLimits hsvLimitsOf(const ForestDetectionSettings& s) {
+    return {s.hueMin, s.hueMax, s.saturationMin, s.saturationMax, s.valueMin, s.valueMax};
+}
+
+void storeHsvLimits(ForestDetectionSettings& s, const HsvLimits& l) {
+    s.hueMin = l[0];
+    s.hueMax = l[1];
+    s.saturationMin = l[2];
+    s.saturationMax = l[3];
+    s.valueMin = l[4];
+    s.valueMax = l[5];
+}
+
+void FineTuningPage::open() {
+    limits = hsvLimitsOf(tile_.settings.autoVeg);
+}
+
+int FineTuningPage::position(int index) const {
+    const double scaled = static_cast<double>(limits.at(static_cast<std::size_t>(index))) * 1000.0;
+    return limitRange.positionFor(std::trunc(scaled));
+}
+
+void FineTuningPage::setLimit(int index, float value) {
+    limits.at(static_cast<std::size_t>(index)) = value;
+    notifyPartner();
+}
+
+void FineTuningPage::limitReleased(int index, int position) {
+    limits.at(static_cast<std::size_t>(index)) = static_cast<float>(position * 0.001);
+    notifyPartner();
+}
+
+void ForestDetectionPage::load() {
+    const ForestDetectionSettings& s = tile_.settings.autoVeg;
+    loadAreaValues(*this, s.type, s.number, s.width, s.popUp);
+    thresholdPercent = static_cast<int>(std::lround(static_cast<double>(s.threshold) * 100.0));
+    workingLimits_ = hsvLimitsOf(s);
+    openingLimits_ = workingLimits_;
+}
+
+void ForestDetectionPage::runTool(AutogenTile& tile) {
+    storeHsvLimits(tile.settings.autoVeg, workingLimits_);
+    const int gridMode = mode == AreaMode::FixedWidth ? 0 : 1;
+    detectForests(tile, bitmap_, gridMode, number, width, static_cast<float>(thresholdPercent * 0.01));
+}
+
+void ForestDetectionPage::setThresholdPercent(int percent) {
+    thresholdPercent = percent;
+    runPreview();
+}
+
+void ForestDetectionPage::thresholdReleased(int position) {
+    thresholdPercent = 100 - position;
+    runPreview();
+}
+
+bool ForestDetectionPage::answerPartner(const PreferencePage& sender) {
+    const auto* fineTuning = dynamic_cast<const FineTuningPage*>(&sender);
+    if (fineTuning == nullptr) {
+        return false;
+    }
+    workingLimits_ = fineTuning->limits;
+    runPreview();
+    return true;
+}
+
+void ForestDetectionPage::cancel() {
+    if (hasPreview()) {
+        storeHsvLimits(tile_.settings.autoVeg, openingLimits_);
+    }
+    AreaPage::cancel();
+}
+
+void ForestDetectionPage::apply() {
+    ForestDetectionSettings& s = tile_.settings.autoVeg;
+    s.type = mode;
+    s.number = number;
+    s.width = width;
+    s.threshold = static_cast<float>(thresholdPercent * 0.01);
+    s.popUp = popUp;
+}
+
+} // namespace sylva

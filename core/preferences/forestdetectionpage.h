@@ -1,0 +1,78 @@
+// The "Forest Detection" page and its "Fine Tuning" partner, which edits the colour box the
+// detection counts as forest and has the detection page preview it.
+#pragma once
+
+#include "core/generators/forestdetection.h"
+#include "core/preferences/areapage.h"
+
+#include <array>
+
+namespace sylva {
+
+// The six HSV limits in the order of the fine tuning page: hue, saturation, brightness, each
+// from and to.
+using HsvLimits = std::array<float, 6>;
+
+class FineTuningPage final : public PreferencePage {
+  public:
+    static constexpr SliderRange limitRange{0, 1000, 100};
+
+    explicit FineTuningPage(AutogenTile& tile) : tile_(tile) {}
+
+    std::string title() const override { return "Fine Tuning"; }
+    void open() override;
+
+    // An edit changed: its slider follows; a slider released: its edit follows. Either way the
+    // detection page previews the new limits.
+    void setLimit(int index, float value);
+    void limitReleased(int index, int position);
+    // A slider stands at the value times 1000, truncated.
+    int position(int index) const;
+
+    HsvLimits limits{};
+
+  private:
+    AutogenTile& tile_;
+};
+
+class ForestDetectionPage final : public AreaPage {
+  public:
+    // The vertical slider stands at 100 - per cent.
+    static constexpr SliderRange thresholdRange{1, 100, 10};
+    static constexpr const char* thresholdHelp =
+        "Here you can set how much forest there has to be inside an area for it to be created.\nHigher "
+        "numbers will create less areas, but lowers the chance of trees sitting on a street and also "
+        "increases the chance of that forest areas wont be detected due to shadows.\n\nThe way the "
+        "algorithm works is that it speparates the whole tile into several areas of equal width and "
+        "height. It then scens each of those areas for forests. When more than the selected threshold in "
+        "per cent was detected as forest the area will be created as vegetation area, otherwise it will "
+        "just be ignored.";
+
+    // The bitmap is read by the preview; without a view it is never read.
+    ForestDetectionPage(AutogenTile& tile, SheetView* view, const TileBitmap& bitmap)
+        : AreaPage(tile, view), bitmap_(bitmap) {}
+
+    std::string title() const override { return "Forest Detection"; }
+    void apply() override;
+    bool answerPartner(const PreferencePage& sender) override;
+    void cancel() override;
+
+    void setThresholdPercent(int percent);
+    void thresholdReleased(int position);
+    int thresholdPosition() const { return thresholdRange.positionFor(100 - thresholdPercent); }
+
+    int thresholdPercent = 65;
+
+  private:
+    void load() override;
+    void runTool(AutogenTile& tile) override;
+
+    const TileBitmap& bitmap_;
+    HsvLimits workingLimits_{};
+    HsvLimits openingLimits_{};
+};
+
+HsvLimits hsvLimitsOf(const ForestDetectionSettings& settings);
+void storeHsvLimits(ForestDetectionSettings& settings, const HsvLimits& limits);
+
+} // namespace sylva

@@ -1,0 +1,37 @@
+// The general page's rules.
+#include "core/preferences/generalpage.h"
+
+#include <algorithm>
+
+namespace sylva {
+
+void GeneralPage::open() {
+    flipImage = tile_.settings.flipBitmap;
+    recentFiles = tile_.settings.recentFiles;
+}
+
+void GeneralPage::apply() {
+    tile_.settings.flipBitmap = flipImage;
+    tile_.settings.recentFiles = limitRecentFiles(recentFiles);
+}
+
+void GeneralPage::flipClicked(bool on) {
+    flipImage = on;
+    if (view_ != nullptr) {
+        view_->flipBitmaps();
+    }
+}
+
+void GeneralPage::stepUp() {
+    recentFiles = limitRecentFiles(recentFiles + 1);
+}
+
+void GeneralPage::stepDown() {
+    recentFiles = limitRecentFiles(recentFiles - 1);
+}
+
+int GeneralPage::limitRecentFiles(int count) {
+    return std::clamp(count, minRecentFiles, maxRecentFiles);
+}
+
+} // namespace sylva

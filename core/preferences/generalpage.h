@@ -1,0 +1,37 @@
+// The "Sylva" page: the flipped bitmap work-around and the size of the recent file list.
+#pragma once
+
+#include "core/model/autogentile.h"
+#include "core/preferences/preferencepage.h"
+#include "core/preferences/sheetview.h"
+
+namespace sylva {
+
+class GeneralPage final : public PreferencePage {
+  public:
+    static constexpr int minRecentFiles = 1;
+    static constexpr int maxRecentFiles = 40;
+
+    // The view only while a tile bitmap is shown: the flip box then turns the bitmaps at once.
+    GeneralPage(AutogenTile& tile, SheetView* view) : tile_(tile), view_(view) {}
+
+    std::string title() const override { return "Sylva"; }
+    void open() override;
+    void apply() override;
+
+    // The check box was clicked; the view's bitmaps turn at once and stay turned on Cancel.
+    void flipClicked(bool on);
+    // The up arrow raises the count, the down arrow lowers it, within 1 to 40.
+    void stepUp();
+    void stepDown();
+    static int limitRecentFiles(int count);
+
+    bool flipImage = false;
+    int recentFiles = 10;
+
+  private:
+    AutogenTile& tile_;
+    SheetView* view_;
+};
+
+} // namespace sylva

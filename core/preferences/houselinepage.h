@@ -1,0 +1,93 @@
+// The "House Line" and "Row House Line" pages, and the "Object Line Randomiser" partner that
+// edits the four random variations and has the line page regenerate the line with them.
+#pragma once
+
+#include "core/generators/objectline.h"
+#include "core/model/tilepoint.h"
+#include "core/preferences/preferencepage.h"
+#include "core/preferences/previewsession.h"
+#include "core/preferences/sliderlink.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace sylva {
+
+// Length, width, distance and direction variations, in that order.
+using LineVariations = std::array<float, 4>;
+
+// The stored line of houses or of row houses.
+ObjectLineSettings& houseLineSettings(Settings& settings, ObjectKind kind);
+
+class LineRandomiserPage final : public PreferencePage {
+  public:
+    static constexpr SliderRange variationRange{0, 100, 10};
+
+    LineRandomiserPage(AutogenTile& tile, ObjectKind kind) : tile_(tile), kind_(kind) {}
+
+    std::string title() const override { return "Object Line Randomiser"; }
+    void open() override;
+
+    void setVariation(int index, float value);
+    void variationReleased(int index, int position);
+    int position(int index) const;
+
+    LineVariations variations{};
+
+  private:
+    AutogenTile& tile_;
+    ObjectKind kind_;
+};
+
+class HouseLinePage final : public PreferencePage {
+  public:
+    static constexpr SliderRange sizeRange{0, 100, 10};
+    static constexpr SliderRange directionRange{-180, 180, 45};
+
+    // kind is houses or row houses. Without a view the page only edits settings; with one it
+    // regenerates the line through `points` (the last point repeats the one before it), its
+    // objects carrying `fields`' XML parameters.
+    HouseLinePage(AutogenTile& tile, ObjectKind kind, SheetView* view = nullptr,
+                  std::vector<TilePoint> points = {}, LineObjectFields fields = {});
+
+    std::string title() const override;
+    void open() override;
+    void apply() override;
+    bool answerPartner(const PreferencePage& sender) override;
+    void cancel() override;
+    void finishPreview() override {
+        if (preview_ != nullptr) {
+            preview_->flush();
+        }
+    }
+
+    // Edits and sliders of length, width, distance and direction, and the side radios; each is
+    // followed by the preview.
+    void setLength(float value);
+    void setWidth(float value);
+    void setDistance(float value);
+    void setDirection(float value);
+    void setSide(int value);
+
+    float length = 0.0f;
+    float width = 0.0f;
+    float distance = 0.0f;
+    float direction = 0.0f;
+    int side = 0; // 0 right-hand side, 1 left-hand side
+    bool popUp = true;
+    LineVariations variations{};
+
+  private:
+    void runPreview();
+    void runTool(AutogenTile& tile);
+
+    AutogenTile& tile_;
+    ObjectKind kind_;
+    SheetView* view_;
+    std::vector<TilePoint> points_;
+    LineObjectFields fields_;
+    std::unique_ptr<PreviewSession> preview_;
+};
+
+} // namespace sylva

@@ -1,0 +1,35 @@
+// The "Library objects" page: the path of the simulator's autogen object library.
+#pragma once
+
+#include "core/model/autogentile.h"
+#include "core/preferences/preferencepage.h"
+
+#include <filesystem>
+#include <string>
+
+namespace sylva {
+
+class LibraryPage final : public PreferencePage {
+  public:
+    static constexpr const char* libraryFilter = "XML files(*.xml)|*.xml||";
+
+    // The XML folder of the open tile, whose custom library belongs to the class list; empty
+    // without a tile.
+    LibraryPage(AutogenTile& tile, std::filesystem::path xmlFolder)
+        : tile_(tile), xmlFolder_(std::move(xmlFolder)) {}
+
+    std::string title() const override { return "Library objects"; }
+    void open() override { path = tile_.settings.libObjectsXmlFile; }
+    // On every OK, also with the path unchanged: the libraries are read again (a library that
+    // cannot be opened is reported and the classes stay) and the placed library objects take
+    // their names from them.
+    void apply() override;
+
+    std::string path;
+
+  private:
+    AutogenTile& tile_;
+    std::filesystem::path xmlFolder_;
+};
+
+} // namespace sylva

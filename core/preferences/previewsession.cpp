@@ -1,0 +1,60 @@
+// Saving, restoring and re-running a tool's preview.
+#include "core/preferences/previewsession.h"
+
+namespace sylva {
+
+PreviewSession::PreviewSession(AutogenTile& tile, SheetView& view, std::initializer_list<ObjectKind> kinds)
+    : tile_(tile), view_(view) {
+    for (ObjectKind kind : kinds) {
+        saved_.emplace_back(kind, tile_.list(kind));
+    }
+}
+
+void PreviewSession::request(Tool tool) {
+    tool_ = std::move(tool);
+    if (pending_) {
+        return;
+    }
+    pending_ = true;
+    // A request made by the tool's own run waits for that run to end.
+    if (!running_) {
+        view_.later([this] { runPending(); });
+    }
+}
+
+void PreviewSession::runPending() {
+    if (!pending_) {
+        return;
+    }
+    pending_ = false;
+    running_ = true;
+    putSavedListsBack();
+    const Tool tool = tool_;
+    tool(tile_);
+    ++runs_;
+    running_ = false;
+    view_.redraw();
+    if (pending_) {
+        view_.later([this] { runPending(); });
+    }
+}
+
+void PreviewSession::flush() {
+    if (!running_) {
+        runPending();
+    }
+}
+
+void PreviewSession::restore() {
+    pending_ = false;
+    putSavedListsBack();
+    view_.redraw();
+}
+
+void PreviewSession::putSavedListsBack() {
+    for (const auto& [kind, list] : saved_) {
+        tile_.list(kind) = list;
+    }
+}
+
+} // namespace sylva

@@ -1,0 +1,61 @@
+// The rotate pages' rules and preview.
+#include "core/preferences/rotatepages.h"
+
+namespace sylva {
+
+void RotatePrefsPage::setStep(float value) {
+    step = value;
+    notifyPartner();
+}
+
+void RotatePage::open() {
+    step = tile_.settings.rotate;
+    preview_ = std::make_unique<PreviewSession>(
+        tile_, view_,
+        std::initializer_list<ObjectKind>{ObjectKind::House, ObjectKind::RowHouse, ObjectKind::LibObject,
+                                          ObjectKind::XmlObject});
+}
+
+bool RotatePage::answerPartner(const PreferencePage& sender) {
+    const auto* prefs = dynamic_cast<const RotatePrefsPage*>(&sender);
+    if (prefs == nullptr) {
+        return false;
+    }
+    step = prefs->step;
+    return true;
+}
+
+void RotatePage::cancel() {
+    if (preview_ != nullptr) {
+        preview_->restore();
+    }
+}
+
+void RotatePage::counterClockwise() {
+    setAngle(choices.angle - step);
+}
+
+void RotatePage::clockwise() {
+    setAngle(choices.angle + step);
+}
+
+void RotatePage::setAngle(float value) {
+    choices.angle = value;
+    runPreview();
+}
+
+void RotatePage::angleReleased(int position) {
+    setAngle(static_cast<float>(position));
+}
+
+void RotatePage::choicesChanged() {
+    runPreview();
+}
+
+void RotatePage::runPreview() {
+    if (preview_ != nullptr) {
+        preview_->request([choices = choices](AutogenTile& tile) { turnObjects(tile, choices); });
+    }
+}
+
+} // namespace sylva

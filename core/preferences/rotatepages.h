@@ -1,0 +1,73 @@
+// The "Rotate" page of the Rotate tool with its live preview, and the "Rotate Prefs" partner
+// that edits the step of the rotate buttons and commands.
+#pragma once
+
+#include "core/preferences/preferencepage.h"
+#include "core/preferences/previewsession.h"
+#include "core/preferences/sliderlink.h"
+#include "core/tools/rotatetool.h"
+
+#include <memory>
+
+namespace sylva {
+
+class RotatePrefsPage final : public PreferencePage {
+  public:
+    static constexpr const char* explanation =
+        "When using the rotate buttons on the toolbar\nor the menu commands; rotate by this many degree:";
+
+    explicit RotatePrefsPage(AutogenTile& tile) : tile_(tile) {}
+
+    std::string title() const override { return "Rotate Prefs"; }
+    void open() override { step = tile_.settings.rotate; }
+    void apply() override { tile_.settings.rotate = step; }
+
+    // The edit changed: the rotate page takes the new step.
+    void setStep(float value);
+
+    float step = 5.0f;
+
+  private:
+    AutogenTile& tile_;
+};
+
+class RotatePage final : public PreferencePage {
+  public:
+    static constexpr SliderRange angleRange{-180, 180, 45};
+
+    RotatePage(AutogenTile& tile, SheetView& view) : tile_(tile), view_(view) {}
+
+    std::string title() const override { return "Rotate"; }
+    void open() override;
+    bool answerPartner(const PreferencePage& sender) override;
+    void cancel() override;
+    void finishPreview() override {
+        if (preview_ != nullptr) {
+            preview_->flush();
+        }
+    }
+
+    // "CCW" and "CW" turn the angle by the step; the edit and the slider set it; each, and every
+    // check box, previews.
+    void counterClockwise();
+    void clockwise();
+    void setAngle(float value);
+    void angleReleased(int position);
+    // A check box changed in `choices`.
+    void choicesChanged();
+    int anglePosition() const { return angleRange.positionFor(choices.angle); }
+
+    RotateChoices choices;
+    float step = 5.0f;
+
+    PreviewSession* preview() { return preview_.get(); }
+
+  private:
+    void runPreview();
+
+    AutogenTile& tile_;
+    SheetView& view_;
+    std::unique_ptr<PreviewSession> preview_;
+};
+
+} // namespace sylva

@@ -1,0 +1,96 @@
+// Opening the settings dialogs over the editor view.
+#include "gui/settings/editorsheets.h"
+
+#include "core/model/xmlobjectsfile.h"
+#include "gui/settings/preferencesdialog.h"
+#include "gui/settings/randomiserdialog.h"
+#include "gui/settings/viewsheetadapter.h"
+#include "gui/view/tileview.h"
+
+#include <QFileDialog>
+
+namespace sylva {
+
+namespace {
+
+// Library sizes become the metres a line is laid in.
+constexpr float metresPerTileUnit = 1000.0f;
+
+LinedObject linedObject(const PlacementTemplate& placement) {
+    return {placement.key.value_or(std::string()), placement.displayName,
+            placement.length * metresPerTileUnit, placement.depth * metresPerTileUnit};
+}
+
+} // namespace
+
+EditorSheets::EditorSheets(TileView& view, Messages& messages, QWidget* window)
+    : QObject(window), view_(view), messages_(messages),
+      window_(window), environment_{messages, [this](const QString& title, const QString& filter,
+                                                     const QString& start) {
+                                        return chooseFile(title, filter, start);
+                                    }} {
+    runDialog = [](QDialog& dialog) { return dialog.exec(); };
+    chooseFile = [this](const QString& title, const QString& filter, const QString& start) {
+        return QFileDialog::getOpenFileName(window_, title, start, filter);
+    };
+}
+
+SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView,
+                                   std::span<const TilePoint> points) {
+    TileDocument& document = view_.document();
+    return SheetContext{document.tile,
+                        previewView,
+                        bitmapView,
+                        document.bitmap,
+                        std::vector<TilePoint>(points.begin(), points.end()),
+                        view_.shapeTools().lineFields(),
+                        linedObject(view_.shapeTools().placementFor(DrawMode::LibObject)),
+                        linedObject(view_.shapeTools().placementFor(DrawMode::XmlObject)),
+                        document.isOpen()
+                            ? xmlFolderOf(document.agnPath, document.tile.settings.xmlObjects.location)
+                            : std::filesystem::path()};
+}
+
+void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, ViewUse use,
+                            std::span<const TilePoint> points, std::function<void()> accepted) {
+    PreferencesDialog dialog(view_.tile(), environment_, window_);
+    auto* adapter = new ViewSheetAdapter(view_, &dialog);
+    dialog.addPages(pages, context(use == ViewUse::Preview ? adapter : nullptr,
+                                   use == ViewUse::FlipBitmaps ? adapter : nullptr, points));
+    if (runDialog(dialog) == QDialog::Accepted && accepted) {
+        accepted();
+    }
+}
+
+void EditorSheets::openPreferences() {
+    // The general page flips the bitmaps on screen only while there is one.
+    const ViewUse use = view_.document().bitmap.isLoaded() ? ViewUse::FlipBitmaps : ViewUse::None;
+    runSheet(preferencesPages(), use, {}, [this] { emit preferencesAccepted(); });
+    view_.objectsChanged();
+}
+
+void EditorSheets::openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) {
+    runSheet(toolSheetPages(sheet), ViewUse::Preview, points, {});
+    view_.objectsChanged();
+}
+
+void EditorSheets::openRotate() {
+    if (!view_.document().hasTileName()) {
+        return;
+    }
+    view_.tile().pushUndo();
+    runSheet(rotateSheetPages(), ViewUse::Preview, {}, {});
+    view_.objectsChanged();
+}
+
+void EditorSheets::openRandomiser() {
+    if (!view_.document().hasTileName()) {
+        return;
+    }
+    view_.tile().pushUndo();
+    RandomiserDialog dialog(view_.tile(), messages_, window_);
+    runDialog(dialog);
+    view_.objectsChanged();
+}
+
+} // namespace sylva

@@ -1,0 +1,114 @@
+// The page lists of the sheets.
+#include "gui/settings/sheetpages.h"
+
+#include "gui/settings/areapagewidgets.h"
+#include "gui/settings/colourspagewidget.h"
+#include "gui/settings/generalpagewidget.h"
+#include "gui/settings/linepagewidgets.h"
+#include "gui/settings/rotatepagewidget.h"
+#include "gui/settings/vegetationpagewidget.h"
+
+namespace sylva {
+
+namespace {
+
+using C = SheetContext;
+
+template <typename Page, typename Widget, typename Make> SheetPageEntry entry(Make make) {
+    return pageEntry<Page, Widget, C>(make);
+}
+
+SheetPageEntry forestDetection(SheetView* (*view)(const C&)) {
+    return entry<ForestDetectionPage, ForestDetectionPageWidget>(
+        [view](const C& c) { return std::make_unique<ForestDetectionPage>(c.tile, view(c), c.bitmap); });
+}
+SheetPageEntry optimiseVeg(SheetView* (*view)(const C&)) {
+    return entry<OptimiseVegPage, AreaFillPageWidget>(
+        [view](const C& c) { return std::make_unique<OptimiseVegPage>(c.tile, view(c)); });
+}
+SheetPageEntry polygonTrees(SheetView* (*view)(const C&)) {
+    return entry<PolygonTreePage, AreaFillPageWidget>(
+        [view](const C& c) { return std::make_unique<PolygonTreePage>(c.tile, view(c), c.points); });
+}
+SheetPageEntry houseLine(ObjectKind kind, SheetView* (*view)(const C&)) {
+    return entry<HouseLinePage, HouseLinePageWidget>([kind, view](const C& c) {
+        return std::make_unique<HouseLinePage>(c.tile, kind, view(c), c.points, c.lineFields);
+    });
+}
+SheetPageEntry lineRandomiser(ObjectKind kind) {
+    return entry<LineRandomiserPage, LineRandomiserPageWidget>(
+        [kind](const C& c) { return std::make_unique<LineRandomiserPage>(c.tile, kind); });
+}
+SheetPageEntry objectLine(ObjectKind kind, SheetView* (*view)(const C&)) {
+    return entry<ObjectLinePage, ObjectLinePageWidget>([kind, view](const C& c) {
+        const LinedObject& object = kind == ObjectKind::XmlObject ? c.xmlObject : c.libraryObject;
+        return std::make_unique<ObjectLinePage>(c.tile, kind, object, view(c), c.points, c.lineFields);
+    });
+}
+SheetPageEntry rotatePrefs() {
+    return entry<RotatePrefsPage, RotatePrefsPageWidget>(
+        [](const C& c) { return std::make_unique<RotatePrefsPage>(c.tile); });
+}
+
+SheetView* noView(const C&) {
+    return nullptr;
+}
+SheetView* previewView(const C& c) {
+    return c.previewView;
+}
+
+} // namespace
+
+std::vector<SheetPageEntry> preferencesPages() {
+    return {
+        entry<GeneralPage, GeneralPageWidget>(
+            [](const C& c) { return std::make_unique<GeneralPage>(c.tile, c.bitmapView); }),
+        entry<HousesPage, HousesPageWidget>([](const C& c) { return std::make_unique<HousesPage>(c.tile); }),
+        entry<VegetationPage, VegetationPageWidget>(
+            [](const C& c) { return std::make_unique<VegetationPage>(c.tile); }),
+        entry<LibraryPage, LibraryPageWidget>(
+            [](const C& c) { return std::make_unique<LibraryPage>(c.tile, c.xmlFolder); }),
+        forestDetection(noView),
+        optimiseVeg(noView),
+        polygonTrees(noView),
+        houseLine(ObjectKind::House, noView),
+        houseLine(ObjectKind::RowHouse, noView),
+        objectLine(ObjectKind::LibObject, noView),
+        objectLine(ObjectKind::XmlObject, noView),
+        rotatePrefs(),
+        entry<XmlObjectsPage, XmlObjectsPageWidget>(
+            [](const C& c) { return std::make_unique<XmlObjectsPage>(c.tile); }),
+        entry<ColoursPage, ColoursPageWidget>(
+            [](const C& c) { return std::make_unique<ColoursPage>(c.tile); }),
+    };
+}
+
+std::vector<SheetPageEntry> toolSheetPages(ToolSheet sheet) {
+    switch (sheet) {
+    case ToolSheet::ForestDetection:
+        return {forestDetection(previewView), entry<FineTuningPage, FineTuningPageWidget>([](const C& c) {
+                    return std::make_unique<FineTuningPage>(c.tile);
+                })};
+    case ToolSheet::VegOptimisation:
+        return {optimiseVeg(previewView)};
+    case ToolSheet::PolygonTrees:
+        return {polygonTrees(previewView)};
+    case ToolSheet::HouseLine:
+        return {houseLine(ObjectKind::House, previewView), lineRandomiser(ObjectKind::House)};
+    case ToolSheet::RowHouseLine:
+        return {houseLine(ObjectKind::RowHouse, previewView), lineRandomiser(ObjectKind::RowHouse)};
+    case ToolSheet::LibObjectLine:
+        return {objectLine(ObjectKind::LibObject, previewView)};
+    case ToolSheet::XmlObjectLine:
+        return {objectLine(ObjectKind::XmlObject, previewView)};
+    }
+    return {};
+}
+
+std::vector<SheetPageEntry> rotateSheetPages() {
+    return {entry<RotatePage, RotatePageWidget>(
+                [](const C& c) { return std::make_unique<RotatePage>(c.tile, *c.previewView); }),
+            rotatePrefs()};
+}
+
+} // namespace sylva

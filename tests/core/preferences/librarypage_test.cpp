@@ -1,0 +1,77 @@
+// The library page's OK reads the libraries again: the autogen library from the edited path with
+// the added and the custom libraries after it, placed library objects renamed from the classes,
+// and a path that cannot be opened reported with the class list left as it was.
+#include "core/preferences/librarypage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace sylva {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const guid = "0123456789ABCDEF0123456789ABCDEF";
+
+class LibraryPageTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::path(testing::TempDir()) / "librarypage";
+        fs::remove_all(folder);
+        fs::create_directories(folder / "Texture");
+        write(folder / "Default.xml", std::string("<Lib><Classes><class><name>Sheds</name><guid>") + guid +
+                                          "</guid><width>10</width><depth>5</depth></class></Classes></Lib>");
+        write(folder / "Extra.xml",
+              "<SYLVA><LIBRARYOBJECT><NAME>Mast</NAME><GUID>AB</GUID></LIBRARYOBJECT></SYLVA>");
+        write(folder / "Texture" / "Sylva_Library.xml",
+              "<SYLVA><LIBRARYOBJECT><NAME>Hut</NAME><GUID>CD</GUID></LIBRARYOBJECT></SYLVA>");
+        tile.settings.xmlLibraries = {(folder / "Extra.xml").string()};
+        AutogenObject shed;
+        shed.key = guid;
+        tile.libObjects.push_back(shed);
+    }
+    static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+    std::vector<std::string> classNames() const {
+        std::vector<std::string> names;
+        for (const LibraryClass& c : tile.libraries.classes) {
+            names.push_back(c.name);
+        }
+        return names;
+    }
+
+    fs::path folder;
+    RecordedMessages messages;
+    AutogenTile tile{messages};
+};
+
+TEST_F(LibraryPageTest, OkReadsEveryLibraryAgainAndRenamesThePlacedObjects) {
+    LibraryPage page(tile, folder / "Texture");
+    page.show();
+    page.path = (folder / "Default.xml").string();
+    page.apply();
+    EXPECT_EQ(classNames(),
+              (std::vector<std::string>{"Sheds", "XML Library: Extra", "XML Library: Sylva_Library"}));
+    EXPECT_EQ(tile.libObjects.front().displayName, "Sheds");
+    EXPECT_EQ(tile.settings.libObjectsXmlFile, page.path);
+
+    page.apply();
+    EXPECT_EQ(classNames().size(), 3u) << "every OK reads them again, never twice";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(LibraryPageTest, AMissingLibraryIsReportedAndTheClassesStay) {
+    LibraryPage page(tile, folder / "Texture");
+    page.show();
+    page.path = (folder / "Default.xml").string();
+    page.apply();
+    page.path = (folder / "Missing.xml").string();
+    page.apply();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" + page.path + "\""});
+    EXPECT_EQ(classNames().size(), 3u);
+    EXPECT_EQ(tile.settings.libObjectsXmlFile, page.path);
+}
+
+} // namespace
+} // namespace sylva

@@ -1,0 +1,404 @@
+// The settings dialogs on the real window: each sheet opened from its command, a control changed
+// through its widget, then OK or Cancel, with Sylva.ini and the tile checked afterwards.
+#include "core/commands/commandtable.h"
+#include "core/settings/settingsfile.h"
+#include "core/tools/rotatetool.h"
+#include "gui/app/mainwindow.h"
+#include "gui/settings/editorsheets.h"
+#include "gui/settings/preferencesdialog.h"
+#include "gui/view/tileview.h"
+#include "guifixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace sylva {
+namespace {
+
+using guitest::square;
+using guitest::TileFolder;
+
+class PreferencesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QSettings().clear();
+        environment.workingFolder = workingFolder.path().toStdString();
+        environment.secretKeyFile = (workingFolder.path() + QStringLiteral("/secret.key")).toStdString();
+        window = std::make_unique<MainWindow>(messages, &environment);
+        window->resize(900, 700);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The simulator's library is missing here; that report is not the tests' business.
+        messages.shown.clear();
+        window->sheets().runDialog = [this](QDialog& dialog) {
+            ++dialogsRun;
+            dialog.show();
+            QCoreApplication::processEvents();
+            auto* sheet = qobject_cast<PreferencesDialog*>(&dialog);
+            if (sheet != nullptr) {
+                titles.clear();
+                for (int i = 0; i < sheet->tabs()->count(); ++i) {
+                    titles << sheet->tabs()->tabText(i);
+                }
+            }
+            drive(dialog);
+            QCoreApplication::processEvents();
+            if (dialog.isVisible()) {
+                pressOk ? dialog.accept() : dialog.reject();
+            }
+            return dialog.result();
+        };
+    }
+
+    void open() { view().openTile(QString::fromStdString(folder.bitmap.string())); }
+    void useForestBitmap() {
+        guitest::writeBytes(folder.bitmap,
+                            guitest::solidBmp(TileFolder::side, TileFolder::side, QColor(0x40, 0x60, 0x40)));
+    }
+
+    TileView& view() { return *window->view(); }
+    AutogenTile& tile() { return view().tile(); }
+    QAction* action(Command c) { return window->action(c); }
+    QString ini() {
+        QFile file(workingFolder.path() + QStringLiteral("/Sylva.ini"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    template <typename W> W* find(QDialog& dialog, const char* name) {
+        W* widget = dialog.findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static void showTab(QDialog& dialog, const QString& title) {
+        QTabWidget* tabs = static_cast<PreferencesDialog&>(dialog).tabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == title) {
+                tabs->setCurrentIndex(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << title.toStdString();
+    }
+    // Types a new text into an edit as the user would, ending with the focus leaving it.
+    static void retype(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        edit->clearFocus();
+    }
+
+    RecordedMessages messages;
+    QTemporaryDir workingFolder;
+    SettingsEnvironment environment;
+    TileFolder folder;
+    std::unique_ptr<MainWindow> window;
+    std::function<void(QDialog&)> drive = [](QDialog&) {};
+    bool pressOk = true;
+    int dialogsRun = 0;
+    QStringList titles;
+};
+
+TEST_F(PreferencesTest, PreferencesKeyOpensTheFourteenPagesInOrder) {
+    QTest::keyClick(view().viewport(), Qt::Key_P);
+    ASSERT_EQ(dialogsRun, 1);
+    EXPECT_EQ(titles, (QStringList{"Sylva", "Houses and row houses", "Vegetation areas", "Library objects",
+                                   "Forest Detection", "Optimise Veg Areas", "Polygon Tree Placer",
+                                   "House Line", "Row House Line", "Lib Object Line", "XML Object Line",
+                                   "Rotate Prefs", "XML Objects", "Colours"}));
+}
+
+TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
+    open();
+    window->recentTiles().add(QStringLiteral("/a/1su.bmp"));
+    window->recentTiles().add(QStringLiteral("/a/2su.bmp"));
+    window->recentTiles().add(QStringLiteral("/a/3su.bmp"));
+    tile().hasFile = true;
+    drive = [this](QDialog& dialog) {
+        find<QSpinBox>(dialog, "recentFiles")->setValue(2);
+        showTab(dialog, QStringLiteral("Houses and row houses"));
+        find<QSlider>(dialog, "density1")->setValue(25);
+        showTab(dialog, QStringLiteral("Colours"));
+        QComboBox* houseFill = find<QComboBox>(dialog, "colour0_2");
+        houseFill->setCurrentIndex(6);
+        emit houseFill->activated(6);
+    };
+    action(Command::Preferences)->trigger();
+    EXPECT_TRUE(ini().contains(QStringLiteral("RecentFiles=2")));
+    EXPECT_TRUE(ini().contains(QStringLiteral("Density.3-5=20")));
+    EXPECT_TRUE(ini().contains(QStringLiteral("HouseFill=yellow")));
+    EXPECT_EQ(tile().params.houseDensity3to5, 20);
+    EXPECT_TRUE(tile().modified) << "the tile's parameters travel in its .agn";
+    EXPECT_EQ(window->recentTiles().size(), 2);
+    EXPECT_EQ(window->recentTiles().entries(), (QStringList{"/a/3su.bmp", "/a/2su.bmp"}));
+}
+
+TEST_F(PreferencesTest, CancelStoresNothing) {
+    const QString before = ini();
+    const int recentFiles = tile().settings.recentFiles;
+    pressOk = false;
+    drive = [this](QDialog& dialog) {
+        find<QSpinBox>(dialog, "recentFiles")->setValue(30);
+        find<QCheckBox>(dialog, "flipImage")->click();
+    };
+    action(Command::Preferences)->trigger();
+    EXPECT_EQ(ini(), before);
+    EXPECT_EQ(tile().settings.recentFiles, recentFiles);
+    EXPECT_FALSE(tile().settings.flipBitmap);
+}
+
+TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnce) {
+    // A tile whose top half is dark and bottom half light, so a flip shows.
+    std::string bmp = guitest::solidBmp(TileFolder::side, TileFolder::side, QColor(0, 0, 0));
+    for (std::size_t i = 54; i < 54 + bmp.size() / 2 - 27; ++i) {
+        bmp[i] = static_cast<char>(0xFF); // bottom-up: the first rows are the bottom ones
+    }
+    guitest::writeBytes(folder.bitmap, bmp);
+    open();
+    const QRgb before = view().paintedImage().pixel(view().viewport()->width() / 2, 5);
+    QRgb during = before;
+    pressOk = false;
+    drive = [&](QDialog& dialog) {
+        find<QCheckBox>(dialog, "flipImage")->click();
+        during = view().paintedImage().pixel(view().viewport()->width() / 2, 5);
+    };
+    action(Command::Preferences)->trigger();
+    EXPECT_NE(during, before);
+    EXPECT_FALSE(tile().settings.flipBitmap);
+}
+
+TEST_F(PreferencesTest, AnUnreadableNumberIsReportedAndTheValueKept) {
+    drive = [this](QDialog& dialog) {
+        showTab(dialog, QStringLiteral("Rotate Prefs"));
+        retype(find<QLineEdit>(dialog, "rotateStep"), QStringLiteral("7.5"));
+        retype(find<QLineEdit>(dialog, "rotateStep"), QStringLiteral("seven"));
+        EXPECT_EQ(find<QLineEdit>(dialog, "rotateStep")->text(), QStringLiteral("7.5"));
+    };
+    action(Command::Preferences)->trigger();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Please enter a number."});
+    EXPECT_EQ(tile().settings.rotate, 7.5f);
+    EXPECT_TRUE(ini().contains(QStringLiteral("Rotate=7.500000")));
+}
+
+TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
+    useForestBitmap();
+    open();
+    tile().vegAreas = {square(0.1f, 0.1f, 0.05f), square(0.3f, 0.3f, 0.05f)};
+    tile().vegAreas[1].selected = 1;
+    const ObjectList original = tile().vegAreas;
+    std::size_t previewed = 0;
+    pressOk = false;
+    drive = [&](QDialog& dialog) {
+        EXPECT_EQ(titles, (QStringList{"Forest Detection", "Fine Tuning"}));
+        QTest::qWait(1);
+        find<QRadioButton>(dialog, "fixedWidth")->click();
+        EXPECT_TRUE(find<QSlider>(dialog, "widthSlider")->isEnabled());
+        EXPECT_FALSE(find<QSlider>(dialog, "numberSlider")->isEnabled());
+        retype(find<QLineEdit>(dialog, "width"), QStringLiteral("12.4"));
+        EXPECT_EQ(find<QSlider>(dialog, "widthSlider")->value(), 12);
+        retype(find<QLineEdit>(dialog, "width"), QStringLiteral("250"));
+        EXPECT_EQ(find<QSlider>(dialog, "widthSlider")->value(), 50);
+        QTest::qWait(1);
+        previewed = tile().vegAreas.size();
+    };
+    action(Command::DetectForests)->trigger();
+    EXPECT_GT(previewed, original.size());
+    EXPECT_EQ(tile().vegAreas, original);
+}
+
+TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
+    useForestBitmap();
+    open();
+    drive = [&](QDialog& dialog) {
+        retype(find<QLineEdit>(dialog, "threshold"), QStringLiteral("70"));
+        EXPECT_EQ(find<QSlider>(dialog, "thresholdSlider")->value(), 30);
+    };
+    action(Command::DetectForests)->trigger();
+    EXPECT_FALSE(tile().vegAreas.empty()) << "OK keeps the last preview, also one still pending";
+    EXPECT_TRUE(ini().contains(QStringLiteral("Threshold=0.700000")));
+    tile().undo();
+    EXPECT_TRUE(tile().vegAreas.empty());
+    EXPECT_FALSE(tile().canUndo());
+}
+
+TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
+    useForestBitmap();
+    open();
+    tile().settings.autoVeg.popUp = false;
+    tile().settings.vegOptimise.popUp = false;
+    action(Command::DetectForests)->trigger();
+    const std::size_t detected = tile().vegAreas.size();
+    EXPECT_GT(detected, 0u);
+    action(Command::OptimiseVegetation)->trigger();
+    EXPECT_EQ(dialogsRun, 0);
+}
+
+TEST_F(PreferencesTest, OptimisationSheetOpensWithPopUpOn) {
+    open();
+    tile().vegAreas = {square(0.2f, 0.2f, 0.5f)};
+    drive = [&](QDialog& dialog) {
+        EXPECT_EQ(titles, QStringList{"Optimise Veg Areas"});
+        find<QRadioButton>(dialog, "fixedWidth")->click();
+        find<QSlider>(dialog, "widthSlider")->setValue(50);
+        QTest::qWait(1);
+        find<QCheckBox>(dialog, "popUp")->click();
+    };
+    action(Command::OptimiseVegetation)->trigger();
+    EXPECT_EQ(dialogsRun, 1);
+    EXPECT_EQ(tile().vegAreas.size(), 100u) << "50 m cells over a 500 m area";
+    EXPECT_TRUE(ini().contains(
+        QStringLiteral("[VegOptimise]\nType=fixed_width\nNumber=600\nWidth=50.000000\nPopUp=0")));
+}
+
+class DrawnShapeSheetTest : public PreferencesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
+    struct Case {
+        Command mode;
+        ObjectKind filled;
+        QStringList titles;
+        bool* popUp;
+    };
+    Settings& s = tile().settings;
+    const Case cases[] = {
+        {Command::PolygonTreeArea, ObjectKind::VegArea, {"Polygon Tree Placer"}, &s.polyTree.popUp},
+        {Command::HouseLine, ObjectKind::House, {"House Line", "Object Line Randomiser"}, &s.houseLine.popUp},
+        {Command::RowHouseLine,
+         ObjectKind::RowHouse,
+         {"Row House Line", "Object Line Randomiser"},
+         &s.rowHouseLine.popUp},
+    };
+    open();
+    for (const Case& c : cases) {
+        for (bool popUp : {true, false}) {
+            *c.popUp = popUp;
+            tile().clearObjects();
+            dialogsRun = 0;
+            pressOk = GetParam() == 1;
+            action(c.mode)->trigger();
+            for (TilePoint v : {TilePoint{0.2f, 0.2f}, TilePoint{0.6f, 0.2f}, TilePoint{0.6f, 0.6f}}) {
+                const ScreenPoint p = view().geometry().tileToScreen(v);
+                QTest::mouseMove(view().viewport(), {p.x, p.y});
+                QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, {p.x, p.y});
+            }
+            const ScreenPoint end = view().geometry().tileToScreen({0.2f, 0.6f});
+            QTest::mouseMove(view().viewport(), {end.x, end.y});
+            QTest::mouseClick(view().viewport(), Qt::RightButton, {}, {end.x, end.y});
+            EXPECT_EQ(dialogsRun, popUp ? 1 : 0) << commandRow(c.mode).shortText;
+            if (popUp) {
+                EXPECT_EQ(titles, c.titles);
+            }
+            const bool kept = !popUp || pressOk;
+            EXPECT_EQ(tile().list(c.filled).empty(), !kept) << commandRow(c.mode).shortText << popUp;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OkAndCancel, DrawnShapeSheetTest, ::testing::Values(0, 1), [](const auto& info) {
+    return info.param == 1 ? std::string("Ok") : std::string("Cancel");
+});
+
+TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
+    open();
+    drive = [&](QDialog& dialog) {
+        const ObjectList right = tile().houses;
+        EXPECT_FALSE(right.empty());
+        find<QRadioButton>(dialog, "leftHandSide")->click();
+        QTest::qWait(1);
+        EXPECT_NE(tile().houses, right) << "the line is laid again on the other side";
+        static_cast<PreferencesDialog&>(dialog).tabs()->setCurrentIndex(1);
+        retype(find<QLineEdit>(dialog, "variationDirection"), QStringLiteral("0"));
+    };
+    action(Command::HouseLine)->trigger();
+    for (TilePoint v : {TilePoint{0.2f, 0.5f}, TilePoint{0.6f, 0.5f}}) {
+        const ScreenPoint p = view().geometry().tileToScreen(v);
+        QTest::mouseMove(view().viewport(), {p.x, p.y});
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, {p.x, p.y});
+    }
+    const ScreenPoint p = view().geometry().tileToScreen({0.6f, 0.5f});
+    QTest::mouseClick(view().viewport(), Qt::RightButton, {}, {p.x, p.y});
+    ASSERT_EQ(dialogsRun, 1);
+    EXPECT_EQ(tile().settings.houseLine.side, 1);
+    EXPECT_EQ(tile().settings.houseLine.variationDirection, 0.0f);
+    ASSERT_FALSE(tile().houses.empty());
+    for (const AutogenObject& house : tile().houses) {
+        for (TilePoint corner : house.corners) {
+            EXPECT_LT(corner.y, 0.5f + 1e-3f) << "left of an eastward line is north";
+        }
+    }
+}
+
+TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
+    open();
+    tile().houses = {square(0.2f, 0.2f, 0.05f), square(0.5f, 0.5f, 0.05f)};
+    tile().houses[0].selected = 1;
+    const ObjectList original = tile().houses;
+    ASSERT_TRUE(action(Command::RotateTool)->isEnabled());
+    pressOk = false;
+    drive = [&](QDialog& dialog) {
+        EXPECT_EQ(titles, (QStringList{"Rotate", "Rotate Prefs"}));
+        find<QPushButton>(dialog, "cw")->click();
+        find<QPushButton>(dialog, "cw")->click();
+        EXPECT_EQ(find<QLineEdit>(dialog, "angle")->text(), QStringLiteral("10"));
+        EXPECT_EQ(find<QSlider>(dialog, "angleSlider")->value(), 10);
+        QTest::qWait(1);
+        EXPECT_NE(tile().houses[0], original[0]);
+        EXPECT_EQ(tile().houses[1], original[1]) << "only the selection turns";
+    };
+    action(Command::RotateTool)->trigger();
+    EXPECT_EQ(tile().houses, original);
+}
+
+TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
+    open();
+    tile().houses = {square(0.2f, 0.2f, 0.05f)};
+    tile().houses[0].selected = 1;
+    drive = [&](QDialog& dialog) {
+        showTab(dialog, QStringLiteral("Rotate Prefs"));
+        retype(find<QLineEdit>(dialog, "rotateStep"), QStringLiteral("45"));
+        showTab(dialog, QStringLiteral("Rotate"));
+        find<QPushButton>(dialog, "ccw")->click();
+    };
+    action(Command::RotateTool)->trigger();
+    EXPECT_EQ(tile().settings.rotate, 45.0f);
+    EXPECT_NEAR(frontEdgeHeading(tile().houses[0]), 315.0f, 0.01f);
+    tile().undo();
+    EXPECT_EQ(tile().houses[0].corners[1].y, 0.2f);
+}
+
+TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
+    open();
+    for (int i = 0; i < 350; ++i) {
+        tile().houses.push_back(square(0.001f * static_cast<float>(i), 0.5f, 0.001f));
+    }
+    drive = [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Randomiser"));
+        find<QCheckBox>(dialog, "shuffleHouses")->click();
+        find<QCheckBox>(dialog, "allLimitsHouses")->click();
+    };
+    action(Command::Randomise)->trigger();
+    ASSERT_EQ(tile().houses.size(), 300u);
+    EXPECT_EQ(tile().houses.back().corners[0].x, 0.001f * 299.0f) << "without shuffling the last ones go";
+    tile().undo();
+    EXPECT_EQ(tile().houses.size(), 350u);
+
+    pressOk = false;
+    drive = [](QDialog&) {};
+    action(Command::Randomise)->trigger();
+    EXPECT_EQ(tile().houses.size(), 350u);
+}
+
+} // namespace
+} // namespace sylva

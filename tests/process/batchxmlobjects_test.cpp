@@ -1,0 +1,94 @@
+// A copy of the demo folder through the batch command line: its XML objects keep their text
+// through any number of saves, survive a tile without an .agn, and are named from the same
+// libraries the editor loads; failed saves fail the run.
+#include "sylvaprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace sylva::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* tile = "011223200300303";
+
+class BatchXmlObjectsProcess : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // The demo's Sylva.ini keeps the XML objects in the folder "demo" beside the tiles.
+        demo = folder.path() / "demo";
+        fs::create_directories(demo);
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(SYLVA_SOURCE_DIR) / "demo")) {
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), demo / entry.path().filename());
+        }
+        originalXml = readFile(xmlPath());
+    }
+    ProcessResult run(const std::vector<std::string>& arguments, const fs::path& workingFolder) {
+        return runSylva(arguments, workingFolder,
+                        {"XDG_CONFIG_HOME=" + (folder.path() / ".config").string(),
+                         "WINEPREFIX=" + (folder.path() / ".wine").string()});
+    }
+    ProcessResult openAndSave() { return run({"-open", bitmapPath().string(), "-save"}, demo); }
+    fs::path bitmapPath() const { return demo / (std::string(tile) + "su.bmp"); }
+    fs::path agnPath() const { return demo / (std::string(tile) + "an.agn"); }
+    fs::path xmlPath() const { return demo / (std::string(tile) + "xm.xml"); }
+
+    ScratchFolder folder;
+    fs::path demo;
+    std::string originalXml;
+};
+
+TEST_F(BatchXmlObjectsProcess, TenSavesInARowKeepTheTextOfEveryUntouchedObject) {
+    ASSERT_NE(originalXml.find("heading='30.000000'"), std::string::npos);
+    for (int save = 1; save <= 10; ++save) {
+        const ProcessResult result = openAndSave();
+        ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+        EXPECT_EQ(result.standardError, "");
+        ASSERT_EQ(readFile(xmlPath()), originalXml) << "save " << save;
+    }
+    // The names come from the demo libraries, as in the editor.
+    EXPECT_EQ(originalXml.find("Unknown"), std::string::npos);
+}
+
+TEST_F(BatchXmlObjectsProcess, ATileWithOnlyAnXmlObjectsFileKeepsIt) {
+    fs::remove(agnPath());
+    const ProcessResult result = run({"-open", bitmapPath().string(), "-deleteHouses", "-save"}, demo);
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(readFile(xmlPath()), originalXml);
+    EXPECT_TRUE(fs::exists(agnPath()));
+}
+
+TEST_F(BatchXmlObjectsProcess, ARunFromAnotherFolderSaysOnceWhichLibraryWasLookedFor) {
+    writeFile(folder.path() / "Sylva.ini",
+              "[LibObjects]\nXMLFile=Default.xml\n[XMLObjects]\nLocation=demo\n");
+    const ProcessResult result =
+        run({"-open", bitmapPath().string(), "-open", bitmapPath().string(), "-save"}, folder.path());
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError,
+              "Could not open xml file \"" + (folder.path() / "Default.xml").string() + "\"\n");
+}
+
+TEST_F(BatchXmlObjectsProcess, ASaveThatFailsFailsTheRun) {
+    // A folder in the way of the .agn refuses the write whoever runs the test.
+    fs::remove(agnPath());
+    fs::create_directories(agnPath() / "occupied");
+    ProcessResult result = openAndSave();
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_TRUE(result.standardError.starts_with("Could not open file!\n")) << result.standardError;
+    fs::remove_all(agnPath());
+
+    // A read-only folder refuses it too, unless the tests run with the power to write anywhere.
+    fs::permissions(demo, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (::access(demo.c_str(), W_OK) != 0) {
+        result = run({"-open", bitmapPath().string(), "-save"}, folder.path());
+        EXPECT_EQ(result.exitStatus, 255) << result.standardError;
+    }
+    fs::permissions(demo, fs::perms::owner_write, fs::perm_options::add);
+}
+
+} // namespace
+} // namespace sylva::test
