@@ -3,6 +3,7 @@
 #include "core/commands/commandtable.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
+#include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
 #include "gui/settings/editorsheets.h"
 #include "gui/settings/preferencesdialog.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -22,6 +24,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -376,6 +379,22 @@ TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
     EXPECT_NEAR(frontEdgeHeading(tile().houses[0]), 315.0f, 0.01f);
     tile().undo();
     EXPECT_EQ(tile().houses[0].corners[1].y, 0.2f);
+}
+
+TEST_F(PreferencesTest, TheRotateButtonsOfferTheBulkTools) {
+    MainToolBar& toolbar = *window->mainToolBar();
+    int offered = 0;
+    for (int i = 0; i < toolbar.buttonCount(); ++i) {
+        QToolButton* button = toolbar.button(i);
+        if (button == nullptr || button->menu() == nullptr) {
+            continue;
+        }
+        const QList<QAction*> items = button->menu()->actions();
+        if (items.contains(action(Command::RotateTool)) && items.contains(action(Command::Randomise))) {
+            ++offered;
+        }
+    }
+    EXPECT_EQ(offered, 2);
 }
 
 TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
