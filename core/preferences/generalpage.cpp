@@ -15,6 +15,12 @@ void GeneralPage::apply() {
     target_.settings().recentFiles = limitRecentFiles(recentFiles);
 }
 
+void GeneralPage::cancel() {
+    if (view_ != nullptr && flipImage != target_.settings().flipBitmap) {
+        view_->flipBitmaps();
+    }
+}
+
 void GeneralPage::flipClicked(bool on) {
     flipImage = on;
     if (view_ != nullptr) {

@@ -162,7 +162,7 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
     EXPECT_FALSE(tile().settings.flipBitmap);
 }
 
-TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnce) {
+TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) {
     // A tile whose top half is dark and bottom half light, so a flip shows.
     std::string bmp = guitest::solidBmp(TileFolder::side, TileFolder::side, QColor(0, 0, 0));
     for (std::size_t i = 54; i < 54 + bmp.size() / 2 - 27; ++i) {
@@ -180,6 +180,8 @@ TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnce) {
     action(Command::Preferences)->trigger();
     EXPECT_NE(during, before);
     EXPECT_FALSE(tile().settings.flipBitmap);
+    EXPECT_EQ(view().paintedImage().pixel(view().viewport()->width() / 2, 5), before)
+        << "Cancel turns it back";
 }
 
 TEST_F(PreferencesTest, AnUnreadableNumberIsReportedAndTheValueKept) {
