@@ -177,8 +177,9 @@ TEST_F(BatchTileProcess, AgnIsReadBeforeTheBitmapIsRequired) {
     writeFile(folder.path() / "00332111230an.agn", "short");
     ProcessResult result = run({"-open", missing.string()});
     EXPECT_EQ(result.exitStatus, 255);
-    EXPECT_EQ(result.standardError,
-              std::string(agnmessages::fileHeader) + "\nCould not open file\n" + missing.string() + "\n");
+    EXPECT_EQ(result.standardError, (folder.path() / "00332111230an.agn").string() + "\n" +
+                                        std::string(agnmessages::fileHeader) + "\nCould not open file\n" +
+                                        missing.string() + "\n");
 }
 
 TEST_F(BatchTileProcess, FoldersGivenAsFilesAreRefusedWithoutEndingTheProgram) {
