@@ -35,16 +35,26 @@ TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* enviro
     }
 }
 
-void TileDocument::loadTile() {
-    agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
+bool TileDocument::loadTile() {
+    TileBitmap picture;
     PictureInfo info;
-    if (!loadTileBitmap(bitmap, bitmapPath, tile.settings.flipBitmap, info)) {
-        // The previous picture must not stay under another tile's objects.
-        bitmap = TileBitmap();
+    std::string why;
+    if (!loadTileBitmap(picture, bitmapPath, tile.settings.flipBitmap, info, &why)) {
+        tile.messages().show(formatMessage("Could not open file\n%s\n%s", {bitmapPath.string(), why}));
+        if (shown_) {
+            bitmapPath = shown_->bitmapPath;
+            saveTargets = shown_->saveTargets;
+            return false;
+        }
     }
+    // Without a readable picture the previous one must not stay under another tile's objects.
+    bitmap = std::move(picture);
+    agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
     tile.openTile(agnPath);
     neighbours = loadNeighbourBitmaps(bitmapPath, tile.settings.flipBitmap);
     tile.clearHistory();
+    shown_ = Shown{bitmapPath, saveTargets};
+    return true;
 }
 
 void TileDocument::openBitmap(const std::filesystem::path& path) {
@@ -75,10 +85,18 @@ void TileDocument::openChosenCopy(const std::filesystem::path& chosen,
 }
 
 bool TileDocument::askSave() {
-    if (tile.modified && tile.messages().askYesNo("Would you like to save your changes?")) {
-        return saveTile() == 0;
+    if (!tile.modified) {
+        return true;
     }
-    return true;
+    switch (tile.messages().askSave("Would you like to save your changes?")) {
+    case SaveChoice::Save:
+        return saveTile() == 0;
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 int TileDocument::saveTile() {

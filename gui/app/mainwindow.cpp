@@ -247,6 +247,8 @@ void MainWindow::fillRecentMenu(QMenu* menu) {
     for (int i = 0; i < entries.size(); ++i) {
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries.at(i)));
         entry->setData(firstRecentTileCommand + i);
+        // A tile that is gone is shown greyed out rather than dropped: its drive may come back.
+        entry->setEnabled(QFileInfo::exists(entries.at(i)));
         connect(entry, &QAction::triggered, this, [this, i] { openRecentTile(i); });
     }
     if (entries.isEmpty()) {
