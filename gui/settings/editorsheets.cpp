@@ -83,6 +83,12 @@ void EditorSheets::openRotate() {
     view_.objectsChanged();
 }
 
+bool EditorSheets::openNetSync() {
+    bool accepted = false;
+    runSheet(netSyncSheetPages(), ViewUse::None, {}, [&accepted] { accepted = true; });
+    return accepted;
+}
+
 void EditorSheets::openRandomiser() {
     if (!view_.document().hasTileName()) {
         return;

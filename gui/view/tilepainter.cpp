@@ -1,6 +1,8 @@
 // Painting a tile scene with QPainter.
 #include "gui/view/tilepainter.h"
 
+#include "core/view/screenpixel.h"
+
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
@@ -58,7 +60,7 @@ void drawBitmaps(QPainter& painter, const QRect& client, const TileScene& scene)
     const ViewGeometry& g = *scene.geometry;
     const int a = g.originX - g.scrollX;
     const int c = g.originY - g.scrollY;
-    const int f = static_cast<int>(static_cast<float>(g.imageWidth) * g.zoom);
+    const int f = saturatedPixel(static_cast<float>(g.imageWidth) * g.zoom);
     if (f <= 0) {
         return;
     }
@@ -98,12 +100,12 @@ void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& ob
     float x = 0.0f;
     float y = 0.0f;
     for (const TilePoint& corner : object.corners) {
-        const ScreenPointF p = g.tileToScreenF(corner);
-        x += static_cast<float>(static_cast<int>(p.x));
-        y += static_cast<float>(static_cast<int>(p.y));
+        const ScreenPoint p = g.tileToScreen(corner);
+        x += static_cast<float>(p.x);
+        y += static_cast<float>(p.y);
     }
-    const int cx = static_cast<int>(x / 4.0f);
-    const int cy = static_cast<int>(y / 4.0f);
+    const int cx = saturatedPixel(x / 4.0f);
+    const int cy = saturatedPixel(y / 4.0f);
     const QString text = QString::fromStdString(object.displayName);
     const QPoint at(cx - painter.fontMetrics().horizontalAdvance(text) / 2, cy);
     painter.setPen(qtColour(tagOutline));

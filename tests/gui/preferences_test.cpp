@@ -4,10 +4,13 @@
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
 #include "gui/app/mainwindow.h"
+#include "gui/netsync/netsyncdialog.h"
 #include "gui/settings/editorsheets.h"
+#include "gui/settings/netsyncpagewidget.h"
 #include "gui/settings/preferencesdialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "modaldialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -111,13 +114,43 @@ class PreferencesTest : public ::testing::Test {
     QStringList titles;
 };
 
-TEST_F(PreferencesTest, PreferencesKeyOpensTheFourteenPagesInOrder) {
+TEST_F(PreferencesTest, PreferencesKeyOpensTheFifteenPagesInOrder) {
     QTest::keyClick(view().viewport(), Qt::Key_P);
     ASSERT_EQ(dialogsRun, 1);
     EXPECT_EQ(titles, (QStringList{"Sylva", "Houses and row houses", "Vegetation areas", "Library objects",
                                    "Forest Detection", "Optimise Veg Areas", "Polygon Tree Placer",
                                    "House Line", "Row House Line", "Lib Object Line", "XML Object Line",
-                                   "Rotate Prefs", "XML Objects", "Colours"}));
+                                   "Rotate Prefs", "XML Objects", "Colours", "Net Sync"}));
+}
+
+TEST_F(PreferencesTest, TheNetsyncDialogsPreferencesAreTheNetSyncPageAlone) {
+    const QString tiles = workingFolder.path() + QStringLiteral("/tiles/");
+    drive = [this, tiles](QDialog& dialog) {
+        auto* page = dialog.findChild<NetSyncPageWidget*>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->passwordEdit()->echoMode(), QLineEdit::Password);
+        // A cancelled folder choice leaves the field as it was.
+        const QString before = page->directoryEdit()->text();
+        page->chooseFolder = [](const QString&) { return QString(); };
+        QTest::mouseClick(page->browseButton(), Qt::LeftButton);
+        EXPECT_EQ(page->directoryEdit()->text(), before);
+        page->chooseFolder = [tiles](const QString&) { return tiles; };
+        QTest::mouseClick(page->browseButton(), Qt::LeftButton);
+        retype(page->scriptEdit(), QStringLiteral("https://sync.example/sync"));
+        retype(page->passwordEdit(), QStringLiteral("open sesame"));
+    };
+    guitest::onNextModal<NetsyncDialog>([this, tiles](NetsyncDialog* netsync) {
+        QTest::mouseClick(netsync->preferencesButton(), Qt::LeftButton);
+        EXPECT_EQ(titles, QStringList{"Net Sync"});
+        EXPECT_EQ(netsync->remoteEdit()->text(), "https://sync.example/sync");
+        EXPECT_EQ(netsync->localEdit()->text(), tiles);
+        netsync->reject();
+    });
+    action(Command::Netsync)->trigger();
+    EXPECT_EQ(tile().settings.netSync.pass, "open sesame");
+    EXPECT_TRUE(ini().contains(QStringLiteral("Script=https://sync.example/sync")));
+    EXPECT_TRUE(ini().contains(QStringLiteral("Pass=")));
+    EXPECT_FALSE(ini().contains(QStringLiteral("open sesame")));
 }
 
 TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {

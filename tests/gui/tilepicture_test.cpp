@@ -7,6 +7,10 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 namespace sylva {
 namespace {
 
@@ -102,6 +106,54 @@ TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
     // The frame lies just outside the tile, over the neighbours' edge.
     EXPECT_EQ(guitest::pixel(painted, side - 1, side + side / 2), QColor(0xBE, 0xBE, 0xBE));
     EXPECT_EQ(guitest::pixel(painted, side + side / 2, side - 1), QColor(0xBE, 0xBE, 0xBE));
+}
+
+TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWas) {
+    TileFolder folder;
+    RecordedMessages messages;
+    AutogenTile tile(messages);
+    tile.houses.push_back(square(0.2f, 0.2f, 0.1f));
+    TileBitmap bitmap;
+    PictureInfo info;
+    ASSERT_TRUE(bitmap.load(folder.bitmap, info));
+    const TilePictureInput input{&tile, &bitmap, folder.bitmap, true};
+    const QImage clean = paintTilePicture(input);
+
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float huge = 6e36f;
+    constexpr float largest = std::numeric_limits<float>::max();
+    auto quad = [](TilePoint a, TilePoint b, TilePoint c, TilePoint d) {
+        AutogenObject o;
+        o.corners = {a, b, c, d};
+        o.displayName = "Tagged";
+        return o;
+    };
+    const TilePoint nowhere{nan, nan};
+    struct Case {
+        std::string name;
+        AutogenObject object;
+        bool offThePicture;
+    };
+    const std::vector<Case> cases{
+        {"NotANumber", quad(nowhere, nowhere, nowhere, nowhere), true},
+        {"FarSouthEast", quad({huge, huge}, {inf, huge}, {largest, largest}, {huge, inf}), true},
+        {"FarNorthWest", quad({-huge, -huge}, {-inf, -huge}, {-largest, -largest}, {-huge, -inf}), true},
+        {"OneCornerAway", quad({0.6f, 0.6f}, {0.7f, 0.6f}, {huge, nan}, {0.6f, 0.7f}), false},
+        {"Everywhere", quad({-huge, -huge}, {huge, -huge}, {huge, huge}, {-huge, huge}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (ObjectKind kind : {ObjectKind::LibObject, ObjectKind::XmlObject, ObjectKind::VegArea}) {
+            tile.list(kind) = {c.object};
+            const QImage painted = paintTilePicture(input);
+            ASSERT_EQ(painted.size(), clean.size());
+            if (c.offThePicture) {
+                EXPECT_EQ(painted, clean);
+            }
+            tile.list(kind).clear();
+        }
+    }
 }
 
 TEST(TilePictureTest, NoBitmapNoPicture) {
