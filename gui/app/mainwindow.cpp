@@ -246,6 +246,9 @@ void MainWindow::buildMenus() {
         {C::XmlObjectMenu, {C::XmlObject, C::XmlObjectLine}},
         {C::Vegetation,
          {C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree, C::OptimiseVegetation, C::DetectForests}},
+        // Held down, the rotate buttons offer the two bulk tools.
+        {C::RotateLeft, {C::RotateTool, C::Randomise}},
+        {C::RotateRight, {C::RotateTool, C::Randomise}},
     };
     for (const auto& dropDown : dropDowns) {
         auto* menu = new QMenu(this);

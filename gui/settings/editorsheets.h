@@ -51,6 +51,7 @@ class EditorSheets final : public QObject, public ToolSheetOpener {
     Messages& messages_;
     QWidget* window_;
     PageEnvironment environment_;
+    TilePreferenceTarget target_;
 };
 
 } // namespace sylva
