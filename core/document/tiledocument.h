@@ -86,7 +86,8 @@ class TileDocument {
     bool readBitmap(TileBitmap& picture, std::string& why) const;
     void showTile(TileBitmap picture);
     // Points the document at a bitmap for the next load, forgetting the save targets, when the
-    // file exists. Otherwise shows "File not found!" and returns false: the tile on screen stays,
+    // file exists (in any letter case of its name). Otherwise shows "File not found!" and
+    // returns false: the tile on screen stays,
     // though the bitmap path already names the missing file, so a following neighbour move
     // starts from the requested tile while saving still writes the tile on screen.
     bool selectBitmapIfExists(const std::filesystem::path& path);
