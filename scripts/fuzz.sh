@@ -10,7 +10,7 @@ seconds="${1:-60}"
 shift || true
 parallel="${FUZZ_PARALLEL:-1}"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSYLVA_FUZZ=ON -DSYLVA_GUI=ON -DSYLVA_TESTS=OFF -DSYLVA_BENCH=OFF -DSYLVA_SERVER=OFF
+  -DSYLVA_FUZZ=ON -DSYLVA_GUI=ON -DSYLVA_TESTS=OFF -DSYLVA_BENCH=OFF -DSYLVA_SERVER=ON
 cmake --build build/fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

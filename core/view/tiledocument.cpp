@@ -63,7 +63,7 @@ void TileDocument::openBitmap(const std::filesystem::path& path) {
     loadTile();
 }
 
-bool TileDocument::openIfExists(const std::filesystem::path& path) {
+bool TileDocument::selectBitmapIfExists(const std::filesystem::path& path) {
     bitmapPath = path;
     saveTargets.clear();
     std::error_code error;
@@ -71,17 +71,15 @@ bool TileDocument::openIfExists(const std::filesystem::path& path) {
         tile.messages().show("File not found!");
         return false;
     }
-    loadTile();
     return true;
 }
 
-void TileDocument::openChosenCopy(const std::filesystem::path& chosen,
-                                  const std::vector<std::filesystem::path>& selected) {
+void TileDocument::selectChosenCopy(const std::filesystem::path& chosen,
+                                    const std::vector<std::filesystem::path>& selected) {
     bitmapPath = chosen;
     saveTargets.clear();
     for (const std::filesystem::path& copy : selected)
         saveTargets.push_back(companionFile(copy, "su.bmp", "an.agn"));
-    loadTile();
 }
 
 bool TileDocument::askSave() {

@@ -47,14 +47,15 @@ class TileDocument {
     bool loadTile();
     // Sets the bitmap path, forgets the save targets and loads.
     void openBitmap(const std::filesystem::path& path);
-    // Opens folder/<name>.bmp when it exists; otherwise shows "File not found!" and keeps the
-    // tile on screen, though the bitmap path already names the missing file, so a following
-    // neighbour move starts from the requested tile.
-    bool openIfExists(const std::filesystem::path& path);
-    // Opens the chosen one of several copies of a tile; a save then writes the .agn file of
-    // every selected copy.
-    void openChosenCopy(const std::filesystem::path& chosen,
-                        const std::vector<std::filesystem::path>& selected);
+    // Points the document at a bitmap for the next load, forgetting the save targets, when the
+    // file exists. Otherwise shows "File not found!" and returns false: the tile on screen stays,
+    // though the bitmap path already names the missing file, so a following neighbour move
+    // starts from the requested tile while saving still writes the tile on screen.
+    bool selectBitmapIfExists(const std::filesystem::path& path);
+    // Points the document at the chosen one of several copies of a tile for the next load; a
+    // save then writes the .agn file of every selected copy.
+    void selectChosenCopy(const std::filesystem::path& chosen,
+                          const std::vector<std::filesystem::path>& selected);
     // Offers to save, discard or keep unsaved changes. True when the caller may go on: nothing
     // was changed, or the changes were saved or discarded. False after Cancel, and after a save
     // that failed, when going on would throw the changes away.

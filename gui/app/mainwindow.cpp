@@ -10,8 +10,17 @@
 #include "gui/app/maintoolbar.h"
 #include "gui/app/navigatordialog.h"
 #include "gui/app/toolbarcustomisedialog.h"
+#include "gui/library/xmlobjectdialog.h"
+#include "gui/netsync/netsyncdialog.h"
+#include "gui/settings/addplacemarkdialog.h"
 #include "gui/settings/editorsheets.h"
+#include "gui/settings/editplacemarksdialog.h"
+#include "gui/tiles/openbycoordinatescommand.h"
+#include "gui/tiles/previewfiledialog.h"
 #include "gui/view/tileview.h"
+
+#include "core/netsync/httpretriever.h"
+#include "core/platform/fileignoringcase.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,6 +30,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QToolBar>
@@ -61,7 +71,7 @@ constexpr GoCommand goCommands[] = {
 } // namespace
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
-    : QMainWindow(parent), actions_(new ActionRegistry(router_, this)),
+    : QMainWindow(parent), messages_(messages), actions_(new ActionRegistry(router_, this)),
       view_(new TileView(messages, environment, this)), sheets_(new EditorSheets(*view_, messages, this)),
       recent_(view_->tile().settings.recentFiles) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -70,6 +80,7 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     buildBars();
     buildMenus();
     bindCommands();
+    bindDialogCommands();
     connectView();
     dialogBar_->refillClasses();
     QSettings settings;
@@ -103,11 +114,13 @@ void MainWindow::buildBars() {
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(action(C::Open));
+    file->addAction(action(C::OpenByCoordinates));
     file->addAction(action(C::Save));
     file->addAction(action(C::SaveAs));
     file->addSeparator();
     file->addAction(action(C::MergeAgn));
     file->addAction(action(C::CompileXmlObjects));
+    file->addAction(action(C::Netsync));
     file->addSeparator();
     recentMenu_ = file->addMenu(tr("Recent files"));
     // Built afresh at every opening, so each entry's text is the tile it opens.
@@ -157,6 +170,7 @@ void MainWindow::buildMenus() {
             modes->addAction(action(c));
         }
     }
+    modes->addAction(action(C::SelectXmlObject));
     modes->addSeparator();
     QMenu* mouseButton = modes->addMenu(tr("Mouse &Button"));
     for (Command c : {C::ClickAtMouse, C::PressAtMouse, C::ReleaseAtMouse}) {
@@ -204,6 +218,10 @@ void MainWindow::buildMenus() {
         go->addAction(action(g.command));
     }
 
+    placemarksMenu_ = menuBar()->addMenu(tr("Pla&cemarks"));
+    connect(placemarksMenu_, &QMenu::aboutToShow, this, &MainWindow::fillPlacemarksMenu);
+    fillPlacemarksMenu();
+
     QMenu* help = menuBar()->addMenu(tr("Hel&p"));
     help->addAction(action(C::About));
 
@@ -222,6 +240,9 @@ void MainWindow::buildMenus() {
         {C::XmlObjectMenu, {C::XmlObject, C::XmlObjectLine}},
         {C::Vegetation,
          {C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree, C::OptimiseVegetation, C::DetectForests}},
+        // Held down, the rotate buttons offer the two bulk tools.
+        {C::RotateLeft, {C::RotateTool, C::Randomise}},
+        {C::RotateRight, {C::RotateTool, C::Randomise}},
     };
     for (const auto& dropDown : dropDowns) {
         auto* menu = new QMenu(this);
@@ -266,6 +287,108 @@ void MainWindow::openRecentTile(int index) {
     if (view_->document().askSave()) {
         view_->openTile(path);
     }
+}
+
+void MainWindow::fillPlacemarksMenu() {
+    placemarksMenu_->clear();
+    placemarksMenu_->addAction(action(C::AddPlacemark));
+    placemarksMenu_->addAction(action(C::EditPlacemarks));
+    placemarksMenu_->addSeparator();
+    const PlacemarkList& placemarks = view_->tile().placemarks;
+    const PlacemarkMenu menu = placemarkMenu(placemarks);
+    for (std::size_t i = 0; i < menu.entries.size(); ++i) {
+        const Placemark& placemark = placemarks.items()[menu.entries[i]];
+        QAction* entry = placemarksMenu_->addAction(QString::fromStdString(placemark.name));
+        entry->setData(firstPlacemarkCommand + static_cast<int>(i));
+        const std::string tile = placemark.tile;
+        connect(entry, &QAction::triggered, this, [this, tile] { openPlacemark(tile); });
+    }
+    if (menu.more) {
+        placemarksMenu_->addAction(action(C::MorePlacemarks));
+    }
+}
+
+void MainWindow::openPlacemark(const std::string& tile) {
+    if (view_->document().askSave()) {
+        // The stored name is lower-cased; the file beside it may be written otherwise.
+        view_->openTile(QString::fromStdString(existingPathIgnoringCase(placemarkBitmap(tile)).string()));
+    }
+}
+
+void MainWindow::onAddPlacemark() {
+    const std::string path = view_->document().bitmapPath.string();
+    AddPlacemarkDialog dialog(Placemark{proposedPlacemarkName(path), path}, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    view_->tile().placemarks.add(dialog.placemark());
+    view_->tile().saveSettings();
+}
+
+void MainWindow::onEditPlacemarks() {
+    EditPlacemarksDialog dialog(view_->tile().placemarks, view_->document().bitmapPath.string(), this);
+    if (dialog.exec() == EditPlacemarksDialog::goToResult) {
+        openPlacemark(dialog.chosen().tile);
+        return;
+    }
+    view_->tile().saveSettings();
+}
+
+void MainWindow::onSelectXmlObject() {
+    TileDocument& document = view_->document();
+    XmlObjectParams input = document.xmlParams;
+    input.className = dialogBar_->selectedClass().toStdString();
+    input.name = dialogBar_->selectedObject().toStdString();
+    XmlObjectDialog dialog(input, view_->tile().libraries.classes, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const XmlObjectParams chosen = dialog.result();
+    AutogenTile& tile = view_->tile();
+    if (dialog.page() == XmlObjectPage::AddCustomLibrary && !dialog.libraryPath().isEmpty()) {
+        const std::string library = dialog.libraryPath().toStdString();
+        tile.libraries.readObjectLibrary(library);
+        dialogBar_->refillClasses();
+        if (std::find(tile.settings.xmlLibraries.begin(), tile.settings.xmlLibraries.end(), library) ==
+            tile.settings.xmlLibraries.end()) {
+            tile.settings.xmlLibraries.push_back(library);
+        }
+        tile.saveSettings();
+    }
+    dialogBar_->selectOrAddClass(QString::fromStdString(chosen.className));
+    dialogBar_->selectOrAddObject(QString::fromStdString(chosen.name), QString::fromStdString(chosen.guid),
+                                  chosen.length, chosen.width, QString::fromStdString(chosen.mdlFile));
+    document.xmlParams = chosen;
+    if (std::any_of(tile.xmlObjects.begin(), tile.xmlObjects.end(),
+                    [](const AutogenObject& o) { return o.selected != 0; })) {
+        tile.pushUndo();
+        applyToSelected(tile.xmlObjects, chosen);
+        view_->objectsChanged();
+    }
+    router_.run(C::XmlObject);
+}
+
+void MainWindow::onNetsync() {
+    AutogenTile& tile = view_->tile();
+    // Declared first, so it outlives the dialog's worker.
+    HttpRetriever retriever;
+    const NetsyncConfig config = netsyncConfigOf(tile.settings);
+    if (!config.extraCaFile.empty()) {
+        retriever.trustCaFile(config.extraCaFile);
+    }
+    NetsyncDialog dialog(
+        tile.settings, [this] { return sheets_->openNetSync(); }, retriever, messages_, this);
+    dialog.exec();
+}
+
+QMenu* MainWindow::createPopupMenu() {
+    QMenu* menu = QMainWindow::createPopupMenu();
+    if (menu == nullptr) {
+        menu = new QMenu(this);
+    }
+    menu->addSeparator();
+    menu->addAction(action(C::Transparent));
+    return menu;
 }
 
 NavigatorDialog* MainWindow::navigator() {
@@ -355,6 +478,27 @@ void MainWindow::bindCommands() {
         QMessageBox::about(this, QStringLiteral("About Sylva"),
                            QStringLiteral("Sylva\n\nBuilt on Sun Mar 26 12:49:39 2006"));
     });
+}
+
+void MainWindow::bindDialogCommands() {
+    const auto named = [this] { return view_->document().hasTileName(); };
+    const auto bind = [this](Command c, std::function<void()> run, std::function<bool()> enabled = {},
+                             std::function<bool()> checked = {}) {
+        router_.bind(c, {std::move(run), std::move(enabled), std::move(checked)});
+    };
+    bind(C::OpenByCoordinates, [this] { runOpenByCoordinates(*view_, simulator_, messages_, this); });
+    bind(
+        C::AddPlacemark, [this] { onAddPlacemark(); }, named);
+    bind(C::EditPlacemarks, [this] { onEditPlacemarks(); });
+    bind(C::MorePlacemarks, [this] { onEditPlacemarks(); });
+    bind(C::SelectXmlObject, [this] { onSelectXmlObject(); });
+    bind(C::Netsync, [this] { onNetsync(); });
+    bind(
+        C::Transparent, [this] { dialogBar_->setTransparent(!dialogBar_->transparent()); }, {},
+        [this] { return dialogBar_->transparent(); });
+    // The dialog bar's button is the same command with the bar's choice.
+    connect(dialogBar_->xmlParams(), &QPushButton::clicked, this,
+            [this] { actions_->action(C::SelectXmlObject)->trigger(); });
 }
 
 void MainWindow::connectView() {
@@ -464,8 +608,12 @@ QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {
     const QString bmpAndAgn = QStringLiteral("Bmp files(*.bmp *.BMP);;Agn files(*.agn *.AGN)");
     const QString agnOnly = QStringLiteral("Agn files(*.agn *.AGN)");
     switch (choice) {
-    case FileChoice::Open:
-        return QFileDialog::getOpenFileName(this, tr("Open"), start, bmpAndAgn);
+    case FileChoice::Open: {
+        PreviewFileDialog dialog(start, this);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().constFirst()
+                   : QString();
+    }
     case FileChoice::SaveAs:
         return QFileDialog::getSaveFileName(this, tr("Save As"), start, agnOnly);
     case FileChoice::MergeAgn:
