@@ -6,17 +6,17 @@
 namespace sylva {
 
 void GeneralPage::open() {
-    flipImage = target_.settings().flipBitmap;
-    recentFiles = target_.settings().recentFiles;
+    flipImage = tile_.settings.flipBitmap;
+    recentFiles = tile_.settings.recentFiles;
 }
 
 void GeneralPage::apply() {
-    target_.settings().flipBitmap = flipImage;
-    target_.settings().recentFiles = limitRecentFiles(recentFiles);
+    tile_.settings.flipBitmap = flipImage;
+    tile_.settings.recentFiles = limitRecentFiles(recentFiles);
 }
 
 void GeneralPage::cancel() {
-    if (view_ != nullptr && flipImage != target_.settings().flipBitmap) {
+    if (view_ != nullptr && flipImage != tile_.settings.flipBitmap) {
         view_->flipBitmaps();
     }
 }

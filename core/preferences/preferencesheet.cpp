@@ -29,9 +29,9 @@ void PreferenceSheet::accept() {
         }
     }
     querySiblings(SiblingQuery::Apply, nullptr);
-    target_.saveSettings();
-    if (target_.hasFile()) {
-        target_.markModified();
+    tile_.saveSettings();
+    if (tile_.hasFile) {
+        tile_.modified = true;
     }
 }
 

@@ -51,7 +51,6 @@ class EditorSheets final : public QObject, public ToolSheetOpener {
     Messages& messages_;
     QWidget* window_;
     PageEnvironment environment_;
-    TilePreferenceTarget target_;
 };
 
 } // namespace sylva

@@ -44,11 +44,10 @@ class LibraryPageTest : public testing::Test {
     fs::path folder;
     RecordedMessages messages;
     AutogenTile tile{messages};
-    TilePreferenceTarget target{tile};
 };
 
 TEST_F(LibraryPageTest, OkReadsEveryLibraryAgainAndRenamesThePlacedObjects) {
-    LibraryPage page(target, folder / "Texture");
+    LibraryPage page(tile, folder / "Texture");
     page.show();
     page.path = (folder / "Default.xml").string();
     page.apply();
@@ -63,7 +62,7 @@ TEST_F(LibraryPageTest, OkReadsEveryLibraryAgainAndRenamesThePlacedObjects) {
 }
 
 TEST_F(LibraryPageTest, AMissingLibraryIsReportedAndTheClassesStay) {
-    LibraryPage page(target, folder / "Texture");
+    LibraryPage page(tile, folder / "Texture");
     page.show();
     page.path = (folder / "Default.xml").string();
     page.apply();

@@ -62,12 +62,11 @@ class PageRulesTest : public testing::Test {
   protected:
     RecordedMessages messages;
     AutogenTile tile{messages};
-    TilePreferenceTarget target{tile};
     TileBitmap bitmap;
 };
 
 TEST_F(PageRulesTest, GeneralPageKeepsTheRecentCountBetween1And40) {
-    GeneralPage page(target, nullptr);
+    GeneralPage page(tile, nullptr);
     page.show();
     EXPECT_EQ(page.recentFiles, 10);
     page.recentFiles = 40;
@@ -83,7 +82,7 @@ TEST_F(PageRulesTest, GeneralPageKeepsTheRecentCountBetween1And40) {
 
 TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
     test::RecordingSheetView view;
-    GeneralPage withView(target, &view);
+    GeneralPage withView(tile, &view);
     withView.show();
     withView.flipClicked(true);
     EXPECT_EQ(view.flips, 1);
@@ -91,7 +90,7 @@ TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
     withView.apply();
     EXPECT_TRUE(tile.settings.flipBitmap);
 
-    GeneralPage cancelled(target, &view);
+    GeneralPage cancelled(tile, &view);
     cancelled.show();
     cancelled.flipClicked(false);
     cancelled.flipClicked(true);
@@ -101,7 +100,7 @@ TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
     cancelled.cancel();
     EXPECT_EQ(view.flips, 5) << "an odd number turns it back";
 
-    GeneralPage withoutView(target, nullptr);
+    GeneralPage withoutView(tile, nullptr);
     withoutView.show();
     withoutView.flipClicked(false);
     EXPECT_EQ(view.flips, 5);
@@ -109,7 +108,7 @@ TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
 
 TEST_F(PageRulesTest, HousesPageLimitsWeightsAndStoresTextureNames) {
     tile.params.houseTexture.set("brick");
-    HousesPage page(target);
+    HousesPage page(tile);
     page.show();
     EXPECT_EQ(page.houseTexture, "brick");
     EXPECT_EQ(page.rowHouseTexture, "Default");
@@ -127,7 +126,7 @@ TEST_F(PageRulesTest, HousesPageLimitsWeightsAndStoresTextureNames) {
 }
 
 TEST_F(PageRulesTest, VegetationHeightsKeepTheMaximumAboveTheMinimum) {
-    VegetationPage page(target);
+    VegetationPage page(tile);
     page.show();
     EXPECT_EQ(page.class1.minText, "12.0000");
     EXPECT_EQ(page.class1.maxPosition, 24);
@@ -145,7 +144,7 @@ TEST_F(PageRulesTest, VegetationHeightsKeepTheMaximumAboveTheMinimum) {
 }
 
 TEST_F(PageRulesTest, VegetationDensitiesShowTheClassShares) {
-    VegetationPage page(target);
+    VegetationPage page(tile);
     page.show();
     EXPECT_EQ(page.relativePosition, 80);
     EXPECT_EQ(page.relativeLabel(), "20/80");
@@ -158,7 +157,7 @@ TEST_F(PageRulesTest, VegetationDensitiesShowTheClassShares) {
 }
 
 TEST_F(PageRulesTest, VegetationMixingPreviewDrawsOnlyTheClassesOfItsShares) {
-    VegetationPage page(target);
+    VegetationPage page(tile);
     page.show();
     page.relativePosition = 0; // class 1 takes everything
     const std::string allClass1 = page.mixingPreview([] { return 11u; });
@@ -181,14 +180,14 @@ TEST_F(PageRulesTest, VegetationEnableRulesFollowTheOrderOfTheChanges) {
     for (const Case& c : onOpening) {
         tile.params.vegetationType1 = c.type1;
         tile.params.vegetationType2 = c.type2;
-        VegetationPage page(target);
+        VegetationPage page(tile);
         page.show();
         EXPECT_EQ(page.class1HeightsEnabled, c.class1Heights) << c.type1 << c.type2;
         EXPECT_EQ(page.class2HeightsEnabled, c.class2Heights) << c.type1 << c.type2;
         EXPECT_EQ(page.densitiesEnabled, c.densities) << c.type1 << c.type2;
         EXPECT_EQ(page.type2Enabled, c.type2Combo) << c.type1 << c.type2;
     }
-    VegetationPage page(target);
+    VegetationPage page(tile);
     page.show();
     page.setType2(0);
     EXPECT_FALSE(page.class2HeightsEnabled);
@@ -196,7 +195,7 @@ TEST_F(PageRulesTest, VegetationEnableRulesFollowTheOrderOfTheChanges) {
 }
 
 TEST_F(PageRulesTest, AreaModesEnableTheirOwnSliderAndEdit) {
-    OptimiseVegPage page(target, nullptr);
+    OptimiseVegPage page(tile, nullptr);
     page.show();
     page.setMode(AreaMode::FixedNumber);
     EXPECT_TRUE(page.numberEnabled());
@@ -223,14 +222,14 @@ TEST_F(PageRulesTest, AreaModesEnableTheirOwnSliderAndEdit) {
 
 TEST_F(PageRulesTest, ThresholdSurvivesOpeningAndConfirmingAgainAndAgain) {
     for (int round = 0; round < 5; ++round) {
-        ForestDetectionPage page(target, nullptr, bitmap);
+        ForestDetectionPage page(tile, nullptr, bitmap);
         page.show();
         EXPECT_EQ(page.thresholdPercent, 65);
         EXPECT_EQ(page.thresholdPosition(), 35);
         page.apply();
         EXPECT_EQ(tile.settings.autoVeg.threshold, 0.65f);
     }
-    ForestDetectionPage page(target, nullptr, bitmap);
+    ForestDetectionPage page(tile, nullptr, bitmap);
     page.show();
     page.setThresholdPercent(70);
     EXPECT_EQ(page.thresholdPosition(), 30);
@@ -241,7 +240,7 @@ TEST_F(PageRulesTest, ThresholdSurvivesOpeningAndConfirmingAgainAndAgain) {
 }
 
 TEST_F(PageRulesTest, FineTuningSlidersStandAtThousandthsTruncated) {
-    FineTuningPage page(target);
+    FineTuningPage page(tile);
     page.show();
     EXPECT_EQ(page.position(0), 250);
     page.setLimit(1, 0.5559f);
@@ -251,7 +250,7 @@ TEST_F(PageRulesTest, FineTuningSlidersStandAtThousandthsTruncated) {
 }
 
 TEST_F(PageRulesTest, LinePagesStoreOnlyTheirOwnKind) {
-    ObjectLinePage xml(target, ObjectKind::XmlObject, LinedObject{"GUIDX", "Tower", 10.0f, 5.0f});
+    ObjectLinePage xml(tile, ObjectKind::XmlObject, LinedObject{"GUIDX", "Tower", 10.0f, 5.0f});
     xml.show();
     EXPECT_EQ(xml.title(), "XML Object Line");
     xml.setVariationDistance(33.0f);
@@ -262,11 +261,11 @@ TEST_F(PageRulesTest, LinePagesStoreOnlyTheirOwnKind) {
     EXPECT_EQ(tile.settings.xmlObjectLine.objectKey, "GUIDX");
     EXPECT_EQ(tile.settings.libObjectLine, Settings().libObjectLine);
 
-    ObjectLinePage again(target, ObjectKind::XmlObject, LinedObject{});
+    ObjectLinePage again(tile, ObjectKind::XmlObject, LinedObject{});
     again.show();
     EXPECT_EQ(again.variationDistance, 33.0f) << "shown again the next time the page opens";
 
-    HouseLinePage rowHouses(target, ObjectKind::RowHouse);
+    HouseLinePage rowHouses(tile, ObjectKind::RowHouse);
     rowHouses.show();
     EXPECT_EQ(rowHouses.title(), "Row House Line");
     rowHouses.setLength(12.5f);
@@ -279,14 +278,14 @@ TEST_F(PageRulesTest, XmlObjectsLevelOfDetailIsThirteenMinusTheItem) {
     EXPECT_EQ(XmlObjectsPage::lodIndexFor(13), 0);
     EXPECT_EQ(XmlObjectsPage::lodIndexFor(8), 5);
     EXPECT_EQ(XmlObjectsPage::lodIndexFor(14), -1);
-    XmlObjectsPage page(target);
+    XmlObjectsPage page(tile);
     page.show();
     EXPECT_EQ(page.lodIndex, 5);
     page.lodIndex = 0;
     page.apply();
     EXPECT_EQ(tile.settings.xmlObjects.lod, 13);
     tile.settings.xmlObjects.lod = 20;
-    XmlObjectsPage outside(target);
+    XmlObjectsPage outside(tile);
     outside.show();
     outside.apply();
     EXPECT_EQ(tile.settings.xmlObjects.lod, 20) << "a level the list lacks is kept";
@@ -297,7 +296,7 @@ TEST_F(PageRulesTest, ColourCombosSelectByPrefixAndKeepUnknownNames) {
     EXPECT_EQ(ColoursPage::selectionFor("ma"), 5);
     EXPECT_EQ(ColoursPage::selectionFor("purple"), -1);
     tile.settings.houseColours.fill = "Purple";
-    ColoursPage page(target);
+    ColoursPage page(tile);
     page.show();
     EXPECT_EQ(page.selections[0][2], -1);
     EXPECT_EQ(page.selections[5][0], 6);
