@@ -15,6 +15,12 @@ void GeneralPage::apply() {
     tile_.settings.recentFiles = limitRecentFiles(recentFiles);
 }
 
+void GeneralPage::cancel() {
+    if (view_ != nullptr && flipImage != tile_.settings.flipBitmap) {
+        view_->flipBitmaps();
+    }
+}
+
 void GeneralPage::flipClicked(bool on) {
     flipImage = on;
     if (view_ != nullptr) {

@@ -1,6 +1,7 @@
 // The main window and the commands it routes to the view.
 #include "gui/app/mainwindow.h"
 
+#include "core/app/windowplacement.h"
 #include "core/commands/commandtable.h"
 #include "core/commands/viewcommands.h"
 #include "core/view/modehint.h"
@@ -28,12 +29,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QToolBar>
+#include <QWindow>
 #include <algorithm>
 
 namespace sylva {
@@ -45,6 +49,9 @@ using C = Command;
 const QString toolbarStateKey = QStringLiteral("ToolbarState3");
 const QString rebarStateKey = QStringLiteral("RebarState3");
 const QString windowGeometryKey = QStringLiteral("WindowGeometry");
+// The first window's size, where the screen has room for it.
+constexpr int preferredWidth = 1100;
+constexpr int preferredHeight = 780;
 
 struct KindMenuEntry {
     Command select;
@@ -86,8 +93,7 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     QSettings settings;
     recent_.read(settings);
     setDocumentTitle(QString());
-    resize(1100, 780);
-    restoreLayout();
+    placeOnScreen(restoreLayout());
     updateCommandStates();
 }
 
@@ -240,6 +246,9 @@ void MainWindow::buildMenus() {
         {C::XmlObjectMenu, {C::XmlObject, C::XmlObjectLine}},
         {C::Vegetation,
          {C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree, C::OptimiseVegetation, C::DetectForests}},
+        // Held down, the rotate buttons offer the two bulk tools.
+        {C::RotateLeft, {C::RotateTool, C::Randomise}},
+        {C::RotateRight, {C::RotateTool, C::Randomise}},
     };
     for (const auto& dropDown : dropDowns) {
         auto* menu = new QMenu(this);
@@ -643,11 +652,39 @@ void MainWindow::openStartupTile(const QDir& workingFolder) {
     }
 }
 
-void MainWindow::restoreLayout() {
+bool MainWindow::restoreLayout() {
     QSettings settings;
     toolBar_->restoreLayout(settings.value(toolbarStateKey).toByteArray());
     restoreState(settings.value(rebarStateKey).toByteArray());
-    restoreGeometry(settings.value(windowGeometryKey).toByteArray());
+    return restoreGeometry(settings.value(windowGeometryKey).toByteArray());
+}
+
+void MainWindow::placeOnScreen(bool restored) {
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+        return;
+    }
+    const QScreen* onScreen = QGuiApplication::screenAt(geometry().center());
+    if (onScreen == nullptr) {
+        onScreen = screen();
+    }
+    if (onScreen == nullptr) {
+        return;
+    }
+    const QRect area = onScreen->availableGeometry();
+    const ScreenRect available{area.x(), area.y(), area.width(), area.height()};
+    // The bars cannot be narrower than their widgets.
+    const MinimumSize minimum{std::max(1, minimumSizeHint().width()),
+                              std::max(1, minimumSizeHint().height())};
+    // The platform window knows its frame, where the platform can tell before the window shows.
+    create();
+    const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const FrameMargins frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
+    const QRect inner = geometry();
+    const ScreenRect placed =
+        restored
+            ? fitOnScreen({inner.x(), inner.y(), inner.width(), inner.height()}, frame, available, minimum)
+            : firstWindowPlacement(preferredWidth, preferredHeight, available, minimum, frame);
+    setGeometry(placed.x, placed.y, placed.width, placed.height);
 }
 
 void MainWindow::saveLayout() const {

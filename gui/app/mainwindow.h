@@ -77,7 +77,10 @@ class MainWindow : public QMainWindow {
     void buildBars();
     void bindCommands();
     void connectView();
-    void restoreLayout();
+    // True when a saved window geometry was restored.
+    bool restoreLayout();
+    // A first window fits the screen it opens on; a restored one is kept whole on it.
+    void placeOnScreen(bool restored);
     void saveLayout() const;
     void setDocumentTitle(const QString& title);
     void showCounters(const ObjectCounts& counts);

@@ -3,6 +3,7 @@
 #include "core/commands/commandtable.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
+#include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
 #include "gui/netsync/netsyncdialog.h"
 #include "gui/settings/editorsheets.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -25,6 +27,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -192,7 +195,7 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
     EXPECT_FALSE(tile().settings.flipBitmap);
 }
 
-TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnce) {
+TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) {
     // A tile whose top half is dark and bottom half light, so a flip shows.
     std::string bmp = guitest::solidBmp(TileFolder::side, TileFolder::side, QColor(0, 0, 0));
     for (std::size_t i = 54; i < 54 + bmp.size() / 2 - 27; ++i) {
@@ -210,6 +213,8 @@ TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnce) {
     action(Command::Preferences)->trigger();
     EXPECT_NE(during, before);
     EXPECT_FALSE(tile().settings.flipBitmap);
+    EXPECT_EQ(view().paintedImage().pixel(view().viewport()->width() / 2, 5), before)
+        << "Cancel turns it back";
 }
 
 TEST_F(PreferencesTest, AnUnreadableNumberIsReportedAndTheValueKept) {
@@ -409,6 +414,22 @@ TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
     EXPECT_NEAR(frontEdgeHeading(tile().houses[0]), 315.0f, 0.01f);
     tile().undo();
     EXPECT_EQ(tile().houses[0].corners[1].y, 0.2f);
+}
+
+TEST_F(PreferencesTest, TheRotateButtonsOfferTheBulkTools) {
+    MainToolBar& toolbar = *window->mainToolBar();
+    int offered = 0;
+    for (int i = 0; i < toolbar.buttonCount(); ++i) {
+        QToolButton* button = toolbar.button(i);
+        if (button == nullptr || button->menu() == nullptr) {
+            continue;
+        }
+        const QList<QAction*> items = button->menu()->actions();
+        if (items.contains(action(Command::RotateTool)) && items.contains(action(Command::Randomise))) {
+            ++offered;
+        }
+    }
+    EXPECT_EQ(offered, 2);
 }
 
 TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {

@@ -70,6 +70,44 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     EXPECT_GT(white, 0);
 }
 
+// An ID tag stays white with a dark outline over every fill, even one drawn later, and a thin
+// frame marks the tile's edge.
+TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
+    TileFolder folder;
+    RecordedMessages messages;
+    QSettings().clear();
+    MainWindow window(messages, nullptr);
+    TileView& view = *window.view();
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.show();
+    view.openTile(QString::fromStdString(folder.bitmap.string()));
+    AutogenObject tagged = square(0.1f, 0.1f, 0.8f);
+    tagged.displayName = "Shed";
+    view.tile().addLibObject(tagged);
+    view.tile().addVegArea(square(0.0f, 0.0f, 1.0f)); // vegetation is filled after library objects
+    view.setShowIdTags(true);
+    view.resize(3 * TileFolder::side, 3 * TileFolder::side);
+    view.resetZoom();
+    const QImage painted = view.paintedImage();
+    const int side = TileFolder::side;
+    int white = 0;
+    int outline = 0;
+    for (int x = side + 10; x < 2 * side - 10; ++x) {
+        for (int y = side + 20; y < side + 36; ++y) {
+            const QColor c = guitest::pixel(painted, x, y);
+            white += c.red() > 0xD0 && c.green() > 0xD0 && c.blue() > 0xD0 ? 1 : 0;
+            outline += c.red() < 0x40 && c.green() < 0x40 && c.blue() < 0x40 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 0);
+    EXPECT_GT(outline, 0);
+    // The frame lies just outside the tile, over the neighbours' edge.
+    EXPECT_EQ(guitest::pixel(painted, side - 1, side + side / 2), QColor(0xBE, 0xBE, 0xBE));
+    EXPECT_EQ(guitest::pixel(painted, side + side / 2, side - 1), QColor(0xBE, 0xBE, 0xBE));
+}
+
 TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWas) {
     TileFolder folder;
     RecordedMessages messages;

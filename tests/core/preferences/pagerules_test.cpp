@@ -80,7 +80,7 @@ TEST_F(PageRulesTest, GeneralPageKeepsTheRecentCountBetween1And40) {
     EXPECT_EQ(tile.settings.recentFiles, 40);
 }
 
-TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceOnlyWithAView) {
+TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
     test::RecordingSheetView view;
     GeneralPage withView(tile, &view);
     withView.show();
@@ -90,10 +90,20 @@ TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceOnlyWithAView) {
     withView.apply();
     EXPECT_TRUE(tile.settings.flipBitmap);
 
+    GeneralPage cancelled(tile, &view);
+    cancelled.show();
+    cancelled.flipClicked(false);
+    cancelled.flipClicked(true);
+    cancelled.cancel();
+    EXPECT_EQ(view.flips, 3) << "an even number of clicks leaves the picture as it was";
+    cancelled.flipClicked(false);
+    cancelled.cancel();
+    EXPECT_EQ(view.flips, 5) << "an odd number turns it back";
+
     GeneralPage withoutView(tile, nullptr);
     withoutView.show();
     withoutView.flipClicked(false);
-    EXPECT_EQ(view.flips, 1);
+    EXPECT_EQ(view.flips, 5);
 }
 
 TEST_F(PageRulesTest, HousesPageLimitsWeightsAndStoresTextureNames) {
