@@ -64,10 +64,11 @@ void TileDocument::openBitmap(const std::filesystem::path& path) {
 }
 
 bool TileDocument::selectBitmapIfExists(const std::filesystem::path& path) {
-    bitmapPath = path;
+    // The computed name ends in "Su.bmp"; the file beside it may be written "su.bmp".
+    bitmapPath = existingPathIgnoringCase(path);
     saveTargets.clear();
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!std::filesystem::exists(bitmapPath, error)) {
         tile.messages().show("File not found!");
         return false;
     }

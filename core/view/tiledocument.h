@@ -48,7 +48,7 @@ class TileDocument {
     // Sets the bitmap path, forgets the save targets and loads.
     void openBitmap(const std::filesystem::path& path);
     // Points the document at a bitmap for the next load, forgetting the save targets, when the
-    // file exists. Otherwise shows "File not found!" and returns false: the tile on screen stays,
+    // file exists (in any letter case of its name). Otherwise shows "File not found!" and returns false: the tile on screen stays,
     // though the bitmap path already names the missing file, so a following neighbour move
     // starts from the requested tile while saving still writes the tile on screen.
     bool selectBitmapIfExists(const std::filesystem::path& path);

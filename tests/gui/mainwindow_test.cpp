@@ -661,5 +661,22 @@ TEST_F(ViewInputTest, WheelZoomsInHalfSteps) {
     EXPECT_FLOAT_EQ(view.geometry().zoom, 1.5f);
 }
 
+TEST(DialogBarMenuTest, TransparentFromTheBarsMenuTogglesItsOwnBackground) {
+    QSettings().clear();
+    RecordedMessages messages;
+    MainWindow window(messages, nullptr);
+    DialogBar& bar = *window.dialogBar();
+    EXPECT_TRUE(bar.transparent());
+    EXPECT_FALSE(bar.autoFillBackground());
+    std::unique_ptr<QMenu> menu(window.createPopupMenu());
+    QAction* transparent = menu->actions().back();
+    EXPECT_EQ(transparent->text(), "Transparent");
+    EXPECT_TRUE(transparent->isChecked());
+    transparent->trigger();
+    EXPECT_FALSE(bar.transparent());
+    EXPECT_TRUE(bar.autoFillBackground());
+    EXPECT_FALSE(transparent->isChecked());
+}
+
 } // namespace
 } // namespace sylva

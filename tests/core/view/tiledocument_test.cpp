@@ -192,8 +192,9 @@ TEST_F(TileDocumentTest, AMissingBitmapIsNotFoundAndTheTileOnScreenStays) {
     EXPECT_EQ(document.tile.houses.size(), 2u);
     EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn");
     EXPECT_EQ(document.bitmapPath, folder / "003321112320001Su.bmp");
-    writeBitmap(folder / "003321112320001Su.bmp");
+    writeBitmap(folder / "003321112320001su.bmp");
     EXPECT_TRUE(document.selectBitmapIfExists(folder / "003321112320001Su.bmp"));
+    EXPECT_EQ(document.bitmapPath, folder / "003321112320001su.bmp");
     document.loadTile();
     EXPECT_EQ(document.agnPath, folder / "003321112320001an.agn");
 }
