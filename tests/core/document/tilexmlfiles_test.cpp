@@ -49,7 +49,7 @@ class TileXmlFilesTest : public ::testing::Test {
 };
 
 TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
     EXPECT_TRUE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
     EXPECT_TRUE(fs::exists(root / "Xml" / "Sylva_Library.xml"));
 
@@ -57,7 +57,7 @@ TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
     AutogenTile& opened = openedDocument.tile;
     openedDocument.settings.xmlObjects.location = "Xml";
     openedDocument.libraries.classes.push_back({"0123456789ABCDEF0123456789ABCDEF", "Sheds", 5, 5, {}});
-    ASSERT_EQ(openedDocument.readTile(agn), 0);
+    ASSERT_TRUE(openedDocument.readTile(agn).ok());
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(opened.xmlObjects.size(), 1u);
     EXPECT_EQ(opened.xmlObjects[0].displayName, "Barn");
@@ -69,13 +69,13 @@ TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
 
     // Deleting the last XML object removes the file at the next save.
     opened.xmlObjects.clear();
-    ASSERT_EQ(openedDocument.writeTile(agn), 0);
+    ASSERT_TRUE(openedDocument.writeTile(agn).ok());
     EXPECT_FALSE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
 }
 
 TEST_F(TileXmlFilesTest, UnwritableXmlObjectsFileFailsTheSaveBeforeTheLibrary) {
     fs::create_directories(root / "Xml" / "003321112320123xm.xml" / "occupied");
-    EXPECT_EQ(document.writeTile(agn), -1);
+    EXPECT_EQ(document.writeTile(agn).problem, TileFileProblem::Unwritable);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file!\n"});
     EXPECT_TRUE(document.isModified());
     EXPECT_TRUE(fs::exists(agn));
