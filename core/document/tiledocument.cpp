@@ -255,7 +255,12 @@ bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
         return false;
     if (!tile.xmlObjects.empty() && !ownsXmlObjectsFile(xmlPath))
         ownXmlObjectsFiles_.push_back(xmlPath);
-    libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location));
+    // The objects declared for this folder live only in the custom library: losing it silently
+    // would leave the tile's XML objects without their names, sizes and models.
+    if (!libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location)).ok) {
+        messages_.show("Could not open xml file!\n");
+        return false;
+    }
     return true;
 }
 

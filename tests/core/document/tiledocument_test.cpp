@@ -1,5 +1,6 @@
 #include "core/document/tiledocument.h"
 
+#include "core/library/xmlobjectsfile.h"
 #include "core/platform/atomicfile.h"
 #include "core/tiles/bmpbuilder.h"
 
@@ -243,6 +244,23 @@ TEST_F(TileDocumentTest, CompilingAfterAFailedSaveCompilesNothing) {
     document.compileXmlObjects(folder / "textures" / "003321112320001an.agn");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown.front().starts_with("Could not open file!\n")) << messages.shown.front();
+}
+
+TEST_F(TileDocumentTest, ASaveWhoseCustomLibraryCannotBeWrittenFailsAndSaysSo) {
+    TileDocument document(messages, nullptr);
+    const fs::path agn = folder / "textures" / "003321112320000an.agn";
+    fs::create_directories(agn.parent_path());
+    document.libraries.classes.push_back({"",
+                                          "XML Library: Sylva_Library",
+                                          0,
+                                          0,
+                                          {{1, 0, "0123456789abcdef0123456789abcdef", "Hut", "", 4, 5}}});
+    // A folder where the library file should be: it cannot be replaced.
+    fs::create_directories(xmlFolderOf(agn, document.settings.xmlObjects.location) / "Sylva_Library.xml");
+    document.setModified(true);
+    EXPECT_EQ(document.writeTile(agn).problem, TileFileProblem::Unwritable);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file!\n"});
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(TileDocumentTest, MergeAppendsWithoutEmptying) {
