@@ -189,7 +189,7 @@ TileFileStatus TileDocument::readTile(const std::filesystem::path& path) {
         return TileFileStatus::failure(TileFileProblem::Unreadable);
     }
     const AgnReadResult result = readAgn(bytes, tile.header());
-    tile.adopt(result.contents);
+    tile.adopt(result.value);
     notify(everyObject);
     // The file comes first: with several tiles open one after another, the text alone would
     // not say which of them is damaged.
