@@ -251,7 +251,7 @@ bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
     const std::filesystem::path xmlPath = xmlObjectsPath(path, location);
     const WhenNoXmlObjects whenEmpty =
         ownsXmlObjectsFile(xmlPath) ? WhenNoXmlObjects::DeleteFile : WhenNoXmlObjects::KeepFile;
-    if (writeXmlObjects(tile.xmlObjects, xmlPath, tileEdgesOf(path), messages_, whenEmpty) != 0)
+    if (!writeXmlObjects(tile.xmlObjects, xmlPath, tileEdgesOf(path), messages_, whenEmpty))
         return false;
     if (!tile.xmlObjects.empty() && !ownsXmlObjectsFile(xmlPath))
         ownXmlObjectsFiles_.push_back(xmlPath);
