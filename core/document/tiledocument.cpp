@@ -95,25 +95,24 @@ bool TileDocument::openBitmap(const std::filesystem::path& path) {
     return loadTile();
 }
 
-bool TileDocument::openIfExists(const std::filesystem::path& path) {
-    bitmapPath = path;
+bool TileDocument::selectBitmapIfExists(const std::filesystem::path& path) {
+    // The computed name ends in "Su.bmp"; the file beside it may be written "su.bmp".
+    bitmapPath = existingPathIgnoringCase(path);
     saveTargets.clear();
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!std::filesystem::exists(bitmapPath, error)) {
         messages_.show("File not found!");
         return false;
     }
-    loadTile();
     return true;
 }
 
-void TileDocument::openChosenCopy(const std::filesystem::path& chosen,
-                                  const std::vector<std::filesystem::path>& selected) {
+void TileDocument::selectChosenCopy(const std::filesystem::path& chosen,
+                                    const std::vector<std::filesystem::path>& selected) {
     bitmapPath = chosen;
     saveTargets.clear();
     for (const std::filesystem::path& copy : selected)
         saveTargets.push_back(companionFile(copy, "su.bmp", "an.agn"));
-    loadTile();
 }
 
 bool TileDocument::askSave() {

@@ -86,14 +86,16 @@ class TileDocument {
     // the tile of bitmapPath with that picture (an empty one for none).
     bool readBitmap(TileBitmap& picture, std::string& why) const;
     void showTile(TileBitmap picture);
-    // Opens folder/<name>.bmp when it exists; otherwise shows "File not found!" and keeps the
-    // tile on screen, though the bitmap path already names the missing file, so a following
-    // neighbour move starts from the requested tile.
-    bool openIfExists(const std::filesystem::path& path);
-    // Opens the chosen one of several copies of a tile; a save then writes the .agn file of
-    // every selected copy.
-    void openChosenCopy(const std::filesystem::path& chosen,
-                        const std::vector<std::filesystem::path>& selected);
+    // Points the document at a bitmap for the next load, forgetting the save targets, when the
+    // file exists (in any letter case of its name). Otherwise shows "File not found!" and
+    // returns false: the tile on screen stays,
+    // though the bitmap path already names the missing file, so a following neighbour move
+    // starts from the requested tile while saving still writes the tile on screen.
+    bool selectBitmapIfExists(const std::filesystem::path& path);
+    // Points the document at the chosen one of several copies of a tile for the next load; a
+    // save then writes the .agn file of every selected copy.
+    void selectChosenCopy(const std::filesystem::path& chosen,
+                          const std::vector<std::filesystem::path>& selected);
     // Offers to save, discard or keep unsaved changes. True when the caller may go on: nothing
     // was changed, or the changes were saved or discarded. False after Cancel, and after a save
     // that failed, when going on would throw the changes away.

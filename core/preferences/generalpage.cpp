@@ -15,6 +15,12 @@ void GeneralPage::apply() {
     document_.settings.recentFiles = limitRecentFiles(recentFiles);
 }
 
+void GeneralPage::cancel() {
+    if (view_ != nullptr && flipImage != document_.settings.flipBitmap) {
+        view_->flipBitmaps();
+    }
+}
+
 void GeneralPage::flipClicked(bool on) {
     flipImage = on;
     if (view_ != nullptr) {

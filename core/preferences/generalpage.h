@@ -18,6 +18,9 @@ class GeneralPage final : public PreferencePage {
     std::string title() const override { return "Sylva"; }
     void open() override;
     void apply() override;
+    // The bitmaps turn back when the box was clicked an odd number of times: the picture on
+    // screen must not stay upside down under a setting that says otherwise.
+    void cancel() override;
 
     // The check box was clicked; the view's bitmaps turn at once and stay turned on Cancel.
     void flipClicked(bool on);

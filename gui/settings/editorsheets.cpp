@@ -89,6 +89,12 @@ void EditorSheets::openRotate() {
     sheetClosed();
 }
 
+bool EditorSheets::openNetSync() {
+    bool accepted = false;
+    runSheet(netSyncSheetPages(), ViewUse::None, {}, [&accepted] { accepted = true; });
+    return accepted;
+}
+
 void EditorSheets::openRandomiser() {
     if (!view_.document().hasTileName()) {
         return;

@@ -5,6 +5,7 @@
 #include "gui/settings/colourspagewidget.h"
 #include "gui/settings/generalpagewidget.h"
 #include "gui/settings/linepagewidgets.h"
+#include "gui/settings/netsyncpagewidget.h"
 #include "gui/settings/rotatepagewidget.h"
 #include "gui/settings/vegetationpagewidget.h"
 
@@ -50,6 +51,11 @@ SheetPageEntry rotatePrefs() {
         [](const C& c) { return std::make_unique<RotatePrefsPage>(c.document); });
 }
 
+SheetPageEntry netSync() {
+    return entry<NetSyncPage, NetSyncPageWidget>(
+        [](const C& c) { return std::make_unique<NetSyncPage>(c.document); });
+}
+
 SheetView* noView(const C&) {
     return nullptr;
 }
@@ -81,7 +87,12 @@ std::vector<SheetPageEntry> preferencesPages() {
             [](const C& c) { return std::make_unique<XmlObjectsPage>(c.document); }),
         entry<ColoursPage, ColoursPageWidget>(
             [](const C& c) { return std::make_unique<ColoursPage>(c.document); }),
+        netSync(),
     };
+}
+
+std::vector<SheetPageEntry> netSyncSheetPages() {
+    return {netSync()};
 }
 
 std::vector<SheetPageEntry> toolSheetPages(ToolSheet sheet) {

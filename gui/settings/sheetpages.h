@@ -39,5 +39,7 @@ std::vector<SheetPageEntry> preferencesPages();
 std::vector<SheetPageEntry> toolSheetPages(ToolSheet sheet);
 // "Rotate" with its "Rotate Prefs" partner.
 std::vector<SheetPageEntry> rotateSheetPages();
+// The Netsync dialog's "Preferences": the Net Sync page alone.
+std::vector<SheetPageEntry> netSyncSheetPages();
 
 } // namespace sylva

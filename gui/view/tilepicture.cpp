@@ -45,7 +45,6 @@ QImage paintTilePicture(const TilePictureInput& input) {
     TileScene scene;
     scene.geometry = &geometry;
     scene.tile = imageFromBitmap(bitmap);
-    scene.tileHasOtherBitCount = bitmap.bitCount() != 24;
     for (std::size_t i = 0; i < document.neighbours.size(); ++i) {
         scene.neighbours[i] = imageFromBitmap(document.neighbours[i]);
     }

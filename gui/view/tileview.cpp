@@ -155,7 +155,6 @@ TileScene TileView::scene() const {
     TileScene scene;
     scene.geometry = &geometry_;
     scene.tile = tileImage_;
-    scene.tileHasOtherBitCount = document_.bitmap.isLoaded() && document_.bitmap.bitCount() != 24;
     scene.neighbours = neighbourImages_;
     scene.colours = colours_;
     scene.shadeObjects = shadeObjects_;

@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsTitledSylvaWithMenusBarsAndEmptyPanes) {
     for (QAction* menu : window.menuBar()->actions()) {
         menus << menu->text();
     }
-    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Mode", "V&iew", "Hel&p"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Mode", "V&iew", "Pla&cemarks", "Hel&p"}));
 
     QStringList labels;
     for (QLabel* label : window.dialogBar()->findChildren<QLabel*>()) {
@@ -584,6 +584,14 @@ TEST(ActionRegistryTest, EveryCommandIsReachableFromAMenuOrTheToolbar) {
         collectMenuActions(menu->menu(), reached);
     }
     collectMenuActions(window.view()->editMenu(), reached);
+    // "More..." follows the twenty placemarks the menu lists; "Transparent" is in the bars' menu.
+    for (int i = 0; i < 21; ++i) {
+        window.document().placemarks.add({"p", "/t"});
+    }
+    window.fillPlacemarksMenu();
+    collectMenuActions(window.placemarksMenu(), reached);
+    std::unique_ptr<QMenu> barsMenu(window.createPopupMenu());
+    collectMenuActions(barsMenu.get(), reached);
     const MainToolBar& toolbar = *window.mainToolBar();
     for (int i = 0; i < toolbar.buttonCount(); ++i) {
         if (QToolButton* button = toolbar.button(i)) {
@@ -665,6 +673,23 @@ TEST_F(ViewInputTest, WheelZoomsInHalfSteps) {
                         Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &forward);
     EXPECT_FLOAT_EQ(view.geometry().zoom, 1.5f);
+}
+
+TEST(DialogBarMenuTest, TransparentFromTheBarsMenuTogglesItsOwnBackground) {
+    QSettings().clear();
+    RecordedMessages messages;
+    MainWindow window(messages, nullptr);
+    DialogBar& bar = *window.dialogBar();
+    EXPECT_TRUE(bar.transparent());
+    EXPECT_FALSE(bar.autoFillBackground());
+    std::unique_ptr<QMenu> menu(window.createPopupMenu());
+    QAction* transparent = menu->actions().back();
+    EXPECT_EQ(transparent->text(), "Transparent");
+    EXPECT_TRUE(transparent->isChecked());
+    transparent->trigger();
+    EXPECT_FALSE(bar.transparent());
+    EXPECT_TRUE(bar.autoFillBackground());
+    EXPECT_FALSE(transparent->isChecked());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "sylvaprocess.h"
 
 #include "core/document/tiledocument.h"
+#include "core/model/agnfile.h"
 #include "core/model/agnmessages.h"
 #include "core/model/autogentile.h"
 #include "core/tiles/bmpbuilder.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 
 namespace sylva::test {
@@ -162,6 +164,36 @@ TEST_F(BatchTileProcess, RenderPaintsTheTileWithItsNeighboursIntoAPng) {
     // Three bitmap widths a side: the tile in the middle, its neighbours around it.
     EXPECT_EQ(bigEndian32(png, 16), 3u * 64u);
     EXPECT_EQ(bigEndian32(png, 20), 3u * 64u);
+}
+
+// Each number of the records one flipped bit or a torn write away from an ordinary one.
+std::string corruptAgn() {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    AgnContents contents;
+    contents.vegAreas = {{-0.4f, -0.4f, 6e36f, 0.1f},
+                         {nan, 0.0f, 0.1f, 0.1f},
+                         {-inf, -inf, inf, inf},
+                         {0.1f, 0.1f, -6e36f, -6e36f},
+                         {-0.2f, -0.2f, 0.3f, 0.3f}};
+    contents.houses = {{0.0f, 0.0f, 1.0f, 0.0f, 6e36f, 0.02f},
+                       {nan, nan, 1.0f, 0.0f, 0.02f, 0.02f},
+                       {-3e38f, 3e38f, 0.0f, 1.0f, 3e38f, -3e38f}};
+    contents.rowHouses = {{0.1f, 0.1f, inf, -inf, 0.02f, 0.02f}};
+    contents.header.houseCount = static_cast<std::int32_t>(contents.houses.size());
+    contents.header.vegAreaCount = static_cast<std::int32_t>(contents.vegAreas.size());
+    return writeAgn(contents);
+}
+
+TEST_F(BatchTileProcess, CorruptCoordinatesAreOptimisedRenderedAndSavedWithinTheTilesBounds) {
+    writeFile(tiles / "00332111232an.agn", corruptAgn());
+    const fs::path picture = folder.path() / "tile.png";
+    ProcessResult result = run(
+        {"-open", (tiles / "00332111232su.bmp").string(), "-optimise", "-render", picture.string(), "-save"});
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(readFile(picture).substr(1, 3), "PNG");
+    // The default optimisation fits the areas to 600.
+    EXPECT_LE(savedTile().vegAreas.size(), 600u);
 }
 
 TEST_F(BatchTileProcess, RenderWithoutABitmapFails) {

@@ -82,7 +82,8 @@ TEST_F(TileDocumentTest, ABitmapThatCannotBeReadIsNamedWithWhyAndTheTileOnScreen
     };
     for (const auto& c : cases) {
         TileDocument document(messages, nullptr);
-        document.openChosenCopy(folder / "003321112320000su.bmp", {folder / "003321112320000su.bmp"});
+        document.selectChosenCopy(folder / "003321112320000su.bmp", {folder / "003321112320000su.bmp"});
+        document.loadTile();
         ASSERT_TRUE(document.bitmap.isLoaded());
         document.pushUndo();
         messages.shown.clear();
@@ -173,7 +174,8 @@ TEST_F(TileDocumentTest, AChosenCopySavesIntoEverySelectedCopy) {
                                          folder / "c" / "003321112320000su.bmp"};
     for (const fs::path& copy : selected)
         fs::create_directories(copy.parent_path());
-    document.openChosenCopy(folder / "b" / "003321112320000su.bmp", selected);
+    document.selectChosenCopy(folder / "b" / "003321112320000su.bmp", selected);
+    document.loadTile();
     EXPECT_EQ(document.tile.houses.size(), 1u);
     EXPECT_EQ(document.saveTargets, (std::vector<fs::path>{folder / "a" / "003321112320000an.agn",
                                                            folder / "c" / "003321112320000an.agn"}));
@@ -187,13 +189,15 @@ TEST_F(TileDocumentTest, AMissingBitmapIsNotFoundAndTheTileOnScreenStays) {
     writeBitmap(folder / "003321112320000su.bmp");
     TileDocument document(messages, nullptr);
     document.openBitmap(folder / "003321112320000su.bmp");
-    EXPECT_FALSE(document.openIfExists(folder / "003321112320001Su.bmp"));
+    EXPECT_FALSE(document.selectBitmapIfExists(folder / "003321112320001Su.bmp"));
     EXPECT_EQ(messages.shown, std::vector<std::string>{"File not found!"});
     EXPECT_EQ(document.tile.houses.size(), 2u);
     EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn");
     EXPECT_EQ(document.bitmapPath, folder / "003321112320001Su.bmp");
-    writeBitmap(folder / "003321112320001Su.bmp");
-    EXPECT_TRUE(document.openIfExists(folder / "003321112320001Su.bmp"));
+    writeBitmap(folder / "003321112320001su.bmp");
+    EXPECT_TRUE(document.selectBitmapIfExists(folder / "003321112320001Su.bmp"));
+    EXPECT_EQ(document.bitmapPath, folder / "003321112320001su.bmp");
+    document.loadTile();
     EXPECT_EQ(document.agnPath, folder / "003321112320001an.agn");
 }
 

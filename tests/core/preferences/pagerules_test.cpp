@@ -83,7 +83,7 @@ TEST_F(PageRulesTest, GeneralPageKeepsTheRecentCountBetween1And40) {
     EXPECT_EQ(document.settings.recentFiles, 40);
 }
 
-TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceOnlyWithAView) {
+TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
     test::RecordingSheetView view;
     GeneralPage withView(document, &view);
     withView.show();
@@ -93,10 +93,20 @@ TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceOnlyWithAView) {
     withView.apply();
     EXPECT_TRUE(document.settings.flipBitmap);
 
+    GeneralPage cancelled(document, &view);
+    cancelled.show();
+    cancelled.flipClicked(false);
+    cancelled.flipClicked(true);
+    cancelled.cancel();
+    EXPECT_EQ(view.flips, 3) << "an even number of clicks leaves the picture as it was";
+    cancelled.flipClicked(false);
+    cancelled.cancel();
+    EXPECT_EQ(view.flips, 5) << "an odd number turns it back";
+
     GeneralPage withoutView(document, nullptr);
     withoutView.show();
     withoutView.flipClicked(false);
-    EXPECT_EQ(view.flips, 1);
+    EXPECT_EQ(view.flips, 5);
 }
 
 TEST_F(PageRulesTest, HousesPageLimitsWeightsAndStoresTextureNames) {
@@ -142,8 +152,10 @@ TEST_F(PageRulesTest, VegetationDensitiesShowTheClassShares) {
     EXPECT_EQ(page.relativePosition, 80);
     EXPECT_EQ(page.relativeLabel(), "20/80");
     EXPECT_EQ(page.overallLabel(), "100%");
-    page.relativePosition = 30;
-    page.overallPosition = 0;
+    page.relativeReleased(30);
+    page.overallReleased(0);
+    EXPECT_EQ(page.relativeLabel(), "70/30");
+    EXPECT_EQ(page.overallLabel(), "0%");
     page.apply();
     EXPECT_EQ(tile.params.relativeDensity, 70);
     EXPECT_EQ(tile.params.overallDensity, 0);
