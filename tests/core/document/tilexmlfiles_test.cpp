@@ -74,13 +74,13 @@ TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
 }
 
 TEST_F(TileXmlFilesTest, OpeningWithoutAnAgnReadsTheXmlObjectsAndASaveDeletesOnlyFilesTheTileHeld) {
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
     fs::remove(agn);
     TileDocument opened(messages, nullptr);
     opened.settings.xmlObjects.location = "Xml";
-    EXPECT_EQ(opened.openTile(agn), -1);
+    EXPECT_FALSE(opened.openTile(agn).ok());
     ASSERT_EQ(opened.tile.xmlObjects.size(), 1u);
-    ASSERT_EQ(opened.writeTile(agn), 0);
+    ASSERT_TRUE(opened.writeTile(agn).ok());
     EXPECT_TRUE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
 
     // A tile that never read the XML objects file of the path it saves to leaves it alone.
@@ -88,7 +88,7 @@ TEST_F(TileXmlFilesTest, OpeningWithoutAnAgnReadsTheXmlObjectsAndASaveDeletesOnl
     fs::copy_file(root / "Xml" / "003321112320123xm.xml", otherXml);
     TileDocument empty(messages, nullptr);
     empty.settings.xmlObjects.location = "Xml";
-    ASSERT_EQ(empty.writeTile(root / "tiles" / "003321112320122an.agn"), 0);
+    ASSERT_TRUE(empty.writeTile(root / "tiles" / "003321112320122an.agn").ok());
     EXPECT_TRUE(fs::exists(otherXml));
     EXPECT_TRUE(messages.shown.empty());
 }
