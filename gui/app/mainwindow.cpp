@@ -378,7 +378,7 @@ void MainWindow::onNetsync() {
     AutogenTile& tile = view_->tile();
     // Declared first, so it outlives the dialog's worker.
     HttpRetriever retriever;
-    const NetsyncConfig config = netsyncConfigOf(tile.settings);
+    const NetsyncConfig config = netsyncConfigFrom(tile.settings);
     if (!config.extraCaFile.empty()) {
         retriever.trustCaFile(config.extraCaFile);
     }
