@@ -1,6 +1,7 @@
 #include "core/generators/objectline.h"
 
 #include "core/generators/objecttransform.h"
+#include "core/generators/tilereach.h"
 #include "core/model/geometry.h"
 #include "core/platform/crtrandom.h"
 
@@ -232,7 +233,7 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
             const float width = w + jitter(rangeWidth);
             const float length = l + jitter(rangeLength);
             const float turn = jitter(rangeDirection);
-            if (near) {
+            if (near && tile.list(target).size() - before < tileCellCapacity) {
                 AutogenObject object = MakeRectVegArea({p.x - 0.5f, p.y - 0.5f, length, width});
                 rotateObject(object, static_cast<float>(segment.heading + turn), Pivot::Corner0);
                 if (centred) {

@@ -53,7 +53,8 @@ ObjectLineValues storedLineValues(const Settings& settings, ObjectKind target,
 // Lays the line into the target's list (houses, row houses, library objects or XML objects;
 // any other kind makes nothing), dropping objects off the tile. The points are the view's line
 // points: the last one repeats the one before it. Reseeds the shared generator once from the
-// clock; each object then draws width, length, rotation and spacing in this order. Returns the
+// clock; each object then draws width, length, rotation and spacing in this order. Only objects
+// that can reach the tile are made, at most as many as it holds cells of a metre. Returns the
 // number of objects added.
 int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePoint> points,
                     const LineObjectFields& fields, const ObjectLineValues& values,

@@ -105,7 +105,7 @@ void fillStretch(float west, float east, float rowTop, float rowHeight, bool row
         const float w = cellWidth + jitter(pass.rs);
         const float h = rowHeight + jitter(pass.rs);
         AutogenObject area = MakeRectVegArea({x, y, w, h});
-        if (touchesTile(area)) {
+        if (touchesTile(area) && out.size() < tileCellCapacity) {
             out.push_back(std::move(area));
         }
     }

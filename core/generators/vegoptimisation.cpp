@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace sylva {
@@ -91,6 +92,12 @@ void splitArea(const AutogenObject& area, float cell, double rp, double rs, Obje
     }
     const int nx = cellsAlong(v.w, cell);
     const int ny = cellsAlong(v.h, cell);
+    // A split that would outgrow what the tile can hold keeps the area whole: nothing is lost.
+    if (static_cast<std::uint64_t>(nx) * static_cast<std::uint64_t>(ny) >
+        tileCellCapacity - std::min(out.size(), tileCellCapacity)) {
+        out.push_back(MakeRectVegArea(v));
+        return;
+    }
     const float cw = cell < v.w ? v.w / nx : v.w;
     const float ch = cell < v.h ? v.h / ny : v.h;
     for (int i = 0; i < ny; ++i) {

@@ -2,6 +2,7 @@
 // the tile can hold at the cell asked for, and makes none from numbers that are not finite.
 #include "core/generators/objectline.h"
 #include "core/generators/polygontreeplacer.h"
+#include "core/generators/tilereach.h"
 #include "core/generators/vegoptimisation.h"
 #include "core/platform/crtrandom.h"
 
@@ -90,6 +91,21 @@ TEST(OptimiseBounds, AreaBeyondTheNeighboursIsCutBackToTheTile) {
     EXPECT_NEAR(split.front().corners[0].x, 0.0f, 1e-6);
     EXPECT_NEAR(split.back().corners[2].x, 1.0f, 1e-5);
     EXPECT_NEAR(split.back().corners[2].y, 0.5f, 1e-5);
+}
+
+TEST(OptimiseBounds, SplitsBeyondWhatTheTileHoldsKeepTheirAreasWhole) {
+    VegOptimiseValues values;
+    values.mode = AreaMode::FixedWidth;
+    values.width = 1.0f;
+    // A million cells of a metre cover the tile once; the second area stays as it was.
+    ObjectList split{area(0.0f, 0.0f, 1.0f, 1.0f), area(0.2f, 0.2f, 0.8f, 0.8f)};
+    optimiseVegAreas(split, values);
+    ASSERT_EQ(split.size(), tileCellCapacity + 1);
+    const AutogenObject whole = area(0.2f, 0.2f, 0.8f, 0.8f);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(split.back().corners[i].x, whole.corners[i].x, 1e-6);
+        EXPECT_NEAR(split.back().corners[i].y, whole.corners[i].y, 1e-6);
+    }
 }
 
 TEST(OptimiseBounds, CellsAreNeverNarrowerThanAMetre) {

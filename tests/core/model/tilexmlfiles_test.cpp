@@ -70,6 +70,26 @@ TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
     EXPECT_FALSE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
 }
 
+TEST_F(TileXmlFilesTest, OpeningWithoutAnAgnReadsTheXmlObjectsAndASaveDeletesOnlyFilesTheTileHeld) {
+    ASSERT_EQ(tile.writeTile(agn), 0);
+    fs::remove(agn);
+    AutogenTile opened(messages);
+    opened.settings.xmlObjects.location = "Xml";
+    EXPECT_EQ(opened.openTile(agn), -1);
+    ASSERT_EQ(opened.xmlObjects.size(), 1u);
+    ASSERT_EQ(opened.writeTile(agn), 0);
+    EXPECT_TRUE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
+
+    // A tile that never read the XML objects file of the path it saves to leaves it alone.
+    const fs::path otherXml = root / "Xml" / "003321112320122xm.xml";
+    fs::copy_file(root / "Xml" / "003321112320123xm.xml", otherXml);
+    AutogenTile empty(messages);
+    empty.settings.xmlObjects.location = "Xml";
+    ASSERT_EQ(empty.writeTile(root / "tiles" / "003321112320122an.agn"), 0);
+    EXPECT_TRUE(fs::exists(otherXml));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(TileXmlFilesTest, UnwritableXmlObjectsFileFailsTheSaveBeforeTheLibrary) {
     fs::create_directories(root / "Xml" / "003321112320123xm.xml" / "occupied");
     EXPECT_EQ(tile.writeTile(agn), -1);
