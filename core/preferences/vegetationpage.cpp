@@ -70,6 +70,17 @@ void VegetationPage::open() {
     relativePosition = densityRange.positionFor(100 - p.relativeDensity);
     setType2(type2);
     setType1(type1);
+    mixing = mixingPreview();
+}
+
+void VegetationPage::overallReleased(int position) {
+    overallPosition = position;
+    mixing = mixingPreview();
+}
+
+void VegetationPage::relativeReleased(int position) {
+    relativePosition = position;
+    mixing = mixingPreview();
 }
 
 void VegetationPage::setType1(int type) {

@@ -51,6 +51,10 @@ class VegetationPage final : public PreferencePage {
     void setType1(int type);
     void setType2(int type);
 
+    // A density slider released: its label follows and the mixing picture is drawn again.
+    void overallReleased(int position);
+    void relativeReleased(int position);
+
     // "%d%%" of the overall slider and "%d/%d" of (class 1 share, class 2 share).
     std::string overallLabel() const;
     std::string relativeLabel() const;
@@ -65,6 +69,9 @@ class VegetationPage final : public PreferencePage {
     int overallPosition = 100;
     // Stands at 100 - the class 1 share.
     int relativePosition = 80;
+
+    // The mixing picture as last drawn.
+    std::string mixing;
 
     bool class1HeightsEnabled = true;
     bool class2HeightsEnabled = true;

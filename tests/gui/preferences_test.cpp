@@ -181,6 +181,47 @@ TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
     EXPECT_EQ(window->recentTiles().entries(), (QStringList{"/a/3su.bmp", "/a/2su.bmp"}));
 }
 
+TEST_F(PreferencesTest, TilePagesCoupleTheirControlsAndStoreTheTileParameters) {
+    window->sheets().chooseFile = [](const QString&, const QString& filter, const QString&) {
+        EXPECT_EQ(filter, QStringLiteral("Bmp files(*.bmp)"));
+        return QStringLiteral("/tex/MyHouses.BMP");
+    };
+    drive = [this](QDialog& dialog) {
+        showTab(dialog, QStringLiteral("Houses and row houses"));
+        QLineEdit* buildings = find<QLineEdit>(dialog, "houseTexture");
+        EXPECT_EQ(buildings->text(), QStringLiteral("Default"));
+        QPushButton* browse = nullptr;
+        QWidget* housesPage = static_cast<PreferencesDialog&>(dialog).tabs()->currentWidget();
+        for (QPushButton* button : housesPage->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("...") && browse == nullptr) {
+                browse = button;
+            }
+        }
+        ASSERT_NE(browse, nullptr);
+        browse->click();
+        EXPECT_EQ(buildings->text(), QStringLiteral("myhouses"));
+
+        showTab(dialog, QStringLiteral("Vegetation areas"));
+        find<QSlider>(dialog, "relativeDensity")->setValue(80);
+        EXPECT_EQ(find<QLabel>(dialog, "relativeLabel")->text(), QStringLiteral("20/80"));
+        retype(find<QLineEdit>(dialog, "minHeight1"), QStringLiteral("30"));
+        EXPECT_EQ(find<QLineEdit>(dialog, "maxHeight1")->text(), QStringLiteral("30"));
+        EXPECT_EQ(find<QSlider>(dialog, "maxHeight1Slider")->value(), 30);
+        QComboBox* type1 = find<QComboBox>(dialog, "type1");
+        type1->setCurrentIndex(0);
+        emit type1->activated(0);
+        EXPECT_FALSE(find<QSlider>(dialog, "relativeDensity")->isEnabled());
+        EXPECT_FALSE(find<QComboBox>(dialog, "type2")->isEnabled());
+    };
+    action(Command::Preferences)->trigger();
+    EXPECT_EQ(tile().params.houseTexture.settingValue(), "myhouses");
+    EXPECT_EQ(tile().params.relativeDensity, 20);
+    EXPECT_EQ(tile().params.type1MaxHeight, 30.0f);
+    EXPECT_EQ(tile().params.vegetationType1, 0);
+    EXPECT_TRUE(ini().contains(QStringLiteral("Houses=myhouses")));
+    EXPECT_TRUE(ini().contains(QStringLiteral("Relative_Density=20")));
+}
+
 TEST_F(PreferencesTest, CancelStoresNothing) {
     const QString before = ini();
     const int recentFiles = tile().settings.recentFiles;

@@ -149,8 +149,10 @@ TEST_F(PageRulesTest, VegetationDensitiesShowTheClassShares) {
     EXPECT_EQ(page.relativePosition, 80);
     EXPECT_EQ(page.relativeLabel(), "20/80");
     EXPECT_EQ(page.overallLabel(), "100%");
-    page.relativePosition = 30;
-    page.overallPosition = 0;
+    page.relativeReleased(30);
+    page.overallReleased(0);
+    EXPECT_EQ(page.relativeLabel(), "70/30");
+    EXPECT_EQ(page.overallLabel(), "0%");
     page.apply();
     EXPECT_EQ(tile.params.relativeDensity, 70);
     EXPECT_EQ(tile.params.overallDensity, 0);
