@@ -108,6 +108,27 @@ TEST(OptimiseBounds, SplitsBeyondWhatTheTileHoldsKeepTheirAreasWhole) {
     }
 }
 
+TEST(OptimiseBounds, PassesWithTooManyAreasLeaveTheGeneratorWhereWholePassesWould) {
+    VegOptimiseValues values;
+    values.number = 600;
+    values.randomPos = 2.0f;
+    // A quarter of the tile: N cells per tile side give (int)(N / 2 + 0.5) squared areas, and
+    // every pass down to N = 48 draws four numbers for each.
+    ObjectList split{area(0.25f, 0.25f, 0.75f, 0.75f)};
+    sharedRandom().seed(5);
+    optimiseVegAreas(split, values);
+    EXPECT_EQ(split.size(), 576u);
+    std::uint64_t draws = 0;
+    for (int n = 100; n >= 48; --n) {
+        const auto side = static_cast<std::uint64_t>(0.5f / (1.0f / static_cast<float>(n)) + 0.5f);
+        draws += 4 * side * side;
+    }
+    CrtRandom reference;
+    reference.seed(5);
+    reference.discard(draws);
+    EXPECT_EQ(sharedRandom().next(), reference.next());
+}
+
 TEST(OptimiseBounds, CellsAreNeverNarrowerThanAMetre) {
     VegOptimiseValues values;
     values.mode = AreaMode::FixedWidth;
@@ -186,6 +207,26 @@ TEST(PolygonBounds, CellsOffTheTileLeaveTheGeneratorWhereMakingThemWould) {
     CrtRandom reference;
     reference.seed(31);
     reference.discard(4 * 20 * 40);
+    EXPECT_EQ(sharedRandom().next(), reference.next());
+}
+
+TEST(PolygonBounds, PassesWithTooManyAreasLeaveTheGeneratorWhereWholePassesWould) {
+    RecordedMessages messages;
+    AutogenTile tile(messages);
+    PolygonTreeValues values;
+    values.number = 600;
+    values.randomPos = 1.0f;
+    // N rows of N cells from N = 60 down to 24, where 576 fit.
+    const auto square = closed({{0.2f, 0.2f}, {0.4f, 0.2f}, {0.4f, 0.4f}, {0.2f, 0.4f}});
+    sharedRandom().seed(8);
+    EXPECT_EQ(placePolygonTrees(tile, square, values), 576);
+    std::uint64_t draws = 0;
+    for (std::uint64_t n = 60; n >= 24; --n) {
+        draws += 4 * n * n;
+    }
+    CrtRandom reference;
+    reference.seed(8);
+    reference.discard(draws);
     EXPECT_EQ(sharedRandom().next(), reference.next());
 }
 
