@@ -142,7 +142,7 @@ ObjectList fillRows(std::span<const TilePoint> polygon, float top, float bottom,
 
 } // namespace
 
-int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon,
+int placePolygonTrees(ObjectList& vegAreas, std::span<const TilePoint> polygon,
                       const PolygonTreeValues& values) {
     if (polygon.size() < 3 || !allFinite(polygon)) {
         return 0;
@@ -177,7 +177,7 @@ int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon,
             }
         }
     }
-    tile.vegAreas.insert(tile.vegAreas.end(), collected.begin(), collected.end());
+    vegAreas.insert(vegAreas.end(), collected.begin(), collected.end());
     return static_cast<int>(collected.size());
 }
 

@@ -207,12 +207,8 @@ VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const VegOptimiseValue
     return {static_cast<int>(vegAreas.size()), withinNumber};
 }
 
-VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile, const VegOptimiseValues& values) {
-    return optimiseVegAreas(tile.vegAreas, values);
-}
-
-VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile) {
-    return optimiseVegAreas(tile.vegAreas, vegOptimiseValues(tile.settings.vegOptimise));
+VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const AreaFillSettings& stored) {
+    return optimiseVegAreas(vegAreas, vegOptimiseValues(stored));
 }
 
 VegOptimiseValues vegOptimiseValues(const AreaFillSettings& stored) {

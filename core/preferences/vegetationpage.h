@@ -2,7 +2,7 @@
 // overall and relative densities with a small picture of how the classes mix.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/platform/timeseed.h"
 #include "core/preferences/preferencepage.h"
 #include "core/preferences/sliderlink.h"
@@ -40,7 +40,7 @@ class VegetationPage final : public PreferencePage {
     static constexpr std::array<const char*, 7> class2Types{
         "None", "Deciduous", "Coniferous1", "Coniferous2", "Shrub Wet", "Shrub Dry", "Palm Trees"};
 
-    explicit VegetationPage(AutogenTile& tile) : tile_(tile) {}
+    explicit VegetationPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Vegetation areas"; }
     void open() override;
@@ -79,7 +79,7 @@ class VegetationPage final : public PreferencePage {
     bool type2Enabled = true;
 
   private:
-    AutogenTile& tile_;
+    TileDocument& document_;
 };
 
 } // namespace sylva

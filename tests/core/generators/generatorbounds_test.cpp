@@ -4,6 +4,7 @@
 #include "core/generators/polygontreeplacer.h"
 #include "core/generators/tilereach.h"
 #include "core/generators/vegoptimisation.h"
+#include "core/model/autogentile.h"
 #include "core/platform/crtrandom.h"
 
 #include <gtest/gtest.h>
@@ -151,15 +152,14 @@ struct PolygonCase {
 
 class CorruptPolygonTest : public testing::TestWithParam<PolygonCase> {
   protected:
-    RecordedMessages messages;
-    AutogenTile tile{messages};
+    AutogenTile tile;
 };
 
 TEST_P(CorruptPolygonTest, FillStaysWithinTheTile) {
     PolygonTreeValues fixedWidth;
     fixedWidth.mode = AreaMode::FixedWidth;
     fixedWidth.width = GetParam().widthMetres;
-    placePolygonTrees(tile, GetParam().polygon, fixedWidth);
+    placePolygonTrees(tile.vegAreas, GetParam().polygon, fixedWidth);
     const float cell = std::max(GetParam().widthMetres * 0.001f, 0.001f);
     EXPECT_LE(tile.vegAreas.size(), tileCapacity(cell));
     EXPECT_TRUE(everyCornerFinite(tile.vegAreas));
@@ -167,7 +167,7 @@ TEST_P(CorruptPolygonTest, FillStaysWithinTheTile) {
     tile.vegAreas.clear();
     PolygonTreeValues fixedNumber;
     fixedNumber.number = 600;
-    placePolygonTrees(tile, GetParam().polygon, fixedNumber);
+    placePolygonTrees(tile.vegAreas, GetParam().polygon, fixedNumber);
     EXPECT_LE(tile.vegAreas.size(), 600u);
     EXPECT_TRUE(everyCornerFinite(tile.vegAreas));
 }
@@ -192,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(PolygonBounds, CellsOffTheTileLeaveTheGeneratorWhereMakingThemWould) {
-    RecordedMessages messages;
-    AutogenTile tile(messages);
+    AutogenTile tile;
     PolygonTreeValues values;
     values.mode = AreaMode::FixedWidth;
     values.width = 10.0f;
@@ -202,7 +201,7 @@ TEST(PolygonBounds, CellsOffTheTileLeaveTheGeneratorWhereMakingThemWould) {
     // 20 rows of 40 cells, half of each row west of the tile and most of it out of reach.
     const auto straddling = closed({{-0.205f, 0.2f}, {0.195f, 0.2f}, {0.195f, 0.4f}, {-0.205f, 0.4f}});
     sharedRandom().seed(31);
-    placePolygonTrees(tile, straddling, values);
+    placePolygonTrees(tile.vegAreas, straddling, values);
     EXPECT_GE(tile.vegAreas.size(), 20u * 19u);
     CrtRandom reference;
     reference.seed(31);
@@ -254,8 +253,7 @@ struct LineCase {
 
 class CorruptLineTest : public testing::TestWithParam<LineCase> {
   protected:
-    RecordedMessages messages;
-    AutogenTile tile{messages};
+    AutogenTile tile;
 };
 
 TEST_P(CorruptLineTest, LineStaysWithinTheTile) {
@@ -281,8 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(LineBounds, ObjectsOffTheTileLeaveTheGeneratorWhereMakingThemWould) {
-    RecordedMessages messages;
-    AutogenTile tile(messages);
+    AutogenTile tile;
     // 50 objects from the west neighbour into the tile, all but the last five or six off it.
     const std::vector<TilePoint> points{{-0.895f, 0.5f}, {0.095f, 0.5f}, {0.095f, 0.5f}};
     EXPECT_GE(
