@@ -79,21 +79,21 @@ void optimise(Numbers& in) {
     }
 }
 
-void fillPolygon(Numbers& in, RecordedMessages& messages) {
+void fillPolygon(Numbers& in) {
     const PolygonTreeValues values{nextMode(in), in.nextInt(), in.nextFloat(), in.nextFloat(),
                                    in.nextFloat()};
     std::vector<TilePoint> polygon = nextShape(in);
     if (!polygon.empty()) {
         polygon.push_back(polygon.front());
     }
-    AutogenTile tile(messages);
-    placePolygonTrees(tile, polygon, values);
+    AutogenTile tile;
+    placePolygonTrees(tile.vegAreas, polygon, values);
     if (tile.vegAreas.size() > tileCellCapacity) {
         std::abort();
     }
 }
 
-void layLine(Numbers& in, RecordedMessages& messages) {
+void layLine(Numbers& in) {
     ObjectLineValues values;
     for (float* value :
          {&values.length, &values.width, &values.distance, &values.direction, &values.variationLength,
@@ -104,7 +104,7 @@ void layLine(Numbers& in, RecordedMessages& messages) {
     if (!points.empty()) {
         points.push_back(points.back());
     }
-    AutogenTile tile(messages);
+    AutogenTile tile;
     placeObjectLine(tile, ObjectKind::House, points, LineObjectFields{}, values, [] { return 7u; });
     if (tile.houses.size() > tileCellCapacity) {
         std::abort();
@@ -115,16 +115,15 @@ void layLine(Numbers& in, RecordedMessages& messages) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Numbers in(data, size);
-    RecordedMessages messages;
     switch (static_cast<std::uint32_t>(in.nextInt()) % 3) {
     case 0:
         optimise(in);
         break;
     case 1:
-        fillPolygon(in, messages);
+        fillPolygon(in);
         break;
     default:
-        layLine(in, messages);
+        layLine(in);
         break;
     }
     return 0;

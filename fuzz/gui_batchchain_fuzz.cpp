@@ -30,9 +30,8 @@ class SilentMessages final : public Messages {
 };
 
 // The painter of -render, keeping the picture in memory instead of writing a file.
-int paintInMemory(const AutogenTile& tile, const TileBitmap& bitmap, const std::string& bitmapPath,
-                  const std::string&, Messages&) {
-    const QImage picture = paintTilePicture({&tile, &bitmap, bitmapPath, true});
+int paintInMemory(const TileDocument& document, const std::string&, Messages&) {
+    const QImage picture = paintTilePicture({&document, true});
     return picture.isNull() ? -1 : 0;
 }
 

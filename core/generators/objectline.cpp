@@ -149,28 +149,33 @@ void stampFields(AutogenObject& object, const LineObjectFields& fields) {
 
 } // namespace
 
-ObjectLineValues storedLineValues(const Settings& settings, ObjectKind target,
-                                  const std::optional<ChosenLibraryClass>& libraryClass) {
-    const ObjectLineSettings* line = &settings.houseLine;
+const ObjectLineSettings& lineSettingsOf(const Settings& settings, ObjectKind target) {
     if (target == ObjectKind::RowHouse) {
-        line = &settings.rowHouseLine;
-    } else if (target == ObjectKind::LibObject) {
-        line = &settings.libObjectLine;
-    } else if (target == ObjectKind::XmlObject) {
-        line = &settings.xmlObjectLine;
+        return settings.rowHouseLine;
     }
+    if (target == ObjectKind::LibObject) {
+        return settings.libObjectLine;
+    }
+    if (target == ObjectKind::XmlObject) {
+        return settings.xmlObjectLine;
+    }
+    return settings.houseLine;
+}
+
+ObjectLineValues storedLineValues(const ObjectLineSettings& line, ObjectKind target,
+                                  const std::optional<ChosenLibraryClass>& libraryClass) {
     ObjectLineValues values{
-        line->length,          line->width,          line->distance,          line->direction,
-        line->variationLength, line->variationWidth, line->variationDistance, line->variationDirection};
+        line.length,          line.width,          line.distance,          line.direction,
+        line.variationLength, line.variationWidth, line.variationDistance, line.variationDirection};
     if (target == ObjectKind::LibObject) {
         values.length = libraryClass ? libraryClass->width : 0.0f;
         values.width = libraryClass ? libraryClass->depth : 0.0f;
         values.variationLength = 0.0f;
         values.variationWidth = 0.0f;
     }
-    if (line->side == 1) {
+    if (line.side == 1) {
         values.width = -values.width;
-    } else if (line->side == 2) {
+    } else if (line.side == 2) {
         values.distance = -std::abs(values.distance);
     }
     return values;
@@ -253,7 +258,8 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
 
 int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePoint> points,
                     const LineObjectFields& fields, const ObjectLineValues& values,
-                    const std::optional<ChosenLibraryClass>& libraryClass, const SeedSource& clock) {
+                    const ObjectLineSettings& line, const std::optional<ChosenLibraryClass>& libraryClass,
+                    const SeedSource& clock) {
     if (!(values.length < 0.0f)) {
         return placeObjectLine(tile, target, points, fields, values, clock);
     }
@@ -261,8 +267,7 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
     if (target == ObjectKind::LibObject) {
         stored.key = libraryClass ? libraryClass->guid : std::string();
     }
-    return placeObjectLine(tile, target, points, stored,
-                           storedLineValues(tile.settings, target, libraryClass), clock);
+    return placeObjectLine(tile, target, points, stored, storedLineValues(line, target, libraryClass), clock);
 }
 
 } // namespace sylva

@@ -2,7 +2,8 @@
 // one row of cells over every stretch where a row's middle line lies inside the polygon.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/model/objectlist.h"
+#include "core/model/tilepoint.h"
 #include "core/settings/settings.h"
 
 #include <span>
@@ -25,7 +26,8 @@ struct PolygonTreeValues {
 // nothing. The polygon counts only as far as the neighbouring tiles, cells are never narrower
 // than a metre and no more are made than the tile holds at that cell, so the work stays bounded
 // by the tile however large its numbers.
-int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon, const PolygonTreeValues& values);
+int placePolygonTrees(ObjectList& vegAreas, std::span<const TilePoint> polygon,
+                      const PolygonTreeValues& values);
 
 // The stored PolyTree mode, number and width with the caller's random ranges (the editor's
 // right click passes 0 for both).

@@ -2,7 +2,7 @@
 // selection.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
 
 #include <array>
@@ -21,7 +21,7 @@ class ColoursPage final : public PreferencePage {
     static constexpr int columns = 3;
     static constexpr int rows = 6;
 
-    explicit ColoursPage(AutogenTile& tile) : tile_(tile) {}
+    explicit ColoursPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Colours"; }
     void open() override;
@@ -38,7 +38,7 @@ class ColoursPage final : public PreferencePage {
   private:
     std::array<ObjectColours*, rows> rowsOf(Settings& settings) const;
 
-    AutogenTile& tile_;
+    TileDocument& document_;
     std::array<std::array<std::string, columns>, rows> stored_;
 };
 

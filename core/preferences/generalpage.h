@@ -1,7 +1,7 @@
 // The "Sylva" page: the flipped bitmap work-around and the size of the recent file list.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
 #include "core/preferences/sheetview.h"
 
@@ -13,7 +13,7 @@ class GeneralPage final : public PreferencePage {
     static constexpr int maxRecentFiles = 40;
 
     // The view only while a tile bitmap is shown: the flip box then turns the bitmaps at once.
-    GeneralPage(AutogenTile& tile, SheetView* view) : tile_(tile), view_(view) {}
+    GeneralPage(TileDocument& document, SheetView* view) : document_(document), view_(view) {}
 
     std::string title() const override { return "Sylva"; }
     void open() override;
@@ -33,7 +33,7 @@ class GeneralPage final : public PreferencePage {
     int recentFiles = 10;
 
   private:
-    AutogenTile& tile_;
+    TileDocument& document_;
     SheetView* view_;
 };
 

@@ -4,19 +4,19 @@
 namespace sylva {
 
 void LibraryPage::apply() {
-    tile_.settings.libObjectsXmlFile = path;
+    document_.settings.libObjectsXmlFile = path;
     // Reading the autogen library replaces the whole class list, so the added libraries and the
     // open tile's custom library are read after it again, as at start-up; otherwise they would
     // vanish from the choosers. A library that cannot be opened leaves the list as it was.
-    if (tile_.libraries.readAutogenLibrary(path, tile_.messages()) == 0) {
-        for (const std::string& library : tile_.settings.xmlLibraries) {
-            tile_.libraries.readObjectLibrary(library);
+    if (document_.libraries.readAutogenLibrary(path, document_.messages()) == 0) {
+        for (const std::string& library : document_.settings.xmlLibraries) {
+            document_.libraries.readObjectLibrary(library);
         }
         if (!xmlFolder_.empty()) {
-            tile_.libraries.refreshCustomLibrary(xmlFolder_);
+            document_.libraries.refreshCustomLibrary(xmlFolder_);
         }
     }
-    tile_.libraries.nameLibraryObjects(tile_.libObjects);
+    document_.libraries.nameLibraryObjects(document_.tile.libObjects);
 }
 
 } // namespace sylva

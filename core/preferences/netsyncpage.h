@@ -2,7 +2,7 @@
 // the Netsync dialog syncs with.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
 
 #include <string>
@@ -11,7 +11,7 @@ namespace sylva {
 
 class NetSyncPage final : public PreferencePage {
   public:
-    explicit NetSyncPage(AutogenTile& tile) : tile_(tile) {}
+    explicit NetSyncPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Net Sync"; }
     void open() override;
@@ -23,7 +23,7 @@ class NetSyncPage final : public PreferencePage {
     std::string directory;
 
   private:
-    AutogenTile& tile_;
+    TileDocument& document_;
 };
 
 } // namespace sylva

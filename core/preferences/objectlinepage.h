@@ -32,7 +32,7 @@ class ObjectLinePage final : public PreferencePage {
 
     // kind is library objects or XML objects. Without a view the page only edits settings; with
     // one it regenerates the line through `points`, its objects carrying `fields`' XML parameters.
-    ObjectLinePage(AutogenTile& tile, ObjectKind kind, LinedObject object, SheetView* view = nullptr,
+    ObjectLinePage(TileDocument& document, ObjectKind kind, LinedObject object, SheetView* view = nullptr,
                    std::vector<TilePoint> points = {}, LineObjectFields fields = {});
 
     std::string title() const override;
@@ -63,7 +63,7 @@ class ObjectLinePage final : public PreferencePage {
     void runPreview();
     void runTool(AutogenTile& tile);
 
-    AutogenTile& tile_;
+    TileDocument& document_;
     ObjectKind kind_;
     LinedObject object_;
     SheetView* view_;

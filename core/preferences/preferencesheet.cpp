@@ -29,9 +29,9 @@ void PreferenceSheet::accept() {
         }
     }
     querySiblings(SiblingQuery::Apply, nullptr);
-    tile_.saveSettings();
-    if (tile_.hasFile) {
-        tile_.modified = true;
+    document_.saveSettings();
+    if (document_.hasFile()) {
+        document_.setModified(true);
     }
 }
 

@@ -16,11 +16,11 @@ class RotatePrefsPage final : public PreferencePage {
     static constexpr const char* explanation =
         "When using the rotate buttons on the toolbar\nor the menu commands; rotate by this many degree:";
 
-    explicit RotatePrefsPage(AutogenTile& tile) : tile_(tile) {}
+    explicit RotatePrefsPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Rotate Prefs"; }
-    void open() override { step = tile_.settings.rotate; }
-    void apply() override { tile_.settings.rotate = step; }
+    void open() override { step = document_.settings.rotate; }
+    void apply() override { document_.settings.rotate = step; }
 
     // The edit changed: the rotate page takes the new step.
     void setStep(float value);
@@ -28,14 +28,14 @@ class RotatePrefsPage final : public PreferencePage {
     float step = 5.0f;
 
   private:
-    AutogenTile& tile_;
+    TileDocument& document_;
 };
 
 class RotatePage final : public PreferencePage {
   public:
     static constexpr SliderRange angleRange{-180, 180, 45};
 
-    RotatePage(AutogenTile& tile, SheetView& view) : tile_(tile), view_(view) {}
+    RotatePage(TileDocument& document, SheetView& view) : document_(document), view_(view) {}
 
     std::string title() const override { return "Rotate"; }
     void open() override;
@@ -65,7 +65,7 @@ class RotatePage final : public PreferencePage {
   private:
     void runPreview();
 
-    AutogenTile& tile_;
+    TileDocument& document_;
     SheetView& view_;
     std::unique_ptr<PreviewSession> preview_;
 };

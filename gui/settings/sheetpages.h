@@ -16,7 +16,7 @@ namespace sylva {
 
 // What the pages of a sheet are made from.
 struct SheetContext {
-    AutogenTile& tile;
+    TileDocument& document;
     // The view the tool pages preview in; none in the full sheet.
     SheetView* previewView = nullptr;
     // The view whose bitmaps the general page flips; only while a tile bitmap is shown.

@@ -28,7 +28,7 @@ class PlacemarksTest : public ::testing::Test {
         window = std::make_unique<MainWindow>(messages, nullptr);
         window->show();
     }
-    PlacemarkList& placemarks() { return window->view()->tile().placemarks; }
+    PlacemarkList& placemarks() { return window->document().placemarks; }
     QStringList menuTexts() {
         window->fillPlacemarksMenu();
         QStringList texts;
@@ -90,8 +90,8 @@ TEST(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
         window.action(Command::AddPlacemark)->trigger();
     }
     MainWindow again(messages, &environment);
-    ASSERT_EQ(again.view()->tile().placemarks.items().size(), 1u);
-    EXPECT_EQ(again.view()->tile().placemarks.items()[0].name, TileFolder::name);
+    ASSERT_EQ(again.document().placemarks.items().size(), 1u);
+    EXPECT_EQ(again.document().placemarks.items()[0].name, TileFolder::name);
 }
 
 TEST_F(PlacemarksTest, ANameCannotHoldTheSeparator) {

@@ -1,3 +1,4 @@
+#include "core/document/tiledocument.h"
 #include "core/model/autogentile.h"
 #include "core/model/geometry.h"
 #include "core/model/tilecompanions.h"
@@ -43,7 +44,8 @@ class TileFilesTest : public ::testing::Test {
     fs::path folder;
     fs::path agn;
     RecordedMessages messages;
-    AutogenTile tile{messages};
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
 };
 
 AutogenObject libraryObject(const std::string& key, float x) {
@@ -77,19 +79,20 @@ TEST_F(TileFilesTest, WritingAndReadingBackKeepsEveryKindAndParameter) {
     tile.addLibObject(libraryObject(a, 0.0f));
     tile.addLibObject(libraryObject(b, 0.125f));
     tile.addLibObject(libraryObject(a, 0.25f));
-    tile.modified = true;
+    document.setModified(true);
 
-    ASSERT_EQ(tile.writeTile(agn), 0);
-    EXPECT_FALSE(tile.modified);
-    EXPECT_TRUE(tile.hasFile);
+    ASSERT_EQ(document.writeTile(agn), 0);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(document.hasFile());
     EXPECT_EQ(tile.houseCount, 2);
     EXPECT_EQ(tile.vegAreaCount, 2);
     EXPECT_EQ(tile.totalVegArea, 0.125f + 0.03125f);
 
     RecordedMessages otherMessages;
-    AutogenTile back(otherMessages);
-    back.pushUndo();
-    ASSERT_EQ(back.readTile(agn), 0);
+    TileDocument backDocument(otherMessages, nullptr);
+    AutogenTile& back = backDocument.tile;
+    backDocument.pushUndo();
+    ASSERT_EQ(backDocument.readTile(agn), 0);
     EXPECT_TRUE(otherMessages.shown.empty());
     EXPECT_EQ(back.params, tile.params);
     EXPECT_EQ(back.houseCount, 2);
@@ -101,9 +104,9 @@ TEST_F(TileFilesTest, WritingAndReadingBackKeepsEveryKindAndParameter) {
     // Library objects come back grouped by key.
     const ObjectList grouped{tile.libObjects[0], tile.libObjects[2], tile.libObjects[1]};
     EXPECT_EQ(back.libObjects, grouped);
-    EXPECT_FALSE(back.modified);
-    EXPECT_TRUE(back.hasFile);
-    EXPECT_FALSE(back.canUndo());
+    EXPECT_FALSE(backDocument.isModified());
+    EXPECT_TRUE(backDocument.hasFile());
+    EXPECT_FALSE(backDocument.canUndo());
 }
 
 TEST_F(TileFilesTest, QuadrilateralsComeBackAsRectanglesThroughTheirFirstCorners) {
@@ -113,10 +116,11 @@ TEST_F(TileFilesTest, QuadrilateralsComeBackAsRectanglesThroughTheirFirstCorners
     AutogenObject turned;
     turned.corners = {{{0.5f, 0.5f}, {0.75f, 0.625f}, {0.625f, 0.875f}, {0.375f, 0.75f}}};
     tile.addVegArea(turned);
-    ASSERT_EQ(tile.writeTile(agn), 0);
+    ASSERT_EQ(document.writeTile(agn), 0);
 
-    AutogenTile back(messages);
-    ASSERT_EQ(back.readTile(agn), 0);
+    TileDocument backDocument(messages, nullptr);
+    AutogenTile& back = backDocument.tile;
+    ASSERT_EQ(backDocument.readTile(agn), 0);
     ASSERT_EQ(back.houses.size(), 1u);
     const std::array<TilePoint, 4> rectangle{{{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.5f}, {0.25f, 0.5f}}};
     EXPECT_EQ(back.houses[0].corners, rectangle);
@@ -126,7 +130,7 @@ TEST_F(TileFilesTest, QuadrilateralsComeBackAsRectanglesThroughTheirFirstCorners
 }
 
 TEST_F(TileFilesTest, AnEmptyTileIsSavedAs104Bytes) {
-    ASSERT_EQ(tile.writeTile(agn), 0);
+    ASSERT_EQ(document.writeTile(agn), 0);
     EXPECT_EQ(fileBytes(agn).size(), 104u);
 }
 
@@ -134,13 +138,14 @@ TEST_F(TileFilesTest, AClearedTileIsSavedWithoutTextureNames) {
     tile.params.houseTexture.set("brick");
     tile.params.rowHouseTexture.set("terrace");
     tile.clearObjects();
-    ASSERT_EQ(tile.writeTile(agn), 0);
+    ASSERT_EQ(document.writeTile(agn), 0);
     EXPECT_EQ(fileBytes(agn).size(), 104u);
 
-    AutogenTile back(messages);
+    TileDocument backDocument(messages, nullptr);
+    AutogenTile& back = backDocument.tile;
     back.params.houseTexture.set("other");
     back.params.rowHouseTexture.set("other");
-    ASSERT_EQ(back.readTile(agn), 0);
+    ASSERT_EQ(backDocument.readTile(agn), 0);
     EXPECT_EQ(back.params.houseTexture.text, "Default");
     EXPECT_EQ(back.params.rowHouseTexture.text, "Default");
 }
@@ -148,7 +153,7 @@ TEST_F(TileFilesTest, AClearedTileIsSavedWithoutTextureNames) {
 TEST_F(TileFilesTest, SavingReplacesTheOldFileAndLeavesNothingElseBehind) {
     writeBytes(agn, std::string(500, 'x'));
     tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
-    ASSERT_EQ(tile.writeTile(agn), 0);
+    ASSERT_EQ(document.writeTile(agn), 0);
     EXPECT_EQ(fileBytes(agn).size(), 104u + 24u);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
@@ -156,29 +161,29 @@ TEST_F(TileFilesTest, SavingReplacesTheOldFileAndLeavesNothingElseBehind) {
 TEST_F(TileFilesTest, ASaveThatFailsSaysSoAndChangesNothing) {
     const fs::path missingFolder = folder / "missing" / "00332111232an.agn";
     tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
-    tile.modified = true;
+    document.setModified(true);
 
-    EXPECT_EQ(tile.writeTile(missingFolder), -1);
+    EXPECT_EQ(document.writeTile(missingFolder), -1);
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], std::string("Could not open file!\n") + std::strerror(ENOENT));
-    EXPECT_TRUE(tile.modified);
-    EXPECT_FALSE(tile.hasFile);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_FALSE(document.hasFile());
     EXPECT_EQ(tile.houseCount, 0);
 }
 
 TEST_F(TileFilesTest, AFileThatCannotBeOpenedClearsTheFlagsAndTheHistoryQuietly) {
     tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
-    tile.hasFile = true;
-    tile.pushUndo();
-    tile.copySelected(false);
+    ASSERT_EQ(document.writeTile(agn), 0);
+    document.pushUndo();
+    document.copySelected(false);
 
-    EXPECT_EQ(tile.readTile(folder / "absentan.agn"), -1);
+    EXPECT_EQ(document.readTile(folder / "absentan.agn"), -1);
 
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_FALSE(tile.modified);
-    EXPECT_FALSE(tile.hasFile);
-    EXPECT_FALSE(tile.canUndo());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(document.hasFile());
+    EXPECT_FALSE(document.canUndo());
     EXPECT_EQ(tile.houses.size(), 1u);
 }
 
@@ -195,15 +200,15 @@ TEST_F(TileFilesTest, ReadingMergesIntoWhatTheTileHolds) {
                         .bytes);
     AutogenObject existing = RectFromRecord({-0.25f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f});
     tile.addHouse(existing);
-    tile.pushUndo();
-    tile.undo();
+    document.pushUndo();
+    document.undo();
 
-    ASSERT_EQ(tile.readTile(agn), 0);
+    ASSERT_EQ(document.readTile(agn), 0);
 
     ASSERT_EQ(tile.houses.size(), 2u);
     EXPECT_EQ(tile.houses[0], existing);
-    EXPECT_FALSE(tile.canUndo());
-    EXPECT_FALSE(tile.canRedo());
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.canRedo());
 }
 
 TEST_F(TileFilesTest, RecordsWhollyOutsideTheTileAreDroppedWhileReading) {
@@ -214,7 +219,7 @@ TEST_F(TileFilesTest, RecordsWhollyOutsideTheTileAreDroppedWhileReading) {
                         .rect(0.5f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f) // starts on the east edge
                         .veg(-2.0f, -2.0f, 0.5f, 0.5f)
                         .bytes);
-    ASSERT_EQ(tile.readTile(agn), 0);
+    ASSERT_EQ(document.readTile(agn), 0);
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(tile.houses.size(), 1u);
     EXPECT_EQ(tile.houses[0].corners[0], (TilePoint{1.0f, 0.5f}));
@@ -225,13 +230,13 @@ TEST_F(TileFilesTest, RecordsWhollyOutsideTheTileAreDroppedWhileReading) {
 
 TEST_F(TileFilesTest, ADamagedFileIsReportedOnceByNameAndStillCountsAsOpened) {
     writeBytes(agn, std::string(20, '\0'));
-    tile.modified = true;
-    ASSERT_EQ(tile.readTile(agn), 0);
+    document.setModified(true);
+    ASSERT_EQ(document.readTile(agn), 0);
     EXPECT_EQ(messages.shown, std::vector<std::string>{agn.string() + "\n" + fileHeaderMessage});
     for (const ObjectList& objects : tile.kindLists())
         EXPECT_TRUE(objects.empty());
-    EXPECT_FALSE(tile.modified);
-    EXPECT_TRUE(tile.hasFile);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(document.hasFile());
 }
 
 TEST(XmlObjectsFile, LiesBesideTheAgnFileAndIsNeverItself) {

@@ -1,4 +1,4 @@
-#include "core/view/tiledocument.h"
+#include "core/document/tiledocument.h"
 
 #include "core/platform/atomicfile.h"
 #include "core/tiles/bmpbuilder.h"
@@ -22,7 +22,8 @@ class TileDocumentTest : public ::testing::Test {
     // A tile .agn file holding `houses` houses, written by the model itself.
     void writeAgn(const fs::path& path, int houses) {
         RecordedMessages quiet;
-        AutogenTile tile(quiet);
+        TileDocument document(quiet, nullptr);
+        AutogenTile& tile = document.tile;
         for (int i = 0; i < houses; ++i) {
             AutogenObject house;
             const float x = 0.1f * static_cast<float>(i + 1);
@@ -30,7 +31,7 @@ class TileDocumentTest : public ::testing::Test {
                              TilePoint{x, 0.2f}};
             tile.addHouse(house);
         }
-        ASSERT_EQ(tile.writeTile(path), 0);
+        ASSERT_EQ(document.writeTile(path), 0);
     }
 
     // A small grey 24-bit bitmap.
@@ -62,7 +63,7 @@ TEST_F(TileDocumentTest, LoadingDerivesTheAgnPathAndReadsTheObjects) {
     EXPECT_EQ(messages.shown,
               std::vector<std::string>{"Could not open file\n" + (folder / "003321112320000SU.BMP").string() +
                                        "\nNo such file or directory"});
-    EXPECT_FALSE(document.tile.canUndo());
+    EXPECT_FALSE(document.canUndo());
 }
 
 TEST_F(TileDocumentTest, ABitmapThatCannotBeReadIsNamedWithWhyAndTheTileOnScreenStays) {
@@ -83,7 +84,7 @@ TEST_F(TileDocumentTest, ABitmapThatCannotBeReadIsNamedWithWhyAndTheTileOnScreen
         document.selectChosenCopy(folder / "003321112320000su.bmp", {folder / "003321112320000su.bmp"});
         document.loadTile();
         ASSERT_TRUE(document.bitmap.isLoaded());
-        document.tile.pushUndo();
+        document.pushUndo();
         messages.shown.clear();
 
         const fs::path broken = folder / "003321112320001su.bmp";
@@ -102,7 +103,7 @@ TEST_F(TileDocumentTest, ABitmapThatCannotBeReadIsNamedWithWhyAndTheTileOnScreen
         EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn") << c.name;
         EXPECT_EQ(document.saveTargets, std::vector<fs::path>{folder / "003321112320000an.agn"}) << c.name;
         EXPECT_EQ(document.tile.houses.size(), 2u) << c.name;
-        EXPECT_TRUE(document.tile.canUndo()) << c.name;
+        EXPECT_TRUE(document.canUndo()) << c.name;
         EXPECT_TRUE(document.bitmap.isLoaded()) << c.name;
     }
 }
@@ -113,7 +114,7 @@ TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
     document.askSave();
     EXPECT_TRUE(messages.asked.empty());
 
-    document.tile.pushUndo();
+    document.pushUndo();
     messages.reply = false;
     document.askSave();
     EXPECT_EQ(messages.asked, std::vector<std::string>{"Would you like to save your changes?"});
@@ -126,17 +127,17 @@ TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
 TEST_F(TileDocumentTest, AFailedSaveAskedForStopsTheCaller) {
     TileDocument document(messages, nullptr);
     document.openBitmap(folder / "003321112320000su.bmp");
-    document.tile.pushUndo();
+    document.pushUndo();
     messages.reply = false;
     EXPECT_TRUE(document.askSave());
     messages.reply = true;
     EXPECT_TRUE(document.askSave());
-    document.tile.pushUndo();
+    document.pushUndo();
     document.agnPath = folder / "missing" / "003321112320000an.agn";
     EXPECT_FALSE(document.askSave());
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.back().rfind("Could not open file!\n", 0), 0u) << messages.shown.back();
-    EXPECT_TRUE(document.tile.modified);
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
@@ -150,7 +151,7 @@ TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
     document.bitmapPath = folder / "a" / "003321112320000su.bmp";
     document.saveTargets = targets;
     document.loadTile();
-    document.tile.pushUndo();
+    document.pushUndo();
     EXPECT_EQ(document.saveTile(), 0);
     for (const fs::path& target : targets) {
         EXPECT_TRUE(fs::exists(target)) << target;
@@ -220,7 +221,7 @@ TEST_F(TileDocumentTest, MergeAppendsWithoutEmptying) {
     document.mergeAgn(folder / "other.agn");
     EXPECT_EQ(document.tile.houses.size(), 5u);
     // The merged objects are only in memory: closing must offer to save them.
-    EXPECT_TRUE(document.tile.modified);
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(TileDocumentTest, AMergeFromAnUnreadableFileLeavesTheTileAsItWas) {
@@ -228,10 +229,10 @@ TEST_F(TileDocumentTest, AMergeFromAnUnreadableFileLeavesTheTileAsItWas) {
     TileDocument document(messages, nullptr);
     document.openBitmap(folder / "003321112320000su.bmp");
     for (const bool changed : {false, true}) {
-        document.tile.modified = changed;
+        document.setModified(changed);
         document.mergeAgn(folder / "missing.agn");
-        EXPECT_EQ(document.tile.modified, changed);
-        EXPECT_TRUE(document.tile.hasFile);
+        EXPECT_EQ(document.isModified(), changed);
+        EXPECT_TRUE(document.hasFile());
         EXPECT_EQ(document.tile.houses.size(), 2u);
     }
 }

@@ -1,3 +1,4 @@
+#include "core/document/tiledocument.h"
 #include "core/model/autogentile.h"
 
 #include <gtest/gtest.h>
@@ -29,27 +30,28 @@ class UndoTest : public ::testing::Test {
     }
 
     RecordedMessages messages;
-    AutogenTile tile{messages};
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
 };
 
 TEST_F(UndoTest, EmptyStacksDoNothing) {
     tile.addHouse(named("h"));
     const Snapshot before = state();
-    tile.undo();
-    tile.redo();
+    document.undo();
+    document.redo();
     EXPECT_EQ(state(), before);
-    EXPECT_FALSE(tile.modified);
+    EXPECT_FALSE(document.isModified());
 }
 
 TEST_F(UndoTest, PushMarksModifiedWhileUndoAndRedoLeaveTheFlag) {
-    tile.pushUndo();
-    EXPECT_TRUE(tile.modified);
-    tile.modified = false;
-    tile.undo();
-    EXPECT_FALSE(tile.modified);
-    tile.modified = true;
-    tile.redo();
-    EXPECT_TRUE(tile.modified);
+    document.pushUndo();
+    EXPECT_TRUE(document.isModified());
+    document.setModified(false);
+    document.undo();
+    EXPECT_FALSE(document.isModified());
+    document.setModified(true);
+    document.redo();
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(UndoTest, NPushesUndoneAndRedoneRestoreEveryStateExactly) {
@@ -57,7 +59,7 @@ TEST_F(UndoTest, NPushesUndoneAndRedoneRestoreEveryStateExactly) {
     const ObjectKind kinds[] = {ObjectKind::House,     ObjectKind::VegArea,  ObjectKind::XmlObject,
                                 ObjectKind::LibObject, ObjectKind::RowHouse, ObjectKind::House};
     for (std::size_t i = 0; i < std::size(kinds); ++i) {
-        tile.pushUndo();
+        document.pushUndo();
         tile.add(kinds[i],
                  named("o" + std::to_string(i), 0.1f * static_cast<float>(i), static_cast<int>(i % 2)));
         if (i == 3)
@@ -67,54 +69,54 @@ TEST_F(UndoTest, NPushesUndoneAndRedoneRestoreEveryStateExactly) {
         states.push_back(state());
     }
     for (std::size_t i = states.size() - 1; i > 0; --i) {
-        ASSERT_TRUE(tile.canUndo());
-        tile.undo();
+        ASSERT_TRUE(document.canUndo());
+        document.undo();
         EXPECT_EQ(state(), states[i - 1]) << i;
     }
-    EXPECT_FALSE(tile.canUndo());
+    EXPECT_FALSE(document.canUndo());
     for (std::size_t i = 1; i < states.size(); ++i) {
-        ASSERT_TRUE(tile.canRedo());
-        tile.redo();
+        ASSERT_TRUE(document.canRedo());
+        document.redo();
         EXPECT_EQ(state(), states[i]) << i;
     }
-    EXPECT_FALSE(tile.canRedo());
+    EXPECT_FALSE(document.canRedo());
 }
 
 TEST_F(UndoTest, APushAfterAnUndoDiscardsTheRedoHistory) {
-    tile.pushUndo();
+    document.pushUndo();
     tile.addHouse(named("a"));
-    tile.undo();
-    ASSERT_TRUE(tile.canRedo());
-    tile.pushUndo();
+    document.undo();
+    ASSERT_TRUE(document.canRedo());
+    document.pushUndo();
     tile.addHouse(named("b"));
-    EXPECT_FALSE(tile.canRedo());
-    tile.redo();
+    EXPECT_FALSE(document.canRedo());
+    document.redo();
     EXPECT_EQ(keys(tile.houses), Keys{"b"});
-    tile.undo();
+    document.undo();
     EXPECT_TRUE(tile.houses.empty());
 }
 
 TEST_F(UndoTest, RestoredStateSharesNothingWithTheHistory) {
     tile.addHouse(named("original"));
-    tile.pushUndo();
+    document.pushUndo();
     tile.houses[0].key = "changed";
-    tile.undo();
+    document.undo();
     EXPECT_EQ(keys(tile.houses), Keys{"original"});
     tile.houses[0].key = "scribbled";
-    tile.redo();
+    document.redo();
     EXPECT_EQ(keys(tile.houses), Keys{"changed"});
 }
 
 TEST_F(UndoTest, ClearHistoryEmptiesBothStacksButKeepsTheClipboard) {
     tile.addHouse(named("h", 0.5f, 1));
-    tile.copySelected(false);
-    tile.pushUndo();
-    tile.pushUndo();
-    tile.undo();
-    tile.clearHistory();
-    EXPECT_FALSE(tile.canUndo());
-    EXPECT_FALSE(tile.canRedo());
-    EXPECT_TRUE(tile.hasClipboard());
+    document.copySelected(false);
+    document.pushUndo();
+    document.pushUndo();
+    document.undo();
+    document.clearHistory();
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.canRedo());
+    EXPECT_TRUE(document.hasClipboard());
 }
 
 TEST_F(UndoTest, CutThenUndoPutsObjectsBackInPlaceAndKeepsThemOnTheClipboard) {
@@ -125,17 +127,17 @@ TEST_F(UndoTest, CutThenUndoPutsObjectsBackInPlaceAndKeepsThemOnTheClipboard) {
     tile.addVegArea(named("v0", 0.5f, 1));
     const Snapshot before = state();
 
-    tile.pushUndo();
-    tile.copySelected(true);
+    document.pushUndo();
+    document.copySelected(true);
     EXPECT_EQ(keys(tile.houses), (Keys{"h0", "h2"}));
     EXPECT_TRUE(tile.vegAreas.empty());
     EXPECT_FALSE(tile.anySelected());
 
-    tile.undo();
+    document.undo();
     EXPECT_EQ(state(), before);
-    ASSERT_TRUE(tile.hasClipboard());
+    ASSERT_TRUE(document.hasClipboard());
 
-    tile.paste();
+    document.paste();
     EXPECT_EQ(keys(tile.houses), (Keys{"h0", "h1", "h2", "h3", "h1", "h3"}));
     EXPECT_EQ(keys(tile.vegAreas), (Keys{"v0", "v0"}));
 }
@@ -144,11 +146,11 @@ TEST_F(UndoTest, PasteDeselectsTheTileAndSelectsThePastedObjectsEveryTime) {
     tile.addLibObject(named("lib", 0.5f, 1));
     tile.addXmlObject(named("xml", 0.5f, 1));
     tile.addRowHouse(named("row", 0.5f, 0));
-    tile.copySelected(false);
+    document.copySelected(false);
     EXPECT_EQ(keys(tile.libObjects), Keys{"lib"});
 
-    tile.paste();
-    tile.paste();
+    document.paste();
+    document.paste();
     EXPECT_EQ(keys(tile.libObjects), (Keys{"lib", "lib", "lib"}));
     EXPECT_EQ(keys(tile.xmlObjects), (Keys{"xml", "xml", "xml"}));
     EXPECT_EQ(keys(tile.rowHouses), Keys{"row"});
@@ -157,17 +159,17 @@ TEST_F(UndoTest, PasteDeselectsTheTileAndSelectsThePastedObjectsEveryTime) {
         EXPECT_EQ(tile.libObjects[static_cast<std::size_t>(i)].selected, expectedSelection[i]) << i;
         EXPECT_EQ(tile.xmlObjects[static_cast<std::size_t>(i)].selected, expectedSelection[i]) << i;
     }
-    EXPECT_FALSE(tile.canUndo()); // callers record undo themselves
+    EXPECT_FALSE(document.canUndo()); // callers record undo themselves
 }
 
 TEST_F(UndoTest, CopyWithNothingSelectedEmptiesTheClipboard) {
     tile.addHouse(named("h", 0.5f, 1));
-    tile.copySelected(false);
-    ASSERT_TRUE(tile.hasClipboard());
+    document.copySelected(false);
+    ASSERT_TRUE(document.hasClipboard());
     tile.setAllSelected(0);
-    tile.copySelected(false);
-    EXPECT_FALSE(tile.hasClipboard());
-    tile.paste();
+    document.copySelected(false);
+    EXPECT_FALSE(document.hasClipboard());
+    document.paste();
     EXPECT_EQ(keys(tile.houses), Keys{"h"});
 }
 

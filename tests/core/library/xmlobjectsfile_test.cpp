@@ -1,5 +1,5 @@
 // The per-tile XML objects file: its exact text, headings, and reading objects back in place.
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 
 #include "core/model/geometry.h"
 #include "core/platform/atomicfile.h"
@@ -260,7 +260,7 @@ TEST_F(XmlObjectsFilesTest, WritesReadsAndDeletesWhenEmpty) {
         0);
     EXPECT_TRUE(messages.shown.empty());
 
-    AutogenTile tile(messages);
+    AutogenTile tile;
     readXmlObjects(tile, library, path, edges);
     // The object off the tile is dropped on reading.
     EXPECT_EQ(tile.xmlObjects.size(), 1u);

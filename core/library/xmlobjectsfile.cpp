@@ -1,5 +1,5 @@
 // A tile's XML scenery objects file "<tile>xm.xml".
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 
 #include "core/model/geometry.h"
 #include "core/platform/atomicfile.h"
