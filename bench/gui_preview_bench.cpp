@@ -57,7 +57,8 @@ void forestPreviewStep(benchmark::State& state) {
     view.resize(1280, 800);
     view.openTile(bitmap);
     PaintingView painting(view);
-    ForestDetectionPage page(view.tile(), &painting, view.document().bitmap);
+    TilePreferenceTarget target(view.tile());
+    ForestDetectionPage page(target, &painting, view.document().bitmap);
     page.show();
     page.setMode(state.range(0) == 0 ? AreaMode::FixedWidth : AreaMode::FixedNumber);
     int step = 0;

@@ -7,7 +7,7 @@ scripts/install-deps.sh --fuzz
 seconds="${1:-60}"
 shift || true
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSYLVA_FUZZ=ON -DSYLVA_GUI=OFF -DSYLVA_TESTS=OFF -DSYLVA_BENCH=OFF -DSYLVA_SERVER=OFF
+  -DSYLVA_FUZZ=ON -DSYLVA_GUI=OFF -DSYLVA_TESTS=OFF -DSYLVA_BENCH=OFF -DSYLVA_SERVER=ON
 cmake --build build/fuzz -j "$(nproc)"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

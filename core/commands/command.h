@@ -90,11 +90,21 @@ enum class Command : int {
     GoNorthEast = 32835,
     GoSouthEast = 32836,
     GoSouthWest = 32837,
+    // The dialogs: finding a tile, placemarks, XML object parameters, Netsync, the dialog bar.
+    OpenByCoordinates = 32829,
+    AddPlacemark = 32915,
+    EditPlacemarks = 32916,
+    MorePlacemarks = 32937,
+    SelectXmlObject = 32913,
+    Netsync = 32938,
+    Transparent = 307,
 };
 
 // First command of the recent tiles; entry j is this + j.
 constexpr int firstRecentTileCommand = 32849;
 // The disabled entry of an empty recent tiles menu.
 constexpr int noRecentFilesCommand = 57616;
+// First entry of the Placemarks menu, the newest placemark; entry i is this + i.
+constexpr int firstPlacemarkCommand = 32917;
 
 } // namespace sylva

@@ -93,6 +93,13 @@ constexpr CommandRow table[] = {
     {C::GoNorthEast, "Go North East", "9", "", "Go North East", "", false},
     {C::GoSouthEast, "Go South East", "3", "", "Go South East", "", false},
     {C::GoSouthWest, "Go South West", "1", "", "Go South West", "", false},
+    {C::OpenByCoordinates, "O&pen by Coordinates...", "Ctrl+P", "", "Open by Coordinates", "", false},
+    {C::AddPlacemark, "Add Placemark", "", "", "Add Placemark", "", false},
+    {C::EditPlacemarks, "Edit Placemarks", "", "", "Edit Placemarks", "", false},
+    {C::MorePlacemarks, "More...", "", "", "More placemarks", "", false},
+    {C::SelectXmlObject, "Select XML Object", "Alt+S", "Alt+X", "Select XML Object", "", false},
+    {C::Netsync, "Netsync...", "", "", "Netsync", "", false},
+    {C::Transparent, "Transparent", "", "", "Transparent", "", true},
 };
 
 } // namespace

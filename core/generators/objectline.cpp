@@ -4,7 +4,10 @@
 #include "core/model/geometry.h"
 #include "core/platform/crtrandom.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace sylva {
 
@@ -33,6 +36,17 @@ struct Segment {
         return alongX ? TilePoint{start.x + major, start.y + major * slope}
                       : TilePoint{start.x + major * slope, start.y + major};
     }
+
+    // Lets the segment begin `by` farther along, reckoned in double precision: offsets from a
+    // start far away are too coarse in single precision to place anything.
+    void startFurther(double by) {
+        const double major = sense * by;
+        start =
+            alongX
+                ? TilePoint{static_cast<float>(start.x + major), static_cast<float>(start.y + major * slope)}
+                : TilePoint{static_cast<float>(start.x + major * slope), static_cast<float>(start.y + major)};
+        extent = static_cast<float>(extent - by);
+    }
 };
 
 Segment segmentBetween(TilePoint from, TilePoint to, float direction) {
@@ -41,8 +55,8 @@ Segment segmentBetween(TilePoint from, TilePoint to, float direction) {
     const double length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
     Segment s;
     s.start = from;
-    if (length == 0.0) {
-        return s; // a repeated point: no extent, nothing laid on it
+    if (length == 0.0 || !std::isfinite(dx) || !std::isfinite(dy)) {
+        return s; // a repeated point, or numbers that are no place: no extent, nothing laid on it
     }
     const double thetaX = std::asin(dx / length) * degreesPerRadian;
     const double thetaY = std::asin(dy / length) * degreesPerRadian;
@@ -61,6 +75,47 @@ Segment segmentBetween(TilePoint from, TilePoint to, float direction) {
     }
     return s;
 }
+
+// Offsets along a segment, from `first` to `last`.
+struct OffsetSpan {
+    double first = -std::numeric_limits<double>::infinity();
+    double last = std::numeric_limits<double>::infinity();
+
+    bool contains(double offset) const { return offset >= first && offset <= last; }
+};
+
+// Keeps the offsets at which origin + rate * offset lies in [low, high].
+void narrow(OffsetSpan& span, double origin, double rate, double low, double high) {
+    if (rate == 0.0) {
+        if (origin < low || origin > high) {
+            span.first = std::numeric_limits<double>::infinity();
+        }
+        return;
+    }
+    const double a = (low - origin) / rate;
+    const double b = (high - origin) / rate;
+    span.first = std::max(span.first, std::min(a, b));
+    span.last = std::min(span.last, std::max(a, b));
+}
+
+// The offsets at which the segment's line point lies in the square [low, high] on both axes.
+OffsetSpan offsetsWithin(const Segment& s, double low, double high) {
+    OffsetSpan span;
+    narrow(span, s.alongX ? s.start.x : s.start.y, s.sense, low, high);
+    narrow(span, s.alongX ? s.start.y : s.start.x, static_cast<double>(s.sense) * s.slope, low, high);
+    return span;
+}
+
+// How far from corner 0 an object's corners can lie, held to one tile: an object larger than
+// that stands nowhere sensible, and is laid only where corner 0 comes near the tile.
+float objectReach(float l, float w, float rangeLength, float rangeWidth) {
+    const float reach = l + std::abs(rangeLength) + std::abs(w) + std::abs(rangeWidth);
+    return reach <= 1.0f ? reach : 1.0f;
+}
+
+// Objects away from the tile are walked over without being made, so that the generator and the
+// offset end where they always have; a gap longer than this many objects is jumped instead.
+constexpr double walkedSteps = 1 << 20;
 
 void addTo(AutogenTile& tile, ObjectKind target, AutogenObject object) {
     switch (target) {
@@ -142,25 +197,52 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
     sharedRandom().seed(clock());
 
     const std::size_t before = tile.list(target).size();
+    const float reach = objectReach(l, w, rangeLength, rangeWidth);
     float offset = 0.0f; // carried from one segment into the next
     // The last point repeats the one before it and starts no segment.
     for (std::size_t k = 1; k + 1 < points.size(); ++k) {
-        const Segment segment = segmentBetween(points[k - 1], points[k], values.direction);
+        Segment segment = segmentBetween(points[k - 1], points[k], values.direction);
         // The offset runs along the major axis, so the segment ends at its extent on that axis.
-        while (offset < segment.extent - d / 2.0f) {
+        float end = segment.extent - d / 2.0f;
+        const float step = static_cast<float>(d * std::cos(std::atan(segment.slope)));
+        OffsetSpan nearTile = offsetsWithin(segment, -reach, 1.0 + reach);
+        // Room for every object near the tile four times over, and for both walked gaps.
+        const double nearLength = nearTile.last > nearTile.first ? nearTile.last - nearTile.first : 0.0;
+        double budget = 2.0 * walkedSteps + 64.0 + 4.0 * std::min(nearLength / step, 1e7);
+        while (offset < end && budget-- > 0.0 && offset + step > offset) {
+            const bool near = nearTile.contains(offset);
+            if (!near) {
+                const bool towardsTile = offset < nearTile.first && nearTile.first < end;
+                const double target = towardsTile ? nearTile.first : end;
+                const double steps = std::ceil((target - offset) / step);
+                if (steps > walkedSteps) {
+                    sharedRandom().discard(4 * static_cast<std::uint64_t>(std::fmod(steps, 4294967296.0)));
+                    if (!towardsTile) {
+                        offset = end;
+                        break;
+                    }
+                    segment.startFurther(offset + steps * step);
+                    offset = 0.0f;
+                    end = segment.extent - d / 2.0f;
+                    nearTile = offsetsWithin(segment, -reach, 1.0 + reach);
+                    continue;
+                }
+            }
             const TilePoint p = segment.at(offset);
             const float width = w + jitter(rangeWidth);
             const float length = l + jitter(rangeLength);
-            AutogenObject object = MakeRectVegArea({p.x - 0.5f, p.y - 0.5f, length, width});
-            rotateObject(object, static_cast<float>(segment.heading + jitter(rangeDirection)),
-                         Pivot::Corner0);
-            if (centred) {
-                const TilePoint centre = objectCentre(object);
-                moveObject(object, object.corners[0].x - centre.x, object.corners[0].y - centre.y);
+            const float turn = jitter(rangeDirection);
+            if (near) {
+                AutogenObject object = MakeRectVegArea({p.x - 0.5f, p.y - 0.5f, length, width});
+                rotateObject(object, static_cast<float>(segment.heading + turn), Pivot::Corner0);
+                if (centred) {
+                    const TilePoint centre = objectCentre(object);
+                    moveObject(object, object.corners[0].x - centre.x, object.corners[0].y - centre.y);
+                }
+                stampFields(object, fields);
+                addTo(tile, target, std::move(object));
             }
-            stampFields(object, fields);
-            addTo(tile, target, std::move(object));
-            offset += static_cast<float>(d * std::cos(std::atan(segment.slope))) + jitter(rangeDistance);
+            offset += step + jitter(rangeDistance);
         }
         offset = offset <= segment.extent ? (d - l) - (segment.extent - offset) : d - l;
         offset = std::max(offset, 0.0f);

@@ -21,7 +21,9 @@ struct PolygonTreeValues {
 
 // Appends the areas that touch the tile after the existing vegetation areas, rows from north
 // to south and cells from west to east; returns how many were added. The polygon is closed:
-// its last vertex repeats the first. Fewer than three vertices make nothing.
+// its last vertex repeats the first. Fewer than three vertices, or one that is not finite, make
+// nothing. The polygon counts only as far as the neighbouring tiles, and cells are never
+// narrower than a metre, so the work stays bounded by the tile however large its numbers.
 int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon, const PolygonTreeValues& values);
 
 // The stored PolyTree mode, number and width with the caller's random ranges (the editor's

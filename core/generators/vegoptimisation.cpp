@@ -1,10 +1,13 @@
 #include "core/generators/vegoptimisation.h"
 
+#include "core/generators/tilereach.h"
 #include "core/model/geometry.h"
 #include "core/platform/crtrandom.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace sylva {
 
@@ -30,8 +33,41 @@ int cellsAlong(float side, float cell) {
     return cells >= INT_MAX ? INT_MAX : static_cast<int>(cells);
 }
 
+bool isFinite(const VegRect& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.w) && std::isfinite(v.h);
+}
+
+// Centred units of the tile and of the neighbourhood around it.
+constexpr double tileLow = -0.5;
+constexpr double tileHigh = 0.5;
+constexpr double reachLow = neighbourhoodLow - 0.5;
+constexpr double reachHigh = neighbourhoodHigh - 0.5;
+
+bool withinNeighbourhood(const VegRect& v) {
+    return v.x >= reachLow && static_cast<double>(v.x) + v.w <= reachHigh && v.y >= reachLow &&
+           static_cast<double>(v.y) + v.h <= reachHigh;
+}
+
+// An area reaching beyond the neighbourhood is cut back to the tile, the only place where its
+// cells matter; its numbers may be far too large to split as they are. Nothing when it misses
+// the tile. The rectangle is positive.
+std::optional<VegRect> cutToTile(const VegRect& v) {
+    const double x0 = std::max<double>(v.x, tileLow);
+    const double y0 = std::max<double>(v.y, tileLow);
+    const double x1 = std::min(static_cast<double>(v.x) + v.w, tileHigh);
+    const double y1 = std::min(static_cast<double>(v.y) + v.h, tileHigh);
+    if (!(x1 > x0 && y1 > y0)) {
+        return std::nullopt;
+    }
+    return VegRect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                   static_cast<float>(y1 - y0)};
+}
+
 void splitArea(const AutogenObject& area, float cell, double rp, double rs, ObjectList& out) {
     VegRect v = VegRecordFromRect(area);
+    if (!isFinite(v)) {
+        return; // no ground to cover: nothing to split, nothing worth keeping
+    }
     if (cell >= std::abs(v.w) && cell >= std::abs(v.h)) {
         out.push_back(MakeRectVegArea(v));
         return;
@@ -45,6 +81,13 @@ void splitArea(const AutogenObject& area, float cell, double rp, double rs, Obje
     if (v.h < 0.0f) {
         v.y += v.h;
         v.h = -v.h;
+    }
+    if (!withinNeighbourhood(v)) {
+        const std::optional<VegRect> cut = cutToTile(v);
+        if (!cut) {
+            return;
+        }
+        v = *cut;
     }
     const int nx = cellsAlong(v.w, cell);
     const int ny = cellsAlong(v.h, cell);
@@ -76,7 +119,7 @@ ObjectList splitPass(const ObjectList& vegAreas, float cell, double rp, double r
 VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const VegOptimiseValues& values) {
     const double rp = values.randomPos * 0.001;
     const double rs = values.randomSize * 0.001;
-    const float fixedCell = static_cast<float>(values.width * 0.001);
+    const float fixedCell = atLeastSmallestCell(static_cast<float>(values.width * 0.001));
     ObjectList collected;
     bool withinNumber = true;
     // Each pass starts again from the input, so only the last pass's jitter survives.

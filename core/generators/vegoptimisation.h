@@ -24,7 +24,9 @@ struct VegOptimiseOutcome {
 };
 
 // Replaces the list by the split areas, in the order made. Areas reaching beyond the tile keep
-// their parts outside it; every area comes out as a fresh, deselected, axis-aligned record.
+// their parts outside it as far as the neighbouring tiles; one that reaches farther is cut back
+// to the tile before it is split, and one whose numbers are not finite is left out. Cells are
+// never narrower than a metre. Every area comes out as a fresh, deselected, axis-aligned record.
 VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const VegOptimiseValues& values);
 
 // The whole-tile call with the page's own values (the preview page).

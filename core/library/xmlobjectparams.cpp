@@ -20,6 +20,21 @@ int complexityIndex(std::string_view keyword) {
     return defaultComplexityIndex;
 }
 
+int applyToSelected(ObjectList& xmlObjects, const XmlObjectParams& params) {
+    int changed = 0;
+    for (AutogenObject& object : xmlObjects) {
+        if (object.selected == 0)
+            continue;
+        object.scale = params.scale;
+        object.pitch = params.pitch;
+        object.altitude = params.altitude;
+        object.altitudeIsAgl = params.altitudeIsAgl;
+        object.imageComplexity = params.complexity;
+        ++changed;
+    }
+    return changed;
+}
+
 std::string libraryMdlPath(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;

@@ -3,6 +3,8 @@
 // complexity, and the object named by class, name and GUID.
 #pragma once
 
+#include "core/model/objectlist.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -34,6 +36,10 @@ inline constexpr int defaultComplexityIndex = 2;
 std::string complexityKeyword(std::string_view itemText);
 // The item of a keyword; the default item for a keyword that is none of them.
 int complexityIndex(std::string_view keyword);
+
+// Gives every selected XML object the placement parameters (scale, pitch, altitude and its
+// reference, complexity); the objects keep what they are. The number of objects changed.
+int applyToSelected(ObjectList& xmlObjects, const XmlObjectParams& params);
 
 // A model file path as the BGL compiler expects it: forward slashes only.
 std::string libraryMdlPath(std::string path);

@@ -217,8 +217,10 @@ int AutogenTile::readTile(const std::filesystem::path& agnPath) {
     }
     const AgnReadResult result = readAgn(bytes, header());
     adopt(result.contents);
+    // The file comes first: with several tiles open one after another, the text alone would
+    // not say which of them is damaged.
     if (result.problem != AgnProblem::None)
-        messages_.show(agnProblemMessage(result.problem));
+        messages_.show(agnPath.string() + "\n" + std::string(agnProblemMessage(result.problem)));
     readCompanionFiles(agnPath);
     modified = false;
     hasFile = true;

@@ -2,6 +2,23 @@
 
 namespace sylva {
 
+void CrtRandom::discard(std::uint64_t count) {
+    // Composes the step x -> a x + c with itself by squaring; the state wraps at 2^32 like next().
+    std::uint32_t multiplier = 214013u;
+    std::uint32_t increment = 2531011u;
+    std::uint32_t totalMultiplier = 1u;
+    std::uint32_t totalIncrement = 0u;
+    for (; count > 0; count >>= 1) {
+        if ((count & 1u) != 0) {
+            totalMultiplier *= multiplier;
+            totalIncrement = totalIncrement * multiplier + increment;
+        }
+        increment *= multiplier + 1u;
+        multiplier *= multiplier;
+    }
+    state_ = state_ * totalMultiplier + totalIncrement;
+}
+
 CrtRandom& sharedRandom() {
     static CrtRandom generator;
     return generator;

@@ -16,6 +16,9 @@ class CrtRandom {
         state_ = state_ * 214013u + 2531011u;
         return static_cast<int>((state_ >> 16) & 0x7FFFu);
     }
+    // Moves on as `count` calls of next() would, in time logarithmic in the count, so work that
+    // is left out can still leave the sequence where doing it would have.
+    void discard(std::uint64_t count);
 
   private:
     std::uint32_t state_ = 1;

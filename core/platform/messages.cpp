@@ -14,6 +14,11 @@ bool StandardErrorMessages::askYesNo(std::string_view text) {
     return false;
 }
 
+SaveChoice StandardErrorMessages::askSave(std::string_view text) {
+    std::cerr << text << '\n';
+    return SaveChoice::Discard;
+}
+
 std::string formatMessage(std::string_view templateText, std::initializer_list<std::string_view> values) {
     std::string result;
     result.reserve(templateText.size());

@@ -3,11 +3,16 @@
 // tests record the texts, so every text can be asserted exactly.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace sylva {
+
+// The answers to the question about unsaved changes. Cancel (also Esc, or closing the box)
+// leaves everything as it was.
+enum class SaveChoice { Save, Discard, Cancel };
 
 class Messages {
   public:
@@ -16,6 +21,8 @@ class Messages {
     virtual void show(std::string_view text) = 0;
     // A question with Yes and No buttons; true for Yes.
     virtual bool askYesNo(std::string_view text) = 0;
+    // The question about unsaved changes, with Save, Discard and Cancel buttons.
+    virtual SaveChoice askSave(std::string_view text) = 0;
 };
 
 // Batch mode: every message goes to standard error; questions are answered No,
@@ -24,6 +31,7 @@ class StandardErrorMessages final : public Messages {
   public:
     void show(std::string_view text) override;
     bool askYesNo(std::string_view text) override;
+    SaveChoice askSave(std::string_view text) override;
 };
 
 // Tests: remembers every text in order and answers questions from a preset reply.
@@ -34,10 +42,16 @@ class RecordedMessages final : public Messages {
         asked.emplace_back(text);
         return reply;
     }
+    // Save for a Yes reply, Discard for No, unless a choice is set.
+    SaveChoice askSave(std::string_view text) override {
+        asked.emplace_back(text);
+        return saveChoice.value_or(reply ? SaveChoice::Save : SaveChoice::Discard);
+    }
 
     std::vector<std::string> shown;
     std::vector<std::string> asked;
     bool reply = false;
+    std::optional<SaveChoice> saveChoice;
 };
 
 // Replaces each "%s" of a message template, in order, by the given texts.

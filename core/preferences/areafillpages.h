@@ -27,8 +27,8 @@ class AreaFillPage : public AreaPage {
     float randomSize = 0.0f;
 
   protected:
-    AreaFillPage(AutogenTile& tile, SheetView* view, AreaFillSettings& stored)
-        : AreaPage(tile, view), stored_(stored) {}
+    AreaFillPage(PreferenceTarget& target, SheetView* view, AreaFillSettings& stored)
+        : AreaPage(target, view), stored_(stored) {}
 
   private:
     void load() override;
@@ -38,8 +38,8 @@ class AreaFillPage : public AreaPage {
 
 class OptimiseVegPage final : public AreaFillPage {
   public:
-    OptimiseVegPage(AutogenTile& tile, SheetView* view)
-        : AreaFillPage(tile, view, tile.settings.vegOptimise) {}
+    OptimiseVegPage(PreferenceTarget& target, SheetView* view)
+        : AreaFillPage(target, view, target.settings().vegOptimise) {}
     std::string title() const override { return "Optimise Veg Areas"; }
 
   private:
@@ -49,8 +49,8 @@ class OptimiseVegPage final : public AreaFillPage {
 class PolygonTreePage final : public AreaFillPage {
   public:
     // The polygon is the one closed in the view: its last vertex repeats the first.
-    PolygonTreePage(AutogenTile& tile, SheetView* view, std::vector<TilePoint> polygon)
-        : AreaFillPage(tile, view, tile.settings.polyTree), polygon_(std::move(polygon)) {}
+    PolygonTreePage(PreferenceTarget& target, SheetView* view, std::vector<TilePoint> polygon)
+        : AreaFillPage(target, view, target.settings().polyTree), polygon_(std::move(polygon)) {}
     std::string title() const override { return "Polygon Tree Placer"; }
 
   private:

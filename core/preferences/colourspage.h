@@ -2,8 +2,8 @@
 // selection.
 #pragma once
 
-#include "core/model/autogentile.h"
 #include "core/preferences/preferencepage.h"
+#include "core/preferences/preferencetarget.h"
 
 #include <array>
 #include <string>
@@ -21,7 +21,7 @@ class ColoursPage final : public PreferencePage {
     static constexpr int columns = 3;
     static constexpr int rows = 6;
 
-    explicit ColoursPage(AutogenTile& tile) : tile_(tile) {}
+    explicit ColoursPage(PreferenceTarget& target) : target_(target) {}
 
     std::string title() const override { return "Colours"; }
     void open() override;
@@ -38,7 +38,7 @@ class ColoursPage final : public PreferencePage {
   private:
     std::array<ObjectColours*, rows> rowsOf(Settings& settings) const;
 
-    AutogenTile& tile_;
+    PreferenceTarget& target_;
     std::array<std::array<std::string, columns>, rows> stored_;
 };
 

@@ -19,7 +19,7 @@ void storeHsvLimits(ForestDetectionSettings& s, const HsvLimits& l) {
 }
 
 void FineTuningPage::open() {
-    limits = hsvLimitsOf(tile_.settings.autoVeg);
+    limits = hsvLimitsOf(target_.settings().autoVeg);
 }
 
 int FineTuningPage::position(int index) const {
@@ -38,7 +38,7 @@ void FineTuningPage::limitReleased(int index, int position) {
 }
 
 void ForestDetectionPage::load() {
-    const ForestDetectionSettings& s = tile_.settings.autoVeg;
+    const ForestDetectionSettings& s = target_.settings().autoVeg;
     loadAreaValues(*this, s.type, s.number, s.width, s.popUp);
     thresholdPercent = static_cast<int>(std::lround(static_cast<double>(s.threshold) * 100.0));
     workingLimits_ = hsvLimitsOf(s);
@@ -46,9 +46,11 @@ void ForestDetectionPage::load() {
 }
 
 void ForestDetectionPage::runTool(AutogenTile& tile) {
-    storeHsvLimits(tile.settings.autoVeg, workingLimits_);
+    ForestDetectionSettings& stored = target_.settings().autoVeg;
+    storeHsvLimits(stored, workingLimits_);
     const int gridMode = mode == AreaMode::FixedWidth ? 0 : 1;
-    detectForests(tile, bitmap_, gridMode, number, width, static_cast<float>(thresholdPercent * 0.01));
+    detectForests(bitmap_, gridMode, number, width, static_cast<float>(thresholdPercent * 0.01), stored,
+                  tile.vegAreas);
 }
 
 void ForestDetectionPage::setThresholdPercent(int percent) {
@@ -73,13 +75,13 @@ bool ForestDetectionPage::answerPartner(const PreferencePage& sender) {
 
 void ForestDetectionPage::cancel() {
     if (hasPreview()) {
-        storeHsvLimits(tile_.settings.autoVeg, openingLimits_);
+        storeHsvLimits(target_.settings().autoVeg, openingLimits_);
     }
     AreaPage::cancel();
 }
 
 void ForestDetectionPage::apply() {
-    ForestDetectionSettings& s = tile_.settings.autoVeg;
+    ForestDetectionSettings& s = target_.settings().autoVeg;
     s.type = mode;
     s.number = number;
     s.width = width;

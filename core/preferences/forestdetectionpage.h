@@ -17,7 +17,7 @@ class FineTuningPage final : public PreferencePage {
   public:
     static constexpr SliderRange limitRange{0, 1000, 100};
 
-    explicit FineTuningPage(AutogenTile& tile) : tile_(tile) {}
+    explicit FineTuningPage(PreferenceTarget& target) : target_(target) {}
 
     std::string title() const override { return "Fine Tuning"; }
     void open() override;
@@ -32,7 +32,7 @@ class FineTuningPage final : public PreferencePage {
     HsvLimits limits{};
 
   private:
-    AutogenTile& tile_;
+    PreferenceTarget& target_;
 };
 
 class ForestDetectionPage final : public AreaPage {
@@ -49,8 +49,8 @@ class ForestDetectionPage final : public AreaPage {
         "just be ignored.";
 
     // The bitmap is read by the preview; without a view it is never read.
-    ForestDetectionPage(AutogenTile& tile, SheetView* view, const TileBitmap& bitmap)
-        : AreaPage(tile, view), bitmap_(bitmap) {}
+    ForestDetectionPage(PreferenceTarget& target, SheetView* view, const TileBitmap& bitmap)
+        : AreaPage(target, view), bitmap_(bitmap) {}
 
     std::string title() const override { return "Forest Detection"; }
     void apply() override;

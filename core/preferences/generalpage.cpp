@@ -6,13 +6,19 @@
 namespace sylva {
 
 void GeneralPage::open() {
-    flipImage = tile_.settings.flipBitmap;
-    recentFiles = tile_.settings.recentFiles;
+    flipImage = target_.settings().flipBitmap;
+    recentFiles = target_.settings().recentFiles;
 }
 
 void GeneralPage::apply() {
-    tile_.settings.flipBitmap = flipImage;
-    tile_.settings.recentFiles = limitRecentFiles(recentFiles);
+    target_.settings().flipBitmap = flipImage;
+    target_.settings().recentFiles = limitRecentFiles(recentFiles);
+}
+
+void GeneralPage::cancel() {
+    if (view_ != nullptr && flipImage != target_.settings().flipBitmap) {
+        view_->flipBitmaps();
+    }
 }
 
 void GeneralPage::flipClicked(bool on) {

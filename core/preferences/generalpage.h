@@ -1,8 +1,8 @@
 // The "Sylva" page: the flipped bitmap work-around and the size of the recent file list.
 #pragma once
 
-#include "core/model/autogentile.h"
 #include "core/preferences/preferencepage.h"
+#include "core/preferences/preferencetarget.h"
 #include "core/preferences/sheetview.h"
 
 namespace sylva {
@@ -13,11 +13,14 @@ class GeneralPage final : public PreferencePage {
     static constexpr int maxRecentFiles = 40;
 
     // The view only while a tile bitmap is shown: the flip box then turns the bitmaps at once.
-    GeneralPage(AutogenTile& tile, SheetView* view) : tile_(tile), view_(view) {}
+    GeneralPage(PreferenceTarget& target, SheetView* view) : target_(target), view_(view) {}
 
     std::string title() const override { return "Sylva"; }
     void open() override;
     void apply() override;
+    // The bitmaps turn back when the box was clicked an odd number of times: the picture on
+    // screen must not stay upside down under a setting that says otherwise.
+    void cancel() override;
 
     // The check box was clicked; the view's bitmaps turn at once and stay turned on Cancel.
     void flipClicked(bool on);
@@ -30,7 +33,7 @@ class GeneralPage final : public PreferencePage {
     int recentFiles = 10;
 
   private:
-    AutogenTile& tile_;
+    PreferenceTarget& target_;
     SheetView* view_;
 };
 

@@ -1,8 +1,8 @@
 // The "Library objects" page: the path of the simulator's autogen object library.
 #pragma once
 
-#include "core/model/autogentile.h"
 #include "core/preferences/preferencepage.h"
+#include "core/preferences/preferencetarget.h"
 
 #include <filesystem>
 #include <string>
@@ -15,11 +15,11 @@ class LibraryPage final : public PreferencePage {
 
     // The XML folder of the open tile, whose custom library belongs to the class list; empty
     // without a tile.
-    LibraryPage(AutogenTile& tile, std::filesystem::path xmlFolder)
-        : tile_(tile), xmlFolder_(std::move(xmlFolder)) {}
+    LibraryPage(PreferenceTarget& target, std::filesystem::path xmlFolder)
+        : target_(target), xmlFolder_(std::move(xmlFolder)) {}
 
     std::string title() const override { return "Library objects"; }
-    void open() override { path = tile_.settings.libObjectsXmlFile; }
+    void open() override { path = target_.settings().libObjectsXmlFile; }
     // On every OK, also with the path unchanged: the libraries are read again (a library that
     // cannot be opened is reported and the classes stay) and the placed library objects take
     // their names from them.
@@ -28,7 +28,7 @@ class LibraryPage final : public PreferencePage {
     std::string path;
 
   private:
-    AutogenTile& tile_;
+    PreferenceTarget& target_;
     std::filesystem::path xmlFolder_;
 };
 

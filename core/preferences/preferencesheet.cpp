@@ -29,9 +29,9 @@ void PreferenceSheet::accept() {
         }
     }
     querySiblings(SiblingQuery::Apply, nullptr);
-    tile_.saveSettings();
-    if (tile_.hasFile) {
-        tile_.modified = true;
+    target_.saveSettings();
+    if (target_.hasFile()) {
+        target_.markModified();
     }
 }
 

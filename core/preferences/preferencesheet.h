@@ -2,8 +2,8 @@
 // OK and Cancel paths. The widgets only show the pages and pass the buttons on.
 #pragma once
 
-#include "core/model/autogentile.h"
 #include "core/preferences/preferencepage.h"
+#include "core/preferences/preferencetarget.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@ class PreferenceSheet {
   public:
     static constexpr const char* caption = "Preferences";
 
-    explicit PreferenceSheet(AutogenTile& tile) : tile_(tile) {}
+    explicit PreferenceSheet(PreferenceTarget& target) : target_(target) {}
 
     PreferencePage& add(std::unique_ptr<PreferencePage> page);
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -30,10 +30,10 @@ class PreferenceSheet {
     // Cancel: pages with a preview put the lists back; nothing is stored.
     void reject();
 
-    AutogenTile& tile() { return tile_; }
+    PreferenceTarget& target() { return target_; }
 
   private:
-    AutogenTile& tile_;
+    PreferenceTarget& target_;
     std::vector<std::unique_ptr<PreferencePage>> pages_;
 };
 

@@ -9,9 +9,9 @@ void RotatePrefsPage::setStep(float value) {
 }
 
 void RotatePage::open() {
-    step = tile_.settings.rotate;
+    step = target_.settings().rotate;
     preview_ = std::make_unique<PreviewSession>(
-        tile_, view_,
+        target_.tile(), view_,
         std::initializer_list<ObjectKind>{ObjectKind::House, ObjectKind::RowHouse, ObjectKind::LibObject,
                                           ObjectKind::XmlObject});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/preferences/preferencepage.h"
+#include "core/preferences/preferencetarget.h"
 #include "core/preferences/previewsession.h"
 #include "core/preferences/sliderlink.h"
 #include "core/tools/rotatetool.h"
@@ -16,11 +17,11 @@ class RotatePrefsPage final : public PreferencePage {
     static constexpr const char* explanation =
         "When using the rotate buttons on the toolbar\nor the menu commands; rotate by this many degree:";
 
-    explicit RotatePrefsPage(AutogenTile& tile) : tile_(tile) {}
+    explicit RotatePrefsPage(PreferenceTarget& target) : target_(target) {}
 
     std::string title() const override { return "Rotate Prefs"; }
-    void open() override { step = tile_.settings.rotate; }
-    void apply() override { tile_.settings.rotate = step; }
+    void open() override { step = target_.settings().rotate; }
+    void apply() override { target_.settings().rotate = step; }
 
     // The edit changed: the rotate page takes the new step.
     void setStep(float value);
@@ -28,14 +29,14 @@ class RotatePrefsPage final : public PreferencePage {
     float step = 5.0f;
 
   private:
-    AutogenTile& tile_;
+    PreferenceTarget& target_;
 };
 
 class RotatePage final : public PreferencePage {
   public:
     static constexpr SliderRange angleRange{-180, 180, 45};
 
-    RotatePage(AutogenTile& tile, SheetView& view) : tile_(tile), view_(view) {}
+    RotatePage(PreferenceTarget& target, SheetView& view) : target_(target), view_(view) {}
 
     std::string title() const override { return "Rotate"; }
     void open() override;
@@ -65,7 +66,7 @@ class RotatePage final : public PreferencePage {
   private:
     void runPreview();
 
-    AutogenTile& tile_;
+    PreferenceTarget& target_;
     SheetView& view_;
     std::unique_ptr<PreviewSession> preview_;
 };

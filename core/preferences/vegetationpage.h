@@ -2,9 +2,9 @@
 // overall and relative densities with a small picture of how the classes mix.
 #pragma once
 
-#include "core/model/autogentile.h"
 #include "core/platform/timeseed.h"
 #include "core/preferences/preferencepage.h"
+#include "core/preferences/preferencetarget.h"
 #include "core/preferences/sliderlink.h"
 
 #include <array>
@@ -40,7 +40,7 @@ class VegetationPage final : public PreferencePage {
     static constexpr std::array<const char*, 7> class2Types{
         "None", "Deciduous", "Coniferous1", "Coniferous2", "Shrub Wet", "Shrub Dry", "Palm Trees"};
 
-    explicit VegetationPage(AutogenTile& tile) : tile_(tile) {}
+    explicit VegetationPage(PreferenceTarget& target) : target_(target) {}
 
     std::string title() const override { return "Vegetation areas"; }
     void open() override;
@@ -72,7 +72,7 @@ class VegetationPage final : public PreferencePage {
     bool type2Enabled = true;
 
   private:
-    AutogenTile& tile_;
+    PreferenceTarget& target_;
 };
 
 } // namespace sylva

@@ -1,21 +1,63 @@
 #include "core/tiles/tilebitmap.h"
 
 #include "core/platform/atomicfile.h"
+#include "core/platform/errortext.h"
 #include "core/tiles/picturedecoder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace sylva {
 
-bool TileBitmap::load(const std::filesystem::path& path, PictureInfo& info) {
+namespace {
+
+// Why a file could not be read: the system's words where it has them.
+std::string unreadableFileReason(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return errorText(ENOENT);
+    }
+    if (error) {
+        return error.message();
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return "not a plain file";
+    }
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return errorText(errno);
+    }
+    ::close(descriptor);
+    return "the file could not be read";
+}
+
+void tell(std::string* why, std::string_view reason) {
+    if (why != nullptr) {
+        *why = reason;
+    }
+}
+
+} // namespace
+
+bool TileBitmap::load(const std::filesystem::path& path, PictureInfo& info, std::string* why) {
     std::string bytes;
     if (!readWholeFile(path, bytes)) {
+        tell(why, unreadableFileReason(path));
         return false;
     }
     PictureResult picture =
         decodePicture(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    if (!picture.ok() || !setDib(std::move(picture.value.dib))) {
+    if (!picture.ok()) {
+        tell(why, pictureProblemText(picture.problem));
+        return false;
+    }
+    if (!setDib(std::move(picture.value.dib))) {
+        tell(why, pictureProblemText(PictureProblem::CorruptData));
         return false;
     }
     info.width = picture.value.width;
@@ -140,9 +182,9 @@ Hsv TileBitmap::rgbToHsv(std::uint32_t colour) {
     return hsv;
 }
 
-bool loadTileBitmap(TileBitmap& bitmap, const std::filesystem::path& path, bool flipBitmap,
-                    PictureInfo& info) {
-    if (!bitmap.load(path, info)) {
+bool loadTileBitmap(TileBitmap& bitmap, const std::filesystem::path& path, bool flipBitmap, PictureInfo& info,
+                    std::string* why) {
+    if (!bitmap.load(path, info, why)) {
         return false;
     }
     if (flipBitmap) {

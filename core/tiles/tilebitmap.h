@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace sylva {
@@ -34,8 +35,8 @@ struct Hsv {
 class TileBitmap {
   public:
     // Reads and decodes a picture file of any supported format. On failure false is returned
-    // and the previous picture stays.
-    bool load(const std::filesystem::path& path, PictureInfo& info);
+    // and the previous picture stays; `why`, when given, then says in a few words what is wrong.
+    bool load(const std::filesystem::path& path, PictureInfo& info, std::string* why = nullptr);
 
     // Takes a DIB (header, colour table, pixels tightly packed, bottom row first) of any bit
     // count. A DIB whose header, colour table or pixel store does not fit its bytes is refused
@@ -75,8 +76,8 @@ class TileBitmap {
     std::vector<PaletteEntry> palette_;
 };
 
-// Loads a tile's own bitmap, turned upside down when the flip setting is on.
-bool loadTileBitmap(TileBitmap& bitmap, const std::filesystem::path& path, bool flipBitmap,
-                    PictureInfo& info);
+// Loads a tile's own bitmap, turned upside down when the flip setting is on; `why` as for load.
+bool loadTileBitmap(TileBitmap& bitmap, const std::filesystem::path& path, bool flipBitmap, PictureInfo& info,
+                    std::string* why = nullptr);
 
 } // namespace sylva

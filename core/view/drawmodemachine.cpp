@@ -485,9 +485,10 @@ void DrawModeMachine::leftDoubleClick(const MouseInput& input) {
     const int dx = p.x > width ? 1 : (p.x < 0 ? -1 : 0);
     const int dy = p.y > width ? -1 : (p.y < 0 ? 1 : 0);
     if (dx != 0 || dy != 0) {
-        drawMode_ = DrawMode::SmartBand;
-        dragState_ = DragState::Idle;
-        host_.openNeighbour(dx, dy);
+        if (host_.openNeighbour(dx, dy)) {
+            drawMode_ = DrawMode::SmartBand;
+            dragState_ = DragState::Idle;
+        }
         return;
     }
     copyHere();

@@ -1,24 +1,14 @@
 // Hit testing and selection by click or rubber band.
 #include "core/view/objectpicking.h"
 
+#include "core/view/screenpixel.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace sylva {
 
 namespace {
-
-// Corners far outside the view must not overflow the conversion to an integer.
-int saturatedPixel(double value) {
-    constexpr double low = std::numeric_limits<int>::min() / 4;
-    constexpr double high = std::numeric_limits<int>::max() / 4;
-    if (std::isnan(value)) {
-        return 0;
-    }
-    return static_cast<int>(std::clamp(value, low, high));
-}
 
 bool edgeCrossesRay(ScreenPoint a, ScreenPoint b, int sx, int sy) {
     if (a.y == b.y) {
@@ -31,7 +21,9 @@ bool edgeCrossesRay(ScreenPoint a, ScreenPoint b, int sx, int sy) {
         return true;
     }
     // Truncating integer arithmetic, wide enough for any pixel coordinate.
-    const std::int64_t offset = static_cast<std::int64_t>(sy - a.y) * (b.x - a.x) / (b.y - a.y);
+    const std::int64_t offset = (static_cast<std::int64_t>(sy) - a.y) *
+                                (static_cast<std::int64_t>(b.x) - a.x) /
+                                (static_cast<std::int64_t>(b.y) - a.y);
     return a.x + offset >= sx;
 }
 

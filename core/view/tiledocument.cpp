@@ -35,16 +35,26 @@ TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* enviro
     }
 }
 
-void TileDocument::loadTile() {
-    agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
+bool TileDocument::loadTile() {
+    TileBitmap picture;
     PictureInfo info;
-    if (!loadTileBitmap(bitmap, bitmapPath, tile.settings.flipBitmap, info)) {
-        // The previous picture must not stay under another tile's objects.
-        bitmap = TileBitmap();
+    std::string why;
+    if (!loadTileBitmap(picture, bitmapPath, tile.settings.flipBitmap, info, &why)) {
+        tile.messages().show(formatMessage("Could not open file\n%s\n%s", {bitmapPath.string(), why}));
+        if (shown_) {
+            bitmapPath = shown_->bitmapPath;
+            saveTargets = shown_->saveTargets;
+            return false;
+        }
     }
+    // Without a readable picture the previous one must not stay under another tile's objects.
+    bitmap = std::move(picture);
+    agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
     tile.openTile(agnPath);
     neighbours = loadNeighbourBitmaps(bitmapPath, tile.settings.flipBitmap);
     tile.clearHistory();
+    shown_ = Shown{bitmapPath, saveTargets};
+    return true;
 }
 
 void TileDocument::openBitmap(const std::filesystem::path& path) {
@@ -53,7 +63,7 @@ void TileDocument::openBitmap(const std::filesystem::path& path) {
     loadTile();
 }
 
-bool TileDocument::openIfExists(const std::filesystem::path& path) {
+bool TileDocument::selectBitmapIfExists(const std::filesystem::path& path) {
     bitmapPath = path;
     saveTargets.clear();
     std::error_code error;
@@ -61,24 +71,30 @@ bool TileDocument::openIfExists(const std::filesystem::path& path) {
         tile.messages().show("File not found!");
         return false;
     }
-    loadTile();
     return true;
 }
 
-void TileDocument::openChosenCopy(const std::filesystem::path& chosen,
-                                  const std::vector<std::filesystem::path>& selected) {
+void TileDocument::selectChosenCopy(const std::filesystem::path& chosen,
+                                    const std::vector<std::filesystem::path>& selected) {
     bitmapPath = chosen;
     saveTargets.clear();
     for (const std::filesystem::path& copy : selected)
         saveTargets.push_back(companionFile(copy, "su.bmp", "an.agn"));
-    loadTile();
 }
 
 bool TileDocument::askSave() {
-    if (tile.modified && tile.messages().askYesNo("Would you like to save your changes?")) {
-        return saveTile() == 0;
+    if (!tile.modified) {
+        return true;
     }
-    return true;
+    switch (tile.messages().askSave("Would you like to save your changes?")) {
+    case SaveChoice::Save:
+        return saveTile() == 0;
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 int TileDocument::saveTile() {

@@ -3,13 +3,14 @@
 // from any widget.
 #pragma once
 
+#include "core/library/xmlobjectparams.h"
 #include "core/model/autogentile.h"
 #include "core/platform/messages.h"
 #include "core/tiles/tilebitmap.h"
-#include "core/library/xmlobjectparams.h"
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,22 +39,26 @@ class TileDocument {
     bool isOpen() const { return !agnPath.empty(); }
 
     // Loads the tile named by bitmapPath: bitmap, objects, neighbours; clears the history.
-    // A missing bitmap or .agn file still loads (no bitmap, or an empty tile). Save targets are
-    // kept: a load after a choice among copies must keep them, every other load empties them
-    // first through openBitmap.
-    void loadTile();
+    // A missing .agn file still loads an empty tile. A bitmap that cannot be read is reported
+    // with the file and why; the tile on screen then stays as it was (its paths and save
+    // targets too) and false is returned; only when no tile was shown yet does the tile load
+    // without its picture. Save targets are kept: a load after a choice among copies must keep
+    // them, every other load empties them first through openBitmap.
+    bool loadTile();
     // Sets the bitmap path, forgets the save targets and loads.
     void openBitmap(const std::filesystem::path& path);
-    // Opens folder/<name>.bmp when it exists; otherwise shows "File not found!" and keeps the
-    // tile on screen, though the bitmap path already names the missing file, so a following
-    // neighbour move starts from the requested tile.
-    bool openIfExists(const std::filesystem::path& path);
-    // Opens the chosen one of several copies of a tile; a save then writes the .agn file of
-    // every selected copy.
-    void openChosenCopy(const std::filesystem::path& chosen,
-                        const std::vector<std::filesystem::path>& selected);
-    // Offers to save unsaved changes. There is no Cancel: the caller goes on unless the save
-    // that was asked for failed, when going on would throw the changes away; returns false then.
+    // Points the document at a bitmap for the next load, forgetting the save targets, when the
+    // file exists. Otherwise shows "File not found!" and returns false: the tile on screen stays,
+    // though the bitmap path already names the missing file, so a following neighbour move
+    // starts from the requested tile while saving still writes the tile on screen.
+    bool selectBitmapIfExists(const std::filesystem::path& path);
+    // Points the document at the chosen one of several copies of a tile for the next load; a
+    // save then writes the .agn file of every selected copy.
+    void selectChosenCopy(const std::filesystem::path& chosen,
+                          const std::vector<std::filesystem::path>& selected);
+    // Offers to save, discard or keep unsaved changes. True when the caller may go on: nothing
+    // was changed, or the changes were saved or discarded. False after Cancel, and after a save
+    // that failed, when going on would throw the changes away.
     bool askSave();
     // Writes the tile to agnPath, or to every save target in order. Returns 0, or -1 when any
     // write failed (each failure has been reported).
@@ -69,6 +74,14 @@ class TileDocument {
     static std::filesystem::path bitmapForChosenFile(const std::filesystem::path& chosen);
     // The bitmap of the neighbour `east` columns and `north` rows away, in the same folder.
     std::filesystem::path neighbourPath(int east, int north) const;
+
+  private:
+    // What the last load showed, to go back to when another tile's bitmap cannot be read.
+    struct Shown {
+        std::filesystem::path bitmapPath;
+        std::vector<std::filesystem::path> saveTargets;
+    };
+    std::optional<Shown> shown_;
 };
 
 } // namespace sylva

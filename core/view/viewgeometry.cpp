@@ -1,6 +1,8 @@
 // Transforms, scroll ranges and zoom rules of the editor view.
 #include "core/view/viewgeometry.h"
 
+#include "core/view/screenpixel.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -14,17 +16,17 @@ ScreenPointF ViewGeometry::tileToScreenF(TilePoint p) const {
 
 ScreenPoint ViewGeometry::tileToScreen(TilePoint p) const {
     const ScreenPointF f = tileToScreenF(p);
-    return {static_cast<int>(f.x), static_cast<int>(f.y)};
+    return {saturatedPixel(f.x), saturatedPixel(f.y)};
 }
 
 ScreenPoint ViewGeometry::screenToPixel(int sx, int sy) const {
-    return {static_cast<int>(static_cast<float>(scrollX + sx - originX) / zoom),
-            static_cast<int>(static_cast<float>(scrollY + sy - originY) / zoom)};
+    return {saturatedPixel(static_cast<float>(scrollX + sx - originX) / zoom),
+            saturatedPixel(static_cast<float>(scrollY + sy - originY) / zoom)};
 }
 
 ScreenPoint ViewGeometry::pixelToScreen(int px, int py) const {
-    return {originX + static_cast<int>(static_cast<float>(px) * zoom) - scrollX,
-            originY + static_cast<int>(static_cast<float>(py) * zoom) - scrollY};
+    return {originX + saturatedPixel(static_cast<float>(px) * zoom) - scrollX,
+            originY + saturatedPixel(static_cast<float>(py) * zoom) - scrollY};
 }
 
 TilePoint ViewGeometry::screenToTile(int sx, int sy) const {
@@ -132,8 +134,8 @@ bool ViewGeometry::zoomToRect(TilePoint corner0, TilePoint corner2) {
     }
     const ScreenPoint topLeft = screenToPixel(lt.x, lt.y);
     zoom = newZoom;
-    scrollY = static_cast<int>(zoom * static_cast<float>(topLeft.y));
-    scrollX = static_cast<int>(zoom * static_cast<float>(topLeft.x));
+    scrollY = saturatedPixel(zoom * static_cast<float>(topLeft.y));
+    scrollX = saturatedPixel(zoom * static_cast<float>(topLeft.x));
     updateScrollRanges();
     return true;
 }

@@ -17,8 +17,9 @@ class ViewHost {
     // The "Edit" pop-up menu at a client point; "Copy here" and "Move here" are enabled only
     // when selectionCommands is set.
     virtual void showEditMenu(ScreenPoint at, bool selectionCommands) = 0;
-    // dx is +1 for east, dy +1 for north.
-    virtual void openNeighbour(int dx, int dy) = 0;
+    // dx is +1 for east, dy +1 for north. False when the tile stays (the user kept unsaved
+    // changes), and then nothing else may change either.
+    virtual bool openNeighbour(int dx, int dy) = 0;
     virtual void mouseMovedTo(TilePoint tile) = 0;
 };
 

@@ -26,8 +26,7 @@ DialogBar::DialogBar(QWidget* parent)
     objects_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     tileName_->setReadOnly(true);
     tileName_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000000000000an.agn")) + 12);
-    // The parameters dialog arrives with the XML object placement; until then the button waits.
-    xmlParams_->setEnabled(false);
+    setTransparent(true);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -119,6 +118,13 @@ QString DialogBar::selectedClass() const {
 
 QString DialogBar::selectedObject() const {
     return objects_->currentText();
+}
+
+void DialogBar::setTransparent(bool on) {
+    transparent_ = on;
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(!on);
+    update();
 }
 
 void DialogBar::showTileName(const QString& path) {

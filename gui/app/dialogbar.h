@@ -40,6 +40,10 @@ class DialogBar : public QWidget {
     // Shows the text after the last separator of the path.
     void showTileName(const QString& path);
 
+    // A transparent bar shows the background of the bar it sits in; otherwise it paints its own.
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool on);
+
   signals:
     void selectionChanged(const QString& className, const QString& objectName);
 
@@ -49,6 +53,7 @@ class DialogBar : public QWidget {
     QPushButton* xmlParams_;
     QLineEdit* tileName_;
     ObjectLibrary* library_ = nullptr;
+    bool transparent_ = true;
 };
 
 } // namespace sylva

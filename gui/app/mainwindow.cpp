@@ -1,6 +1,7 @@
 // The main window and the commands it routes to the view.
 #include "gui/app/mainwindow.h"
 
+#include "core/app/windowplacement.h"
 #include "core/commands/commandtable.h"
 #include "core/commands/viewcommands.h"
 #include "core/view/modehint.h"
@@ -10,8 +11,17 @@
 #include "gui/app/maintoolbar.h"
 #include "gui/app/navigatordialog.h"
 #include "gui/app/toolbarcustomisedialog.h"
+#include "gui/library/xmlobjectdialog.h"
+#include "gui/netsync/netsyncdialog.h"
+#include "gui/settings/addplacemarkdialog.h"
 #include "gui/settings/editorsheets.h"
+#include "gui/settings/editplacemarksdialog.h"
+#include "gui/tiles/openbycoordinatescommand.h"
+#include "gui/tiles/previewfiledialog.h"
 #include "gui/view/tileview.h"
+
+#include "core/netsync/httpretriever.h"
+#include "core/platform/fileignoringcase.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,11 +29,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QToolBar>
+#include <QWindow>
 #include <algorithm>
 
 namespace sylva {
@@ -35,6 +49,9 @@ using C = Command;
 const QString toolbarStateKey = QStringLiteral("ToolbarState3");
 const QString rebarStateKey = QStringLiteral("RebarState3");
 const QString windowGeometryKey = QStringLiteral("WindowGeometry");
+// The first window's size, where the screen has room for it.
+constexpr int preferredWidth = 1100;
+constexpr int preferredHeight = 780;
 
 struct KindMenuEntry {
     Command select;
@@ -61,7 +78,7 @@ constexpr GoCommand goCommands[] = {
 } // namespace
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
-    : QMainWindow(parent), actions_(new ActionRegistry(router_, this)),
+    : QMainWindow(parent), messages_(messages), actions_(new ActionRegistry(router_, this)),
       view_(new TileView(messages, environment, this)), sheets_(new EditorSheets(*view_, messages, this)),
       recent_(view_->tile().settings.recentFiles) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -70,13 +87,13 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     buildBars();
     buildMenus();
     bindCommands();
+    bindDialogCommands();
     connectView();
     dialogBar_->refillClasses();
     QSettings settings;
     recent_.read(settings);
     setDocumentTitle(QString());
-    resize(1100, 780);
-    restoreLayout();
+    placeOnScreen(restoreLayout());
     updateCommandStates();
 }
 
@@ -103,11 +120,13 @@ void MainWindow::buildBars() {
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(action(C::Open));
+    file->addAction(action(C::OpenByCoordinates));
     file->addAction(action(C::Save));
     file->addAction(action(C::SaveAs));
     file->addSeparator();
     file->addAction(action(C::MergeAgn));
     file->addAction(action(C::CompileXmlObjects));
+    file->addAction(action(C::Netsync));
     file->addSeparator();
     recentMenu_ = file->addMenu(tr("Recent files"));
     // Built afresh at every opening, so each entry's text is the tile it opens.
@@ -157,6 +176,7 @@ void MainWindow::buildMenus() {
             modes->addAction(action(c));
         }
     }
+    modes->addAction(action(C::SelectXmlObject));
     modes->addSeparator();
     QMenu* mouseButton = modes->addMenu(tr("Mouse &Button"));
     for (Command c : {C::ClickAtMouse, C::PressAtMouse, C::ReleaseAtMouse}) {
@@ -204,6 +224,10 @@ void MainWindow::buildMenus() {
         go->addAction(action(g.command));
     }
 
+    placemarksMenu_ = menuBar()->addMenu(tr("Pla&cemarks"));
+    connect(placemarksMenu_, &QMenu::aboutToShow, this, &MainWindow::fillPlacemarksMenu);
+    fillPlacemarksMenu();
+
     QMenu* help = menuBar()->addMenu(tr("Hel&p"));
     help->addAction(action(C::About));
 
@@ -222,6 +246,9 @@ void MainWindow::buildMenus() {
         {C::XmlObjectMenu, {C::XmlObject, C::XmlObjectLine}},
         {C::Vegetation,
          {C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree, C::OptimiseVegetation, C::DetectForests}},
+        // Held down, the rotate buttons offer the two bulk tools.
+        {C::RotateLeft, {C::RotateTool, C::Randomise}},
+        {C::RotateRight, {C::RotateTool, C::Randomise}},
     };
     for (const auto& dropDown : dropDowns) {
         auto* menu = new QMenu(this);
@@ -247,6 +274,8 @@ void MainWindow::fillRecentMenu(QMenu* menu) {
     for (int i = 0; i < entries.size(); ++i) {
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries.at(i)));
         entry->setData(firstRecentTileCommand + i);
+        // A tile that is gone is shown greyed out rather than dropped: its drive may come back.
+        entry->setEnabled(QFileInfo::exists(entries.at(i)));
         connect(entry, &QAction::triggered, this, [this, i] { openRecentTile(i); });
     }
     if (entries.isEmpty()) {
@@ -264,6 +293,108 @@ void MainWindow::openRecentTile(int index) {
     if (view_->document().askSave()) {
         view_->openTile(path);
     }
+}
+
+void MainWindow::fillPlacemarksMenu() {
+    placemarksMenu_->clear();
+    placemarksMenu_->addAction(action(C::AddPlacemark));
+    placemarksMenu_->addAction(action(C::EditPlacemarks));
+    placemarksMenu_->addSeparator();
+    const PlacemarkList& placemarks = view_->tile().placemarks;
+    const PlacemarkMenu menu = placemarkMenu(placemarks);
+    for (std::size_t i = 0; i < menu.entries.size(); ++i) {
+        const Placemark& placemark = placemarks.items()[menu.entries[i]];
+        QAction* entry = placemarksMenu_->addAction(QString::fromStdString(placemark.name));
+        entry->setData(firstPlacemarkCommand + static_cast<int>(i));
+        const std::string tile = placemark.tile;
+        connect(entry, &QAction::triggered, this, [this, tile] { openPlacemark(tile); });
+    }
+    if (menu.more) {
+        placemarksMenu_->addAction(action(C::MorePlacemarks));
+    }
+}
+
+void MainWindow::openPlacemark(const std::string& tile) {
+    if (view_->document().askSave()) {
+        // The stored name is lower-cased; the file beside it may be written otherwise.
+        view_->openTile(QString::fromStdString(existingPathIgnoringCase(placemarkBitmap(tile)).string()));
+    }
+}
+
+void MainWindow::onAddPlacemark() {
+    const std::string path = view_->document().bitmapPath.string();
+    AddPlacemarkDialog dialog(Placemark{proposedPlacemarkName(path), path}, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    view_->tile().placemarks.add(dialog.placemark());
+    view_->tile().saveSettings();
+}
+
+void MainWindow::onEditPlacemarks() {
+    EditPlacemarksDialog dialog(view_->tile().placemarks, view_->document().bitmapPath.string(), this);
+    if (dialog.exec() == EditPlacemarksDialog::goToResult) {
+        openPlacemark(dialog.chosen().tile);
+        return;
+    }
+    view_->tile().saveSettings();
+}
+
+void MainWindow::onSelectXmlObject() {
+    TileDocument& document = view_->document();
+    XmlObjectParams input = document.xmlParams;
+    input.className = dialogBar_->selectedClass().toStdString();
+    input.name = dialogBar_->selectedObject().toStdString();
+    XmlObjectDialog dialog(input, view_->tile().libraries.classes, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const XmlObjectParams chosen = dialog.result();
+    AutogenTile& tile = view_->tile();
+    if (dialog.page() == XmlObjectPage::AddCustomLibrary && !dialog.libraryPath().isEmpty()) {
+        const std::string library = dialog.libraryPath().toStdString();
+        tile.libraries.readObjectLibrary(library);
+        dialogBar_->refillClasses();
+        if (std::find(tile.settings.xmlLibraries.begin(), tile.settings.xmlLibraries.end(), library) ==
+            tile.settings.xmlLibraries.end()) {
+            tile.settings.xmlLibraries.push_back(library);
+        }
+        tile.saveSettings();
+    }
+    dialogBar_->selectOrAddClass(QString::fromStdString(chosen.className));
+    dialogBar_->selectOrAddObject(QString::fromStdString(chosen.name), QString::fromStdString(chosen.guid),
+                                  chosen.length, chosen.width, QString::fromStdString(chosen.mdlFile));
+    document.xmlParams = chosen;
+    if (std::any_of(tile.xmlObjects.begin(), tile.xmlObjects.end(),
+                    [](const AutogenObject& o) { return o.selected != 0; })) {
+        tile.pushUndo();
+        applyToSelected(tile.xmlObjects, chosen);
+        view_->objectsChanged();
+    }
+    router_.run(C::XmlObject);
+}
+
+void MainWindow::onNetsync() {
+    AutogenTile& tile = view_->tile();
+    // Declared first, so it outlives the dialog's worker.
+    HttpRetriever retriever;
+    const NetsyncConfig config = netsyncConfigOf(tile.settings);
+    if (!config.extraCaFile.empty()) {
+        retriever.trustCaFile(config.extraCaFile);
+    }
+    NetsyncDialog dialog(
+        tile.settings, [this] { return sheets_->openNetSync(); }, retriever, messages_, this);
+    dialog.exec();
+}
+
+QMenu* MainWindow::createPopupMenu() {
+    QMenu* menu = QMainWindow::createPopupMenu();
+    if (menu == nullptr) {
+        menu = new QMenu(this);
+    }
+    menu->addSeparator();
+    menu->addAction(action(C::Transparent));
+    return menu;
 }
 
 NavigatorDialog* MainWindow::navigator() {
@@ -353,6 +484,27 @@ void MainWindow::bindCommands() {
         QMessageBox::about(this, QStringLiteral("About Sylva"),
                            QStringLiteral("Sylva\n\nBuilt on Sun Mar 26 12:49:39 2006"));
     });
+}
+
+void MainWindow::bindDialogCommands() {
+    const auto named = [this] { return view_->document().hasTileName(); };
+    const auto bind = [this](Command c, std::function<void()> run, std::function<bool()> enabled = {},
+                             std::function<bool()> checked = {}) {
+        router_.bind(c, {std::move(run), std::move(enabled), std::move(checked)});
+    };
+    bind(C::OpenByCoordinates, [this] { runOpenByCoordinates(*view_, simulator_, messages_, this); });
+    bind(
+        C::AddPlacemark, [this] { onAddPlacemark(); }, named);
+    bind(C::EditPlacemarks, [this] { onEditPlacemarks(); });
+    bind(C::MorePlacemarks, [this] { onEditPlacemarks(); });
+    bind(C::SelectXmlObject, [this] { onSelectXmlObject(); });
+    bind(C::Netsync, [this] { onNetsync(); });
+    bind(
+        C::Transparent, [this] { dialogBar_->setTransparent(!dialogBar_->transparent()); }, {},
+        [this] { return dialogBar_->transparent(); });
+    // The dialog bar's button is the same command with the bar's choice.
+    connect(dialogBar_->xmlParams(), &QPushButton::clicked, this,
+            [this] { actions_->action(C::SelectXmlObject)->trigger(); });
 }
 
 void MainWindow::connectView() {
@@ -462,8 +614,12 @@ QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {
     const QString bmpAndAgn = QStringLiteral("Bmp files(*.bmp *.BMP);;Agn files(*.agn *.AGN)");
     const QString agnOnly = QStringLiteral("Agn files(*.agn *.AGN)");
     switch (choice) {
-    case FileChoice::Open:
-        return QFileDialog::getOpenFileName(this, tr("Open"), start, bmpAndAgn);
+    case FileChoice::Open: {
+        PreviewFileDialog dialog(start, this);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().constFirst()
+                   : QString();
+    }
     case FileChoice::SaveAs:
         return QFileDialog::getSaveFileName(this, tr("Save As"), start, agnOnly);
     case FileChoice::MergeAgn:
@@ -496,11 +652,39 @@ void MainWindow::openStartupTile(const QDir& workingFolder) {
     }
 }
 
-void MainWindow::restoreLayout() {
+bool MainWindow::restoreLayout() {
     QSettings settings;
     toolBar_->restoreLayout(settings.value(toolbarStateKey).toByteArray());
     restoreState(settings.value(rebarStateKey).toByteArray());
-    restoreGeometry(settings.value(windowGeometryKey).toByteArray());
+    return restoreGeometry(settings.value(windowGeometryKey).toByteArray());
+}
+
+void MainWindow::placeOnScreen(bool restored) {
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+        return;
+    }
+    const QScreen* onScreen = QGuiApplication::screenAt(geometry().center());
+    if (onScreen == nullptr) {
+        onScreen = screen();
+    }
+    if (onScreen == nullptr) {
+        return;
+    }
+    const QRect area = onScreen->availableGeometry();
+    const ScreenRect available{area.x(), area.y(), area.width(), area.height()};
+    // The bars cannot be narrower than their widgets.
+    const MinimumSize minimum{std::max(1, minimumSizeHint().width()),
+                              std::max(1, minimumSizeHint().height())};
+    // The platform window knows its frame, where the platform can tell before the window shows.
+    create();
+    const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const FrameMargins frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
+    const QRect inner = geometry();
+    const ScreenRect placed =
+        restored
+            ? fitOnScreen({inner.x(), inner.y(), inner.width(), inner.height()}, frame, available, minimum)
+            : firstWindowPlacement(preferredWidth, preferredHeight, available, minimum, frame);
+    setGeometry(placed.x, placed.y, placed.width, placed.height);
 }
 
 void MainWindow::saveLayout() const {

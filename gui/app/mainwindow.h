@@ -4,6 +4,7 @@
 
 #include "core/commands/command.h"
 #include "core/commands/commandrouter.h"
+#include "core/tiles/simulatorposition.h"
 #include "gui/app/recenttiles.h"
 
 #include <QMainWindow>
@@ -56,8 +57,15 @@ class MainWindow : public QMainWindow {
     // Fills a menu with the recent tiles, or a disabled "(No files)".
     void fillRecentMenu(QMenu* menu);
     void openRecentTile(int index);
+    // Fills the Placemarks menu: its two commands, then the newest twenty and "More...".
+    void fillPlacemarksMenu();
+    QMenu* placemarksMenu() const { return placemarksMenu_; }
+    // Opens the bitmap a placemark's tile stands for, after offering to save.
+    void openPlacemark(const std::string& tile);
     // Takes every command's enabled and checked state from the router.
     void updateCommandStates();
+    // The bars' context menu, with the dialog bar's "Transparent".
+    QMenu* createPopupMenu() override;
     // The document title: the bitmap path after a load, the chosen file's name after Save As.
     QString documentTitle() const { return documentTitle_; }
 
@@ -69,7 +77,10 @@ class MainWindow : public QMainWindow {
     void buildBars();
     void bindCommands();
     void connectView();
-    void restoreLayout();
+    // True when a saved window geometry was restored.
+    bool restoreLayout();
+    // A first window fits the screen it opens on; a restored one is kept whole on it.
+    void placeOnScreen(bool restored);
     void saveLayout() const;
     void setDocumentTitle(const QString& title);
     void showCounters(const ObjectCounts& counts);
@@ -80,8 +91,14 @@ class MainWindow : public QMainWindow {
     void onSaveAs();
     void onMergeAgn();
     void onPreferencesAccepted();
+    void onAddPlacemark();
+    void onEditPlacemarks();
+    void onSelectXmlObject();
+    void onNetsync();
+    void bindDialogCommands();
     QString defaultChooseFile(FileChoice choice, const QString& start);
 
+    Messages& messages_;
     CommandRouter router_;
     ActionRegistry* actions_;
     TileView* view_;
@@ -92,6 +109,8 @@ class MainWindow : public QMainWindow {
     NavigatorDialog* navigator_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* openDropDown_ = nullptr;
+    QMenu* placemarksMenu_ = nullptr;
+    NoSimulatorConnection simulator_;
     QMenu* editMenu_ = nullptr;
     RecentTiles recent_;
     QString documentTitle_;

@@ -19,4 +19,20 @@ bool QtMessages::askYesNo(std::string_view text) {
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+// Esc and the box's close button answer Cancel, the escape button of the box.
+SaveChoice QtMessages::askSave(std::string_view text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Sylva"), qtText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 } // namespace sylva

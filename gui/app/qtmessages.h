@@ -13,6 +13,7 @@ class QtMessages final : public Messages {
     void setParent(QWidget* parent) { parent_ = parent; }
     void show(std::string_view text) override;
     bool askYesNo(std::string_view text) override;
+    SaveChoice askSave(std::string_view text) override;
 
   private:
     QWidget* parent_;

@@ -24,11 +24,10 @@ LinedObject linedObject(const PlacementTemplate& placement) {
 } // namespace
 
 EditorSheets::EditorSheets(TileView& view, Messages& messages, QWidget* window)
-    : QObject(window), view_(view), messages_(messages),
-      window_(window), environment_{messages, [this](const QString& title, const QString& filter,
-                                                     const QString& start) {
-                                        return chooseFile(title, filter, start);
-                                    }} {
+    : QObject(window), view_(view), messages_(messages), window_(window),
+      environment_{messages, [this](const QString& title, const QString& filter,
+                                    const QString& start) { return chooseFile(title, filter, start); }},
+      target_(view.tile()) {
     runDialog = [](QDialog& dialog) { return dialog.exec(); };
     chooseFile = [this](const QString& title, const QString& filter, const QString& start) {
         return QFileDialog::getOpenFileName(window_, title, start, filter);
@@ -38,7 +37,7 @@ EditorSheets::EditorSheets(TileView& view, Messages& messages, QWidget* window)
 SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView,
                                    std::span<const TilePoint> points) {
     TileDocument& document = view_.document();
-    return SheetContext{document.tile,
+    return SheetContext{target_,
                         previewView,
                         bitmapView,
                         document.bitmap,
@@ -53,7 +52,7 @@ SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView
 
 void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, ViewUse use,
                             std::span<const TilePoint> points, std::function<void()> accepted) {
-    PreferencesDialog dialog(view_.tile(), environment_, window_);
+    PreferencesDialog dialog(target_, environment_, window_);
     auto* adapter = new ViewSheetAdapter(view_, &dialog);
     dialog.addPages(pages, context(use == ViewUse::Preview ? adapter : nullptr,
                                    use == ViewUse::FlipBitmaps ? adapter : nullptr, points));
@@ -81,6 +80,12 @@ void EditorSheets::openRotate() {
     view_.tile().pushUndo();
     runSheet(rotateSheetPages(), ViewUse::Preview, {}, {});
     view_.objectsChanged();
+}
+
+bool EditorSheets::openNetSync() {
+    bool accepted = false;
+    runSheet(netSyncSheetPages(), ViewUse::None, {}, [&accepted] { accepted = true; });
+    return accepted;
 }
 
 void EditorSheets::openRandomiser() {

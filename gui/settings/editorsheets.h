@@ -24,6 +24,8 @@ class EditorSheets final : public QObject, public ToolSheetOpener {
     void openPreferences();
     void openRotate();
     void openRandomiser();
+    // The Net Sync page alone; true when it was closed with OK (the settings are saved then).
+    bool openNetSync();
     void openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) override;
 
     // Runs a dialog modally and returns its result; tests drive the dialog here instead.
@@ -49,6 +51,7 @@ class EditorSheets final : public QObject, public ToolSheetOpener {
     Messages& messages_;
     QWidget* window_;
     PageEnvironment environment_;
+    TilePreferenceTarget target_;
 };
 
 } // namespace sylva

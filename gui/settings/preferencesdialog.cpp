@@ -8,8 +8,9 @@
 
 namespace sylva {
 
-PreferencesDialog::PreferencesDialog(AutogenTile& tile, const PageEnvironment& environment, QWidget* parent)
-    : QDialog(parent), sheet_(tile), environment_(environment), tabs_(new QTabWidget(this)) {
+PreferencesDialog::PreferencesDialog(PreferenceTarget& target, const PageEnvironment& environment,
+                                     QWidget* parent)
+    : QDialog(parent), sheet_(target), environment_(environment), tabs_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("preferencesDialog"));
     setWindowTitle(QString::fromUtf8(PreferenceSheet::caption));
     auto* layout = new QVBoxLayout(this);

@@ -32,7 +32,8 @@ PageEntry<Context> pageEntry(Make make) {
 class PreferencesDialog : public QDialog {
     Q_OBJECT
   public:
-    PreferencesDialog(AutogenTile& tile, const PageEnvironment& environment, QWidget* parent = nullptr);
+    PreferencesDialog(PreferenceTarget& target, const PageEnvironment& environment,
+                      QWidget* parent = nullptr);
     // The page widgets go before the pages they show.
     ~PreferencesDialog() override;
 

@@ -5,6 +5,7 @@
 #include "gui/settings/colourspagewidget.h"
 #include "gui/settings/generalpagewidget.h"
 #include "gui/settings/linepagewidgets.h"
+#include "gui/settings/netsyncpagewidget.h"
 #include "gui/settings/rotatepagewidget.h"
 #include "gui/settings/vegetationpagewidget.h"
 
@@ -20,34 +21,39 @@ template <typename Page, typename Widget, typename Make> SheetPageEntry entry(Ma
 
 SheetPageEntry forestDetection(SheetView* (*view)(const C&)) {
     return entry<ForestDetectionPage, ForestDetectionPageWidget>(
-        [view](const C& c) { return std::make_unique<ForestDetectionPage>(c.tile, view(c), c.bitmap); });
+        [view](const C& c) { return std::make_unique<ForestDetectionPage>(c.target, view(c), c.bitmap); });
 }
 SheetPageEntry optimiseVeg(SheetView* (*view)(const C&)) {
     return entry<OptimiseVegPage, AreaFillPageWidget>(
-        [view](const C& c) { return std::make_unique<OptimiseVegPage>(c.tile, view(c)); });
+        [view](const C& c) { return std::make_unique<OptimiseVegPage>(c.target, view(c)); });
 }
 SheetPageEntry polygonTrees(SheetView* (*view)(const C&)) {
     return entry<PolygonTreePage, AreaFillPageWidget>(
-        [view](const C& c) { return std::make_unique<PolygonTreePage>(c.tile, view(c), c.points); });
+        [view](const C& c) { return std::make_unique<PolygonTreePage>(c.target, view(c), c.points); });
 }
 SheetPageEntry houseLine(ObjectKind kind, SheetView* (*view)(const C&)) {
     return entry<HouseLinePage, HouseLinePageWidget>([kind, view](const C& c) {
-        return std::make_unique<HouseLinePage>(c.tile, kind, view(c), c.points, c.lineFields);
+        return std::make_unique<HouseLinePage>(c.target, kind, view(c), c.points, c.lineFields);
     });
 }
 SheetPageEntry lineRandomiser(ObjectKind kind) {
     return entry<LineRandomiserPage, LineRandomiserPageWidget>(
-        [kind](const C& c) { return std::make_unique<LineRandomiserPage>(c.tile, kind); });
+        [kind](const C& c) { return std::make_unique<LineRandomiserPage>(c.target, kind); });
 }
 SheetPageEntry objectLine(ObjectKind kind, SheetView* (*view)(const C&)) {
     return entry<ObjectLinePage, ObjectLinePageWidget>([kind, view](const C& c) {
         const LinedObject& object = kind == ObjectKind::XmlObject ? c.xmlObject : c.libraryObject;
-        return std::make_unique<ObjectLinePage>(c.tile, kind, object, view(c), c.points, c.lineFields);
+        return std::make_unique<ObjectLinePage>(c.target, kind, object, view(c), c.points, c.lineFields);
     });
 }
 SheetPageEntry rotatePrefs() {
     return entry<RotatePrefsPage, RotatePrefsPageWidget>(
-        [](const C& c) { return std::make_unique<RotatePrefsPage>(c.tile); });
+        [](const C& c) { return std::make_unique<RotatePrefsPage>(c.target); });
+}
+
+SheetPageEntry netSync() {
+    return entry<NetSyncPage, NetSyncPageWidget>(
+        [](const C& c) { return std::make_unique<NetSyncPage>(c.target); });
 }
 
 SheetView* noView(const C&) {
@@ -62,12 +68,13 @@ SheetView* previewView(const C& c) {
 std::vector<SheetPageEntry> preferencesPages() {
     return {
         entry<GeneralPage, GeneralPageWidget>(
-            [](const C& c) { return std::make_unique<GeneralPage>(c.tile, c.bitmapView); }),
-        entry<HousesPage, HousesPageWidget>([](const C& c) { return std::make_unique<HousesPage>(c.tile); }),
+            [](const C& c) { return std::make_unique<GeneralPage>(c.target, c.bitmapView); }),
+        entry<HousesPage, HousesPageWidget>(
+            [](const C& c) { return std::make_unique<HousesPage>(c.target); }),
         entry<VegetationPage, VegetationPageWidget>(
-            [](const C& c) { return std::make_unique<VegetationPage>(c.tile); }),
+            [](const C& c) { return std::make_unique<VegetationPage>(c.target); }),
         entry<LibraryPage, LibraryPageWidget>(
-            [](const C& c) { return std::make_unique<LibraryPage>(c.tile, c.xmlFolder); }),
+            [](const C& c) { return std::make_unique<LibraryPage>(c.target, c.xmlFolder); }),
         forestDetection(noView),
         optimiseVeg(noView),
         polygonTrees(noView),
@@ -77,17 +84,22 @@ std::vector<SheetPageEntry> preferencesPages() {
         objectLine(ObjectKind::XmlObject, noView),
         rotatePrefs(),
         entry<XmlObjectsPage, XmlObjectsPageWidget>(
-            [](const C& c) { return std::make_unique<XmlObjectsPage>(c.tile); }),
+            [](const C& c) { return std::make_unique<XmlObjectsPage>(c.target); }),
         entry<ColoursPage, ColoursPageWidget>(
-            [](const C& c) { return std::make_unique<ColoursPage>(c.tile); }),
+            [](const C& c) { return std::make_unique<ColoursPage>(c.target); }),
+        netSync(),
     };
+}
+
+std::vector<SheetPageEntry> netSyncSheetPages() {
+    return {netSync()};
 }
 
 std::vector<SheetPageEntry> toolSheetPages(ToolSheet sheet) {
     switch (sheet) {
     case ToolSheet::ForestDetection:
         return {forestDetection(previewView), entry<FineTuningPage, FineTuningPageWidget>([](const C& c) {
-                    return std::make_unique<FineTuningPage>(c.tile);
+                    return std::make_unique<FineTuningPage>(c.target);
                 })};
     case ToolSheet::VegOptimisation:
         return {optimiseVeg(previewView)};
@@ -107,7 +119,7 @@ std::vector<SheetPageEntry> toolSheetPages(ToolSheet sheet) {
 
 std::vector<SheetPageEntry> rotateSheetPages() {
     return {entry<RotatePage, RotatePageWidget>(
-                [](const C& c) { return std::make_unique<RotatePage>(c.tile, *c.previewView); }),
+                [](const C& c) { return std::make_unique<RotatePage>(c.target, *c.previewView); }),
             rotatePrefs()};
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/generators/objectline.h"
 #include "core/preferences/objectlinepage.h"
+#include "core/preferences/preferencetarget.h"
 #include "core/preferences/sheetview.h"
 #include "core/tiles/tilebitmap.h"
 #include "core/view/toolsheets.h"
@@ -16,7 +17,7 @@ namespace sylva {
 
 // What the pages of a sheet are made from.
 struct SheetContext {
-    AutogenTile& tile;
+    PreferenceTarget& target;
     // The view the tool pages preview in; none in the full sheet.
     SheetView* previewView = nullptr;
     // The view whose bitmaps the general page flips; only while a tile bitmap is shown.
@@ -39,5 +40,7 @@ std::vector<SheetPageEntry> preferencesPages();
 std::vector<SheetPageEntry> toolSheetPages(ToolSheet sheet);
 // "Rotate" with its "Rotate Prefs" partner.
 std::vector<SheetPageEntry> rotateSheetPages();
+// The Netsync dialog's "Preferences": the Net Sync page alone.
+std::vector<SheetPageEntry> netSyncSheetPages();
 
 } // namespace sylva

@@ -1,6 +1,8 @@
 // Painting a tile scene with QPainter.
 #include "gui/view/tilepainter.h"
 
+#include "core/view/screenpixel.h"
+
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
@@ -9,7 +11,10 @@ namespace sylva {
 
 namespace {
 
-constexpr ColourRef nonTrueColourFrame = 0xBEBEBE;
+// The thin frame that shows the tile's edge at every zoom, over any picture.
+constexpr ColourRef tileFrame = 0xBEBEBE;
+// Tags are white with this outline, so they read on light fills and pictures alike.
+constexpr ColourRef tagOutline = 0x202020;
 
 QColor qtColour(ColourRef c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
@@ -55,7 +60,7 @@ void drawBitmaps(QPainter& painter, const QRect& client, const TileScene& scene)
     const ViewGeometry& g = *scene.geometry;
     const int a = g.originX - g.scrollX;
     const int c = g.originY - g.scrollY;
-    const int f = static_cast<int>(static_cast<float>(g.imageWidth) * g.zoom);
+    const int f = saturatedPixel(static_cast<float>(g.imageWidth) * g.zoom);
     if (f <= 0) {
         return;
     }
@@ -68,12 +73,9 @@ void drawBitmaps(QPainter& painter, const QRect& client, const TileScene& scene)
         drawVisiblePart(painter, scene.neighbours[static_cast<std::size_t>(i)],
                         QRect(a + step.x() * f, c + step.y() * f, f, f), client, smooth);
     }
-    if (!scene.tile.isNull() && scene.tileHasOtherBitCount) {
-        painter.setPen(cosmeticPen(nonTrueColourFrame));
-        const QPoint frame[] = {
-            {a - 1, c - 1}, {a + f, c - 1}, {a + f, c + f}, {a - 1, c + f}, {a - 1, c - 1}};
-        painter.drawPolyline(frame, 5);
-    }
+    painter.setPen(cosmeticPen(tileFrame));
+    const QPoint frame[] = {{a - 1, c - 1}, {a + f, c - 1}, {a + f, c + f}, {a - 1, c + f}, {a - 1, c - 1}};
+    painter.drawPolyline(frame, 5);
 }
 
 QPolygon screenCorners(const ViewGeometry& g, const AutogenObject& object) {
@@ -98,16 +100,21 @@ void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& ob
     float x = 0.0f;
     float y = 0.0f;
     for (const TilePoint& corner : object.corners) {
-        const ScreenPointF p = g.tileToScreenF(corner);
-        x += static_cast<float>(static_cast<int>(p.x));
-        y += static_cast<float>(static_cast<int>(p.y));
+        const ScreenPoint p = g.tileToScreen(corner);
+        x += static_cast<float>(p.x);
+        y += static_cast<float>(p.y);
     }
-    const int cx = static_cast<int>(x / 4.0f);
-    const int cy = static_cast<int>(y / 4.0f);
+    const int cx = saturatedPixel(x / 4.0f);
+    const int cy = saturatedPixel(y / 4.0f);
     const QString text = QString::fromStdString(object.displayName);
-    const int width = painter.fontMetrics().horizontalAdvance(text);
+    const QPoint at(cx - painter.fontMetrics().horizontalAdvance(text) / 2, cy);
+    painter.setPen(qtColour(tagOutline));
+    for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
+                              QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)}) {
+        painter.drawText(at + step, text);
+    }
     painter.setPen(Qt::white);
-    painter.drawText(QPoint(cx - width / 2, cy), text);
+    painter.drawText(at, text);
 }
 
 bool mayShow(const QPolygon& corners, const QRect& client) {
@@ -117,14 +124,9 @@ bool mayShow(const QPolygon& corners, const QRect& client) {
 void drawObjectList(QPainter& painter, const QRect& client, const TileScene& scene, ObjectKind kind,
                     const ObjectList& objects) {
     const ViewGeometry& g = *scene.geometry;
-    const bool tagged = scene.showIdTags && carriesIdTag(kind);
-    if (tagged) {
-        painter.setFont(idTagFont());
-    }
     for (const AutogenObject& object : objects) {
         const QPolygon corners = screenCorners(g, object);
-        // A tag may stick out of its object; keep a margin for it.
-        if (!mayShow(corners, tagged ? client.adjusted(-200, -20, 200, 20) : client)) {
+        if (!mayShow(corners, client)) {
             continue;
         }
         const KindColours& colours = scene.colours.forObject(kind, object);
@@ -136,8 +138,21 @@ void drawObjectList(QPainter& painter, const QRect& client, const TileScene& sce
         painter.setPen(cosmeticPen(colours.frame));
         const QPoint rest[] = {corners.point(1), corners.point(2), corners.point(3), corners.point(0)};
         painter.drawPolyline(rest, 4);
-        if (tagged) {
-            drawIdTag(painter, g, object);
+    }
+}
+
+// After every object is drawn, so no fill (not even the object's own) covers a tag.
+void drawIdTags(QPainter& painter, const QRect& client, const TileScene& scene, ObjectKind kind,
+                const ObjectList& objects) {
+    if (!scene.showIdTags || !carriesIdTag(kind)) {
+        return;
+    }
+    painter.setFont(idTagFont());
+    // A tag may stick out of its object; keep a margin for it.
+    const QRect reach = client.adjusted(-200, -20, 200, 20);
+    for (const AutogenObject& object : objects) {
+        if (mayShow(screenCorners(*scene.geometry, object), reach)) {
+            drawIdTag(painter, *scene.geometry, object);
         }
     }
 }
@@ -223,6 +238,9 @@ ObjectCounts paintTileScene(QPainter& painter, QSize clientSize, const TileScene
         const ConstKindLists& lists = *scene.objects;
         for (ObjectKind kind : drawingOrder) {
             drawObjectList(painter, client, scene, kind, lists[static_cast<std::size_t>(kind)].get());
+        }
+        for (ObjectKind kind : drawingOrder) {
+            drawIdTags(painter, client, scene, kind, lists[static_cast<std::size_t>(kind)].get());
         }
         counts = {static_cast<int>(lists[0].get().size()), static_cast<int>(lists[1].get().size()),
                   static_cast<int>(lists[2].get().size()), static_cast<int>(lists[3].get().size())};

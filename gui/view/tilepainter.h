@@ -34,8 +34,6 @@ struct TileScene {
     const ViewGeometry* geometry = nullptr;
     // A null image is a bitmap that is not loaded.
     QImage tile;
-    // The picture was not 24 bits per pixel: it gets a grey frame.
-    bool tileHasOtherBitCount = false;
     std::array<QImage, neighbourCount> neighbours;
     const ConstKindLists* objects = nullptr;
     ViewColours colours;

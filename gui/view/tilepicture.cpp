@@ -41,7 +41,6 @@ QImage paintTilePicture(const TilePictureInput& input) {
     TileScene scene;
     scene.geometry = &geometry;
     scene.tile = imageFromBitmap(*input.bitmap);
-    scene.tileHasOtherBitCount = input.bitmap->bitCount() != 24;
     const auto neighbours = loadNeighbourBitmaps(input.bitmapPath, input.tile->settings.flipBitmap);
     for (std::size_t i = 0; i < neighbours.size(); ++i) {
         scene.neighbours[i] = imageFromBitmap(neighbours[i]);

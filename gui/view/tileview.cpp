@@ -67,8 +67,10 @@ void TileView::refreshImages() {
     }
 }
 
-void TileView::loadTile(bool keepZoom) {
-    document_.loadTile();
+bool TileView::loadTile(bool keepZoom) {
+    if (!document_.loadTile()) {
+        return false;
+    }
     refreshImages();
     geometry_.setImageSize(document_.bitmap.width(), document_.bitmap.height());
     geometry_.setClientSize(viewport()->width(), viewport()->height());
@@ -77,24 +79,22 @@ void TileView::loadTile(bool keepZoom) {
     }
     emit tileLoaded();
     redraw();
+    return true;
 }
 
-void TileView::openTile(const QString& chosenPath) {
+bool TileView::openTile(const QString& chosenPath) {
     document_.bitmapPath = TileDocument::bitmapForChosenFile(chosenPath.toStdString());
     document_.saveTargets.clear();
-    loadTile(false);
+    return loadTile(false);
 }
 
-void TileView::goNeighbour(int east, int north) {
-    if (!document_.isOpen()) {
-        return;
-    }
-    if (!document_.askSave()) {
-        return;
+bool TileView::goNeighbour(int east, int north) {
+    if (!document_.isOpen() || !document_.askSave()) {
+        return false;
     }
     document_.bitmapPath = document_.neighbourPath(east, north);
     document_.saveTargets.clear();
-    loadTile(true);
+    return loadTile(true);
 }
 
 void TileView::zoomIn() {
@@ -132,7 +132,6 @@ TileScene TileView::scene() const {
     TileScene scene;
     scene.geometry = &geometry_;
     scene.tile = tileImage_;
-    scene.tileHasOtherBitCount = document_.bitmap.isLoaded() && document_.bitmap.bitCount() != 24;
     scene.neighbours = neighbourImages_;
     scene.colours = colours_;
     scene.shadeObjects = shadeObjects_;

@@ -44,12 +44,13 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void flipBitmaps();
 
     // Shows the tile named by the document's bitmap path; `keepZoom` keeps the zoom, otherwise
-    // the bitmap is fitted to the window.
-    void loadTile(bool keepZoom);
+    // the bitmap is fitted to the window. False when the tile on screen stays (its bitmap
+    // could not be read).
+    bool loadTile(bool keepZoom);
     // Opens a bitmap, or the bitmap beside a chosen .agn file; the caller has offered to save.
-    void openTile(const QString& chosenPath);
-    // Moves to a neighbouring tile after offering to save.
-    void goNeighbour(int east, int north);
+    bool openTile(const QString& chosenPath);
+    // Moves to a neighbouring tile after offering to save; false when the tile stays.
+    bool goNeighbour(int east, int north);
 
     void zoomIn();
     void zoomOut();
@@ -72,7 +73,7 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void captureMouse() override;
     void releaseMouse() override;
     void showEditMenu(ScreenPoint at, bool selectionCommands) override;
-    void openNeighbour(int dx, int dy) override { goNeighbour(dx, dy); }
+    bool openNeighbour(int dx, int dy) override { return goNeighbour(dx, dy); }
     void mouseMovedTo(TilePoint tile) override;
 
   signals:

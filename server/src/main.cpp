@@ -1,20 +1,18 @@
 // sylva-sync-server: the reference server of Sylva's tile synchronisation. It serves the four
 // sync requests over TLS (or plain HTTP on port 80), and adds users to its users file.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#include <httplib.h>
-
+#include "server/src/httpserver.h"
+#include "server/src/orphanfiles.h"
 #include "server/src/serveroptions.h"
 #include "server/src/syncservice.h"
 
 #include <sodium.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
-#include <memory>
 #include <thread>
 
 namespace {
@@ -51,10 +49,42 @@ int addUser(const AddUserOptions& options) {
     return 0;
 }
 
-std::unique_ptr<httplib::Server> makeServer(const ServeOptions& options) {
-    if (options.certificateFile.empty())
-        return std::make_unique<httplib::Server>();
-    return std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
+// Every connection takes a descriptor: the soft limit goes up to the hard one, and the
+// connection cap stays below what is left.
+std::size_t connectionCap() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return 512;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    rlim_t usable = files.rlim_cur > 128 ? files.rlim_cur - 64 : 64;
+    return static_cast<std::size_t>(std::min<rlim_t>(usable, 4096));
+}
+
+ServerLimits limitsOf(const ServeOptions& options) {
+    ServerLimits limits;
+    limits.headerTime = std::chrono::seconds(options.headerSeconds);
+    limits.bodyTime = std::chrono::seconds(options.bodySeconds);
+    limits.connections = connectionCap();
+    limits.connectionsPerAddress = static_cast<std::size_t>(options.connectionsPerAddress);
+    limits.maxRequestBytes = static_cast<std::size_t>(options.maxRequestMegabytes) << 20;
+    limits.bodyMemoryBytes = static_cast<std::size_t>(options.bodyMemoryMegabytes) << 20;
+    limits.ioThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    limits.trustedProxy = options.trustedProxy;
+    return limits;
+}
+
+// Saves that a kill interrupted leave their temporary files; none of them is ever finished.
+void removeOrphans(const ServeOptions& options) {
+    int tiles = removeOrphanedTemporaryFiles(options.dataFolder, isSyncFileName);
+    std::filesystem::path users(options.usersFile);
+    std::string usersName = users.filename().string();
+    int others =
+        removeOrphanedTemporaryFiles(users.parent_path().empty() ? "." : users.parent_path(),
+                                     [&usersName](std::string_view name) { return name == usersName; });
+    if (tiles + others > 0)
+        std::cerr << "removed " << tiles + others << " temporary files of interrupted saves\n";
 }
 
 int serve(const ServeOptions& options) {
@@ -69,73 +99,26 @@ int serve(const ServeOptions& options) {
         std::cerr << "sylva-sync-server: cannot use the data folder " << options.dataFolder << '\n';
         return 1;
     }
+    removeOrphans(options);
     SessionStore sessions(std::chrono::hours(options.sessionHours));
     TileStore tiles(options.dataFolder);
     bool tls = !options.certificateFile.empty();
     SyncService service(users, sessions, tiles, tls, std::cerr);
 
-    std::unique_ptr<httplib::Server> server = makeServer(options);
-    if (!server->is_valid()) {
-        std::cerr << "sylva-sync-server: cannot load the certificate or the key\n";
+    HttpServer server(service, limitsOf(options));
+    std::optional<std::string> error;
+    if (tls)
+        error = server.useTls(options.certificateFile, options.keyFile);
+    if (!error)
+        error = server.bind(options.host, options.port);
+    if (error) {
+        std::cerr << "sylva-sync-server: " << *error << '\n';
         return 1;
     }
-    const std::size_t maxBodyBytes = static_cast<std::size_t>(options.maxRequestMegabytes) << 20;
-    server->set_payload_max_length(maxBodyBytes);
-    server->set_read_timeout(std::chrono::seconds(60));
-    server->set_write_timeout(std::chrono::seconds(60));
-    // The body is gathered here rather than by the library, whose own limit for form bodies is a
-    // few kilobytes and would refuse every real tile. The library checks its payload limit only
-    // against a Content-Length, so a chunked body is held to it here.
-    server->Post(R"(/.*)", [&service, maxBodyBytes](const httplib::Request& request,
-                                                    httplib::Response& response,
-                                                    const httplib::ContentReader& readContent) {
-        std::string body;
-        bool tooLarge = false;
-        readContent([&body, &tooLarge, maxBodyBytes](const char* data, std::size_t length) {
-            if (length > maxBodyBytes - body.size()) {
-                tooLarge = true;
-                return false;
-            }
-            body.append(data, length);
-            return true;
-        });
-        if (tooLarge) {
-            response.status = 413;
-            response.set_content("ERROR request too large\n", "text/plain; charset=us-ascii");
-            return;
-        }
-        SyncResponse answer = service.handle({body, request.get_header_value("Cookie"), request.remote_addr});
-        response.status = answer.status;
-        response.set_content(answer.body, "text/plain; charset=us-ascii");
-        if (!answer.setCookie.empty())
-            response.set_header("Set-Cookie", answer.setCookie);
-        response.set_header("Cache-Control", "no-store");
-    });
-
-    int port = options.port == 0 ? server->bind_to_any_port(options.host)
-                                 : (server->bind_to_port(options.host, options.port) ? options.port : -1);
-    if (port <= 0) {
-        std::cerr << "sylva-sync-server: cannot listen on " << options.host << " port " << options.port
-                  << '\n';
-        return 1;
-    }
-    std::cout << "listening on " << (tls ? "https" : "http") << "://" << options.host << ":" << port << "/"
-              << std::endl;
-
-    // Termination signals are taken by one thread, which stops the server cleanly.
-    std::thread stopper([&server] {
-        sigset_t signals;
-        sigemptyset(&signals);
-        sigaddset(&signals, SIGINT);
-        sigaddset(&signals, SIGTERM);
-        int received = 0;
-        sigwait(&signals, &received);
-        server->stop();
-    });
-    bool ok = server->listen_after_bind();
-    kill(getpid(), SIGTERM); // wakes the stopper when the server ended by itself
-    stopper.join();
-    return ok ? 0 : 1;
+    std::cout << "listening on " << (tls ? "https" : "http") << "://" << options.host << ":" << server.port()
+              << "/" << std::endl;
+    server.run();
+    return 0;
 }
 
 } // namespace
@@ -143,13 +126,7 @@ int serve(const ServeOptions& options) {
 int main(int argc, char** argv) {
     // An upload that outgrows the file-size limit fails with an error instead of ending the server.
     std::signal(SIGXFSZ, SIG_IGN);
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
-
     ServerCommand command = parseServerCommand(std::vector<std::string>(argv + 1, argv + argc));
     if (!command.error.empty()) {
         std::cerr << "sylva-sync-server: " << command.error << "\n" << kServerUsage;

@@ -19,6 +19,8 @@ std::string checkServe(const ServeOptions& options) {
         return "--cert and --key go together";
     if (options.certificateFile.empty() && options.port != 80)
         return "plain HTTP is served on port 80 only; give --cert and --key for TLS";
+    if (options.bodyMemoryMegabytes < options.maxRequestMegabytes)
+        return "--body-memory-mb must hold at least one request of --max-request-mb";
     return {};
 }
 
@@ -46,6 +48,16 @@ ServerCommand parseServe(const std::vector<std::string>& arguments) {
             options.sessionHours = number;
         else if (name == "--max-request-mb" && parseNumber(value, 1, 4096, number))
             options.maxRequestMegabytes = number;
+        else if (name == "--body-memory-mb" && parseNumber(value, 1, 1 << 20, number))
+            options.bodyMemoryMegabytes = number;
+        else if (name == "--header-seconds" && parseNumber(value, 1, 3600, number))
+            options.headerSeconds = number;
+        else if (name == "--body-seconds" && parseNumber(value, 1, 3600, number))
+            options.bodySeconds = number;
+        else if (name == "--connections-per-address" && parseNumber(value, 1, 100'000, number))
+            options.connectionsPerAddress = number;
+        else if (name == "--trusted-proxy")
+            options.trustedProxy = value;
         else
             return {{}, {}, "bad option " + name + " " + value};
     }

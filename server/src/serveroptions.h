@@ -16,6 +16,11 @@ struct ServeOptions {
     std::string keyFile;
     long sessionHours = 12;
     long maxRequestMegabytes = 64;
+    long bodyMemoryMegabytes = 256;
+    long headerSeconds = 10;
+    long bodySeconds = 30;
+    long connectionsPerAddress = 32;
+    std::string trustedProxy;
 };
 
 struct AddUserOptions {
@@ -35,7 +40,9 @@ inline constexpr const char* kServerUsage =
     "usage:\n"
     "  sylva-sync-server serve --users FILE --data FOLDER --port N [--host ADDRESS]\n"
     "                          [--cert CERTIFICATE.pem --key KEY.pem] [--session-hours H]\n"
-    "                          [--max-request-mb M]\n"
+    "                          [--max-request-mb M] [--body-memory-mb M] [--header-seconds S]\n"
+    "                          [--body-seconds S] [--connections-per-address N]\n"
+    "                          [--trusted-proxy ADDRESS]\n"
     "  sylva-sync-server adduser --users FILE NAME   (reads the password from standard input)\n"
     "Without --cert and --key the server speaks plain HTTP, and then only on port 80.\n";
 

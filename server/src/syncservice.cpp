@@ -52,6 +52,20 @@ void SyncService::note(const std::string& text) {
     log_ << text << '\n' << std::flush;
 }
 
+bool SyncService::hasSession(std::string_view cookieHeader) {
+    return sessions_.user(cookieValue(cookieHeader, kSessionCookie)).has_value();
+}
+
+bool SyncService::isLogin(std::string_view body) {
+    if (body.size() > kMaxBodyWithoutSession)
+        return false;
+    auto fields = parseFormFields(body);
+    if (!fields)
+        return false;
+    const std::string* action = field(*fields, "action");
+    return action && *action == "login";
+}
+
 SyncResponse SyncService::handle(const SyncRequest& request) {
     auto fields = parseFormFields(request.body);
     if (!fields)
@@ -83,10 +97,19 @@ SyncResponse SyncService::handle(const SyncRequest& request) {
 
 SyncResponse SyncService::login(const std::string& name, const std::string& password,
                                 const std::string& peer) {
+    if (auto wait = throttle_.waitBeforeAttempt(name, peer); wait.count() > 0) {
+        note("login refused for '" + printable(name) + "' from " + printable(peer) +
+             ": too many failed logins");
+        SyncResponse answer = error(429, "too many failed logins, try again later");
+        answer.retryAfterSeconds = static_cast<int>(wait.count());
+        return answer;
+    }
     if (!users_.verify(name, password)) {
+        throttle_.failed(name, peer);
         note("login refused for '" + printable(name) + "' from " + printable(peer));
         return error(403, "login refused");
     }
+    throttle_.succeeded(name);
     std::string token = sessions_.open(name);
     note("login of '" + printable(name) + "' from " + printable(peer));
     std::string cookie = std::string(kSessionCookie) + "=" + token +
@@ -114,8 +137,8 @@ SyncResponse SyncService::putFile(const std::string& fileName, const std::string
     if (!parseSyncTimestamp(timestamp))
         return error(400, "bad timestamp");
     if (auto failure = tiles_.write(fileName, *bytes, timestamp)) {
-        note("could not store '" + fileName + "': " + printable(*failure));
-        return error(500, "could not store the file");
+        note("could not store '" + fileName + "' (" + timestamp + "): " + printable(failure->reason));
+        return failure->badRequest ? error(400, "bad timestamp") : error(500, "could not store the file");
     }
     note("stored '" + fileName + "' (" + std::to_string(bytes->size()) + " bytes, " + timestamp + ") from '" +
          printable(user) + "'");

@@ -2,6 +2,7 @@
 // list, get-file and put-file. Every request but login needs a valid session cookie.
 #pragma once
 
+#include "server/src/loginthrottle.h"
 #include "server/src/sessionstore.h"
 #include "server/src/tilestore.h"
 #include "server/src/userstore.h"
@@ -13,6 +14,8 @@
 namespace sylva::server {
 
 inline constexpr const char* kSessionCookie = "sylva_session";
+// The largest body of a request without a session: room for a login, nothing more.
+inline constexpr std::size_t kMaxBodyWithoutSession = 4096;
 
 struct SyncRequest {
     std::string body;
@@ -23,7 +26,8 @@ struct SyncRequest {
 struct SyncResponse {
     int status = 200;
     std::string body;
-    std::string setCookie; // a Set-Cookie value, empty for none
+    std::string setCookie;     // a Set-Cookie value, empty for none
+    int retryAfterSeconds = 0; // a Retry-After value, 0 for none
 };
 
 class SyncService {
@@ -33,7 +37,16 @@ class SyncService {
     SyncService(const UserStore& users, SessionStore& sessions, TileStore& tiles, bool secureCookies,
                 std::ostream& log);
 
+    // A login hashes the password, which takes tens of megabytes for a moment: callers bound
+    // how many logins they hand in at once.
     SyncResponse handle(const SyncRequest& request);
+
+    // Whether the Cookie header names a session that is open, so a large body may be read.
+    bool hasSession(std::string_view cookieHeader);
+    // Whether the body asks for a login (only a body small enough for one can).
+    static bool isLogin(std::string_view body);
+
+    LoginThrottle& loginThrottle() { return throttle_; }
 
   private:
     SyncResponse login(const std::string& name, const std::string& password, const std::string& peer);
@@ -45,6 +58,7 @@ class SyncService {
     const UserStore& users_;
     SessionStore& sessions_;
     TileStore& tiles_;
+    LoginThrottle throttle_;
     bool secureCookies_;
     std::mutex logMutex_;
     std::ostream& log_;

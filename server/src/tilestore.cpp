@@ -6,10 +6,38 @@
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace sylva::server {
+
+namespace {
+
+// Six letters and digits, like the temporary names of an atomic save, so an upload that a kill
+// interrupts is cleaned up at start-up like any other.
+std::string randomSuffix() {
+    [[maybe_unused]] static const bool sodiumReady = sodium_init() >= 0;
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string suffix(6, 'a');
+    for (char& c : suffix)
+        c = kAlphabet[randombytes_uniform(sizeof kAlphabet - 1)];
+    return suffix;
+}
+
+// Gives the staged file its time and checks that the file system kept it: some hold only a
+// part of the years a timestamp can name and quietly store another time instead.
+std::optional<TileStore::WriteFailure> setTime(const std::filesystem::path& staged,
+                                               std::chrono::sys_seconds time) {
+    if (std::error_code error = setLastWriteTimeUtc(staged, time))
+        return TileStore::WriteFailure{error == std::errc::value_too_large, error.message()};
+    if (lastWriteTimeUtc(staged) != time)
+        return TileStore::WriteFailure{true, "the data folder cannot hold this time"};
+    return std::nullopt;
+}
+
+} // namespace
 
 bool isSyncFileName(std::string_view name) {
     if (name.size() != kSyncTileNameLength + 6)
@@ -19,7 +47,6 @@ bool isSyncFileName(std::string_view name) {
 }
 
 std::string TileStore::list() const {
-    std::lock_guard lock(mutex_);
     std::vector<std::string> lines;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
@@ -45,26 +72,34 @@ std::string TileStore::list() const {
 std::optional<std::string> TileStore::read(std::string_view fileName) const {
     if (!isSyncFileName(fileName))
         return std::nullopt;
-    std::lock_guard lock(mutex_);
     std::string bytes;
     if (!readWholeFile(folder_ / std::string(fileName), bytes))
         return std::nullopt;
     return bytes;
 }
 
-std::optional<std::string> TileStore::write(std::string_view fileName, std::string_view bytes,
-                                            std::string_view timestamp) {
+std::optional<TileStore::WriteFailure> TileStore::write(std::string_view fileName, std::string_view bytes,
+                                                        std::string_view timestamp) {
     std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(timestamp);
     if (!isSyncFileName(fileName) || !time)
-        return std::string("bad file name or timestamp");
+        return WriteFailure{true, "bad file name or timestamp"};
     std::filesystem::path path = folder_ / std::string(fileName);
-    std::lock_guard lock(mutex_);
-    WriteResult result = writeFileAtomically(path, bytes);
+    std::filesystem::path staged = path;
+    staged += ".tmp-" + randomSuffix();
+    WriteResult result = writeFileAtomically(staged, bytes);
     if (!result.ok)
-        return result.error;
-    if (std::error_code error = setLastWriteTimeUtc(path, *time))
-        return error.message();
-    return std::nullopt;
+        return WriteFailure{false, result.error};
+    std::optional<WriteFailure> failure = setTime(staged, *time);
+    std::error_code error;
+    if (!failure)
+        std::filesystem::rename(staged, path, error);
+    if (failure || error) {
+        std::error_code ignored;
+        std::filesystem::remove(staged, ignored);
+    }
+    if (error)
+        return WriteFailure{false, error.message()};
+    return failure;
 }
 
 } // namespace sylva::server

@@ -1,9 +1,10 @@
 // The server's tile files: "<tile>an.agn" and "<tile>xm.xml" in one data folder, each with the
-// timestamp of its upload as its last-write time.
+// timestamp of its upload as its last-write time. A file is stored under a temporary name,
+// given its time, and then renamed over the old one, so a reader sees the old file or the new
+// one with its time, never the new bytes with a wrong time; readers and writers need no lock.
 #pragma once
 
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,13 +22,16 @@ class TileStore {
     // the tile has an xm.xml.
     std::string list() const;
     std::optional<std::string> read(std::string_view fileName) const;
-    // Stores the bytes atomically with the timestamp as last-write time. An error text on failure.
-    std::optional<std::string> write(std::string_view fileName, std::string_view bytes,
-                                     std::string_view timestamp);
+    struct WriteFailure {
+        bool badRequest = false; // the name or the time is at fault, not the server
+        std::string reason;
+    };
+    // Stores the bytes atomically with the timestamp as last-write time, exactly as named.
+    std::optional<WriteFailure> write(std::string_view fileName, std::string_view bytes,
+                                      std::string_view timestamp);
 
   private:
     std::filesystem::path folder_;
-    mutable std::mutex mutex_; // a write and its time are one step for a reader
 };
 
 } // namespace sylva::server

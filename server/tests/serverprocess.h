@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -17,7 +18,8 @@ namespace sylva::server::test {
 
 class ServerProcess {
   public:
-    ServerProcess() = default;
+    // The program is the server of this build unless another one is named.
+    explicit ServerProcess(std::string program = SYLVA_SYNC_SERVER) : program_(std::move(program)) {}
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { stop(); }
@@ -33,13 +35,13 @@ class ServerProcess {
         posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, toChild[1]);
         posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-        std::vector<std::string> all{SYLVA_SYNC_SERVER};
+        std::vector<std::string> all{program_};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& argument : all)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        int spawned = posix_spawn(&pid_, SYLVA_SYNC_SERVER, &actions, nullptr, argv.data(), environ);
+        int spawned = posix_spawn(&pid_, program_.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(toChild[0]);
         close(fromChild[1]);
@@ -94,6 +96,7 @@ class ServerProcess {
         output_ = nullptr;
     }
 
+    std::string program_;
     pid_t pid_ = -1;
     std::FILE* output_ = nullptr;
 };

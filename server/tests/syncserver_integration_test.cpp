@@ -8,6 +8,9 @@
 #include "core/platform/filetime.h"
 #include "process/sylvaprocess.h"
 #include "server/tests/serverprocess.h"
+#include "server/tests/slowclients.h"
+#include "server/tests/testcertificates.h"
+#include "server/tests/tlsrawclient.h"
 
 #include <gtest/gtest.h>
 
@@ -36,31 +39,6 @@ constexpr const char* kPassword = "correct horse";
 
 fs::path suiteRoot() {
     return fs::temp_directory_path() / ("sylva_sync_it_" + std::to_string(getpid()));
-}
-
-// A CA and a server certificate for 127.0.0.1 and localhost, made with the openssl command.
-bool makeCertificates(const fs::path& folder) {
-    std::string dir = folder.string();
-    std::string extensions = dir + "/server.ext";
-    if (!writeFileAtomically(extensions,
-                             "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n")
-             .ok)
-        return false;
-    std::string quiet = " >/dev/null 2>&1";
-    std::string ec = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
-    std::string commands[] = {
-        "openssl req -x509" + ec + " -keyout '" + dir + "/ca.key' -out '" + dir +
-            "/ca.pem' -days 2 -subj '/CN=Sylva test CA'" + quiet,
-        "openssl req" + ec + " -keyout '" + dir + "/server.key' -out '" + dir +
-            "/server.csr' -subj '/CN=localhost'" + quiet,
-        "openssl x509 -req -in '" + dir + "/server.csr' -CA '" + dir + "/ca.pem' -CAkey '" + dir +
-            "/ca.key' -CAcreateserial -out '" + dir + "/server.pem' -days 2 -extfile '" + extensions + "'" +
-            quiet,
-    };
-    for (const std::string& command : commands)
-        if (std::system(command.c_str()) != 0)
-            return false;
-    return true;
 }
 
 class SyncServerIntegration : public ::testing::Test {
@@ -157,6 +135,7 @@ class SyncServerIntegration : public ::testing::Test {
             made->retriever.trustCaFile((suiteRoot() / "ca.pem").string());
         return made;
     }
+    int portNumber() const { return std::stoi(port); }
     std::string url(const char* scheme = "https") const {
         return std::string(scheme) + "://127.0.0.1:" + port + "/sync";
     }
@@ -447,6 +426,139 @@ TEST_F(SyncServerIntegration, AServerThatDropsTheConnectionFailsCleanly) {
     EXPECT_EQ(local->engine.failedTiles(), 1);
     EXPECT_EQ(contents(local->agn(kTileA)), "local tile");
     EXPECT_EQ(timestampOf(local->agn(kTileA)), "20070101000000");
+}
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// `more` holds further header lines, each ending in CR LF.
+std::string postHeader(std::size_t length, const std::string& cookie = {}, const std::string& more = {}) {
+    return "POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+           (cookie.empty() ? std::string() : "Cookie: " + cookie + "\r\n") + more +
+           "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
+// Waits, for at most `bound`, until `done` holds.
+template <class Condition> bool eventually(Condition done, std::chrono::milliseconds bound) {
+    for (Clock::time_point giveUp = Clock::now() + bound; Clock::now() < giveUp;
+         std::this_thread::sleep_for(50ms))
+        if (done())
+            return true;
+    return done();
+}
+
+TEST_F(SyncServerIntegration, SlowClientsNeitherStallOthersNorStayLong) {
+    server.stop();
+    startServer({"--header-seconds", "2"});
+    SlowCrowd crowd(portNumber(), 200, 10, 500ms);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(crowd.stillOpen(), 200);
+
+    auto normal = client("normal");
+    writeTile(root / "data" / "012301230123012an.agn", "server tile", "20070101000000");
+    ASSERT_TRUE(normal->check()) << normal->engine.status();
+    EXPECT_EQ(normal->engine.counters().count(SyncCounter::NewOnServer), 1);
+
+    EXPECT_TRUE(eventually([&] { return crowd.stillOpen() == 0; }, 15s))
+        << crowd.stillOpen() << " still open";
+}
+
+TEST_F(SyncServerIntegration, ARequestSentByteByByteIsCutOffAtItsDeadline) {
+    server.stop();
+    startServer({"--header-seconds", "2", "--body-seconds", "2"});
+    const std::string body = "action=login&name=vfr&pass=correct%20horse";
+    struct Case {
+        const char* what;
+        std::string fast;
+        std::string slow;
+    } cases[] = {
+        {"header", "", postHeader(body.size()) + body},
+        {"body", postHeader(body.size()), body},
+    };
+    for (const Case& c : cases) {
+        TlsRawClient raw(portNumber());
+        ASSERT_TRUE(raw.connected()) << c.what;
+        ASSERT_TRUE(raw.send(c.fast)) << c.what;
+        Clock::time_point started = Clock::now();
+        // Each byte comes well within any wait for one read; only a deadline for the whole
+        // request ends this before its last byte.
+        EXPECT_TRUE(raw.sendSlowly(c.slow, 150ms)) << c.what << " was read to the end";
+        EXPECT_LT(Clock::now() - started, 6s) << c.what;
+    }
+}
+
+TEST_F(SyncServerIntegration, OneAddressCannotTakeEveryConnection) {
+    server.stop();
+    startServer({"--connections-per-address", "4"});
+    std::vector<std::unique_ptr<SlowConnection>> held;
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(std::make_unique<SlowConnection>("127.0.0.9", portNumber()));
+        ASSERT_TRUE(held.back()->startTlsRecord());
+    }
+    SlowConnection onceTooMany("127.0.0.9", portNumber());
+    EXPECT_TRUE(eventually([&] { return onceTooMany.closedByServer(); }, 3s));
+    for (auto& connection : held)
+        EXPECT_FALSE(connection->closedByServer());
+
+    auto other = client("other");
+    EXPECT_TRUE(other->check()) << other->engine.status();
+}
+
+// The session cookie of a login made on a raw connection.
+std::string loginCookie(int port) {
+    const std::string body = "action=login&name=vfr&pass=correct%20horse";
+    TlsRawClient raw(port);
+    raw.send(postHeader(body.size(), {}, "Connection: close\r\n") + body);
+    std::string answer = raw.answer(10s);
+    std::size_t start = answer.find("sylva_session=");
+    return start == std::string::npos ? std::string() : answer.substr(start, answer.find(';', start) - start);
+}
+
+TEST_F(SyncServerIntegration, BodiesTooLargeForTheSessionAreRefusedFromTheHeader) {
+    server.stop();
+    startServer({"--max-request-mb", "1"});
+    std::string cookie = loginCookie(portNumber());
+    ASSERT_FALSE(cookie.empty());
+    struct Case {
+        const char* what;
+        std::size_t length;
+        bool withSession;
+        int status;
+    } cases[] = {
+        {"a login-sized body without a session", 4096, false, 0},
+        {"a larger body without a session", 4097, false, 413},
+        {"a body at the limit", std::size_t{1} << 20, true, 0},
+        {"a body over the limit", (std::size_t{1} << 20) + 1, true, 413},
+        {"sixty megabytes without a session", 60'000'000, false, 413},
+    };
+    for (const Case& c : cases) {
+        TlsRawClient raw(portNumber());
+        ASSERT_TRUE(raw.connected());
+        // Only the header goes out: an answer must not wait for the body.
+        ASSERT_TRUE(raw.send(postHeader(c.length, c.withSession ? cookie : "")));
+        std::string answer = raw.answer(c.status ? 10s : 1500ms);
+        EXPECT_EQ(TlsRawClient::status(answer), c.status) << c.what << ": " << answer.substr(0, 60);
+    }
+}
+
+TEST_F(SyncServerIntegration, OrphanedTemporaryFilesAreRemovedAtStartUp) {
+    server.stop();
+    const fs::path data = root / "data";
+    const std::vector<std::string> orphans = {"012301230123012an.agn.tmp-Ab12Cd",
+                                              "012301230123012xm.xml.tmp-Ab12Cd.tmp-xY34zW"};
+    const std::vector<std::string> kept = {"012301230123012an.agn", "notes.txt.tmp-Ab12Cd",
+                                           "012301230123012an.agn.tmp-toolong1", "012301230123012an.agn.bak"};
+    for (const std::string& name : orphans)
+        writeTile(data / name, "half a file", "20070101000000");
+    for (const std::string& name : kept)
+        writeTile(data / name, "keep me", "20070101000000");
+    fs::create_directories(data / "000011112222333an.agn.tmp-Folder");
+    startServer();
+    for (const std::string& name : orphans)
+        EXPECT_FALSE(fs::exists(data / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(data / name)) << name;
+    EXPECT_TRUE(fs::is_directory(data / "000011112222333an.agn.tmp-Folder"));
 }
 
 } // namespace

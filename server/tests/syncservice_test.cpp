@@ -118,7 +118,9 @@ class SyncServiceTest : public ServerPartsTest {
         ASSERT_FALSE(UserStore::addUser(root / "users", "vfr", "pass"));
         ASSERT_FALSE(users.load(root / "users"));
     }
-    SyncResponse send(const std::string& body) { return service.handle({body, cookie, "127.0.0.1"}); }
+    SyncResponse send(const std::string& body, const std::string& peer = "127.0.0.1") {
+        return service.handle({body, cookie, peer});
+    }
     void logIn() {
         SyncResponse answer = send("action=login&name=vfr&pass=pass");
         ASSERT_EQ(answer.status, 200);
@@ -199,6 +201,65 @@ TEST_F(SyncServiceTest, RefusesBadNamesDataAndTimes) {
         EXPECT_EQ(send(c.body).status, c.status) << c.body;
     EXPECT_EQ(send("action=getlist").body, "");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "data"), {}), 0);
+}
+
+TEST_F(SyncServiceTest, TimestampsOutsideTheStorableSpanAreMalformed) {
+    logIn();
+    struct Case {
+        const char* timestamp;
+        bool stored;
+    } cases[] = {
+        {"19700101000000", true},  {"22620412000000", true},   {"20070309040506", true},
+        {"19691231235959", false}, {"00000101000000", false},  {"16770101000000", false},
+        {"20070230000000", false}, {"20071301000000", false},  {"20070101240000", false},
+        {"2007010100000x", false}, {"200701010000000", false},
+    };
+    for (const Case& c : cases) {
+        std::string body =
+            std::string("action=putfile&time=") + c.timestamp + "&file=012301230123012an.agn&data=41";
+        EXPECT_EQ(send(body).status, c.stored ? 200 : 400) << c.timestamp;
+        if (c.stored) {
+            EXPECT_EQ(send("action=getlist").body, std::string("012301230123012,,") + c.timestamp + "\n");
+        }
+    }
+    // The latest years a timestamp can name are either kept to the second or refused; a file
+    // system that cannot hold them never gets a different time listed back.
+    for (const char* late : {"24460101000000", "99991231235959"}) {
+        std::string before = send("action=getlist").body;
+        SyncResponse answer =
+            send(std::string("action=putfile&time=") + late + "&file=000011112222333an.agn&data=42");
+        std::string list = send("action=getlist").body;
+        if (answer.status == 200) {
+            EXPECT_NE(list.find(std::string("000011112222333,,") + late + "\n"), std::string::npos) << list;
+        } else {
+            EXPECT_EQ(answer.status, 400) << late;
+            EXPECT_EQ(list, before) << late;
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(root / "data"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+TEST_F(SyncServiceTest, RepeatedFailedLoginsAreDelayedPerUserAndPerAddress) {
+    const std::string wrong = "action=login&name=vfr&pass=wrong";
+    const std::string right = "action=login&name=vfr&pass=pass";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(send(wrong).status, 403) << i;
+    SyncResponse delayed = send(right);
+    EXPECT_EQ(delayed.status, 429);
+    EXPECT_EQ(delayed.retryAfterSeconds, 1);
+    EXPECT_EQ(send(right, "192.0.2.7").status, 429) << "the user's delay holds from any address";
+    service.loginThrottle().advanceClockForTesting(std::chrono::seconds(1));
+    EXPECT_EQ(send(right).status, 200);
+    EXPECT_EQ(send(wrong).status, 403) << "a login clears the user's failures";
+
+    // Guessing through many names from one address slows that address down, not others.
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(send("action=login&name=user" + std::to_string(i) + "&pass=x", "192.0.2.8").status, 403);
+    service.loginThrottle().advanceClockForTesting(std::chrono::seconds(120));
+    EXPECT_EQ(send("action=login&name=other&pass=x", "192.0.2.8").status, 403);
+    EXPECT_EQ(send(right, "192.0.2.8").status, 429);
+    EXPECT_EQ(send(right, "192.0.2.9").status, 200);
 }
 
 } // namespace

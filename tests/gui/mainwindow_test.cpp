@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsTitledSylvaWithMenusBarsAndEmptyPanes) {
     for (QAction* menu : window.menuBar()->actions()) {
         menus << menu->text();
     }
-    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Mode", "V&iew", "Hel&p"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Mode", "V&iew", "Pla&cemarks", "Hel&p"}));
 
     QStringList labels;
     for (QLabel* label : window.dialogBar()->findChildren<QLabel*>()) {
@@ -570,6 +570,14 @@ TEST(ActionRegistryTest, EveryCommandIsReachableFromAMenuOrTheToolbar) {
         collectMenuActions(menu->menu(), reached);
     }
     collectMenuActions(window.view()->editMenu(), reached);
+    // "More..." follows the twenty placemarks the menu lists; "Transparent" is in the bars' menu.
+    for (int i = 0; i < 21; ++i) {
+        window.view()->tile().placemarks.add({"p", "/t"});
+    }
+    window.fillPlacemarksMenu();
+    collectMenuActions(window.placemarksMenu(), reached);
+    std::unique_ptr<QMenu> barsMenu(window.createPopupMenu());
+    collectMenuActions(barsMenu.get(), reached);
     const MainToolBar& toolbar = *window.mainToolBar();
     for (int i = 0; i < toolbar.buttonCount(); ++i) {
         if (QToolButton* button = toolbar.button(i)) {

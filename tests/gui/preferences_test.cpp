@@ -3,11 +3,15 @@
 #include "core/commands/commandtable.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
+#include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
+#include "gui/netsync/netsyncdialog.h"
 #include "gui/settings/editorsheets.h"
+#include "gui/settings/netsyncpagewidget.h"
 #include "gui/settings/preferencesdialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "modaldialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -22,6 +27,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -111,13 +117,43 @@ class PreferencesTest : public ::testing::Test {
     QStringList titles;
 };
 
-TEST_F(PreferencesTest, PreferencesKeyOpensTheFourteenPagesInOrder) {
+TEST_F(PreferencesTest, PreferencesKeyOpensTheFifteenPagesInOrder) {
     QTest::keyClick(view().viewport(), Qt::Key_P);
     ASSERT_EQ(dialogsRun, 1);
     EXPECT_EQ(titles, (QStringList{"Sylva", "Houses and row houses", "Vegetation areas", "Library objects",
                                    "Forest Detection", "Optimise Veg Areas", "Polygon Tree Placer",
                                    "House Line", "Row House Line", "Lib Object Line", "XML Object Line",
-                                   "Rotate Prefs", "XML Objects", "Colours"}));
+                                   "Rotate Prefs", "XML Objects", "Colours", "Net Sync"}));
+}
+
+TEST_F(PreferencesTest, TheNetsyncDialogsPreferencesAreTheNetSyncPageAlone) {
+    const QString tiles = workingFolder.path() + QStringLiteral("/tiles/");
+    drive = [this, tiles](QDialog& dialog) {
+        auto* page = dialog.findChild<NetSyncPageWidget*>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->passwordEdit()->echoMode(), QLineEdit::Password);
+        // A cancelled folder choice leaves the field as it was.
+        const QString before = page->directoryEdit()->text();
+        page->chooseFolder = [](const QString&) { return QString(); };
+        QTest::mouseClick(page->browseButton(), Qt::LeftButton);
+        EXPECT_EQ(page->directoryEdit()->text(), before);
+        page->chooseFolder = [tiles](const QString&) { return tiles; };
+        QTest::mouseClick(page->browseButton(), Qt::LeftButton);
+        retype(page->scriptEdit(), QStringLiteral("https://sync.example/sync"));
+        retype(page->passwordEdit(), QStringLiteral("open sesame"));
+    };
+    guitest::onNextModal<NetsyncDialog>([this, tiles](NetsyncDialog* netsync) {
+        QTest::mouseClick(netsync->preferencesButton(), Qt::LeftButton);
+        EXPECT_EQ(titles, QStringList{"Net Sync"});
+        EXPECT_EQ(netsync->remoteEdit()->text(), "https://sync.example/sync");
+        EXPECT_EQ(netsync->localEdit()->text(), tiles);
+        netsync->reject();
+    });
+    action(Command::Netsync)->trigger();
+    EXPECT_EQ(tile().settings.netSync.pass, "open sesame");
+    EXPECT_TRUE(ini().contains(QStringLiteral("Script=https://sync.example/sync")));
+    EXPECT_TRUE(ini().contains(QStringLiteral("Pass=")));
+    EXPECT_FALSE(ini().contains(QStringLiteral("open sesame")));
 }
 
 TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
@@ -159,7 +195,7 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
     EXPECT_FALSE(tile().settings.flipBitmap);
 }
 
-TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnce) {
+TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) {
     // A tile whose top half is dark and bottom half light, so a flip shows.
     std::string bmp = guitest::solidBmp(TileFolder::side, TileFolder::side, QColor(0, 0, 0));
     for (std::size_t i = 54; i < 54 + bmp.size() / 2 - 27; ++i) {
@@ -177,6 +213,8 @@ TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnce) {
     action(Command::Preferences)->trigger();
     EXPECT_NE(during, before);
     EXPECT_FALSE(tile().settings.flipBitmap);
+    EXPECT_EQ(view().paintedImage().pixel(view().viewport()->width() / 2, 5), before)
+        << "Cancel turns it back";
 }
 
 TEST_F(PreferencesTest, AnUnreadableNumberIsReportedAndTheValueKept) {
@@ -376,6 +414,22 @@ TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
     EXPECT_NEAR(frontEdgeHeading(tile().houses[0]), 315.0f, 0.01f);
     tile().undo();
     EXPECT_EQ(tile().houses[0].corners[1].y, 0.2f);
+}
+
+TEST_F(PreferencesTest, TheRotateButtonsOfferTheBulkTools) {
+    MainToolBar& toolbar = *window->mainToolBar();
+    int offered = 0;
+    for (int i = 0; i < toolbar.buttonCount(); ++i) {
+        QToolButton* button = toolbar.button(i);
+        if (button == nullptr || button->menu() == nullptr) {
+            continue;
+        }
+        const QList<QAction*> items = button->menu()->actions();
+        if (items.contains(action(Command::RotateTool)) && items.contains(action(Command::Randomise))) {
+            ++offered;
+        }
+    }
+    EXPECT_EQ(offered, 2);
 }
 
 TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {

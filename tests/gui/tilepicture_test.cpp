@@ -7,6 +7,10 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 namespace sylva {
 namespace {
 
@@ -64,6 +68,92 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
         }
     }
     EXPECT_GT(white, 0);
+}
+
+// An ID tag stays white with a dark outline over every fill, even one drawn later, and a thin
+// frame marks the tile's edge.
+TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
+    TileFolder folder;
+    RecordedMessages messages;
+    QSettings().clear();
+    MainWindow window(messages, nullptr);
+    TileView& view = *window.view();
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.show();
+    view.openTile(QString::fromStdString(folder.bitmap.string()));
+    AutogenObject tagged = square(0.1f, 0.1f, 0.8f);
+    tagged.displayName = "Shed";
+    view.tile().addLibObject(tagged);
+    view.tile().addVegArea(square(0.0f, 0.0f, 1.0f)); // vegetation is filled after library objects
+    view.setShowIdTags(true);
+    view.resize(3 * TileFolder::side, 3 * TileFolder::side);
+    view.resetZoom();
+    const QImage painted = view.paintedImage();
+    const int side = TileFolder::side;
+    int white = 0;
+    int outline = 0;
+    for (int x = side + 10; x < 2 * side - 10; ++x) {
+        for (int y = side + 20; y < side + 36; ++y) {
+            const QColor c = guitest::pixel(painted, x, y);
+            white += c.red() > 0xD0 && c.green() > 0xD0 && c.blue() > 0xD0 ? 1 : 0;
+            outline += c.red() < 0x40 && c.green() < 0x40 && c.blue() < 0x40 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 0);
+    EXPECT_GT(outline, 0);
+    // The frame lies just outside the tile, over the neighbours' edge.
+    EXPECT_EQ(guitest::pixel(painted, side - 1, side + side / 2), QColor(0xBE, 0xBE, 0xBE));
+    EXPECT_EQ(guitest::pixel(painted, side + side / 2, side - 1), QColor(0xBE, 0xBE, 0xBE));
+}
+
+TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWas) {
+    TileFolder folder;
+    RecordedMessages messages;
+    AutogenTile tile(messages);
+    tile.houses.push_back(square(0.2f, 0.2f, 0.1f));
+    TileBitmap bitmap;
+    PictureInfo info;
+    ASSERT_TRUE(bitmap.load(folder.bitmap, info));
+    const TilePictureInput input{&tile, &bitmap, folder.bitmap, true};
+    const QImage clean = paintTilePicture(input);
+
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float huge = 6e36f;
+    constexpr float largest = std::numeric_limits<float>::max();
+    auto quad = [](TilePoint a, TilePoint b, TilePoint c, TilePoint d) {
+        AutogenObject o;
+        o.corners = {a, b, c, d};
+        o.displayName = "Tagged";
+        return o;
+    };
+    const TilePoint nowhere{nan, nan};
+    struct Case {
+        std::string name;
+        AutogenObject object;
+        bool offThePicture;
+    };
+    const std::vector<Case> cases{
+        {"NotANumber", quad(nowhere, nowhere, nowhere, nowhere), true},
+        {"FarSouthEast", quad({huge, huge}, {inf, huge}, {largest, largest}, {huge, inf}), true},
+        {"FarNorthWest", quad({-huge, -huge}, {-inf, -huge}, {-largest, -largest}, {-huge, -inf}), true},
+        {"OneCornerAway", quad({0.6f, 0.6f}, {0.7f, 0.6f}, {huge, nan}, {0.6f, 0.7f}), false},
+        {"Everywhere", quad({-huge, -huge}, {huge, -huge}, {huge, huge}, {-huge, huge}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (ObjectKind kind : {ObjectKind::LibObject, ObjectKind::XmlObject, ObjectKind::VegArea}) {
+            tile.list(kind) = {c.object};
+            const QImage painted = paintTilePicture(input);
+            ASSERT_EQ(painted.size(), clean.size());
+            if (c.offThePicture) {
+                EXPECT_EQ(painted, clean);
+            }
+            tile.list(kind).clear();
+        }
+    }
 }
 
 TEST(TilePictureTest, NoBitmapNoPicture) {

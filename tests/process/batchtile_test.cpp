@@ -1,6 +1,7 @@
 // The batch commands that open, change and save a tile, run through the real executable.
 #include "sylvaprocess.h"
 
+#include "core/model/agnfile.h"
 #include "core/model/agnmessages.h"
 #include "core/model/autogentile.h"
 #include "core/tiles/bmpbuilder.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 
 namespace sylva::test {
@@ -158,6 +160,36 @@ TEST_F(BatchTileProcess, RenderPaintsTheTileWithItsNeighboursIntoAPng) {
     EXPECT_EQ(bigEndian32(png, 20), 3u * 64u);
 }
 
+// Each number of the records one flipped bit or a torn write away from an ordinary one.
+std::string corruptAgn() {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    AgnContents contents;
+    contents.vegAreas = {{-0.4f, -0.4f, 6e36f, 0.1f},
+                         {nan, 0.0f, 0.1f, 0.1f},
+                         {-inf, -inf, inf, inf},
+                         {0.1f, 0.1f, -6e36f, -6e36f},
+                         {-0.2f, -0.2f, 0.3f, 0.3f}};
+    contents.houses = {{0.0f, 0.0f, 1.0f, 0.0f, 6e36f, 0.02f},
+                       {nan, nan, 1.0f, 0.0f, 0.02f, 0.02f},
+                       {-3e38f, 3e38f, 0.0f, 1.0f, 3e38f, -3e38f}};
+    contents.rowHouses = {{0.1f, 0.1f, inf, -inf, 0.02f, 0.02f}};
+    contents.header.houseCount = static_cast<std::int32_t>(contents.houses.size());
+    contents.header.vegAreaCount = static_cast<std::int32_t>(contents.vegAreas.size());
+    return writeAgn(contents);
+}
+
+TEST_F(BatchTileProcess, CorruptCoordinatesAreOptimisedRenderedAndSavedWithinTheTilesBounds) {
+    writeFile(tiles / "00332111232an.agn", corruptAgn());
+    const fs::path picture = folder.path() / "tile.png";
+    ProcessResult result = run(
+        {"-open", (tiles / "00332111232su.bmp").string(), "-optimise", "-render", picture.string(), "-save"});
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(readFile(picture).substr(1, 3), "PNG");
+    // The default optimisation fits the areas to 600.
+    EXPECT_LE(savedTile().vegAreas.size(), 600u);
+}
+
 TEST_F(BatchTileProcess, RenderWithoutABitmapFails) {
     ProcessResult result = run({"-render", (folder.path() / "tile.png").string()});
     EXPECT_EQ(result.exitStatus, 255);
@@ -177,8 +209,9 @@ TEST_F(BatchTileProcess, AgnIsReadBeforeTheBitmapIsRequired) {
     writeFile(folder.path() / "00332111230an.agn", "short");
     ProcessResult result = run({"-open", missing.string()});
     EXPECT_EQ(result.exitStatus, 255);
-    EXPECT_EQ(result.standardError,
-              std::string(agnmessages::fileHeader) + "\nCould not open file\n" + missing.string() + "\n");
+    EXPECT_EQ(result.standardError, (folder.path() / "00332111230an.agn").string() + "\n" +
+                                        std::string(agnmessages::fileHeader) + "\nCould not open file\n" +
+                                        missing.string() + "\n");
 }
 
 TEST_F(BatchTileProcess, FoldersGivenAsFilesAreRefusedWithoutEndingTheProgram) {

@@ -1,6 +1,6 @@
 // Complexity keywords, model paths and GUIDs of declared XML objects.
-#include "core/platform/guid.h"
 #include "core/library/xmlobjectparams.h"
+#include "core/platform/guid.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,26 @@ TEST(XmlObjectParams, DefaultsOfANewDocument) {
 TEST(XmlObjectParams, ModelPathsUseForwardSlashes) {
     EXPECT_EQ(libraryMdlPath("C:\\Models\\hangar.mdl"), "C:/Models/hangar.mdl");
     EXPECT_EQ(libraryMdlPath("/home/m/a.mdl"), "/home/m/a.mdl");
+}
+
+TEST(XmlObjectParams, OnlySelectedObjectsTakeThePlacementParameters) {
+    ObjectList objects(3);
+    objects[0].selected = 1;
+    objects[0].key = "HANGAR";
+    objects[2].selected = 1;
+    XmlObjectParams params;
+    params.scale = 2.5f;
+    params.altitude = 12.0f;
+    params.altitudeIsAgl = false;
+    params.complexity = "DENSE";
+    params.name = "Other";
+    EXPECT_EQ(applyToSelected(objects, params), 2);
+    EXPECT_EQ(objects[0].scale, 2.5f);
+    EXPECT_EQ(objects[0].imageComplexity, "DENSE");
+    EXPECT_FALSE(objects[0].altitudeIsAgl);
+    EXPECT_EQ(objects[0].key, "HANGAR");
+    EXPECT_EQ(objects[1].scale, 0.0f);
+    EXPECT_EQ(objects[2].altitude, 12.0f);
 }
 
 TEST(Guid, ThirtyTwoUpperCaseDigitsEachTimeDifferent) {

@@ -223,11 +223,11 @@ TEST_F(TileFilesTest, RecordsWhollyOutsideTheTileAreDroppedWhileReading) {
     EXPECT_EQ(tile.vegAreaCount, 1);
 }
 
-TEST_F(TileFilesTest, ADamagedFileIsReportedOnceAndStillCountsAsOpened) {
+TEST_F(TileFilesTest, ADamagedFileIsReportedOnceByNameAndStillCountsAsOpened) {
     writeBytes(agn, std::string(20, '\0'));
     tile.modified = true;
     ASSERT_EQ(tile.readTile(agn), 0);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{fileHeaderMessage});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{agn.string() + "\n" + fileHeaderMessage});
     for (const ObjectList& objects : tile.kindLists())
         EXPECT_TRUE(objects.empty());
     EXPECT_FALSE(tile.modified);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace sylva {
 namespace {
 
@@ -22,6 +24,26 @@ TEST(CrtRandom, ReseedingRestartsTheSequenceAndStaysInRange) {
     }
     a.seed(12345);
     EXPECT_EQ(a.next(), first);
+}
+
+TEST(CrtRandom, DiscardLeavesTheSequenceWhereAsManyDrawsWould) {
+    for (std::uint64_t count : {0ull, 1ull, 2ull, 3ull, 1000ull, 123457ull}) {
+        CrtRandom drawn;
+        CrtRandom skipped;
+        drawn.seed(7);
+        skipped.seed(7);
+        for (std::uint64_t i = 0; i < count; ++i)
+            drawn.next();
+        skipped.discard(count);
+        EXPECT_EQ(skipped.next(), drawn.next()) << count;
+    }
+    // The state wraps at 2^32, so a whole period comes back to the start.
+    CrtRandom wrapped;
+    wrapped.seed(7);
+    wrapped.discard(1ull << 32);
+    CrtRandom fresh;
+    fresh.seed(7);
+    EXPECT_EQ(wrapped.next(), fresh.next());
 }
 
 TEST(CrtRandom, JitterSpansMinusToPlusRange) {

@@ -44,10 +44,11 @@ class LibraryPageTest : public testing::Test {
     fs::path folder;
     RecordedMessages messages;
     AutogenTile tile{messages};
+    TilePreferenceTarget target{tile};
 };
 
 TEST_F(LibraryPageTest, OkReadsEveryLibraryAgainAndRenamesThePlacedObjects) {
-    LibraryPage page(tile, folder / "Texture");
+    LibraryPage page(target, folder / "Texture");
     page.show();
     page.path = (folder / "Default.xml").string();
     page.apply();
@@ -62,7 +63,7 @@ TEST_F(LibraryPageTest, OkReadsEveryLibraryAgainAndRenamesThePlacedObjects) {
 }
 
 TEST_F(LibraryPageTest, AMissingLibraryIsReportedAndTheClassesStay) {
-    LibraryPage page(tile, folder / "Texture");
+    LibraryPage page(target, folder / "Texture");
     page.show();
     page.path = (folder / "Default.xml").string();
     page.apply();

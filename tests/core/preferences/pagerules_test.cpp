@@ -62,11 +62,12 @@ class PageRulesTest : public testing::Test {
   protected:
     RecordedMessages messages;
     AutogenTile tile{messages};
+    TilePreferenceTarget target{tile};
     TileBitmap bitmap;
 };
 
 TEST_F(PageRulesTest, GeneralPageKeepsTheRecentCountBetween1And40) {
-    GeneralPage page(tile, nullptr);
+    GeneralPage page(target, nullptr);
     page.show();
     EXPECT_EQ(page.recentFiles, 10);
     page.recentFiles = 40;
@@ -80,9 +81,9 @@ TEST_F(PageRulesTest, GeneralPageKeepsTheRecentCountBetween1And40) {
     EXPECT_EQ(tile.settings.recentFiles, 40);
 }
 
-TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceOnlyWithAView) {
+TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
     test::RecordingSheetView view;
-    GeneralPage withView(tile, &view);
+    GeneralPage withView(target, &view);
     withView.show();
     withView.flipClicked(true);
     EXPECT_EQ(view.flips, 1);
@@ -90,15 +91,25 @@ TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceOnlyWithAView) {
     withView.apply();
     EXPECT_TRUE(tile.settings.flipBitmap);
 
-    GeneralPage withoutView(tile, nullptr);
+    GeneralPage cancelled(target, &view);
+    cancelled.show();
+    cancelled.flipClicked(false);
+    cancelled.flipClicked(true);
+    cancelled.cancel();
+    EXPECT_EQ(view.flips, 3) << "an even number of clicks leaves the picture as it was";
+    cancelled.flipClicked(false);
+    cancelled.cancel();
+    EXPECT_EQ(view.flips, 5) << "an odd number turns it back";
+
+    GeneralPage withoutView(target, nullptr);
     withoutView.show();
     withoutView.flipClicked(false);
-    EXPECT_EQ(view.flips, 1);
+    EXPECT_EQ(view.flips, 5);
 }
 
 TEST_F(PageRulesTest, HousesPageLimitsWeightsAndStoresTextureNames) {
     tile.params.houseTexture.set("brick");
-    HousesPage page(tile);
+    HousesPage page(target);
     page.show();
     EXPECT_EQ(page.houseTexture, "brick");
     EXPECT_EQ(page.rowHouseTexture, "Default");
@@ -116,7 +127,7 @@ TEST_F(PageRulesTest, HousesPageLimitsWeightsAndStoresTextureNames) {
 }
 
 TEST_F(PageRulesTest, VegetationHeightsKeepTheMaximumAboveTheMinimum) {
-    VegetationPage page(tile);
+    VegetationPage page(target);
     page.show();
     EXPECT_EQ(page.class1.minText, "12.0000");
     EXPECT_EQ(page.class1.maxPosition, 24);
@@ -134,7 +145,7 @@ TEST_F(PageRulesTest, VegetationHeightsKeepTheMaximumAboveTheMinimum) {
 }
 
 TEST_F(PageRulesTest, VegetationDensitiesShowTheClassShares) {
-    VegetationPage page(tile);
+    VegetationPage page(target);
     page.show();
     EXPECT_EQ(page.relativePosition, 80);
     EXPECT_EQ(page.relativeLabel(), "20/80");
@@ -147,7 +158,7 @@ TEST_F(PageRulesTest, VegetationDensitiesShowTheClassShares) {
 }
 
 TEST_F(PageRulesTest, VegetationMixingPreviewDrawsOnlyTheClassesOfItsShares) {
-    VegetationPage page(tile);
+    VegetationPage page(target);
     page.show();
     page.relativePosition = 0; // class 1 takes everything
     const std::string allClass1 = page.mixingPreview([] { return 11u; });
@@ -170,14 +181,14 @@ TEST_F(PageRulesTest, VegetationEnableRulesFollowTheOrderOfTheChanges) {
     for (const Case& c : onOpening) {
         tile.params.vegetationType1 = c.type1;
         tile.params.vegetationType2 = c.type2;
-        VegetationPage page(tile);
+        VegetationPage page(target);
         page.show();
         EXPECT_EQ(page.class1HeightsEnabled, c.class1Heights) << c.type1 << c.type2;
         EXPECT_EQ(page.class2HeightsEnabled, c.class2Heights) << c.type1 << c.type2;
         EXPECT_EQ(page.densitiesEnabled, c.densities) << c.type1 << c.type2;
         EXPECT_EQ(page.type2Enabled, c.type2Combo) << c.type1 << c.type2;
     }
-    VegetationPage page(tile);
+    VegetationPage page(target);
     page.show();
     page.setType2(0);
     EXPECT_FALSE(page.class2HeightsEnabled);
@@ -185,7 +196,7 @@ TEST_F(PageRulesTest, VegetationEnableRulesFollowTheOrderOfTheChanges) {
 }
 
 TEST_F(PageRulesTest, AreaModesEnableTheirOwnSliderAndEdit) {
-    OptimiseVegPage page(tile, nullptr);
+    OptimiseVegPage page(target, nullptr);
     page.show();
     page.setMode(AreaMode::FixedNumber);
     EXPECT_TRUE(page.numberEnabled());
@@ -212,14 +223,14 @@ TEST_F(PageRulesTest, AreaModesEnableTheirOwnSliderAndEdit) {
 
 TEST_F(PageRulesTest, ThresholdSurvivesOpeningAndConfirmingAgainAndAgain) {
     for (int round = 0; round < 5; ++round) {
-        ForestDetectionPage page(tile, nullptr, bitmap);
+        ForestDetectionPage page(target, nullptr, bitmap);
         page.show();
         EXPECT_EQ(page.thresholdPercent, 65);
         EXPECT_EQ(page.thresholdPosition(), 35);
         page.apply();
         EXPECT_EQ(tile.settings.autoVeg.threshold, 0.65f);
     }
-    ForestDetectionPage page(tile, nullptr, bitmap);
+    ForestDetectionPage page(target, nullptr, bitmap);
     page.show();
     page.setThresholdPercent(70);
     EXPECT_EQ(page.thresholdPosition(), 30);
@@ -230,7 +241,7 @@ TEST_F(PageRulesTest, ThresholdSurvivesOpeningAndConfirmingAgainAndAgain) {
 }
 
 TEST_F(PageRulesTest, FineTuningSlidersStandAtThousandthsTruncated) {
-    FineTuningPage page(tile);
+    FineTuningPage page(target);
     page.show();
     EXPECT_EQ(page.position(0), 250);
     page.setLimit(1, 0.5559f);
@@ -240,7 +251,7 @@ TEST_F(PageRulesTest, FineTuningSlidersStandAtThousandthsTruncated) {
 }
 
 TEST_F(PageRulesTest, LinePagesStoreOnlyTheirOwnKind) {
-    ObjectLinePage xml(tile, ObjectKind::XmlObject, LinedObject{"GUIDX", "Tower", 10.0f, 5.0f});
+    ObjectLinePage xml(target, ObjectKind::XmlObject, LinedObject{"GUIDX", "Tower", 10.0f, 5.0f});
     xml.show();
     EXPECT_EQ(xml.title(), "XML Object Line");
     xml.setVariationDistance(33.0f);
@@ -251,11 +262,11 @@ TEST_F(PageRulesTest, LinePagesStoreOnlyTheirOwnKind) {
     EXPECT_EQ(tile.settings.xmlObjectLine.objectKey, "GUIDX");
     EXPECT_EQ(tile.settings.libObjectLine, Settings().libObjectLine);
 
-    ObjectLinePage again(tile, ObjectKind::XmlObject, LinedObject{});
+    ObjectLinePage again(target, ObjectKind::XmlObject, LinedObject{});
     again.show();
     EXPECT_EQ(again.variationDistance, 33.0f) << "shown again the next time the page opens";
 
-    HouseLinePage rowHouses(tile, ObjectKind::RowHouse);
+    HouseLinePage rowHouses(target, ObjectKind::RowHouse);
     rowHouses.show();
     EXPECT_EQ(rowHouses.title(), "Row House Line");
     rowHouses.setLength(12.5f);
@@ -268,14 +279,14 @@ TEST_F(PageRulesTest, XmlObjectsLevelOfDetailIsThirteenMinusTheItem) {
     EXPECT_EQ(XmlObjectsPage::lodIndexFor(13), 0);
     EXPECT_EQ(XmlObjectsPage::lodIndexFor(8), 5);
     EXPECT_EQ(XmlObjectsPage::lodIndexFor(14), -1);
-    XmlObjectsPage page(tile);
+    XmlObjectsPage page(target);
     page.show();
     EXPECT_EQ(page.lodIndex, 5);
     page.lodIndex = 0;
     page.apply();
     EXPECT_EQ(tile.settings.xmlObjects.lod, 13);
     tile.settings.xmlObjects.lod = 20;
-    XmlObjectsPage outside(tile);
+    XmlObjectsPage outside(target);
     outside.show();
     outside.apply();
     EXPECT_EQ(tile.settings.xmlObjects.lod, 20) << "a level the list lacks is kept";
@@ -286,7 +297,7 @@ TEST_F(PageRulesTest, ColourCombosSelectByPrefixAndKeepUnknownNames) {
     EXPECT_EQ(ColoursPage::selectionFor("ma"), 5);
     EXPECT_EQ(ColoursPage::selectionFor("purple"), -1);
     tile.settings.houseColours.fill = "Purple";
-    ColoursPage page(tile);
+    ColoursPage page(target);
     page.show();
     EXPECT_EQ(page.selections[0][2], -1);
     EXPECT_EQ(page.selections[5][0], 6);

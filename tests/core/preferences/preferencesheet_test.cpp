@@ -46,7 +46,8 @@ class PreferenceSheetTest : public testing::Test {
   protected:
     RecordedMessages messages;
     AutogenTile tile{messages};
-    PreferenceSheet sheet{tile};
+    TilePreferenceTarget target{tile};
+    PreferenceSheet sheet{target};
 };
 
 TEST_F(PreferenceSheetTest, ApplyReachesOnlyShownPages) {
@@ -81,10 +82,10 @@ TEST_F(PreferenceSheetTest, PartnerUpdateReachesOnlyThePartnerOfTheSender) {
 
 TEST_F(PreferenceSheetTest, RotatePrefsStepReachesTheRotatePageButNotTheLinePages) {
     test::RecordingSheetView view;
-    auto& rotate = static_cast<RotatePage&>(sheet.add(std::make_unique<RotatePage>(tile, view)));
+    auto& rotate = static_cast<RotatePage&>(sheet.add(std::make_unique<RotatePage>(target, view)));
     auto& line =
-        static_cast<HouseLinePage&>(sheet.add(std::make_unique<HouseLinePage>(tile, ObjectKind::House)));
-    auto& prefs = static_cast<RotatePrefsPage&>(sheet.add(std::make_unique<RotatePrefsPage>(tile)));
+        static_cast<HouseLinePage&>(sheet.add(std::make_unique<HouseLinePage>(target, ObjectKind::House)));
+    auto& prefs = static_cast<RotatePrefsPage&>(sheet.add(std::make_unique<RotatePrefsPage>(target)));
     rotate.show();
     line.show();
     prefs.show();
@@ -107,7 +108,7 @@ TEST_F(PreferenceSheetTest, OkMarksOnlyATileWithAFile) {
 }
 
 TEST_F(PreferenceSheetTest, CancelStoresNothing) {
-    auto& general = static_cast<GeneralPage&>(sheet.add(std::make_unique<GeneralPage>(tile, nullptr)));
+    auto& general = static_cast<GeneralPage&>(sheet.add(std::make_unique<GeneralPage>(target, nullptr)));
     general.show();
     general.recentFiles = 3;
     sheet.reject();
@@ -121,10 +122,11 @@ TEST(PreferenceSheetSaving, OkSavesEverySettingAlsoOfPagesNeverShown) {
     SettingsEnvironment environment{folder.string(), "", folder / "secret.key"};
     RecordedMessages messages;
     AutogenTile tile(messages, environment);
+    TilePreferenceTarget target(tile);
     tile.settings.autoVeg.number = 321; // changed elsewhere, its page never shown
-    PreferenceSheet sheet(tile);
-    auto& general = static_cast<GeneralPage&>(sheet.add(std::make_unique<GeneralPage>(tile, nullptr)));
-    sheet.add(std::make_unique<RotatePrefsPage>(tile));
+    PreferenceSheet sheet(target);
+    auto& general = static_cast<GeneralPage&>(sheet.add(std::make_unique<GeneralPage>(target, nullptr)));
+    sheet.add(std::make_unique<RotatePrefsPage>(target));
     general.show();
     general.recentFiles = 17;
     sheet.accept();

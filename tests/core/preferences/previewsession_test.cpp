@@ -58,8 +58,8 @@ class PreviewTest : public testing::Test {
     ForestDetectionPage& openForestSheet() {
         tile.pushUndo();
         auto& page = static_cast<ForestDetectionPage&>(
-            sheet.add(std::make_unique<ForestDetectionPage>(tile, &view, bitmap)));
-        sheet.add(std::make_unique<FineTuningPage>(tile));
+            sheet.add(std::make_unique<ForestDetectionPage>(target, &view, bitmap)));
+        sheet.add(std::make_unique<FineTuningPage>(target));
         page.show();
         sheet.page(1).show();
         return page;
@@ -67,9 +67,10 @@ class PreviewTest : public testing::Test {
 
     RecordedMessages messages;
     AutogenTile tile{messages};
+    TilePreferenceTarget target{tile};
     TileBitmap bitmap = halfForest(64);
     test::RecordingSheetView view;
-    PreferenceSheet sheet{tile};
+    PreferenceSheet sheet{target};
     ObjectList originalAreas;
     ObjectList originalHouses;
 };
@@ -151,7 +152,7 @@ TEST_F(PreviewTest, OkRunsAPendingPreviewBeforeKeepingTheLists) {
 
 TEST_F(PreviewTest, OptimisationPreviewStartsFromTheAreasOfTheOpening) {
     tile.pushUndo();
-    auto& page = static_cast<OptimiseVegPage&>(sheet.add(std::make_unique<OptimiseVegPage>(tile, &view)));
+    auto& page = static_cast<OptimiseVegPage&>(sheet.add(std::make_unique<OptimiseVegPage>(target, &view)));
     page.show();
     page.setMode(AreaMode::FixedWidth);
     page.setWidth(10.0f);
@@ -163,7 +164,7 @@ TEST_F(PreviewTest, OptimisationPreviewStartsFromTheAreasOfTheOpening) {
 }
 
 TEST_F(PreviewTest, RotatePreviewTurnsFromTheOpeningNeverAddingUp) {
-    auto& rotate = static_cast<RotatePage&>(sheet.add(std::make_unique<RotatePage>(tile, view)));
+    auto& rotate = static_cast<RotatePage&>(sheet.add(std::make_unique<RotatePage>(target, view)));
     rotate.show();
     rotate.clockwise();
     rotate.clockwise();
@@ -185,9 +186,9 @@ TEST_F(PreviewTest, RotatePreviewTurnsFromTheOpeningNeverAddingUp) {
 TEST_F(PreviewTest, LinePreviewStopsBelowTheSmallestDistanceAndCancelRestores) {
     const std::vector<TilePoint> line{{0.1f, 0.5f}, {0.3f, 0.5f}, {0.3f, 0.5f}};
     auto& page = static_cast<HouseLinePage&>(
-        sheet.add(std::make_unique<HouseLinePage>(tile, ObjectKind::House, &view, line)));
+        sheet.add(std::make_unique<HouseLinePage>(target, ObjectKind::House, &view, line)));
     auto& randomiser = static_cast<LineRandomiserPage&>(
-        sheet.add(std::make_unique<LineRandomiserPage>(tile, ObjectKind::House)));
+        sheet.add(std::make_unique<LineRandomiserPage>(target, ObjectKind::House)));
     page.show();
     randomiser.show();
     randomiser.setVariation(3, 0.0f);
@@ -208,7 +209,7 @@ TEST_F(PreviewTest, LinePreviewStopsBelowTheSmallestDistanceAndCancelRestores) {
 
 TEST_F(PreviewTest, PagesWithoutTheViewChangeNoObjects) {
     auto& page = static_cast<ForestDetectionPage&>(
-        sheet.add(std::make_unique<ForestDetectionPage>(tile, nullptr, bitmap)));
+        sheet.add(std::make_unique<ForestDetectionPage>(target, nullptr, bitmap)));
     page.show();
     page.setWidth(3.0f);
     page.setMode(AreaMode::FixedWidth);

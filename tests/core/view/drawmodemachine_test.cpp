@@ -484,6 +484,16 @@ TEST(DrawModeMachineView, DoubleClickBesideTheTileOpensThatNeighbour) {
     }
 }
 
+TEST(DrawModeMachineView, DoubleClickBesideTheTileThatStaysKeepsTheMode) {
+    test::ViewFixture f;
+    f.machine.command(ModeCommand::House);
+    const DrawMode before = f.machine.drawMode();
+    f.host.opensNeighbour = false;
+    f.machine.leftDoubleClick({1100, 500});
+    ASSERT_TRUE(f.host.neighbour.has_value());
+    EXPECT_EQ(f.machine.drawMode(), before);
+}
+
 struct PopupFixture : ::testing::Test, test::ViewFixture {
     void SetUp() override {
         tile.houses.push_back(pixelRect(100, 100, 200, 200));

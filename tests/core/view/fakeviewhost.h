@@ -20,7 +20,10 @@ struct RecordingHost final : ViewHost {
         menuAt = at;
         menuSelectionCommands = selectionCommands;
     }
-    void openNeighbour(int dx, int dy) override { neighbour = ScreenPoint{dx, dy}; }
+    bool openNeighbour(int dx, int dy) override {
+        neighbour = ScreenPoint{dx, dy};
+        return opensNeighbour;
+    }
     void mouseMovedTo(TilePoint) override {}
 
     int redraws = 0;
@@ -28,6 +31,8 @@ struct RecordingHost final : ViewHost {
     std::optional<ScreenPoint> menuAt;
     bool menuSelectionCommands = false;
     std::optional<ScreenPoint> neighbour;
+    // What openNeighbour answers: false stands for a user who kept the unsaved changes.
+    bool opensNeighbour = true;
 };
 
 struct RecordingTools final : ShapeTools {

@@ -1,6 +1,7 @@
 #include "core/view/tiledocument.h"
 
 #include "core/platform/atomicfile.h"
+#include "core/tiles/bmpbuilder.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -32,6 +33,19 @@ class TileDocumentTest : public ::testing::Test {
         ASSERT_EQ(tile.writeTile(path), 0);
     }
 
+    // A small grey 24-bit bitmap.
+    static std::string bitmapBytes() {
+        test::BmpSpec spec;
+        spec.width = 4;
+        spec.height = 4;
+        spec.pixels.assign(4 * 4 * 3, 0x80);
+        const std::vector<std::uint8_t> bytes = test::encodeBmp(spec);
+        return {bytes.begin(), bytes.end()};
+    }
+    static void writeBitmap(const fs::path& path) {
+        ASSERT_TRUE(writeFileAtomically(path, bitmapBytes()).ok);
+    }
+
     fs::path folder;
     RecordedMessages messages;
 };
@@ -42,9 +56,55 @@ TEST_F(TileDocumentTest, LoadingDerivesTheAgnPathAndReadsTheObjects) {
     document.openBitmap(folder / "003321112320000SU.BMP");
     EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn");
     EXPECT_EQ(document.tile.houses.size(), 2u);
-    // No bitmap in the folder: the tile still loads, without a picture.
+    // No bitmap in the folder and no tile shown before: the tile still loads, without a
+    // picture, and the user learns why.
     EXPECT_FALSE(document.bitmap.isLoaded());
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Could not open file\n" + (folder / "003321112320000SU.BMP").string() +
+                                       "\nNo such file or directory"});
     EXPECT_FALSE(document.tile.canUndo());
+}
+
+TEST_F(TileDocumentTest, ABitmapThatCannotBeReadIsNamedWithWhyAndTheTileOnScreenStays) {
+    writeAgn(folder / "003321112320000an.agn", 2);
+    writeBitmap(folder / "003321112320000su.bmp");
+    const std::string header = bitmapBytes().substr(0, 60);
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes;
+        const char* why;
+    } cases[] = {
+        {"missing", std::nullopt, "No such file or directory"},
+        {"truncated", header, "truncated pixel data"},
+        {"random bytes", std::string("\x13\x88\xfe\x01 not a picture at all", 26), "unknown picture format"},
+    };
+    for (const auto& c : cases) {
+        TileDocument document(messages, nullptr);
+        document.selectChosenCopy(folder / "003321112320000su.bmp", {folder / "003321112320000su.bmp"});
+        document.loadTile();
+        ASSERT_TRUE(document.bitmap.isLoaded());
+        document.tile.pushUndo();
+        messages.shown.clear();
+
+        const fs::path broken = folder / "003321112320001su.bmp";
+        fs::remove(broken);
+        if (c.bytes) {
+            ASSERT_TRUE(writeFileAtomically(broken, *c.bytes).ok);
+        }
+        writeAgn(folder / "003321112320001an.agn", 1);
+        document.bitmapPath = broken;
+        document.saveTargets.clear();
+        EXPECT_FALSE(document.loadTile()) << c.name;
+        EXPECT_EQ(messages.shown,
+                  std::vector<std::string>{"Could not open file\n" + broken.string() + "\n" + c.why})
+            << c.name;
+        EXPECT_EQ(document.bitmapPath, folder / "003321112320000su.bmp") << c.name;
+        EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn") << c.name;
+        EXPECT_EQ(document.saveTargets, std::vector<fs::path>{folder / "003321112320000an.agn"}) << c.name;
+        EXPECT_EQ(document.tile.houses.size(), 2u) << c.name;
+        EXPECT_TRUE(document.tile.canUndo()) << c.name;
+        EXPECT_TRUE(document.bitmap.isLoaded()) << c.name;
+    }
 }
 
 TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
@@ -97,6 +157,7 @@ TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
     }
     fs::remove_all(folder / "b");
     fs::create_directories(folder / "b");
+    writeBitmap(folder / "b" / "003321112320000su.bmp");
     document.openBitmap(folder / "b" / "003321112320000su.bmp");
     EXPECT_TRUE(document.saveTargets.empty());
     EXPECT_EQ(document.saveTile(), 0);
@@ -111,7 +172,8 @@ TEST_F(TileDocumentTest, AChosenCopySavesIntoEverySelectedCopy) {
                                          folder / "c" / "003321112320000su.bmp"};
     for (const fs::path& copy : selected)
         fs::create_directories(copy.parent_path());
-    document.openChosenCopy(folder / "b" / "003321112320000su.bmp", selected);
+    document.selectChosenCopy(folder / "b" / "003321112320000su.bmp", selected);
+    document.loadTile();
     EXPECT_EQ(document.tile.houses.size(), 1u);
     EXPECT_EQ(document.saveTargets, (std::vector<fs::path>{folder / "a" / "003321112320000an.agn",
                                                            folder / "c" / "003321112320000an.agn"}));
@@ -122,15 +184,17 @@ TEST_F(TileDocumentTest, AChosenCopySavesIntoEverySelectedCopy) {
 
 TEST_F(TileDocumentTest, AMissingBitmapIsNotFoundAndTheTileOnScreenStays) {
     writeAgn(folder / "003321112320000an.agn", 2);
+    writeBitmap(folder / "003321112320000su.bmp");
     TileDocument document(messages, nullptr);
     document.openBitmap(folder / "003321112320000su.bmp");
-    EXPECT_FALSE(document.openIfExists(folder / "003321112320001Su.bmp"));
+    EXPECT_FALSE(document.selectBitmapIfExists(folder / "003321112320001Su.bmp"));
     EXPECT_EQ(messages.shown, std::vector<std::string>{"File not found!"});
     EXPECT_EQ(document.tile.houses.size(), 2u);
     EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn");
     EXPECT_EQ(document.bitmapPath, folder / "003321112320001Su.bmp");
-    fs::copy_file(folder / "003321112320000an.agn", folder / "003321112320001Su.bmp");
-    EXPECT_TRUE(document.openIfExists(folder / "003321112320001Su.bmp"));
+    writeBitmap(folder / "003321112320001Su.bmp");
+    EXPECT_TRUE(document.selectBitmapIfExists(folder / "003321112320001Su.bmp"));
+    document.loadTile();
     EXPECT_EQ(document.agnPath, folder / "003321112320001an.agn");
 }
 

@@ -1,0 +1,41 @@
+// Where the editor window goes on its screen: a first window that fits the screen it opens on
+// (scaled displays leave fewer logical pixels than the preferred size), and a restored window
+// that is kept whole on the available area, frame included.
+#pragma once
+
+namespace sylva {
+
+struct ScreenRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+// What the window manager's frame adds around the window, in pixels.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The smallest size the window's own contents allow.
+struct MinimumSize {
+    int width = 1;
+    int height = 1;
+};
+
+// The window moved onto the available area and shrunk only where it, with its frame, is larger,
+// though never below its minimum; a window that cannot shrink enough keeps its top left corner
+// on the area.
+ScreenRect fitOnScreen(ScreenRect window, FrameMargins frame, ScreenRect available, MinimumSize minimum = {});
+
+// The first window: the preferred size, at most a share of the available area that leaves room
+// for a frame the window may not know yet (never below its minimum), centred on it.
+ScreenRect firstWindowPlacement(int preferredWidth, int preferredHeight, ScreenRect available,
+                                MinimumSize minimum = {}, FrameMargins frame = {});
+
+} // namespace sylva
