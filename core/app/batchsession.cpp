@@ -7,6 +7,9 @@
 #include "core/model/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
 #include "core/platform/companionfile.h"
+#include "core/vector/geojsonexport.h"
+#include "core/vector/vectorimport.h"
+#include "core/vector/vectormessages.h"
 
 #include <iostream>
 #include <utility>
@@ -37,7 +40,7 @@ AutogenTile& BatchSession::tileReadingObjects() {
 
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
     if (command == "?" || command == "h" || command == "help") {
-        std::cout << usageText << std::endl;
+        std::cout << usageText << "\n\n" << moreCommandsText << std::flush;
         return std::nullopt;
     }
     if (command == "open")
@@ -64,6 +67,10 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
         return netsync();
     else if (command == "compilexml")
         compileXml(parameter);
+    else if (command == "importvector")
+        return importVector(parameter);
+    else if (command == "exportgeojson")
+        return exportGeoJson(parameter);
     return std::nullopt;
 }
 
@@ -113,6 +120,65 @@ std::optional<int> BatchSession::merge(const std::string& path) {
 std::optional<int> BatchSession::save() {
     if (tile().writeTile(agnPath_) != 0)
         saveFailed_ = true;
+    return std::nullopt;
+}
+
+std::optional<TileArea> BatchSession::openTileArea() {
+    std::optional<TileArea> area;
+    if (!agnPath_.empty())
+        area = TileArea::ofTileName(std::filesystem::path(bitmapPath_).filename().string());
+    if (!area)
+        messages_.show(vectormessages::noTile);
+    return area;
+}
+
+// A file is opened once per run, so every tile a run imports into reads the same source.
+const VectorSource* BatchSession::vectorSource(const std::string& path) {
+    auto known = vectorSources_.find(path);
+    if (known != vectorSources_.end())
+        return known->second.get();
+    VectorFailure failure;
+    std::unique_ptr<VectorSource> source = VectorSource::open(path, failure);
+    if (!source) {
+        messages_.show(vectormessages::failureText(failure, path));
+        return nullptr;
+    }
+    return vectorSources_.emplace(path, std::move(source)).first->second.get();
+}
+
+// Nothing is added unless the whole file could be read: a run that fails here leaves the tile
+// as it was, and its later commands (a save) do not run.
+std::optional<int> BatchSession::importVector(const std::string& path) {
+    const std::optional<TileArea> area = openTileArea();
+    if (!area)
+        return 255;
+    const VectorSource* source = vectorSource(path);
+    if (source == nullptr)
+        return 255;
+    AutogenTile& batchTile = tile();
+    const VectorImportSettings& settings = batchTile.settings.vectorImport;
+    const VectorImportOutcome outcome =
+        importVectorData(*source, *area, bitmap_.width(), forestGridOf(batchTile.settings.autoVeg), settings);
+    if (!outcome.failure.ok()) {
+        messages_.show(vectormessages::failureText(outcome.failure, path));
+        return 255;
+    }
+    addImport(outcome.import, batchTile.houses, batchTile.vegAreas);
+    messages_.show(vectormessages::summaryText(outcome.import, path, settings));
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
+    const std::optional<TileArea> area = openTileArea();
+    if (!area)
+        return 255;
+    const AutogenTile& batchTile = tileReadingObjects();
+    const VectorFailure failure =
+        sylva::exportGeoJson(path, batchTile.kindLists(), *area, batchTile.libraries);
+    if (!failure.ok()) {
+        messages_.show(vectormessages::failureText(failure, path));
+        return 255;
+    }
     return std::nullopt;
 }
 
