@@ -59,10 +59,11 @@ std::optional<ForestMask> rasteriseForests(const std::vector<GeosGeometry>& fore
                            -2.0 * area.halfHeightMetres() / pixels};
     raster->SetGeoTransform(transform);
     int band = 1;
-    double burn = 1.0;
+    // One value per geometry and band.
+    const std::vector<double> burn(handles.size(), 1.0);
     if (GDALRasterizeGeometries(GDALDataset::ToHandle(raster.get()), 1, &band,
-                                static_cast<int>(handles.size()), handles.data(), nullptr, nullptr, &burn,
-                                nullptr, nullptr, nullptr) != CE_None) {
+                                static_cast<int>(handles.size()), handles.data(), nullptr, nullptr,
+                                burn.data(), nullptr, nullptr, nullptr) != CE_None) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> row(static_cast<std::size_t>(pixels));

@@ -89,6 +89,20 @@ TEST(VectorImportTest, ASquareWoodGivesTheSquaresDetectionFindsOnAPictureOfIt) {
     }
 }
 
+TEST(VectorImportTest, AWoodMappedAsManyPolygonsGivesTheSquaresOfTheWholeWood) {
+    std::vector<MapFeature> pieces;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            pieces.push_back(test::wood({test::tileRectangle(
+                0.2 + 0.07 * column, 0.3 + 0.05 * row, 0.2 + 0.07 * (column + 1), 0.3 + 0.05 * (row + 1))}));
+        }
+    }
+    const VectorImportOutcome outcome = importGeoJson(pieces);
+    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
+    EXPECT_EQ(outcome.import.forestPolygons, 30);
+    EXPECT_EQ(outcome.import.vegAreas, detected(pictureOfRectangle(0.2, 0.3, 0.55, 0.6), fixedWidth));
+}
+
 TEST(VectorImportTest, AWoodReachingOverTheTileEdgeIsClippedToTheTile) {
     const VectorImportOutcome outcome =
         importGeoJson({test::wood({test::tileRectangle(-0.5, 0.6, 0.3, 1.4)})});
