@@ -14,11 +14,10 @@ namespace {
 
 sylva::TileRenderer tileRenderer() {
 #ifdef SYLVA_WITH_GUI
-    return [](const sylva::AutogenTile& tile, const sylva::TileBitmap& bitmap, const std::string& bitmapPath,
-              const std::string& picturePath, sylva::Messages& messages) {
-        return sylva::writeTilePicture(sylva::TilePictureInput{&tile, &bitmap, bitmapPath, true}, picturePath,
-                                       messages);
-    };
+    return
+        [](const sylva::TileDocument& document, const std::string& picturePath, sylva::Messages& messages) {
+            return sylva::writeTilePicture(sylva::TilePictureInput{&document, true}, picturePath, messages);
+        };
 #else
     return {};
 #endif

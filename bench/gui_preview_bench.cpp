@@ -53,12 +53,12 @@ void forestPreviewStep(benchmark::State& state) {
     const QString bitmap = folder.filePath(QStringLiteral("003321112320000su.bmp"));
     landscape(1024).save(bitmap, "BMP");
     RecordedMessages messages;
-    TileView view(messages, nullptr);
+    TileDocument document(messages, nullptr);
+    TileView view(document);
     view.resize(1280, 800);
     view.openTile(bitmap);
     PaintingView painting(view);
-    TilePreferenceTarget target(view.tile());
-    ForestDetectionPage page(target, &painting, view.document().bitmap);
+    ForestDetectionPage page(document, &painting, document.bitmap);
     page.show();
     page.setMode(state.range(0) == 0 ? AreaMode::FixedWidth : AreaMode::FixedNumber);
     int step = 0;

@@ -1,5 +1,5 @@
 // Fuzz target: reading a tile's XML objects file, then writing what was read.
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 
 #include <cstddef>
 #include <cstdint>

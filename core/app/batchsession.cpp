@@ -3,10 +3,8 @@
 #include "core/app/usagetext.h"
 #include "core/generators/forestdetection.h"
 #include "core/generators/vegoptimisation.h"
-#include "core/library/xmlcompiler.h"
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
-#include "core/platform/companionfile.h"
 #include "core/vector/geojsonexport.h"
 #include "core/vector/vectorimport.h"
 #include "core/vector/vectormessages.h"
@@ -19,23 +17,22 @@ namespace sylva {
 BatchSession::BatchSession(Messages& messages, TileRenderer renderer)
     : messages_(messages), renderer_(std::move(renderer)) {}
 
-AutogenTile& BatchSession::tile() {
-    if (!tile_) {
-        tile_.emplace(messages_, SettingsEnvironment::current());
-        tile_->clearObjects();
+TileDocument& BatchSession::document() {
+    if (!document_) {
+        document_.emplace(messages_, SettingsEnvironment::current());
     }
-    return *tile_;
+    return *document_;
 }
 
-AutogenTile& BatchSession::tileReadingObjects() {
-    AutogenTile& batchTile = tile();
+TileDocument& BatchSession::documentReadingObjects() {
+    TileDocument& batchDocument = document();
     if (!librariesLoaded_) {
         // The same classes and objects as the editor has, so XML objects keep their names and
         // sizes through a batch save and a picture labels them as the editor does.
-        batchTile.loadLibraries();
+        batchDocument.loadLibraries();
         librariesLoaded_ = true;
     }
-    return batchTile;
+    return batchDocument;
 }
 
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
@@ -46,21 +43,23 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
     if (command == "open")
         return open(parameter);
     if (command == "merge")
-        return merge(parameter);
-    if (command == "save")
-        return save();
-    if (command == "deletevegs")
-        tile().vegAreas.clear();
+        documentReadingObjects().mergeAgn(parameter);
+    else if (command == "save") {
+        // The run goes on, as the later commands may still be wanted, but it no longer succeeds.
+        if (document().saveTile() != 0)
+            saveFailed_ = true;
+    } else if (command == "deletevegs")
+        document().tile.vegAreas.clear();
     else if (command == "deletehouses")
-        tile().houses.clear();
+        document().tile.houses.clear();
     else if (command == "deleterowhouses")
-        tile().rowHouses.clear();
+        document().tile.rowHouses.clear();
     else if (command == "deletelibobjects")
-        tile().libObjects.clear();
+        document().tile.libObjects.clear();
     else if (command == "autoveg")
-        detectForests(tile(), bitmap_);
+        detectForests(document().bitmap, document().settings.autoVeg, document().tile.vegAreas);
     else if (command == "optimise")
-        optimiseVegAreas(tile());
+        optimiseVegAreas(document().tile.vegAreas, document().settings.vegOptimise);
     else if (command == "render")
         return render(parameter);
     else if (command == "netsync")
@@ -75,19 +74,22 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
 }
 
 std::optional<int> BatchSession::netsync() {
-    NetsyncConfig config = netsyncConfigFrom(tile().settings);
+    NetsyncConfig config = netsyncConfigFrom(document().settings);
     int status = runNetsyncBatch(config, std::cout, messages_);
     std::cout.flush();
     return status == 0 ? std::nullopt : std::optional<int>(status);
 }
 
 std::optional<int> BatchSession::open(const std::string& bitmapPath) {
-    agnPath_ = companionFile(bitmapPath, "su.bmp", "an.agn").string();
-    bitmapPath_ = bitmapPath;
+    TileDocument& batchDocument = documentReadingObjects();
+    batchDocument.bitmapPath = bitmapPath;
+    batchDocument.saveTargets.clear();
+    TileBitmap picture;
+    std::string why;
+    const bool readable = batchDocument.readBitmap(picture, why);
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
-    tileReadingObjects().openTile(agnPath_);
-    PictureInfo info;
-    if (!loadTileBitmap(bitmap_, bitmapPath, tile().settings.flipBitmap, info)) {
+    batchDocument.showTile(std::move(picture));
+    if (!readable) {
         messages_.show(formatMessage("Could not open file\n%s", {bitmapPath}));
         return 255;
     }
@@ -99,34 +101,24 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
         messages_.show("This build of Sylva has no editor, so it cannot paint tiles.");
         return 255;
     }
-    if (renderer_(tile(), bitmap_, bitmapPath_, picturePath, messages_) != 0)
+    if (renderer_(document(), picturePath, messages_) != 0)
         return 255;
     return std::nullopt;
 }
 
 void BatchSession::compileXml(const std::string& folder) {
     // The folder's own custom library supplies the models to compile, as it does for an open tile.
+    TileDocument& batchDocument = document();
     const std::filesystem::path folderPath = std::filesystem::path(folder) / "";
-    tile().libraries.refreshCustomLibrary(xmlFolderOf(folderPath, tile().settings.xmlObjects.location));
-    compileXmlObjects(tile(), folderPath, tile().settings.xmlObjects.lod);
-}
-
-std::optional<int> BatchSession::merge(const std::string& path) {
-    tileReadingObjects().readTile(path);
-    return std::nullopt;
-}
-
-// The run goes on, as the later commands may still be wanted, but it no longer succeeds.
-std::optional<int> BatchSession::save() {
-    if (tile().writeTile(agnPath_) != 0)
-        saveFailed_ = true;
-    return std::nullopt;
+    batchDocument.libraries.refreshCustomLibrary(
+        xmlFolderOf(folderPath, batchDocument.settings.xmlObjects.location));
+    batchDocument.compileXmlObjects(folderPath);
 }
 
 std::optional<TileArea> BatchSession::openTileArea() {
     std::optional<TileArea> area;
-    if (!agnPath_.empty())
-        area = TileArea::ofTileName(std::filesystem::path(bitmapPath_).filename().string());
+    if (document().isOpen())
+        area = TileArea::ofTileName(document().bitmapPath.filename().string());
     if (!area)
         messages_.show(vectormessages::noTile);
     return area;
@@ -155,15 +147,15 @@ std::optional<int> BatchSession::importVector(const std::string& path) {
     const VectorSource* source = vectorSource(path);
     if (source == nullptr)
         return 255;
-    AutogenTile& batchTile = tile();
-    const VectorImportSettings& settings = batchTile.settings.vectorImport;
-    const VectorImportOutcome outcome =
-        importVectorData(*source, *area, bitmap_.width(), forestGridOf(batchTile.settings.autoVeg), settings);
+    TileDocument& batchDocument = document();
+    const VectorImportSettings& settings = batchDocument.settings.vectorImport;
+    const VectorImportOutcome outcome = importVectorData(*source, *area, batchDocument.bitmap.width(),
+                                                         forestGridOf(batchDocument.settings.autoVeg), settings);
     if (!outcome.failure.ok()) {
         messages_.show(vectormessages::failureText(outcome.failure, path));
         return 255;
     }
-    addImport(outcome.import, batchTile.houses, batchTile.vegAreas);
+    addImport(outcome.import, batchDocument.tile.houses, batchDocument.tile.vegAreas);
     messages_.show(vectormessages::summaryText(outcome.import, path, settings));
     return std::nullopt;
 }
@@ -172,9 +164,9 @@ std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
     const std::optional<TileArea> area = openTileArea();
     if (!area)
         return 255;
-    const AutogenTile& batchTile = tileReadingObjects();
+    const TileDocument& batchDocument = documentReadingObjects();
     const VectorFailure failure =
-        sylva::exportGeoJson(path, batchTile.kindLists(), *area, batchTile.libraries);
+        sylva::exportGeoJson(path, batchDocument.tile.kindLists(), *area, batchDocument.libraries);
     if (!failure.ok()) {
         messages_.show(vectormessages::failureText(failure, path));
         return 255;

@@ -3,9 +3,8 @@
 
 #include "core/app/batchcommandline.h"
 #include "core/app/tilerenderer.h"
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
-#include "core/tiles/tilebitmap.h"
 #include "core/vector/tilearea.h"
 #include "core/vector/vectorsource.h"
 
@@ -23,18 +22,14 @@ class BatchSession final : public BatchCommands {
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
     int finalStatus() const override { return saveFailed_ ? 255 : 0; }
 
-    const std::string& agnPath() const { return agnPath_; }
-
   private:
-    // The batch tile, made on first use: only the commands that work on a tile read Sylva.ini
-    // (and write it back) and load the libraries, so "-help" leaves the folder as it was.
-    AutogenTile& tile();
-    // The batch tile with the libraries loaded, for the commands that read objects: only they
-    // need the names and sizes, so only they report a library that cannot be found.
-    AutogenTile& tileReadingObjects();
+    // The batch document, made on first use: only the commands that work on a tile read
+    // Sylva.ini (and write it back) and load the libraries, so "-help" leaves the folder as it was.
+    TileDocument& document();
+    // The batch document with the libraries loaded, for the commands that read objects: only
+    // they need the names and sizes, so only they report a library that cannot be found.
+    TileDocument& documentReadingObjects();
     std::optional<int> open(const std::string& bitmapPath);
-    std::optional<int> merge(const std::string& path);
-    std::optional<int> save();
     std::optional<int> netsync();
     void compileXml(const std::string& folder);
     std::optional<int> render(const std::string& picturePath);
@@ -46,11 +41,8 @@ class BatchSession final : public BatchCommands {
     std::optional<int> exportGeoJson(const std::string& path);
 
     Messages& messages_;
-    std::optional<AutogenTile> tile_;
-    TileBitmap bitmap_;
-    std::string bitmapPath_;
+    std::optional<TileDocument> document_;
     TileRenderer renderer_;
-    std::string agnPath_;
     std::map<std::string, std::unique_ptr<VectorSource>> vectorSources_;
     bool librariesLoaded_ = false;
     bool saveFailed_ = false;

@@ -7,13 +7,12 @@
 
 namespace sylva {
 
-class AutogenTile;
 class Messages;
-class TileBitmap;
+class TileDocument;
 
-// Paints the tile into a picture file; returns 0, or -1 after a message.
+// Paints the document's tile with its neighbours into a picture file; returns 0, or -1 after a
+// message.
 using TileRenderer =
-    std::function<int(const AutogenTile& tile, const TileBitmap& bitmap, const std::string& bitmapPath,
-                      const std::string& picturePath, Messages& messages)>;
+    std::function<int(const TileDocument& document, const std::string& picturePath, Messages& messages)>;
 
 } // namespace sylva

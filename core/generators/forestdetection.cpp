@@ -192,13 +192,8 @@ void detectForests(const TileBitmap& bitmap, int mode, int number, float width, 
     }
 }
 
-void detectForests(AutogenTile& tile, const TileBitmap& bitmap, int mode, int number, float width,
-                   float threshold) {
-    detectForests(bitmap, mode, number, width, threshold, tile.settings.autoVeg, tile.vegAreas);
-}
-
-void detectForests(AutogenTile& tile, const TileBitmap& bitmap) {
-    detectForests(tile, bitmap, forestModeFromSettings, 0, 0.0f, 0.0f);
+void detectForests(const TileBitmap& bitmap, const ForestDetectionSettings& settings, ObjectList& vegAreas) {
+    detectForests(bitmap, forestModeFromSettings, 0, 0.0f, 0.0f, settings, vegAreas);
 }
 
 } // namespace sylva

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/generators/forestmask.h"
-#include "core/model/autogentile.h"
 #include "core/model/geometry.h"
 #include "core/model/objectlist.h"
 #include "core/settings/settings.h"
@@ -61,12 +60,8 @@ std::vector<VegRect> findForestSquares(const ForestMask& mask, const ForestGrid&
 void detectForests(const TileBitmap& bitmap, int mode, int number, float width, float threshold,
                    const ForestDetectionSettings& settings, ObjectList& vegAreas);
 
-// On a tile: reads the tile's AutoVeg settings and appends to its vegetation areas. Records no
+// The call of the batch command line and of the view: everything from the settings. Records no
 // undo step; the callers that want one push it first.
-void detectForests(AutogenTile& tile, const TileBitmap& bitmap, int mode, int number, float width,
-                   float threshold);
-
-// The whole-tile call of the batch command line and of the view: everything from the settings.
-void detectForests(AutogenTile& tile, const TileBitmap& bitmap);
+void detectForests(const TileBitmap& bitmap, const ForestDetectionSettings& settings, ObjectList& vegAreas);
 
 } // namespace sylva

@@ -1,6 +1,7 @@
 #include "core/generators/objectline.h"
 
 #include "core/generators/objecttransform.h"
+#include "core/generators/tilereach.h"
 #include "core/model/geometry.h"
 #include "core/platform/crtrandom.h"
 
@@ -148,28 +149,33 @@ void stampFields(AutogenObject& object, const LineObjectFields& fields) {
 
 } // namespace
 
-ObjectLineValues storedLineValues(const Settings& settings, ObjectKind target,
-                                  const std::optional<ChosenLibraryClass>& libraryClass) {
-    const ObjectLineSettings* line = &settings.houseLine;
+const ObjectLineSettings& lineSettingsOf(const Settings& settings, ObjectKind target) {
     if (target == ObjectKind::RowHouse) {
-        line = &settings.rowHouseLine;
-    } else if (target == ObjectKind::LibObject) {
-        line = &settings.libObjectLine;
-    } else if (target == ObjectKind::XmlObject) {
-        line = &settings.xmlObjectLine;
+        return settings.rowHouseLine;
     }
+    if (target == ObjectKind::LibObject) {
+        return settings.libObjectLine;
+    }
+    if (target == ObjectKind::XmlObject) {
+        return settings.xmlObjectLine;
+    }
+    return settings.houseLine;
+}
+
+ObjectLineValues storedLineValues(const ObjectLineSettings& line, ObjectKind target,
+                                  const std::optional<ChosenLibraryClass>& libraryClass) {
     ObjectLineValues values{
-        line->length,          line->width,          line->distance,          line->direction,
-        line->variationLength, line->variationWidth, line->variationDistance, line->variationDirection};
+        line.length,          line.width,          line.distance,          line.direction,
+        line.variationLength, line.variationWidth, line.variationDistance, line.variationDirection};
     if (target == ObjectKind::LibObject) {
         values.length = libraryClass ? libraryClass->width : 0.0f;
         values.width = libraryClass ? libraryClass->depth : 0.0f;
         values.variationLength = 0.0f;
         values.variationWidth = 0.0f;
     }
-    if (line->side == 1) {
+    if (line.side == 1) {
         values.width = -values.width;
-    } else if (line->side == 2) {
+    } else if (line.side == 2) {
         values.distance = -std::abs(values.distance);
     }
     return values;
@@ -232,7 +238,7 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
             const float width = w + jitter(rangeWidth);
             const float length = l + jitter(rangeLength);
             const float turn = jitter(rangeDirection);
-            if (near) {
+            if (near && tile.list(target).size() - before < tileCellCapacity) {
                 AutogenObject object = MakeRectVegArea({p.x - 0.5f, p.y - 0.5f, length, width});
                 rotateObject(object, static_cast<float>(segment.heading + turn), Pivot::Corner0);
                 if (centred) {
@@ -252,7 +258,8 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
 
 int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePoint> points,
                     const LineObjectFields& fields, const ObjectLineValues& values,
-                    const std::optional<ChosenLibraryClass>& libraryClass, const SeedSource& clock) {
+                    const ObjectLineSettings& line, const std::optional<ChosenLibraryClass>& libraryClass,
+                    const SeedSource& clock) {
     if (!(values.length < 0.0f)) {
         return placeObjectLine(tile, target, points, fields, values, clock);
     }
@@ -260,8 +267,7 @@ int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePo
     if (target == ObjectKind::LibObject) {
         stored.key = libraryClass ? libraryClass->guid : std::string();
     }
-    return placeObjectLine(tile, target, points, stored,
-                           storedLineValues(tile.settings, target, libraryClass), clock);
+    return placeObjectLine(tile, target, points, stored, storedLineValues(line, target, libraryClass), clock);
 }
 
 } // namespace sylva

@@ -4,6 +4,7 @@
 
 #include "core/model/autogentile.h"
 #include "core/platform/timeseed.h"
+#include "core/settings/settings.h"
 
 #include <optional>
 #include <span>
@@ -44,26 +45,30 @@ struct LineObjectFields {
     std::string imageComplexity = "NORMAL";
 };
 
+// The stored line settings of a kind; houses for any kind without a line of its own.
+const ObjectLineSettings& lineSettingsOf(const Settings& settings, ObjectKind target);
+
 // The explicit values of the target kind's stored line: the side (0 right, 1 left, 2 centred)
 // becomes the sign of the width or of the distance. A library object line takes its length and
 // width from the chosen class (0 without one) and varies neither.
-ObjectLineValues storedLineValues(const Settings& settings, ObjectKind target,
+ObjectLineValues storedLineValues(const ObjectLineSettings& line, ObjectKind target,
                                   const std::optional<ChosenLibraryClass>& libraryClass);
 
 // Lays the line into the target's list (houses, row houses, library objects or XML objects;
 // any other kind makes nothing), dropping objects off the tile. The points are the view's line
 // points: the last one repeats the one before it. Reseeds the shared generator once from the
-// clock; each object then draws width, length, rotation and spacing in this order. Returns the
+// clock; each object then draws width, length, rotation and spacing in this order. Only objects
+// that can reach the tile are made, at most as many as it holds cells of a metre. Returns the
 // number of objects added.
 int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePoint> points,
                     const LineObjectFields& fields, const ObjectLineValues& values,
                     const SeedSource& clock = currentTimeSeed);
 
-// The same, taking the tile's stored line settings of the target kind when values.length is
-// negative; a library object line then carries the chosen class's GUID as its key.
+// The same, taking the stored line settings of the target kind when values.length is negative;
+// a library object line then carries the chosen class's GUID as its key.
 int placeObjectLine(AutogenTile& tile, ObjectKind target, std::span<const TilePoint> points,
                     const LineObjectFields& fields, const ObjectLineValues& values,
-                    const std::optional<ChosenLibraryClass>& libraryClass,
+                    const ObjectLineSettings& stored, const std::optional<ChosenLibraryClass>& libraryClass,
                     const SeedSource& clock = currentTimeSeed);
 
 } // namespace sylva

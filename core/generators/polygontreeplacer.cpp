@@ -67,6 +67,9 @@ struct RowPass {
     float rs;
     // How far from the tile a cell may stand and still be jittered onto it, tile units.
     float reach;
+    // No more areas are made once the list holds this many: the tile is full, or a pass of
+    // fixed number mode already gives too many. The draws of the rest are passed over.
+    std::size_t limit = tileCellCapacity;
 };
 
 // The random ranges, held to one tile: a cell moved farther no longer stands for its place.
@@ -93,12 +96,16 @@ void fillStretch(float west, float east, float rowTop, float rowHeight, bool row
     const IndexRange reaching =
         rowReaches ? cellsOverlapping(west - 0.5, cellWidth, cells, -0.5 - pass.reach, 0.5 + pass.reach)
                    : IndexRange{};
-    if (reaching.empty()) {
+    if (reaching.empty() || out.size() >= pass.limit) {
         passOver(cells);
         return;
     }
     passOver(reaching.first);
     for (auto j = static_cast<int>(reaching.first); j <= reaching.last; ++j) {
+        if (out.size() >= pass.limit) {
+            passOver(cells - j);
+            return;
+        }
         // Four draws per cell, in this order: x, y, width, height.
         const float x = j * cellWidth + west - 0.5f + jitter(pass.rp);
         const float y = rowTop + jitter(pass.rp);
@@ -135,7 +142,7 @@ ObjectList fillRows(std::span<const TilePoint> polygon, float top, float bottom,
 
 } // namespace
 
-int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon,
+int placePolygonTrees(ObjectList& vegAreas, std::span<const TilePoint> polygon,
                       const PolygonTreeValues& values) {
     if (polygon.size() < 3 || !allFinite(polygon)) {
         return 0;
@@ -151,15 +158,16 @@ int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon,
     bottom = std::min(bottom, neighbourhoodHigh);
     const float rp = metresToTile(values.randomPos);
     const float rs = metresToTile(values.randomSize);
-    const RowPass pass{values.mode, atLeastSmallestCell(metresToTile(values.width)), rp, rs,
-                       jitterReach(rp, rs)};
+    RowPass pass{values.mode, atLeastSmallestCell(metresToTile(values.width)), rp, rs, jitterReach(rp, rs)};
     ObjectList collected;
     if (values.mode == AreaMode::FixedWidth) {
         collected = fillRows(polygon, top, bottom, roundedCount(bottom - top, pass.fixedWidth), pass);
     } else {
         // Fewer, taller rows until the areas fit; a single row that still gives too many
         // leaves nothing, since no smaller split exists.
+        const std::size_t decided = values.number < 0 ? 0 : static_cast<std::size_t>(values.number) + 1;
         for (int rows = firstRowCount; rows >= 1; --rows) {
+            pass.limit = rows == 1 ? tileCellCapacity : std::min(decided, tileCellCapacity);
             collected = fillRows(polygon, top, bottom, rows, pass);
             if (static_cast<long long>(collected.size()) <= values.number) {
                 break;
@@ -169,7 +177,7 @@ int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon,
             }
         }
     }
-    tile.vegAreas.insert(tile.vegAreas.end(), collected.begin(), collected.end());
+    vegAreas.insert(vegAreas.end(), collected.begin(), collected.end());
     return static_cast<int>(collected.size());
 }
 

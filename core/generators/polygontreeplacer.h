@@ -2,7 +2,8 @@
 // one row of cells over every stretch where a row's middle line lies inside the polygon.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/model/objectlist.h"
+#include "core/model/tilepoint.h"
 #include "core/settings/settings.h"
 
 #include <span>
@@ -22,9 +23,11 @@ struct PolygonTreeValues {
 // Appends the areas that touch the tile after the existing vegetation areas, rows from north
 // to south and cells from west to east; returns how many were added. The polygon is closed:
 // its last vertex repeats the first. Fewer than three vertices, or one that is not finite, make
-// nothing. The polygon counts only as far as the neighbouring tiles, and cells are never
-// narrower than a metre, so the work stays bounded by the tile however large its numbers.
-int placePolygonTrees(AutogenTile& tile, std::span<const TilePoint> polygon, const PolygonTreeValues& values);
+// nothing. The polygon counts only as far as the neighbouring tiles, cells are never narrower
+// than a metre and no more are made than the tile holds at that cell, so the work stays bounded
+// by the tile however large its numbers.
+int placePolygonTrees(ObjectList& vegAreas, std::span<const TilePoint> polygon,
+                      const PolygonTreeValues& values);
 
 // The stored PolyTree mode, number and width with the caller's random ranges (the editor's
 // right click passes 0 for both).

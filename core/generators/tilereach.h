@@ -5,6 +5,7 @@
 
 #include "core/model/tilepoint.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -17,6 +18,10 @@ inline constexpr float neighbourhoodHigh = 2.0f;
 
 // One metre, the smallest width the generator pages offer.
 inline constexpr float smallestCell = 0.001f;
+
+// The most objects one run of a generator makes: as many cells of one metre as the tile holds.
+// Only corrupt numbers, or asking for far more than a tile can use, reach it.
+inline constexpr std::size_t tileCellCapacity = 1'000'000;
 
 // A positive cell below one metre becomes one metre; every other value stays as it is.
 float atLeastSmallestCell(float cell);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace sylva {
@@ -63,14 +65,40 @@ std::optional<VegRect> cutToTile(const VegRect& v) {
                    static_cast<float>(y1 - y0)};
 }
 
-void splitArea(const AutogenObject& area, float cell, double rp, double rs, ObjectList& out) {
+// What one area becomes in a pass: nothing, itself as a fresh record, or a grid of cells.
+struct AreaSplit {
+    enum class Kind { Nothing, Whole, Cells };
+    Kind kind = Kind::Nothing;
+    VegRect v;
+    int nx = 1;
+    int ny = 1;
+    float cw = 0.0f;
+    float ch = 0.0f;
+
+    std::uint64_t areas() const {
+        switch (kind) {
+        case Kind::Nothing:
+            return 0;
+        case Kind::Whole:
+            return 1;
+        case Kind::Cells:
+            break;
+        }
+        return static_cast<std::uint64_t>(nx) * static_cast<std::uint64_t>(ny);
+    }
+};
+
+// `before` areas came from the pass so far.
+AreaSplit planSplit(const AutogenObject& area, float cell, std::uint64_t before) {
+    AreaSplit split;
     VegRect v = VegRecordFromRect(area);
     if (!isFinite(v)) {
-        return; // no ground to cover: nothing to split, nothing worth keeping
+        return split; // no ground to cover: nothing to split, nothing worth keeping
     }
+    split.kind = AreaSplit::Kind::Whole;
+    split.v = v;
     if (cell >= std::abs(v.w) && cell >= std::abs(v.h)) {
-        out.push_back(MakeRectVegArea(v));
-        return;
+        return split;
     }
     // The sign convention of the veg record: a negative width carries a mirrored height.
     if (v.w < 0.0f) {
@@ -85,33 +113,70 @@ void splitArea(const AutogenObject& area, float cell, double rp, double rs, Obje
     if (!withinNeighbourhood(v)) {
         const std::optional<VegRect> cut = cutToTile(v);
         if (!cut) {
-            return;
+            split.kind = AreaSplit::Kind::Nothing;
+            return split;
         }
         v = *cut;
     }
-    const int nx = cellsAlong(v.w, cell);
-    const int ny = cellsAlong(v.h, cell);
-    const float cw = cell < v.w ? v.w / nx : v.w;
-    const float ch = cell < v.h ? v.h / ny : v.h;
-    for (int i = 0; i < ny; ++i) {
-        for (int j = 0; j < nx; ++j) {
+    split.v = v;
+    split.nx = cellsAlong(v.w, cell);
+    split.ny = cellsAlong(v.h, cell);
+    // A split that would outgrow what the tile can hold keeps the area whole: nothing is lost.
+    if (static_cast<std::uint64_t>(split.nx) * static_cast<std::uint64_t>(split.ny) >
+        tileCellCapacity - std::min<std::uint64_t>(before, tileCellCapacity)) {
+        return split;
+    }
+    split.kind = AreaSplit::Kind::Cells;
+    split.cw = cell < v.w ? v.w / split.nx : v.w;
+    split.ch = cell < v.h ? v.h / split.ny : v.h;
+    return split;
+}
+
+// Makes the split's areas while the list holds fewer than `limit`. Cells past it are not made,
+// but their draws are passed over, so the generator ends where making them would leave it.
+void makeSplit(const AreaSplit& split, double rp, double rs, std::size_t limit, ObjectList& out) {
+    if (split.kind == AreaSplit::Kind::Nothing || out.size() >= limit) {
+        sharedRandom().discard(split.kind == AreaSplit::Kind::Cells ? 4 * split.areas() : 0);
+        return;
+    }
+    if (split.kind == AreaSplit::Kind::Whole) {
+        out.push_back(MakeRectVegArea(split.v));
+        return;
+    }
+    const VegRect& v = split.v;
+    for (int i = 0; i < split.ny; ++i) {
+        for (int j = 0; j < split.nx; ++j) {
+            if (out.size() >= limit) {
+                const auto made = static_cast<std::uint64_t>(i) * split.nx + j;
+                sharedRandom().discard(4 * (split.areas() - made));
+                return;
+            }
             // Four draws per cell, in this order: x, y, width, height.
-            const double cx = j * cw + v.x + preciseJitter(rp);
-            const double cy = i * ch + v.y + preciseJitter(rp);
-            const double cwJittered = cw + preciseJitter(rs);
-            const double chJittered = ch + preciseJitter(rs);
+            const double cx = j * split.cw + v.x + preciseJitter(rp);
+            const double cy = i * split.ch + v.y + preciseJitter(rp);
+            const double cwJittered = split.cw + preciseJitter(rs);
+            const double chJittered = split.ch + preciseJitter(rs);
             out.push_back(MakeRectVegArea({static_cast<float>(cx), static_cast<float>(cy),
                                            static_cast<float>(cwJittered), static_cast<float>(chJittered)}));
         }
     }
 }
 
-ObjectList splitPass(const ObjectList& vegAreas, float cell, double rp, double rs) {
-    ObjectList collected;
+struct SplitPass {
+    ObjectList areas;        // as many as the limit allowed
+    std::uint64_t count = 0; // as many as the pass gives
+};
+
+// A pass of fixed number mode that is bound to give too many areas is decided as soon as it
+// has: `limit` stops making them, while the count and the generator go on as if it had not.
+SplitPass splitPass(const ObjectList& vegAreas, float cell, double rp, double rs, std::size_t limit) {
+    SplitPass pass;
     for (const AutogenObject& area : vegAreas) {
-        splitArea(area, cell, rp, rs, collected);
+        const AreaSplit split = planSplit(area, cell, pass.count);
+        pass.count += split.areas();
+        makeSplit(split, rp, rs, limit, pass.areas);
     }
-    return collected;
+    return pass;
 }
 
 } // namespace
@@ -120,31 +185,30 @@ VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const VegOptimiseValue
     const double rp = values.randomPos * 0.001;
     const double rs = values.randomSize * 0.001;
     const float fixedCell = atLeastSmallestCell(static_cast<float>(values.width * 0.001));
-    ObjectList collected;
+    const bool fixedNumber = values.mode == AreaMode::FixedNumber;
+    // One more than the number decides that a pass gives too many.
+    const std::size_t decided = values.number < 0 ? 0 : static_cast<std::size_t>(values.number) + 1;
+    SplitPass pass;
     bool withinNumber = true;
     // Each pass starts again from the input, so only the last pass's jitter survives.
     for (int divisions = firstDivisions;; --divisions) {
-        const bool fixedNumber = values.mode == AreaMode::FixedNumber;
         const float cell = fixedNumber ? 1.0f / static_cast<float>(divisions) : fixedCell;
-        collected = splitPass(vegAreas, cell, rp, rs);
+        const bool lastChance = !fixedNumber || divisions == 1;
+        pass = splitPass(vegAreas, cell, rp, rs, lastChance ? SIZE_MAX : decided);
         if (!fixedNumber) {
             break;
         }
-        withinNumber = static_cast<long long>(collected.size()) <= values.number;
+        withinNumber = values.number >= 0 && pass.count <= static_cast<std::uint64_t>(values.number);
         if (withinNumber || divisions == 1) {
             break;
         }
     }
-    vegAreas = std::move(collected);
+    vegAreas = std::move(pass.areas);
     return {static_cast<int>(vegAreas.size()), withinNumber};
 }
 
-VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile, const VegOptimiseValues& values) {
-    return optimiseVegAreas(tile.vegAreas, values);
-}
-
-VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile) {
-    return optimiseVegAreas(tile.vegAreas, vegOptimiseValues(tile.settings.vegOptimise));
+VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const AreaFillSettings& stored) {
+    return optimiseVegAreas(vegAreas, vegOptimiseValues(stored));
 }
 
 VegOptimiseValues vegOptimiseValues(const AreaFillSettings& stored) {

@@ -2,7 +2,7 @@
 // smaller, randomly moved and resized areas, so the simulator grows its trees more densely.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/model/objectlist.h"
 #include "core/settings/settings.h"
 
 namespace sylva {
@@ -26,15 +26,13 @@ struct VegOptimiseOutcome {
 // Replaces the list by the split areas, in the order made. Areas reaching beyond the tile keep
 // their parts outside it as far as the neighbouring tiles; one that reaches farther is cut back
 // to the tile before it is split, and one whose numbers are not finite is left out. Cells are
-// never narrower than a metre. Every area comes out as a fresh, deselected, axis-aligned record.
+// never narrower than a metre, and an area whose split would take the result past what the tile
+// holds at that cell stays whole. Every area comes out as a fresh, deselected, axis-aligned record.
 VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const VegOptimiseValues& values);
 
-// The whole-tile call with the page's own values (the preview page).
-VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile, const VegOptimiseValues& values);
-
-// The whole-tile call with the tile's stored VegOptimise settings (the editor command without
-// its page, and the batch command line).
-VegOptimiseOutcome optimiseVegAreas(AutogenTile& tile);
+// The call with the stored VegOptimise settings (the editor command without its page, and the
+// batch command line).
+VegOptimiseOutcome optimiseVegAreas(ObjectList& vegAreas, const AreaFillSettings& stored);
 
 VegOptimiseValues vegOptimiseValues(const AreaFillSettings& stored);
 

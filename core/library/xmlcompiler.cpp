@@ -1,7 +1,6 @@
 // Compiling the XML objects of every tile in a folder to scenery BGL files.
 #include "core/library/xmlcompiler.h"
 
-#include "core/model/autogentile.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/fileignoringcase.h"
 #include "core/platform/textcase.h"
@@ -276,13 +275,6 @@ void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& se
     }
     runScript(script);
     reportCompilerOutput(outputFile, temporary.path(), messages);
-}
-
-void compileXmlObjects(AutogenTile& tile, const fs::path& path, int lod) {
-    if (path.has_filename()) {
-        tile.writeTile(path);
-    }
-    compileXmlFolder(path, lod, tile.settings.xmlObjects, tile.libraries, tile.messages());
 }
 
 } // namespace sylva

@@ -14,8 +14,6 @@
 
 namespace sylva {
 
-class AutogenTile;
-
 // Compiles the tiles whose xm.xml files lie in the XML folder of `path` (a tile file's path,
 // or a folder followed by a separator). Everything is reported through `messages`. The process's
 // working directory is never changed: the script changes to the XML folder itself. `temporaryRoot` holds the
@@ -23,10 +21,6 @@ class AutogenTile;
 void compileXmlFolder(const std::filesystem::path& path, int lod, const XmlObjectSettings& settings,
                       const ObjectLibrary& library, Messages& messages,
                       const std::filesystem::path& temporaryRoot = std::filesystem::temp_directory_path());
-
-// Saves the tile to `path` first when `path` names a tile file, then compiles with the tile's
-// settings and libraries.
-void compileXmlObjects(AutogenTile& tile, const std::filesystem::path& path, int lod);
 
 // Ascending order of the numbers the names' digits spell.
 void sortTileNames(std::vector<std::string>& names);

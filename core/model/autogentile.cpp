@@ -1,29 +1,12 @@
 #include "core/model/autogentile.h"
 
-#include "core/model/agnmessages.h"
 #include "core/model/geometry.h"
-#include "core/model/xmlobjectsfile.h"
-#include "core/platform/atomicfile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <utility>
 
 namespace sylva {
-
-AutogenTile::AutogenTile(Messages& messages) : messages_(messages) {}
-
-AutogenTile::AutogenTile(Messages& messages, const SettingsEnvironment& environment)
-    : messages_(messages), environment_(environment) {
-    loadSettings(ini_, settings, params, placemarks, environment);
-}
-
-bool AutogenTile::saveSettings() {
-    if (!environment_)
-        return false;
-    return sylva::saveSettings(ini_, settings, params, placemarks, *environment_);
-}
 
 KindLists AutogenTile::kindLists() {
     return {std::ref(houses), std::ref(rowHouses), std::ref(libObjects), std::ref(vegAreas),
@@ -139,36 +122,6 @@ void AutogenTile::restore(Snapshot snapshot) {
     xmlObjects = std::move(snapshot.xmlObjects);
 }
 
-void AutogenTile::pushUndo() {
-    history_.push(snapshot());
-    modified = true;
-}
-
-void AutogenTile::undo() {
-    if (!canUndo())
-        return;
-    Snapshot current = snapshot();
-    if (history_.undo(current))
-        restore(std::move(current));
-}
-
-void AutogenTile::redo() {
-    if (!canRedo())
-        return;
-    Snapshot current = snapshot();
-    if (history_.redo(current))
-        restore(std::move(current));
-}
-
-void AutogenTile::copySelected(bool cut) {
-    clipboard_.copySelected(kindLists(), cut);
-}
-
-void AutogenTile::paste() {
-    setAllSelected(0);
-    clipboard_.pasteInto(kindLists());
-}
-
 AgnHeader AutogenTile::header() const {
     return {params, houseCount, vegAreaCount, totalVegArea};
 }
@@ -207,87 +160,10 @@ AgnContents AutogenTile::contentsToWrite() const {
     return contents;
 }
 
-int AutogenTile::readTile(const std::filesystem::path& agnPath) {
-    std::string bytes;
-    if (!readWholeFile(agnPath, bytes)) {
-        modified = false;
-        hasFile = false;
-        clearHistory();
-        return -1;
-    }
-    const AgnReadResult result = readAgn(bytes, header());
-    adopt(result.contents);
-    // The file comes first: with several tiles open one after another, the text alone would
-    // not say which of them is damaged.
-    if (result.problem != AgnProblem::None)
-        messages_.show(agnPath.string() + "\n" + std::string(agnProblemMessage(result.problem)));
-    readCompanionFiles(agnPath);
-    modified = false;
-    hasFile = true;
-    clearHistory();
-    return 0;
-}
-
-int AutogenTile::openTile(const std::filesystem::path& agnPath) {
-    clearObjects();
-    ownXmlObjectsFiles_.clear();
-    const int status = readTile(agnPath);
-    if (status != 0)
-        readCompanionFiles(agnPath);
-    return status;
-}
-
-void AutogenTile::loadLibraries() {
-    const std::vector<std::filesystem::path> added(settings.xmlLibraries.begin(),
-                                                   settings.xmlLibraries.end());
-    libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_);
-}
-
-int AutogenTile::writeTile(const std::filesystem::path& agnPath) {
-    const AgnContents contents = contentsToWrite();
-    const WriteResult written = writeFileAtomically(agnPath, writeAgn(contents));
-    if (!written.ok) {
-        messages_.show(std::string(agnmessages::couldNotOpen) + written.error);
-        return -1;
-    }
-    houseCount = contents.header.houseCount;
-    vegAreaCount = contents.header.vegAreaCount;
-    totalVegArea = contents.header.totalVegArea;
-    if (!writeCompanionFiles(agnPath))
-        return -1;
-    modified = false;
-    hasFile = true;
-    return 0;
-}
-
-// The custom library always belongs to the folder of the open tile, so it is read before the
-// XML objects that take their names and sizes from it.
-void AutogenTile::readCompanionFiles(const std::filesystem::path& agnPath) {
-    const std::string& location = settings.xmlObjects.location;
-    libraries.refreshCustomLibrary(xmlFolderOf(agnPath, location));
-    const std::filesystem::path xmlPath = xmlObjectsPath(agnPath, location);
-    if (readXmlObjects(*this, libraries, xmlPath, tileEdgesOf(agnPath)))
-        ownXmlObjectsFiles_.push_back(xmlPath);
-    libraries.nameLibraryObjects(libObjects);
-}
-
-bool AutogenTile::ownsXmlObjectsFile(const std::filesystem::path& xmlPath) const {
-    return std::find(ownXmlObjectsFiles_.begin(), ownXmlObjectsFiles_.end(), xmlPath) !=
-           ownXmlObjectsFiles_.end();
-}
-
-// The custom library is written only once the XML objects file is safe.
-bool AutogenTile::writeCompanionFiles(const std::filesystem::path& agnPath) {
-    const std::string& location = settings.xmlObjects.location;
-    const std::filesystem::path xmlPath = xmlObjectsPath(agnPath, location);
-    const WhenNoXmlObjects whenEmpty =
-        ownsXmlObjectsFile(xmlPath) ? WhenNoXmlObjects::DeleteFile : WhenNoXmlObjects::KeepFile;
-    if (writeXmlObjects(xmlObjects, xmlPath, tileEdgesOf(agnPath), messages_, whenEmpty) != 0)
-        return false;
-    if (!xmlObjects.empty() && !ownsXmlObjectsFile(xmlPath))
-        ownXmlObjectsFiles_.push_back(xmlPath);
-    libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(agnPath, location));
-    return true;
+void AutogenTile::takeCounts(const AgnHeader& written) {
+    houseCount = written.houseCount;
+    vegAreaCount = written.vegAreaCount;
+    totalVegArea = written.totalVegArea;
 }
 
 } // namespace sylva

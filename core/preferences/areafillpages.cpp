@@ -42,11 +42,11 @@ void AreaFillPage::randomSizeReleased(int position) {
 }
 
 void OptimiseVegPage::runTool(AutogenTile& tile) {
-    optimiseVegAreas(tile, VegOptimiseValues{mode, number, width, randomPos, randomSize});
+    optimiseVegAreas(tile.vegAreas, VegOptimiseValues{mode, number, width, randomPos, randomSize});
 }
 
 void PolygonTreePage::runTool(AutogenTile& tile) {
-    placePolygonTrees(tile, polygon_, PolygonTreeValues{mode, number, width, randomPos, randomSize});
+    placePolygonTrees(tile.vegAreas, polygon_, PolygonTreeValues{mode, number, width, randomPos, randomSize});
 }
 
 } // namespace sylva

@@ -27,8 +27,8 @@ class AreaFillPage : public AreaPage {
     float randomSize = 0.0f;
 
   protected:
-    AreaFillPage(PreferenceTarget& target, SheetView* view, AreaFillSettings& stored)
-        : AreaPage(target, view), stored_(stored) {}
+    AreaFillPage(TileDocument& document, SheetView* view, AreaFillSettings& stored)
+        : AreaPage(document, view), stored_(stored) {}
 
   private:
     void load() override;
@@ -38,8 +38,8 @@ class AreaFillPage : public AreaPage {
 
 class OptimiseVegPage final : public AreaFillPage {
   public:
-    OptimiseVegPage(PreferenceTarget& target, SheetView* view)
-        : AreaFillPage(target, view, target.settings().vegOptimise) {}
+    OptimiseVegPage(TileDocument& document, SheetView* view)
+        : AreaFillPage(document, view, document.settings.vegOptimise) {}
     std::string title() const override { return "Optimise Veg Areas"; }
 
   private:
@@ -49,8 +49,8 @@ class OptimiseVegPage final : public AreaFillPage {
 class PolygonTreePage final : public AreaFillPage {
   public:
     // The polygon is the one closed in the view: its last vertex repeats the first.
-    PolygonTreePage(PreferenceTarget& target, SheetView* view, std::vector<TilePoint> polygon)
-        : AreaFillPage(target, view, target.settings().polyTree), polygon_(std::move(polygon)) {}
+    PolygonTreePage(TileDocument& document, SheetView* view, std::vector<TilePoint> polygon)
+        : AreaFillPage(document, view, document.settings.polyTree), polygon_(std::move(polygon)) {}
     std::string title() const override { return "Polygon Tree Placer"; }
 
   private:

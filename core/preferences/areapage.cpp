@@ -6,7 +6,7 @@ namespace sylva {
 void AreaPage::open() {
     load();
     if (view_ != nullptr) {
-        preview_ = std::make_unique<PreviewSession>(target_.tile(), *view_,
+        preview_ = std::make_unique<PreviewSession>(document_, *view_,
                                                     std::initializer_list<ObjectKind>{ObjectKind::VegArea});
     }
     runPreview();

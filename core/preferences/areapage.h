@@ -3,8 +3,8 @@
 // the vegetation areas as they were when the page opened.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 #include "core/preferences/previewsession.h"
 #include "core/preferences/sliderlink.h"
 
@@ -57,7 +57,7 @@ class AreaPage : public PreferencePage {
 
   protected:
     // Without a view the page only edits settings.
-    AreaPage(PreferenceTarget& target, SheetView* view) : target_(target), view_(view) {}
+    AreaPage(TileDocument& document, SheetView* view) : document_(document), view_(view) {}
 
     // Reads the page's own values from the settings.
     virtual void load() = 0;
@@ -66,7 +66,7 @@ class AreaPage : public PreferencePage {
     // Asks for a preview run; nothing without the view.
     void runPreview();
 
-    PreferenceTarget& target_;
+    TileDocument& document_;
 
   private:
     SheetView* view_;

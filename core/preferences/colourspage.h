@@ -2,8 +2,8 @@
 // selection.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 
 #include <array>
 #include <string>
@@ -21,7 +21,7 @@ class ColoursPage final : public PreferencePage {
     static constexpr int columns = 3;
     static constexpr int rows = 6;
 
-    explicit ColoursPage(PreferenceTarget& target) : target_(target) {}
+    explicit ColoursPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Colours"; }
     void open() override;
@@ -38,7 +38,7 @@ class ColoursPage final : public PreferencePage {
   private:
     std::array<ObjectColours*, rows> rowsOf(Settings& settings) const;
 
-    PreferenceTarget& target_;
+    TileDocument& document_;
     std::array<std::array<std::string, columns>, rows> stored_;
 };
 

@@ -17,7 +17,7 @@ class FineTuningPage final : public PreferencePage {
   public:
     static constexpr SliderRange limitRange{0, 1000, 100};
 
-    explicit FineTuningPage(PreferenceTarget& target) : target_(target) {}
+    explicit FineTuningPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Fine Tuning"; }
     void open() override;
@@ -32,7 +32,7 @@ class FineTuningPage final : public PreferencePage {
     HsvLimits limits{};
 
   private:
-    PreferenceTarget& target_;
+    TileDocument& document_;
 };
 
 class ForestDetectionPage final : public AreaPage {
@@ -49,8 +49,8 @@ class ForestDetectionPage final : public AreaPage {
         "just be ignored.";
 
     // The bitmap is read by the preview; without a view it is never read.
-    ForestDetectionPage(PreferenceTarget& target, SheetView* view, const TileBitmap& bitmap)
-        : AreaPage(target, view), bitmap_(bitmap) {}
+    ForestDetectionPage(TileDocument& document, SheetView* view, const TileBitmap& bitmap)
+        : AreaPage(document, view), bitmap_(bitmap) {}
 
     std::string title() const override { return "Forest Detection"; }
     void apply() override;

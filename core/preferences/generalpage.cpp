@@ -6,17 +6,17 @@
 namespace sylva {
 
 void GeneralPage::open() {
-    flipImage = target_.settings().flipBitmap;
-    recentFiles = target_.settings().recentFiles;
+    flipImage = document_.settings.flipBitmap;
+    recentFiles = document_.settings.recentFiles;
 }
 
 void GeneralPage::apply() {
-    target_.settings().flipBitmap = flipImage;
-    target_.settings().recentFiles = limitRecentFiles(recentFiles);
+    document_.settings.flipBitmap = flipImage;
+    document_.settings.recentFiles = limitRecentFiles(recentFiles);
 }
 
 void GeneralPage::cancel() {
-    if (view_ != nullptr && flipImage != target_.settings().flipBitmap) {
+    if (view_ != nullptr && flipImage != document_.settings.flipBitmap) {
         view_->flipBitmaps();
     }
 }

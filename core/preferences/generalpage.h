@@ -1,8 +1,8 @@
 // The "Sylva" page: the flipped bitmap work-around and the size of the recent file list.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 #include "core/preferences/sheetview.h"
 
 namespace sylva {
@@ -13,7 +13,7 @@ class GeneralPage final : public PreferencePage {
     static constexpr int maxRecentFiles = 40;
 
     // The view only while a tile bitmap is shown: the flip box then turns the bitmaps at once.
-    GeneralPage(PreferenceTarget& target, SheetView* view) : target_(target), view_(view) {}
+    GeneralPage(TileDocument& document, SheetView* view) : document_(document), view_(view) {}
 
     std::string title() const override { return "Sylva"; }
     void open() override;
@@ -33,7 +33,7 @@ class GeneralPage final : public PreferencePage {
     int recentFiles = 10;
 
   private:
-    PreferenceTarget& target_;
+    TileDocument& document_;
     SheetView* view_;
 };
 

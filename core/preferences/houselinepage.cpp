@@ -19,7 +19,7 @@ ObjectLineSettings& houseLineSettings(Settings& settings, ObjectKind kind) {
 }
 
 void LineRandomiserPage::open() {
-    variations = variationsOf(houseLineSettings(target_.settings(), kind_));
+    variations = variationsOf(houseLineSettings(document_.settings, kind_));
 }
 
 int LineRandomiserPage::position(int index) const {
@@ -36,9 +36,9 @@ void LineRandomiserPage::variationReleased(int index, int position) {
     notifyPartner();
 }
 
-HouseLinePage::HouseLinePage(PreferenceTarget& target, ObjectKind kind, SheetView* view,
+HouseLinePage::HouseLinePage(TileDocument& document, ObjectKind kind, SheetView* view,
                              std::vector<TilePoint> points, LineObjectFields fields)
-    : target_(target), kind_(kind), view_(view), points_(std::move(points)), fields_(std::move(fields)) {
+    : document_(document), kind_(kind), view_(view), points_(std::move(points)), fields_(std::move(fields)) {
     fields_.key = "ClassID";
     fields_.displayName = "Class";
 }
@@ -48,7 +48,7 @@ std::string HouseLinePage::title() const {
 }
 
 void HouseLinePage::open() {
-    const ObjectLineSettings& s = houseLineSettings(target_.settings(), kind_);
+    const ObjectLineSettings& s = houseLineSettings(document_.settings, kind_);
     length = s.length;
     width = s.width;
     distance = s.distance;
@@ -57,14 +57,14 @@ void HouseLinePage::open() {
     popUp = s.popUp;
     variations = variationsOf(s);
     if (view_ != nullptr) {
-        preview_ = std::make_unique<PreviewSession>(target_.tile(), *view_,
-                                                    std::initializer_list<ObjectKind>{kind_});
+        preview_ =
+            std::make_unique<PreviewSession>(document_, *view_, std::initializer_list<ObjectKind>{kind_});
     }
     runPreview();
 }
 
 void HouseLinePage::apply() {
-    ObjectLineSettings& s = houseLineSettings(target_.settings(), kind_);
+    ObjectLineSettings& s = houseLineSettings(document_.settings, kind_);
     s.length = length;
     s.width = width;
     s.distance = distance;

@@ -5,7 +5,6 @@
 #include "core/generators/objectline.h"
 #include "core/model/tilepoint.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 #include "core/preferences/previewsession.h"
 #include "core/preferences/sliderlink.h"
 
@@ -25,7 +24,7 @@ class LineRandomiserPage final : public PreferencePage {
   public:
     static constexpr SliderRange variationRange{0, 100, 10};
 
-    LineRandomiserPage(PreferenceTarget& target, ObjectKind kind) : target_(target), kind_(kind) {}
+    LineRandomiserPage(TileDocument& document, ObjectKind kind) : document_(document), kind_(kind) {}
 
     std::string title() const override { return "Object Line Randomiser"; }
     void open() override;
@@ -37,7 +36,7 @@ class LineRandomiserPage final : public PreferencePage {
     LineVariations variations{};
 
   private:
-    PreferenceTarget& target_;
+    TileDocument& document_;
     ObjectKind kind_;
 };
 
@@ -49,7 +48,7 @@ class HouseLinePage final : public PreferencePage {
     // kind is houses or row houses. Without a view the page only edits settings; with one it
     // regenerates the line through `points` (the last point repeats the one before it), its
     // objects carrying `fields`' XML parameters.
-    HouseLinePage(PreferenceTarget& target, ObjectKind kind, SheetView* view = nullptr,
+    HouseLinePage(TileDocument& document, ObjectKind kind, SheetView* view = nullptr,
                   std::vector<TilePoint> points = {}, LineObjectFields fields = {});
 
     std::string title() const override;
@@ -83,7 +82,7 @@ class HouseLinePage final : public PreferencePage {
     void runPreview();
     void runTool(AutogenTile& tile);
 
-    PreferenceTarget& target_;
+    TileDocument& document_;
     ObjectKind kind_;
     SheetView* view_;
     std::vector<TilePoint> points_;

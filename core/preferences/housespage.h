@@ -2,8 +2,8 @@
 // tile's autogen parameters.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 #include "core/preferences/sliderlink.h"
 
 #include <array>
@@ -19,7 +19,7 @@ class HousesPage final : public PreferencePage {
     static constexpr const char* defaultTexture = "Default";
     static constexpr const char* textureFilter = "Bmp files(*.bmp)|*.bmp||";
 
-    explicit HousesPage(PreferenceTarget& target) : target_(target) {}
+    explicit HousesPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Houses and row houses"; }
     void open() override;
@@ -34,7 +34,7 @@ class HousesPage final : public PreferencePage {
     std::string rowHouseTexture;
 
   private:
-    PreferenceTarget& target_;
+    TileDocument& document_;
 };
 
 } // namespace sylva

@@ -1,8 +1,8 @@
 // The "Library objects" page: the path of the simulator's autogen object library.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 
 #include <filesystem>
 #include <string>
@@ -15,11 +15,11 @@ class LibraryPage final : public PreferencePage {
 
     // The XML folder of the open tile, whose custom library belongs to the class list; empty
     // without a tile.
-    LibraryPage(PreferenceTarget& target, std::filesystem::path xmlFolder)
-        : target_(target), xmlFolder_(std::move(xmlFolder)) {}
+    LibraryPage(TileDocument& document, std::filesystem::path xmlFolder)
+        : document_(document), xmlFolder_(std::move(xmlFolder)) {}
 
     std::string title() const override { return "Library objects"; }
-    void open() override { path = target_.settings().libObjectsXmlFile; }
+    void open() override { path = document_.settings.libObjectsXmlFile; }
     // On every OK, also with the path unchanged: the libraries are read again (a library that
     // cannot be opened is reported and the classes stay) and the placed library objects take
     // their names from them.
@@ -28,7 +28,7 @@ class LibraryPage final : public PreferencePage {
     std::string path;
 
   private:
-    PreferenceTarget& target_;
+    TileDocument& document_;
     std::filesystem::path xmlFolder_;
 };
 

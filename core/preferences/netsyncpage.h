@@ -2,8 +2,8 @@
 // the Netsync dialog syncs with.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace sylva {
 
 class NetSyncPage final : public PreferencePage {
   public:
-    explicit NetSyncPage(PreferenceTarget& target) : target_(target) {}
+    explicit NetSyncPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Net Sync"; }
     void open() override;
@@ -23,7 +23,7 @@ class NetSyncPage final : public PreferencePage {
     std::string directory;
 
   private:
-    PreferenceTarget& target_;
+    TileDocument& document_;
 };
 
 } // namespace sylva

@@ -13,9 +13,9 @@ ObjectLineSettings& objectLineSettings(Settings& settings, ObjectKind kind) {
     return kind == ObjectKind::XmlObject ? settings.xmlObjectLine : settings.libObjectLine;
 }
 
-ObjectLinePage::ObjectLinePage(PreferenceTarget& target, ObjectKind kind, LinedObject object, SheetView* view,
+ObjectLinePage::ObjectLinePage(TileDocument& document, ObjectKind kind, LinedObject object, SheetView* view,
                                std::vector<TilePoint> points, LineObjectFields fields)
-    : target_(target), kind_(kind), object_(std::move(object)), view_(view), points_(std::move(points)),
+    : document_(document), kind_(kind), object_(std::move(object)), view_(view), points_(std::move(points)),
       fields_(std::move(fields)) {
     fields_.key = object_.key;
     fields_.displayName = object_.name;
@@ -26,7 +26,7 @@ std::string ObjectLinePage::title() const {
 }
 
 void ObjectLinePage::open() {
-    const ObjectLineSettings& s = objectLineSettings(target_.settings(), kind_);
+    const ObjectLineSettings& s = objectLineSettings(document_.settings, kind_);
     distance = s.distance;
     direction = s.direction;
     variationDistance = s.variationDistance;
@@ -34,14 +34,14 @@ void ObjectLinePage::open() {
     side = s.side;
     popUp = s.popUp;
     if (view_ != nullptr) {
-        preview_ = std::make_unique<PreviewSession>(target_.tile(), *view_,
-                                                    std::initializer_list<ObjectKind>{kind_});
+        preview_ =
+            std::make_unique<PreviewSession>(document_, *view_, std::initializer_list<ObjectKind>{kind_});
     }
     runPreview();
 }
 
 void ObjectLinePage::apply() {
-    ObjectLineSettings& s = objectLineSettings(target_.settings(), kind_);
+    ObjectLineSettings& s = objectLineSettings(document_.settings, kind_);
     s.distance = distance;
     s.direction = direction;
     s.variationDistance = variationDistance;

@@ -5,7 +5,6 @@
 #include "core/generators/objectline.h"
 #include "core/model/tilepoint.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 #include "core/preferences/previewsession.h"
 #include "core/preferences/sliderlink.h"
 
@@ -33,7 +32,7 @@ class ObjectLinePage final : public PreferencePage {
 
     // kind is library objects or XML objects. Without a view the page only edits settings; with
     // one it regenerates the line through `points`, its objects carrying `fields`' XML parameters.
-    ObjectLinePage(PreferenceTarget& target, ObjectKind kind, LinedObject object, SheetView* view = nullptr,
+    ObjectLinePage(TileDocument& document, ObjectKind kind, LinedObject object, SheetView* view = nullptr,
                    std::vector<TilePoint> points = {}, LineObjectFields fields = {});
 
     std::string title() const override;
@@ -64,7 +63,7 @@ class ObjectLinePage final : public PreferencePage {
     void runPreview();
     void runTool(AutogenTile& tile);
 
-    PreferenceTarget& target_;
+    TileDocument& document_;
     ObjectKind kind_;
     LinedObject object_;
     SheetView* view_;

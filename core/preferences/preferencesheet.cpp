@@ -29,9 +29,9 @@ void PreferenceSheet::accept() {
         }
     }
     querySiblings(SiblingQuery::Apply, nullptr);
-    target_.saveSettings();
-    if (target_.hasFile()) {
-        target_.markModified();
+    document_.saveSettings();
+    if (document_.hasFile()) {
+        document_.setModified(true);
     }
 }
 

@@ -2,8 +2,8 @@
 // OK and Cancel paths. The widgets only show the pages and pass the buttons on.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@ class PreferenceSheet {
   public:
     static constexpr const char* caption = "Preferences";
 
-    explicit PreferenceSheet(PreferenceTarget& target) : target_(target) {}
+    explicit PreferenceSheet(TileDocument& document) : document_(document) {}
 
     PreferencePage& add(std::unique_ptr<PreferencePage> page);
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -30,10 +30,10 @@ class PreferenceSheet {
     // Cancel: pages with a preview put the lists back; nothing is stored.
     void reject();
 
-    PreferenceTarget& target() { return target_; }
+    TileDocument& document() { return document_; }
 
   private:
-    PreferenceTarget& target_;
+    TileDocument& document_;
     std::vector<std::unique_ptr<PreferencePage>> pages_;
 };
 

@@ -3,10 +3,11 @@
 
 namespace sylva {
 
-PreviewSession::PreviewSession(AutogenTile& tile, SheetView& view, std::initializer_list<ObjectKind> kinds)
-    : tile_(tile), view_(view) {
+PreviewSession::PreviewSession(TileDocument& document, SheetView& view,
+                               std::initializer_list<ObjectKind> kinds)
+    : document_(document), view_(view) {
     for (ObjectKind kind : kinds) {
-        saved_.emplace_back(kind, tile_.list(kind));
+        saved_.emplace_back(kind, document_.tile.list(kind));
     }
 }
 
@@ -30,7 +31,7 @@ void PreviewSession::runPending() {
     running_ = true;
     putSavedListsBack();
     const Tool tool = tool_;
-    tool(tile_);
+    tool(document_.tile);
     ++runs_;
     running_ = false;
     view_.redraw();
@@ -53,7 +54,7 @@ void PreviewSession::restore() {
 
 void PreviewSession::putSavedListsBack() {
     for (const auto& [kind, list] : saved_) {
-        tile_.list(kind) = list;
+        document_.tile.list(kind) = list;
     }
 }
 

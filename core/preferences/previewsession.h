@@ -5,7 +5,7 @@
 // never works through a queue of intermediate values.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/preferences/sheetview.h"
 
 #include <functional>
@@ -20,7 +20,7 @@ class PreviewSession {
     using Tool = std::function<void(AutogenTile&)>;
 
     // Saves the lists of the given kinds.
-    PreviewSession(AutogenTile& tile, SheetView& view, std::initializer_list<ObjectKind> kinds);
+    PreviewSession(TileDocument& document, SheetView& view, std::initializer_list<ObjectKind> kinds);
 
     // Asks for one run of the tool: the saved lists go back, the tool runs on them and the view
     // is redrawn. While a run is pending, further requests only replace the tool to run.
@@ -38,7 +38,7 @@ class PreviewSession {
     void runPending();
     void putSavedListsBack();
 
-    AutogenTile& tile_;
+    TileDocument& document_;
     SheetView& view_;
     std::vector<std::pair<ObjectKind, ObjectList>> saved_;
     Tool tool_;

@@ -9,9 +9,9 @@ void RotatePrefsPage::setStep(float value) {
 }
 
 void RotatePage::open() {
-    step = target_.settings().rotate;
+    step = document_.settings.rotate;
     preview_ = std::make_unique<PreviewSession>(
-        target_.tile(), view_,
+        document_, view_,
         std::initializer_list<ObjectKind>{ObjectKind::House, ObjectKind::RowHouse, ObjectKind::LibObject,
                                           ObjectKind::XmlObject});
 }

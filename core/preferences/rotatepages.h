@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 #include "core/preferences/previewsession.h"
 #include "core/preferences/sliderlink.h"
 #include "core/tools/rotatetool.h"
@@ -17,11 +16,11 @@ class RotatePrefsPage final : public PreferencePage {
     static constexpr const char* explanation =
         "When using the rotate buttons on the toolbar\nor the menu commands; rotate by this many degree:";
 
-    explicit RotatePrefsPage(PreferenceTarget& target) : target_(target) {}
+    explicit RotatePrefsPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Rotate Prefs"; }
-    void open() override { step = target_.settings().rotate; }
-    void apply() override { target_.settings().rotate = step; }
+    void open() override { step = document_.settings.rotate; }
+    void apply() override { document_.settings.rotate = step; }
 
     // The edit changed: the rotate page takes the new step.
     void setStep(float value);
@@ -29,14 +28,14 @@ class RotatePrefsPage final : public PreferencePage {
     float step = 5.0f;
 
   private:
-    PreferenceTarget& target_;
+    TileDocument& document_;
 };
 
 class RotatePage final : public PreferencePage {
   public:
     static constexpr SliderRange angleRange{-180, 180, 45};
 
-    RotatePage(PreferenceTarget& target, SheetView& view) : target_(target), view_(view) {}
+    RotatePage(TileDocument& document, SheetView& view) : document_(document), view_(view) {}
 
     std::string title() const override { return "Rotate"; }
     void open() override;
@@ -66,7 +65,7 @@ class RotatePage final : public PreferencePage {
   private:
     void runPreview();
 
-    PreferenceTarget& target_;
+    TileDocument& document_;
     SheetView& view_;
     std::unique_ptr<PreviewSession> preview_;
 };

@@ -57,7 +57,7 @@ void HeightPair::maxReleased(int position) {
 }
 
 void VegetationPage::open() {
-    const AutogenParameters& p = target_.tile().params;
+    const AutogenParameters& p = document_.tile.params;
     type1 = p.vegetationType1;
     type2 = p.vegetationType2;
     class1.minText = fourDecimals(p.type1MinHeight);
@@ -70,6 +70,17 @@ void VegetationPage::open() {
     relativePosition = densityRange.positionFor(100 - p.relativeDensity);
     setType2(type2);
     setType1(type1);
+    mixing = mixingPreview();
+}
+
+void VegetationPage::overallReleased(int position) {
+    overallPosition = position;
+    mixing = mixingPreview();
+}
+
+void VegetationPage::relativeReleased(int position) {
+    relativePosition = position;
+    mixing = mixingPreview();
 }
 
 void VegetationPage::setType1(int type) {
@@ -111,7 +122,7 @@ std::string VegetationPage::mixingPreview(const SeedSource& clock) const {
 }
 
 void VegetationPage::apply() {
-    AutogenParameters& p = target_.tile().params;
+    AutogenParameters& p = document_.tile.params;
     p.type1MinHeight = static_cast<float>(std::atof(class1.minText.c_str()));
     p.type1MaxHeight = static_cast<float>(std::atof(class1.maxText.c_str()));
     p.type2MinHeight = static_cast<float>(std::atof(class2.minText.c_str()));

@@ -2,9 +2,9 @@
 // overall and relative densities with a small picture of how the classes mix.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/platform/timeseed.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 #include "core/preferences/sliderlink.h"
 
 #include <array>
@@ -40,7 +40,7 @@ class VegetationPage final : public PreferencePage {
     static constexpr std::array<const char*, 7> class2Types{
         "None", "Deciduous", "Coniferous1", "Coniferous2", "Shrub Wet", "Shrub Dry", "Palm Trees"};
 
-    explicit VegetationPage(PreferenceTarget& target) : target_(target) {}
+    explicit VegetationPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Vegetation areas"; }
     void open() override;
@@ -50,6 +50,10 @@ class VegetationPage final : public PreferencePage {
     // order of the changes, so the state is kept rather than derived.
     void setType1(int type);
     void setType2(int type);
+
+    // A density slider released: its label follows and the mixing picture is drawn again.
+    void overallReleased(int position);
+    void relativeReleased(int position);
 
     // "%d%%" of the overall slider and "%d/%d" of (class 1 share, class 2 share).
     std::string overallLabel() const;
@@ -66,13 +70,16 @@ class VegetationPage final : public PreferencePage {
     // Stands at 100 - the class 1 share.
     int relativePosition = 80;
 
+    // The mixing picture as last drawn.
+    std::string mixing;
+
     bool class1HeightsEnabled = true;
     bool class2HeightsEnabled = true;
     bool densitiesEnabled = true;
     bool type2Enabled = true;
 
   private:
-    PreferenceTarget& target_;
+    TileDocument& document_;
 };
 
 } // namespace sylva

@@ -2,8 +2,8 @@
 // are combined, the folder of the XML files and the two clean-up choices of a compilation.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
-#include "core/preferences/preferencetarget.h"
 
 #include <array>
 #include <string>
@@ -28,7 +28,7 @@ class XmlObjectsPage final : public PreferencePage {
         "files along with bmp and agn files or Scenery to keep them with the bgl files)";
     static constexpr const char* compilerFilter = "bglcomp.exe|bglcomp.exe|All Files (*.*)|*.*||";
 
-    explicit XmlObjectsPage(PreferenceTarget& target) : target_(target) {}
+    explicit XmlObjectsPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "XML Objects"; }
     void open() override;
@@ -44,7 +44,7 @@ class XmlObjectsPage final : public PreferencePage {
     bool deleteBgls = true;
 
   private:
-    PreferenceTarget& target_;
+    TileDocument& document_;
 };
 
 } // namespace sylva

@@ -86,9 +86,11 @@ std::optional<double> parseCoordinate(std::string_view text) {
 }
 
 std::string formatDegrees(double magnitude) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.9f", magnitude);
-    std::string shown = text;
+    // Sized first: a magnitude of any size keeps every digit.
+    const int length = std::snprintf(nullptr, 0, "%.9f", magnitude);
+    std::string shown(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+    std::snprintf(shown.data(), shown.size(), "%.9f", magnitude);
+    shown.resize(shown.size() - 1);
     while (!shown.empty() && shown.back() == '0')
         shown.pop_back();
     if (!shown.empty() && shown.back() == '.')

@@ -57,8 +57,9 @@ float depthStep(float from, float mouse, float depth) {
 
 } // namespace
 
-DrawModeMachine::DrawModeMachine(AutogenTile& tile, ViewGeometry& geometry, ViewHost& host, ShapeTools& tools)
-    : tile_(tile), geometry_(geometry), host_(host), tools_(tools) {}
+DrawModeMachine::DrawModeMachine(TileDocument& document, ViewGeometry& geometry, ViewHost& host,
+                                 ShapeTools& tools)
+    : document_(document), geometry_(geometry), host_(host), tools_(tools) {}
 
 void DrawModeMachine::command(ModeCommand command) {
     if (command == ModeCommand::Pan) {
@@ -108,7 +109,7 @@ bool DrawModeMachine::isChecked(ModeCommand command) const {
 
 bool DrawModeMachine::isEnabled(ModeCommand command, bool tileNameSet) const {
     if (command == ModeCommand::Move || command == ModeCommand::MoveToolbar) {
-        return tileNameSet && tile_.anySelected();
+        return tileNameSet && document_.tile.anySelected();
     }
     return tileNameSet;
 }
@@ -144,7 +145,7 @@ void DrawModeMachine::leftDown(const MouseInput& input) {
     }
     switch (drawMode_) {
     case DrawMode::Move:
-        tile_.pushUndo();
+        document_.pushUndo();
         startMoving(at);
         break;
     case DrawMode::Select:
@@ -176,21 +177,24 @@ void DrawModeMachine::leftDown(const MouseInput& input) {
 }
 
 void DrawModeMachine::smartPress(const MouseInput& input, TilePoint at) {
-    const HitResult hit = hitTest(tile_, geometry_, input.x, input.y);
+    const HitResult hit = hitTest(document_.tile, geometry_, input.x, input.y);
     if (hit.kind != PickKind::None && !input.ctrl) {
         drawMode_ = DrawMode::SmartMove;
+        const TileDocument::ChangeBatch batch(document_);
         if (!hit.selected) {
-            tile_.setAllSelected(0);
-            selectAt(tile_, geometry_, input.x, input.y, nextPickKind_);
+            document_.tile.setAllSelected(0);
+            selectAt(document_.tile, geometry_, input.x, input.y, nextPickKind_);
+            document_.notify(DocumentChange::Selection);
             host_.redraw();
         }
-        tile_.pushUndo();
+        document_.pushUndo();
         startMoving(at);
         return;
     }
     drawMode_ = DrawMode::SmartBand;
-    if (!input.ctrl) {
-        tile_.setAllSelected(0);
+    if (!input.ctrl && document_.tile.anySelected()) {
+        document_.tile.setAllSelected(0);
+        document_.notify(DocumentChange::Selection);
         host_.redraw();
     }
     startBand(at);
@@ -247,8 +251,10 @@ void DrawModeMachine::startPlacing(TilePoint at) {
 void DrawModeMachine::createPlacedObject() {
     dragState_ = DragState::Idle;
     if (distance(drawnObject_.corners[1], drawnObject_.corners[2]) > minimumEdge) {
-        tile_.pushUndo();
-        tile_.add(*placedKind(drawMode_), drawnObject_);
+        const TileDocument::ChangeBatch batch(document_);
+        document_.pushUndo();
+        document_.tile.add(*placedKind(drawMode_), drawnObject_);
+        document_.notify(DocumentChange::Objects);
     }
     host_.releaseMouse();
     host_.redraw();
@@ -261,8 +267,10 @@ void DrawModeMachine::placeSingleTree(TilePoint at) {
     AutogenObject tree;
     tree.corners = {TilePoint{x, y}, TilePoint{x + treeSize, y}, TilePoint{x + treeSize, y + treeSize},
                     TilePoint{x, y + treeSize}};
-    tile_.pushUndo();
-    tile_.addVegArea(tree);
+    const TileDocument::ChangeBatch batch(document_);
+    document_.pushUndo();
+    document_.tile.addVegArea(tree);
+    document_.notify(DocumentChange::Objects);
     host_.redraw();
 }
 
@@ -280,7 +288,8 @@ void DrawModeMachine::mouseMove(const MouseInput& input) {
         host_.redraw();
     }
     if (dragState_ == DragState::Moving) {
-        tile_.moveSelected(at.x - dragAnchor_.x, at.y - dragAnchor_.y);
+        document_.tile.moveSelected(at.x - dragAnchor_.x, at.y - dragAnchor_.y);
+        document_.notify(DocumentChange::Objects);
         dragAnchor_ = at;
         host_.redraw();
     }
@@ -386,8 +395,10 @@ void DrawModeMachine::leftUp(const MouseInput& input) {
         // mode led to (the one after a double click, a gesture begun in another mode) would
         // add the last band again.
         if (dragState_ == DragState::Dragging) {
-            tile_.pushUndo();
-            tile_.addVegArea(drawnObject_);
+            const TileDocument::ChangeBatch batch(document_);
+            document_.pushUndo();
+            document_.tile.addVegArea(drawnObject_);
+            document_.notify(DocumentChange::Objects);
             dragState_ = DragState::Idle;
             host_.releaseMouse();
             host_.redraw();
@@ -414,13 +425,14 @@ void DrawModeMachine::finishSelection(const MouseInput& input, TilePoint at) {
     selectAnchor_ = at;
     const auto& c = drawnObject_.corners;
     if (c[0].x != c[1].x || c[0].y != c[2].y) {
-        selectInRect(tile_, drawnObject_, input.ctrl);
+        selectInRect(document_.tile, drawnObject_, input.ctrl);
     } else {
         if (!input.ctrl) {
-            tile_.setAllSelected(0);
+            document_.tile.setAllSelected(0);
         }
-        selectAt(tile_, geometry_, input.x, input.y, nextPickKind_);
+        selectAt(document_.tile, geometry_, input.x, input.y, nextPickKind_);
     }
+    document_.notify(DocumentChange::Selection);
     dragState_ = DragState::Idle;
     if (drawMode_ == DrawMode::SmartBand) {
         drawMode_ = DrawMode::SmartSelect;
@@ -441,7 +453,7 @@ void DrawModeMachine::rightUp(const MouseInput& input) {
         return;
     }
     if (onTile(input)) {
-        host_.showEditMenu({input.x, input.y}, tile_.anySelected());
+        host_.showEditMenu({input.x, input.y}, document_.tile.anySelected());
     }
 }
 
@@ -450,8 +462,10 @@ void DrawModeMachine::finishLine() {
     if (linePoints_.size() >= 3) {
         linePoints_.back() = linePoints_[linePoints_.size() - 2];
         host_.redraw();
-        tile_.pushUndo();
+        const TileDocument::ChangeBatch batch(document_);
+        document_.pushUndo();
         tools_.completeLine(*placedKind(drawMode_), linePoints_);
+        document_.notify(DocumentChange::Objects);
     }
     linePoints_.assign(1, TilePoint{0.0f, 0.0f});
     host_.redraw();
@@ -462,8 +476,12 @@ void DrawModeMachine::finishPolygon() {
         linePoints_.back() = linePoints_.front();
     }
     host_.redraw();
-    tile_.pushUndo();
-    tools_.completePolygon(linePoints_);
+    {
+        const TileDocument::ChangeBatch batch(document_);
+        document_.pushUndo();
+        tools_.completePolygon(linePoints_);
+        document_.notify(DocumentChange::Objects);
+    }
     host_.redraw();
     command(ModeCommand::PolygonTreeArea);
 }
@@ -500,8 +518,12 @@ void DrawModeMachine::moveHere() {
     if (!canMoveOrCopyHere()) {
         return;
     }
-    tile_.pushUndo();
-    tile_.moveSelected(mouseTile_.x - selectAnchor_.x, mouseTile_.y - selectAnchor_.y);
+    {
+        const TileDocument::ChangeBatch batch(document_);
+        document_.pushUndo();
+        document_.tile.moveSelected(mouseTile_.x - selectAnchor_.x, mouseTile_.y - selectAnchor_.y);
+        document_.notify(DocumentChange::Objects);
+    }
     selectAnchor_ = mouseTile_;
     host_.redraw();
 }
@@ -511,10 +533,13 @@ void DrawModeMachine::copyHere() {
     if (!canMoveOrCopyHere()) {
         return;
     }
-    tile_.pushUndo();
-    tile_.copySelected(false);
-    tile_.paste();
-    tile_.moveSelected(mouseTile_.x - selectAnchor_.x, mouseTile_.y - selectAnchor_.y);
+    {
+        const TileDocument::ChangeBatch batch(document_);
+        document_.pushUndo();
+        document_.copySelected(false);
+        document_.paste();
+        document_.tile.moveSelected(mouseTile_.x - selectAnchor_.x, mouseTile_.y - selectAnchor_.y);
+    }
     selectAnchor_ = mouseTile_;
     drawMode_ = DrawMode::Move;
     dragState_ = DragState::Idle;

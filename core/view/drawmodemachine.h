@@ -3,7 +3,7 @@
 // mouse events in client pixels and paints what this holds.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/view/drawmode.h"
 #include "core/view/mouseinput.h"
 #include "core/view/objectpicking.h"
@@ -22,7 +22,7 @@ class DrawModeMachine {
     // Side of the square a single tree covers, in tile units.
     static constexpr float treeSize = 0.01f;
 
-    DrawModeMachine(AutogenTile& tile, ViewGeometry& geometry, ViewHost& host, ShapeTools& tools);
+    DrawModeMachine(TileDocument& document, ViewGeometry& geometry, ViewHost& host, ShapeTools& tools);
 
     void leftDown(const MouseInput& input);
     void mouseMove(const MouseInput& input);
@@ -38,7 +38,7 @@ class DrawModeMachine {
     bool isEnabled(ModeCommand command, bool tileNameSet) const;
 
     // The commands of the "Edit" pop-up menu, at the last mouse position.
-    bool canMoveOrCopyHere() const { return tile_.anySelected(); }
+    bool canMoveOrCopyHere() const { return document_.tile.anySelected(); }
     void moveHere();
     void copyHere();
     void centerHere();
@@ -74,7 +74,7 @@ class DrawModeMachine {
     void finishPolygon();
     bool onTile(const MouseInput& input) const;
 
-    AutogenTile& tile_;
+    TileDocument& document_;
     ViewGeometry& geometry_;
     ViewHost& host_;
     ShapeTools& tools_;

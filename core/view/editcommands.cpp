@@ -43,11 +43,33 @@ const SelectionChoice* findSelection(EditCommand command) {
 constexpr ObjectKind deleteOrder[] = {ObjectKind::House, ObjectKind::RowHouse, ObjectKind::VegArea,
                                       ObjectKind::LibObject, ObjectKind::XmlObject};
 
+// What a command changes besides what the document reports itself (history, clipboard, the
+// objects an undo step puts back). The generators report only when they ran.
+DocumentChanges changesOf(EditCommand command) {
+    switch (command) {
+    case EditCommand::Copy:
+    case EditCommand::Undo:
+    case EditCommand::Redo:
+    case EditCommand::ZoomFit:
+    case EditCommand::OptimiseVegetation:
+    case EditCommand::DetectForests:
+    case EditCommand::AutoDetectVegetation:
+        return {};
+    case EditCommand::Delete:
+    case EditCommand::Cut:
+    case EditCommand::Paste:
+    case EditCommand::RotateLeft:
+    case EditCommand::RotateRight:
+        return DocumentChange::Objects | DocumentChange::Selection;
+    default:
+        return DocumentChange::Selection;
+    }
+}
+
 } // namespace
 
-EditCommands::EditCommands(AutogenTile& tile, ViewGeometry& geometry, ViewHost& host,
-                           const TileBitmap& bitmap)
-    : tile_(tile), geometry_(geometry), host_(host), bitmap_(bitmap) {}
+EditCommands::EditCommands(TileDocument& document, ViewGeometry& geometry, ViewHost& host)
+    : document_(document), geometry_(geometry), host_(host) {}
 
 bool EditCommands::isEnabled(EditCommand command, bool tileNameSet) const {
     switch (command) {
@@ -56,13 +78,13 @@ bool EditCommands::isEnabled(EditCommand command, bool tileNameSet) const {
     case EditCommand::Cut:
     case EditCommand::RotateLeft:
     case EditCommand::RotateRight:
-        return tile_.anySelected();
+        return document_.tile.anySelected();
     case EditCommand::Paste:
-        return tile_.hasClipboard();
+        return document_.hasClipboard();
     case EditCommand::Undo:
-        return tile_.canUndo();
+        return document_.canUndo();
     case EditCommand::Redo:
-        return tile_.canRedo();
+        return document_.canRedo();
     default:
         return tileNameSet;
     }
@@ -72,34 +94,36 @@ bool EditCommands::run(EditCommand command, bool tileNameSet) {
     if (!isEnabled(command, tileNameSet)) {
         return false;
     }
+    const TileDocument::ChangeBatch batch(document_);
+    document_.notify(changesOf(command));
     switch (command) {
     case EditCommand::Delete:
-        tile_.pushUndo();
+        document_.pushUndo();
         deleteSelected();
         break;
     case EditCommand::Copy:
-        tile_.copySelected(false);
+        document_.copySelected(false);
         break;
     case EditCommand::Cut:
-        tile_.pushUndo();
-        tile_.copySelected(false);
+        document_.pushUndo();
+        document_.copySelected(false);
         deleteSelected();
         break;
     case EditCommand::Paste:
-        tile_.pushUndo();
-        tile_.paste();
+        document_.pushUndo();
+        document_.paste();
         break;
     case EditCommand::Undo:
-        tile_.undo();
+        document_.undo();
         break;
     case EditCommand::Redo:
-        tile_.redo();
+        document_.redo();
         break;
     case EditCommand::RotateLeft:
     case EditCommand::RotateRight:
-        tile_.pushUndo();
-        rotateSelected(tile_,
-                       command == EditCommand::RotateLeft ? -tile_.settings.rotate : tile_.settings.rotate);
+        document_.pushUndo();
+        rotateSelected(document_.tile, command == EditCommand::RotateLeft ? -document_.settings.rotate
+                                                                          : document_.settings.rotate);
         break;
     case EditCommand::ZoomFit:
         geometry_.zoomFit();
@@ -125,15 +149,15 @@ void EditCommands::select(EditCommand command) {
         return;
     }
     if (choice->kind) {
-        tile_.setAllSelected(*choice->kind, choice->value);
+        document_.tile.setAllSelected(*choice->kind, choice->value);
     } else {
-        tile_.setAllSelected(choice->value);
+        document_.tile.setAllSelected(choice->value);
     }
 }
 
 void EditCommands::deleteSelected() {
     for (ObjectKind kind : deleteOrder) {
-        std::erase_if(tile_.list(kind), [](const AutogenObject& o) { return o.selected != 0; });
+        std::erase_if(document_.tile.list(kind), [](const AutogenObject& o) { return o.selected != 0; });
     }
 }
 
@@ -142,23 +166,25 @@ void EditCommands::optimiseVegetation() {
     if (geometry_.imageWidth == 0) {
         return;
     }
-    tile_.pushUndo();
-    if (opener_ != nullptr && opensSheetFirst(tile_.settings, ToolSheet::VegOptimisation)) {
+    document_.pushUndo();
+    if (opener_ != nullptr && opensSheetFirst(document_.settings, ToolSheet::VegOptimisation)) {
         opener_->openToolSheet(ToolSheet::VegOptimisation, {});
     } else {
-        optimiseVegAreas(tile_);
+        optimiseVegAreas(document_.tile.vegAreas, document_.settings.vegOptimise);
+        document_.notify(DocumentChange::Objects | DocumentChange::Selection);
     }
 }
 
 void EditCommands::detectForests() {
-    if (geometry_.imageWidth == 0 || !bitmap_.isLoaded()) {
+    if (geometry_.imageWidth == 0 || !document_.bitmap.isLoaded()) {
         return;
     }
-    tile_.pushUndo();
-    if (opener_ != nullptr && opensSheetFirst(tile_.settings, ToolSheet::ForestDetection)) {
+    document_.pushUndo();
+    if (opener_ != nullptr && opensSheetFirst(document_.settings, ToolSheet::ForestDetection)) {
         opener_->openToolSheet(ToolSheet::ForestDetection, {});
     } else {
-        sylva::detectForests(tile_, bitmap_);
+        sylva::detectForests(document_.bitmap, document_.settings.autoVeg, document_.tile.vegAreas);
+        document_.notify(DocumentChange::Objects);
     }
 }
 

@@ -3,8 +3,7 @@
 // each with its enable rule. Every command that changes objects records an undo step first.
 #pragma once
 
-#include "core/model/autogentile.h"
-#include "core/tiles/tilebitmap.h"
+#include "core/document/tiledocument.h"
 #include "core/view/toolsheets.h"
 #include "core/view/viewgeometry.h"
 #include "core/view/viewhost.h"
@@ -42,8 +41,8 @@ enum class EditCommand {
 
 class EditCommands {
   public:
-    // The bitmap is the one on show, read by forest detection.
-    EditCommands(AutogenTile& tile, ViewGeometry& geometry, ViewHost& host, const TileBitmap& bitmap);
+    // Forest detection reads the document's bitmap, the one on show.
+    EditCommands(TileDocument& document, ViewGeometry& geometry, ViewHost& host);
 
     // The window that opens the tools' sheets; without one every tool runs at once.
     void setSheetOpener(ToolSheetOpener* opener) { opener_ = opener; }
@@ -58,10 +57,9 @@ class EditCommands {
     void optimiseVegetation();
     void detectForests();
 
-    AutogenTile& tile_;
+    TileDocument& document_;
     ViewGeometry& geometry_;
     ViewHost& host_;
-    const TileBitmap& bitmap_;
     ToolSheetOpener* opener_ = nullptr;
 };
 

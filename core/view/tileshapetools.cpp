@@ -14,12 +14,10 @@ constexpr float metre = 0.001f;
 
 } // namespace
 
-TileShapeTools::TileShapeTools(AutogenTile& tile, const ObjectLibrary& library,
-                               const XmlObjectParams& xmlParameters)
-    : tile_(tile), library_(library), xmlParameters_(xmlParameters) {}
+TileShapeTools::TileShapeTools(TileDocument& document) : document_(document) {}
 
 std::optional<ChosenLibraryClass> TileShapeTools::chosenClass() const {
-    const LibraryClass* found = library_.findClass(selection.className);
+    const LibraryClass* found = document_.libraries.findClass(selection.className);
     if (found == nullptr) {
         return std::nullopt;
     }
@@ -28,7 +26,7 @@ std::optional<ChosenLibraryClass> TileShapeTools::chosenClass() const {
 
 PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
     PlacementTemplate placement;
-    if (const LibraryClass* owner = library_.findClass(selection.className)) {
+    if (const LibraryClass* owner = document_.libraries.findClass(selection.className)) {
         placement.length = owner->width * metre;
         placement.depth = owner->depth * metre;
         placement.key = owner->guid;
@@ -37,7 +35,7 @@ PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
         placement.displayName = selection.className;
         return placement;
     }
-    if (const LibraryClass* owner = library_.findClass(selection.className)) {
+    if (const LibraryClass* owner = document_.libraries.findClass(selection.className)) {
         const auto item =
             std::find_if(owner->items.begin(), owner->items.end(),
                          [this](const LibraryItem& i) { return i.name == selection.objectName; });
@@ -48,41 +46,43 @@ PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
         }
     }
     placement.displayName = selection.objectName;
-    placement.scale = xmlParameters_.scale;
-    placement.pitch = xmlParameters_.pitch;
-    placement.altitude = xmlParameters_.altitude;
-    placement.altitudeIsAgl = xmlParameters_.altitudeIsAgl;
-    placement.imageComplexity = xmlParameters_.complexity;
+    placement.scale = document_.xmlParams.scale;
+    placement.pitch = document_.xmlParams.pitch;
+    placement.altitude = document_.xmlParams.altitude;
+    placement.altitudeIsAgl = document_.xmlParams.altitudeIsAgl;
+    placement.imageComplexity = document_.xmlParams.complexity;
     return placement;
 }
 
 LineObjectFields TileShapeTools::lineFields() const {
     LineObjectFields fields;
-    fields.scale = xmlParameters_.scale;
-    fields.pitch = xmlParameters_.pitch;
-    fields.altitude = xmlParameters_.altitude;
-    fields.altitudeIsAgl = xmlParameters_.altitudeIsAgl;
-    fields.imageComplexity = xmlParameters_.complexity;
+    fields.scale = document_.xmlParams.scale;
+    fields.pitch = document_.xmlParams.pitch;
+    fields.altitude = document_.xmlParams.altitude;
+    fields.altitudeIsAgl = document_.xmlParams.altitudeIsAgl;
+    fields.imageComplexity = document_.xmlParams.complexity;
     return fields;
 }
 
 void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> points) {
     const std::optional<ToolSheet> sheet = lineSheetFor(kind);
-    if (opener_ != nullptr && sheet && opensSheetFirst(tile_.settings, *sheet)) {
+    if (opener_ != nullptr && sheet && opensSheetFirst(document_.settings, *sheet)) {
         opener_->openToolSheet(*sheet, points);
         return;
     }
     ObjectLineValues stored;
     stored.length = -1.0f;
-    placeObjectLine(tile_, kind, points, lineFields(), stored, chosenClass());
+    placeObjectLine(document_.tile, kind, points, lineFields(), stored,
+                    lineSettingsOf(document_.settings, kind), chosenClass());
 }
 
 void TileShapeTools::completePolygon(std::span<const TilePoint> polygon) {
-    if (opener_ != nullptr && opensSheetFirst(tile_.settings, ToolSheet::PolygonTrees)) {
+    if (opener_ != nullptr && opensSheetFirst(document_.settings, ToolSheet::PolygonTrees)) {
         opener_->openToolSheet(ToolSheet::PolygonTrees, polygon);
         return;
     }
-    placePolygonTrees(tile_, polygon, polygonTreeValues(tile_.settings.polyTree, 0.0f, 0.0f));
+    placePolygonTrees(document_.tile.vegAreas, polygon,
+                      polygonTreeValues(document_.settings.polyTree, 0.0f, 0.0f));
 }
 
 } // namespace sylva

@@ -3,10 +3,8 @@
 // with the tile's stored settings.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/generators/objectline.h"
-#include "core/library/objectlibrary.h"
-#include "core/library/xmlobjectparams.h"
-#include "core/model/autogentile.h"
 #include "core/view/shapetools.h"
 #include "core/view/toolsheets.h"
 
@@ -23,8 +21,8 @@ struct DialogBarSelection {
 
 class TileShapeTools final : public ShapeTools {
   public:
-    // The parameters belong to the document; new XML objects take them as they are at placing.
-    TileShapeTools(AutogenTile& tile, const ObjectLibrary& library, const XmlObjectParams& xmlParameters);
+    // New XML objects take the document's XML object parameters as they are at placing.
+    explicit TileShapeTools(TileDocument& document);
 
     // The window that opens the line and polygon sheets; without one the generators run at once
     // with the stored settings.
@@ -42,9 +40,7 @@ class TileShapeTools final : public ShapeTools {
   private:
     std::optional<ChosenLibraryClass> chosenClass() const;
 
-    AutogenTile& tile_;
-    const ObjectLibrary& library_;
-    const XmlObjectParams& xmlParameters_;
+    TileDocument& document_;
     ToolSheetOpener* opener_ = nullptr;
 };
 

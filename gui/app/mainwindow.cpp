@@ -4,6 +4,7 @@
 #include "core/app/windowplacement.h"
 #include "core/commands/commandtable.h"
 #include "core/commands/viewcommands.h"
+#include "core/document/tiledocument.h"
 #include "core/view/modehint.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
@@ -78,9 +79,13 @@ constexpr GoCommand goCommands[] = {
 } // namespace
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
-    : QMainWindow(parent), messages_(messages), actions_(new ActionRegistry(router_, this)),
-      view_(new TileView(messages, environment, this)), sheets_(new EditorSheets(*view_, messages, this)),
-      recent_(view_->tile().settings.recentFiles) {
+    : QMainWindow(parent), messages_(messages),
+      document_(std::make_unique<TileDocument>(messages, environment)),
+      actions_(new ActionRegistry(router_, this)), view_(new TileView(*document_, this)),
+      sheets_(new EditorSheets(*view_, messages, this)), recent_(document_->settings.recentFiles) {
+    if (environment != nullptr) {
+        document_->loadLibraries();
+    }
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
     chooseFile = [this](FileChoice choice, const QString& start) { return defaultChooseFile(choice, start); };
@@ -97,7 +102,11 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     updateCommandStates();
 }
 
-MainWindow::~MainWindow() = default;
+// The view listens to the document, so it goes before the document does, not with the other
+// child widgets after it.
+MainWindow::~MainWindow() {
+    delete view_;
+}
 
 QAction* MainWindow::action(Command command) const {
     return actions_->action(command);
@@ -110,7 +119,7 @@ void MainWindow::buildBars() {
     auto* dialogBarHost = new QToolBar(tr("Dialog Bar"), this);
     dialogBarHost->setObjectName(QStringLiteral("dialogBarToolBar"));
     dialogBar_ = new DialogBar(dialogBarHost);
-    dialogBar_->setLibrary(&view_->tile().libraries);
+    dialogBar_->setLibrary(&document_->libraries);
     dialogBarHost->addWidget(dialogBar_);
     addToolBar(Qt::TopToolBarArea, dialogBarHost);
     statusBar_ = new ColourStatusBar(this);
@@ -300,7 +309,7 @@ void MainWindow::fillPlacemarksMenu() {
     placemarksMenu_->addAction(action(C::AddPlacemark));
     placemarksMenu_->addAction(action(C::EditPlacemarks));
     placemarksMenu_->addSeparator();
-    const PlacemarkList& placemarks = view_->tile().placemarks;
+    const PlacemarkList& placemarks = document_->placemarks;
     const PlacemarkMenu menu = placemarkMenu(placemarks);
     for (std::size_t i = 0; i < menu.entries.size(); ++i) {
         const Placemark& placemark = placemarks.items()[menu.entries[i]];
@@ -327,17 +336,17 @@ void MainWindow::onAddPlacemark() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    view_->tile().placemarks.add(dialog.placemark());
-    view_->tile().saveSettings();
+    document_->placemarks.add(dialog.placemark());
+    document_->saveSettings();
 }
 
 void MainWindow::onEditPlacemarks() {
-    EditPlacemarksDialog dialog(view_->tile().placemarks, view_->document().bitmapPath.string(), this);
+    EditPlacemarksDialog dialog(document_->placemarks, document_->bitmapPath.string(), this);
     if (dialog.exec() == EditPlacemarksDialog::goToResult) {
         openPlacemark(dialog.chosen().tile);
         return;
     }
-    view_->tile().saveSettings();
+    document_->saveSettings();
 }
 
 void MainWindow::onSelectXmlObject() {
@@ -345,45 +354,46 @@ void MainWindow::onSelectXmlObject() {
     XmlObjectParams input = document.xmlParams;
     input.className = dialogBar_->selectedClass().toStdString();
     input.name = dialogBar_->selectedObject().toStdString();
-    XmlObjectDialog dialog(input, view_->tile().libraries.classes, this);
+    XmlObjectDialog dialog(input, document.libraries.classes, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const XmlObjectParams chosen = dialog.result();
-    AutogenTile& tile = view_->tile();
     if (dialog.page() == XmlObjectPage::AddCustomLibrary && !dialog.libraryPath().isEmpty()) {
         const std::string library = dialog.libraryPath().toStdString();
-        tile.libraries.readObjectLibrary(library);
+        document.libraries.readObjectLibrary(library);
         dialogBar_->refillClasses();
-        if (std::find(tile.settings.xmlLibraries.begin(), tile.settings.xmlLibraries.end(), library) ==
-            tile.settings.xmlLibraries.end()) {
-            tile.settings.xmlLibraries.push_back(library);
+        std::vector<std::string>& libraries = document.settings.xmlLibraries;
+        if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
+            libraries.push_back(library);
         }
-        tile.saveSettings();
+        document.saveSettings();
     }
     dialogBar_->selectOrAddClass(QString::fromStdString(chosen.className));
     dialogBar_->selectOrAddObject(QString::fromStdString(chosen.name), QString::fromStdString(chosen.guid),
                                   chosen.length, chosen.width, QString::fromStdString(chosen.mdlFile));
     document.xmlParams = chosen;
-    if (std::any_of(tile.xmlObjects.begin(), tile.xmlObjects.end(),
+    ObjectList& xmlObjects = document.tile.xmlObjects;
+    if (std::any_of(xmlObjects.begin(), xmlObjects.end(),
                     [](const AutogenObject& o) { return o.selected != 0; })) {
-        tile.pushUndo();
-        applyToSelected(tile.xmlObjects, chosen);
-        view_->objectsChanged();
+        const TileDocument::ChangeBatch batch(document);
+        document.pushUndo();
+        applyToSelected(xmlObjects, chosen);
+        document.notify(DocumentChange::Objects);
     }
     router_.run(C::XmlObject);
 }
 
 void MainWindow::onNetsync() {
-    AutogenTile& tile = view_->tile();
+    Settings& settings = document_->settings;
     // Declared first, so it outlives the dialog's worker.
     HttpRetriever retriever;
-    const NetsyncConfig config = netsyncConfigOf(tile.settings);
+    const NetsyncConfig config = netsyncConfigOf(settings);
     if (!config.extraCaFile.empty()) {
         retriever.trustCaFile(config.extraCaFile);
     }
     NetsyncDialog dialog(
-        tile.settings, [this] { return sheets_->openNetSync(); }, retriever, messages_, this);
+        settings, [this] { return sheets_->openNetSync(); }, retriever, messages_, this);
     dialog.exec();
 }
 
@@ -529,7 +539,7 @@ void MainWindow::updateCommandStates() {
 }
 
 void MainWindow::showDocumentState() {
-    setWindowModified(view_->tile().modified);
+    setWindowModified(document_->isModified());
     const DrawModeMachine& machine = view_->machine();
     const std::string_view hint = view_->document().hasTileName()
                                       ? modeHint(machine.drawMode(), machine.dragState())
@@ -556,7 +566,7 @@ void MainWindow::onTileLoaded() {
 }
 
 void MainWindow::onPreferencesAccepted() {
-    const Settings& settings = view_->tile().settings;
+    const Settings& settings = document_->settings;
     // The list keeps its newest entries when it shrinks; the saved list follows at once.
     if (settings.recentFiles != recent_.size()) {
         recent_.resize(settings.recentFiles);
@@ -607,7 +617,6 @@ void MainWindow::onMergeAgn() {
         return;
     }
     view_->document().mergeAgn(chosen.toStdString());
-    view_->objectsChanged();
 }
 
 QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QDir;
 class QMenu;
@@ -22,6 +23,7 @@ class EditorSheets;
 class MainToolBar;
 class Messages;
 class NavigatorDialog;
+class TileDocument;
 class TileView;
 struct ObjectCounts;
 struct SettingsEnvironment;
@@ -35,6 +37,8 @@ class MainWindow : public QMainWindow {
     MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The tile being edited: the window owns it, the view shows it.
+    TileDocument& document() const { return *document_; }
     TileView* view() const { return view_; }
     MainToolBar* mainToolBar() const { return toolBar_; }
     DialogBar* dialogBar() const { return dialogBar_; }
@@ -99,6 +103,7 @@ class MainWindow : public QMainWindow {
     QString defaultChooseFile(FileChoice choice, const QString& start);
 
     Messages& messages_;
+    std::unique_ptr<TileDocument> document_;
     CommandRouter router_;
     ActionRegistry* actions_;
     TileView* view_;

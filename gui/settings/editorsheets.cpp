@@ -1,7 +1,7 @@
 // Opening the settings dialogs over the editor view.
 #include "gui/settings/editorsheets.h"
 
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 #include "gui/settings/preferencesdialog.h"
 #include "gui/settings/randomiserdialog.h"
 #include "gui/settings/viewsheetadapter.h"
@@ -24,10 +24,11 @@ LinedObject linedObject(const PlacementTemplate& placement) {
 } // namespace
 
 EditorSheets::EditorSheets(TileView& view, Messages& messages, QWidget* window)
-    : QObject(window), view_(view), messages_(messages), window_(window),
-      environment_{messages, [this](const QString& title, const QString& filter,
-                                    const QString& start) { return chooseFile(title, filter, start); }},
-      target_(view.tile()) {
+    : QObject(window), view_(view), messages_(messages),
+      window_(window), environment_{messages, [this](const QString& title, const QString& filter,
+                                                     const QString& start) {
+                                        return chooseFile(title, filter, start);
+                                    }} {
     runDialog = [](QDialog& dialog) { return dialog.exec(); };
     chooseFile = [this](const QString& title, const QString& filter, const QString& start) {
         return QFileDialog::getOpenFileName(window_, title, start, filter);
@@ -37,7 +38,7 @@ EditorSheets::EditorSheets(TileView& view, Messages& messages, QWidget* window)
 SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView,
                                    std::span<const TilePoint> points) {
     TileDocument& document = view_.document();
-    return SheetContext{target_,
+    return SheetContext{document,
                         previewView,
                         bitmapView,
                         document.bitmap,
@@ -46,13 +47,13 @@ SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView
                         linedObject(view_.shapeTools().placementFor(DrawMode::LibObject)),
                         linedObject(view_.shapeTools().placementFor(DrawMode::XmlObject)),
                         document.isOpen()
-                            ? xmlFolderOf(document.agnPath, document.tile.settings.xmlObjects.location)
+                            ? xmlFolderOf(document.agnPath, document.settings.xmlObjects.location)
                             : std::filesystem::path()};
 }
 
 void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, ViewUse use,
                             std::span<const TilePoint> points, std::function<void()> accepted) {
-    PreferencesDialog dialog(target_, environment_, window_);
+    PreferencesDialog dialog(view_.document(), environment_, window_);
     auto* adapter = new ViewSheetAdapter(view_, &dialog);
     dialog.addPages(pages, context(use == ViewUse::Preview ? adapter : nullptr,
                                    use == ViewUse::FlipBitmaps ? adapter : nullptr, points));
@@ -61,25 +62,31 @@ void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, ViewUse us
     }
 }
 
+// A sheet or dialog works on the document's lists directly, so whatever it kept or changed is
+// reported once it has closed.
+void EditorSheets::sheetClosed() {
+    view_.document().notify(DocumentChange::Objects | DocumentChange::Selection);
+}
+
 void EditorSheets::openPreferences() {
     // The general page flips the bitmaps on screen only while there is one.
     const ViewUse use = view_.document().bitmap.isLoaded() ? ViewUse::FlipBitmaps : ViewUse::None;
     runSheet(preferencesPages(), use, {}, [this] { emit preferencesAccepted(); });
-    view_.objectsChanged();
+    sheetClosed();
 }
 
 void EditorSheets::openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) {
     runSheet(toolSheetPages(sheet), ViewUse::Preview, points, {});
-    view_.objectsChanged();
+    sheetClosed();
 }
 
 void EditorSheets::openRotate() {
     if (!view_.document().hasTileName()) {
         return;
     }
-    view_.tile().pushUndo();
+    view_.document().pushUndo();
     runSheet(rotateSheetPages(), ViewUse::Preview, {}, {});
-    view_.objectsChanged();
+    sheetClosed();
 }
 
 bool EditorSheets::openNetSync() {
@@ -92,10 +99,10 @@ void EditorSheets::openRandomiser() {
     if (!view_.document().hasTileName()) {
         return;
     }
-    view_.tile().pushUndo();
+    view_.document().pushUndo();
     RandomiserDialog dialog(view_.tile(), messages_, window_);
     runDialog(dialog);
-    view_.objectsChanged();
+    sheetClosed();
 }
 
 } // namespace sylva

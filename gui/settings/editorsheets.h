@@ -38,6 +38,7 @@ class EditorSheets final : public QObject, public ToolSheetOpener {
     void preferencesAccepted();
 
   private:
+    void sheetClosed();
     // Which of the pages see the view.
     enum class ViewUse { None, Preview, FlipBitmaps };
 
@@ -51,7 +52,6 @@ class EditorSheets final : public QObject, public ToolSheetOpener {
     Messages& messages_;
     QWidget* window_;
     PageEnvironment environment_;
-    TilePreferenceTarget target_;
 };
 
 } // namespace sylva

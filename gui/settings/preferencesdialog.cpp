@@ -8,9 +8,9 @@
 
 namespace sylva {
 
-PreferencesDialog::PreferencesDialog(PreferenceTarget& target, const PageEnvironment& environment,
+PreferencesDialog::PreferencesDialog(TileDocument& document, const PageEnvironment& environment,
                                      QWidget* parent)
-    : QDialog(parent), sheet_(target), environment_(environment), tabs_(new QTabWidget(this)) {
+    : QDialog(parent), sheet_(document), environment_(environment), tabs_(new QTabWidget(this)) {
     setObjectName(QStringLiteral("preferencesDialog"));
     setWindowTitle(QString::fromUtf8(PreferenceSheet::caption));
     auto* layout = new QVBoxLayout(this);

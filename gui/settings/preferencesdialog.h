@@ -32,8 +32,7 @@ PageEntry<Context> pageEntry(Make make) {
 class PreferencesDialog : public QDialog {
     Q_OBJECT
   public:
-    PreferencesDialog(PreferenceTarget& target, const PageEnvironment& environment,
-                      QWidget* parent = nullptr);
+    PreferencesDialog(TileDocument& document, const PageEnvironment& environment, QWidget* parent = nullptr);
     // The page widgets go before the pages they show.
     ~PreferencesDialog() override;
 

@@ -21,39 +21,39 @@ template <typename Page, typename Widget, typename Make> SheetPageEntry entry(Ma
 
 SheetPageEntry forestDetection(SheetView* (*view)(const C&)) {
     return entry<ForestDetectionPage, ForestDetectionPageWidget>(
-        [view](const C& c) { return std::make_unique<ForestDetectionPage>(c.target, view(c), c.bitmap); });
+        [view](const C& c) { return std::make_unique<ForestDetectionPage>(c.document, view(c), c.bitmap); });
 }
 SheetPageEntry optimiseVeg(SheetView* (*view)(const C&)) {
     return entry<OptimiseVegPage, AreaFillPageWidget>(
-        [view](const C& c) { return std::make_unique<OptimiseVegPage>(c.target, view(c)); });
+        [view](const C& c) { return std::make_unique<OptimiseVegPage>(c.document, view(c)); });
 }
 SheetPageEntry polygonTrees(SheetView* (*view)(const C&)) {
     return entry<PolygonTreePage, AreaFillPageWidget>(
-        [view](const C& c) { return std::make_unique<PolygonTreePage>(c.target, view(c), c.points); });
+        [view](const C& c) { return std::make_unique<PolygonTreePage>(c.document, view(c), c.points); });
 }
 SheetPageEntry houseLine(ObjectKind kind, SheetView* (*view)(const C&)) {
     return entry<HouseLinePage, HouseLinePageWidget>([kind, view](const C& c) {
-        return std::make_unique<HouseLinePage>(c.target, kind, view(c), c.points, c.lineFields);
+        return std::make_unique<HouseLinePage>(c.document, kind, view(c), c.points, c.lineFields);
     });
 }
 SheetPageEntry lineRandomiser(ObjectKind kind) {
     return entry<LineRandomiserPage, LineRandomiserPageWidget>(
-        [kind](const C& c) { return std::make_unique<LineRandomiserPage>(c.target, kind); });
+        [kind](const C& c) { return std::make_unique<LineRandomiserPage>(c.document, kind); });
 }
 SheetPageEntry objectLine(ObjectKind kind, SheetView* (*view)(const C&)) {
     return entry<ObjectLinePage, ObjectLinePageWidget>([kind, view](const C& c) {
         const LinedObject& object = kind == ObjectKind::XmlObject ? c.xmlObject : c.libraryObject;
-        return std::make_unique<ObjectLinePage>(c.target, kind, object, view(c), c.points, c.lineFields);
+        return std::make_unique<ObjectLinePage>(c.document, kind, object, view(c), c.points, c.lineFields);
     });
 }
 SheetPageEntry rotatePrefs() {
     return entry<RotatePrefsPage, RotatePrefsPageWidget>(
-        [](const C& c) { return std::make_unique<RotatePrefsPage>(c.target); });
+        [](const C& c) { return std::make_unique<RotatePrefsPage>(c.document); });
 }
 
 SheetPageEntry netSync() {
     return entry<NetSyncPage, NetSyncPageWidget>(
-        [](const C& c) { return std::make_unique<NetSyncPage>(c.target); });
+        [](const C& c) { return std::make_unique<NetSyncPage>(c.document); });
 }
 
 SheetView* noView(const C&) {
@@ -68,13 +68,13 @@ SheetView* previewView(const C& c) {
 std::vector<SheetPageEntry> preferencesPages() {
     return {
         entry<GeneralPage, GeneralPageWidget>(
-            [](const C& c) { return std::make_unique<GeneralPage>(c.target, c.bitmapView); }),
+            [](const C& c) { return std::make_unique<GeneralPage>(c.document, c.bitmapView); }),
         entry<HousesPage, HousesPageWidget>(
-            [](const C& c) { return std::make_unique<HousesPage>(c.target); }),
+            [](const C& c) { return std::make_unique<HousesPage>(c.document); }),
         entry<VegetationPage, VegetationPageWidget>(
-            [](const C& c) { return std::make_unique<VegetationPage>(c.target); }),
+            [](const C& c) { return std::make_unique<VegetationPage>(c.document); }),
         entry<LibraryPage, LibraryPageWidget>(
-            [](const C& c) { return std::make_unique<LibraryPage>(c.target, c.xmlFolder); }),
+            [](const C& c) { return std::make_unique<LibraryPage>(c.document, c.xmlFolder); }),
         forestDetection(noView),
         optimiseVeg(noView),
         polygonTrees(noView),
@@ -84,9 +84,9 @@ std::vector<SheetPageEntry> preferencesPages() {
         objectLine(ObjectKind::XmlObject, noView),
         rotatePrefs(),
         entry<XmlObjectsPage, XmlObjectsPageWidget>(
-            [](const C& c) { return std::make_unique<XmlObjectsPage>(c.target); }),
+            [](const C& c) { return std::make_unique<XmlObjectsPage>(c.document); }),
         entry<ColoursPage, ColoursPageWidget>(
-            [](const C& c) { return std::make_unique<ColoursPage>(c.target); }),
+            [](const C& c) { return std::make_unique<ColoursPage>(c.document); }),
         netSync(),
     };
 }
@@ -99,7 +99,7 @@ std::vector<SheetPageEntry> toolSheetPages(ToolSheet sheet) {
     switch (sheet) {
     case ToolSheet::ForestDetection:
         return {forestDetection(previewView), entry<FineTuningPage, FineTuningPageWidget>([](const C& c) {
-                    return std::make_unique<FineTuningPage>(c.target);
+                    return std::make_unique<FineTuningPage>(c.document);
                 })};
     case ToolSheet::VegOptimisation:
         return {optimiseVeg(previewView)};
@@ -119,7 +119,7 @@ std::vector<SheetPageEntry> toolSheetPages(ToolSheet sheet) {
 
 std::vector<SheetPageEntry> rotateSheetPages() {
     return {entry<RotatePage, RotatePageWidget>(
-                [](const C& c) { return std::make_unique<RotatePage>(c.target, *c.previewView); }),
+                [](const C& c) { return std::make_unique<RotatePage>(c.document, *c.previewView); }),
             rotatePrefs()};
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/generators/objectline.h"
 #include "core/preferences/objectlinepage.h"
-#include "core/preferences/preferencetarget.h"
 #include "core/preferences/sheetview.h"
 #include "core/tiles/tilebitmap.h"
 #include "core/view/toolsheets.h"
@@ -17,7 +16,7 @@ namespace sylva {
 
 // What the pages of a sheet are made from.
 struct SheetContext {
-    PreferenceTarget& target;
+    TileDocument& document;
     // The view the tool pages preview in; none in the full sheet.
     SheetView* previewView = nullptr;
     // The view whose bitmaps the general page flips; only while a tile bitmap is shown.

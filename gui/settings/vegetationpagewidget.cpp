@@ -54,7 +54,7 @@ VegetationPageWidget::VegetationPageWidget(VegetationPage& page, const PageEnvir
         [&page](int value) { page.relativePosition = value; });
     controls_.label(overallLabel, [&page] { return page.overallLabel(); });
     controls_.label(relativeLabel, [&page] { return page.relativeLabel(); });
-    controls_.label(mixing, [&page] { return page.mixingPreview(); });
+    controls_.label(mixing, [&page] { return page.mixing; });
     for (QWidget* widget : {static_cast<QWidget*>(overall), static_cast<QWidget*>(relative)}) {
         controls_.enable(widget, [&page] { return page.densitiesEnabled; });
     }

@@ -39,14 +39,14 @@ bool runOpenByCoordinates(TileView& view, SimulatorConnection& simulator, Messag
         return false;
     }
     OpenByCoordinatesDialog dialog(
-        OpenByCoordinatesForm(document.bitmapPath, document.tile.settings.sceneryTextures), simulator,
-        messages, parent);
+        OpenByCoordinatesForm(document.bitmapPath, document.settings.sceneryTextures), simulator, messages,
+        parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
     const OpenByCoordinatesForm& form = dialog.form();
-    document.tile.settings.sceneryTextures = form.folder;
-    document.tile.saveSettings();
+    document.settings.sceneryTextures = form.folder;
+    document.saveSettings();
     if (!form.scanSubfolders) {
         if (!document.selectBitmapIfExists(form.directBitmap())) {
             return false;

@@ -1,9 +1,9 @@
 // The preview beside the open dialog's file list.
 #include "gui/tiles/previewfiledialog.h"
 
+#include "core/document/tiledocument.h"
 #include "core/platform/companionfile.h"
 #include "core/platform/fileignoringcase.h"
-#include "core/view/tiledocument.h"
 #include "gui/view/bitmapimage.h"
 #include "gui/view/tilepainter.h"
 
@@ -80,10 +80,10 @@ void PreviewFrame::paintEvent(QPaintEvent*) {
 }
 
 PreviewFileDialog::PreviewFileDialog(const QString& startFolder, QWidget* parent)
-    : QFileDialog(parent, QStringLiteral("Open"), startFolder), quiet_(quietMessages()), objects_(quiet_),
-      previewBox_(new QCheckBox(QStringLiteral("&Preview"), this)),
+    : QFileDialog(parent, QStringLiteral("Open"), startFolder), quiet_(quietMessages()),
+      preview_(quiet_, nullptr), previewBox_(new QCheckBox(QStringLiteral("&Preview"), this)),
       objectsBox_(new QCheckBox(QStringLiteral("Show &AGN"), this)),
-      frame_(new PreviewFrame(objects_, this)) {
+      frame_(new PreviewFrame(preview_.tile, this)) {
     setObjectName(QStringLiteral("previewFileDialog"));
     // Qt's own dialog, so the preview can sit beside the file list on every desktop.
     setOption(QFileDialog::DontUseNativeDialog, true);
@@ -132,20 +132,20 @@ void PreviewFileDialog::showPreviewOf(const QString& path) {
         return;
     }
     const std::filesystem::path agn = existingPathIgnoringCase(companionFile(bitmapPath, "su.bmp", "an.agn"));
-    objects_.clearObjects();
+    preview_.tile.clearObjects();
     std::error_code error;
     if (std::filesystem::is_regular_file(agn, error)) {
-        objects_.readTile(agn);
+        preview_.readTile(agn);
     }
     frame_->setPicture(imageFromBitmap(bitmap), info.width, info.height);
     showCounts();
 }
 
 void PreviewFileDialog::showCounts() {
-    const int houses = static_cast<int>(objects_.houses.size());
-    const int rowHouses = static_cast<int>(objects_.rowHouses.size());
-    const int libObjects = static_cast<int>(objects_.libObjects.size());
-    const int vegAreas = static_cast<int>(objects_.vegAreas.size());
+    const int houses = static_cast<int>(preview_.tile.houses.size());
+    const int rowHouses = static_cast<int>(preview_.tile.rowHouses.size());
+    const int libObjects = static_cast<int>(preview_.tile.libObjects.size());
+    const int vegAreas = static_cast<int>(preview_.tile.vegAreas.size());
     const int buildings = houses + rowHouses + libObjects;
     const int values[] = {houses, rowHouses, libObjects, buildings, vegAreas, buildings + vegAreas};
     for (std::size_t i = 0; i < counts_.size(); ++i) {

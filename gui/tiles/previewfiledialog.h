@@ -3,7 +3,7 @@
 // objects of each kind.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/tiles/tilebitmap.h"
 
 #include <QFileDialog>
@@ -57,7 +57,8 @@ class PreviewFileDialog : public QFileDialog {
     void showCounts();
 
     Messages& quiet_;
-    AutogenTile objects_;
+    // Reads the tile under the cursor the way an opened tile is read, quietly.
+    TileDocument preview_;
     QCheckBox* previewBox_;
     QCheckBox* objectsBox_;
     PreviewFrame* frame_;

@@ -2,7 +2,6 @@
 #include "gui/view/tilepicture.h"
 
 #include "core/platform/atomicfile.h"
-#include "core/tiles/neighbourbitmaps.h"
 #include "gui/view/bitmapimage.h"
 #include "gui/view/tilepainter.h"
 
@@ -30,24 +29,28 @@ std::unique_ptr<QGuiApplication> offscreenApplication() {
 } // namespace
 
 QImage paintTilePicture(const TilePictureInput& input) {
-    if (input.bitmap == nullptr || !input.bitmap->isLoaded() || input.bitmap->width() <= 0) {
+    if (input.document == nullptr) {
         return {};
     }
-    const int side = 3 * input.bitmap->width();
+    const TileDocument& document = *input.document;
+    const TileBitmap& bitmap = document.bitmap;
+    if (!bitmap.isLoaded() || bitmap.width() <= 0) {
+        return {};
+    }
+    const int side = 3 * bitmap.width();
     ViewGeometry geometry;
-    geometry.setImageSize(input.bitmap->width(), input.bitmap->height());
+    geometry.setImageSize(bitmap.width(), bitmap.height());
     geometry.setClientSize(side, side);
 
     TileScene scene;
     scene.geometry = &geometry;
-    scene.tile = imageFromBitmap(*input.bitmap);
-    const auto neighbours = loadNeighbourBitmaps(input.bitmapPath, input.tile->settings.flipBitmap);
-    for (std::size_t i = 0; i < neighbours.size(); ++i) {
-        scene.neighbours[i] = imageFromBitmap(neighbours[i]);
+    scene.tile = imageFromBitmap(bitmap);
+    for (std::size_t i = 0; i < document.neighbours.size(); ++i) {
+        scene.neighbours[i] = imageFromBitmap(document.neighbours[i]);
     }
-    scene.colours = ViewColours::fromSettings(input.tile->settings);
+    scene.colours = ViewColours::fromSettings(document.settings);
     scene.showIdTags = input.showIdTags;
-    const ConstKindLists lists = input.tile->kindLists();
+    const ConstKindLists lists = document.tile.kindLists();
     scene.objects = &lists;
 
     QImage picture(side, side, QImage::Format_RGB32);

@@ -2,9 +2,8 @@
 // zoom 1 by the view's own drawing code into a PNG file. Runs without a display.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
-#include "core/tiles/tilebitmap.h"
 
 #include <QImage>
 #include <filesystem>
@@ -12,11 +11,8 @@
 namespace sylva {
 
 struct TilePictureInput {
-    const AutogenTile* tile = nullptr;
-    const TileBitmap* bitmap = nullptr;
-    // The bitmap's path: the neighbours are loaded from beside it. The tile's settings give the
-    // colours and the flip rule.
-    std::filesystem::path bitmapPath;
+    // The tile, its bitmap and neighbours; its settings give the colours.
+    const TileDocument* document = nullptr;
     bool showIdTags = true;
 };
 

@@ -1,7 +1,6 @@
 // The editor view widget.
 #include "gui/view/tileview.h"
 
-#include "core/library/xmlcompiler.h"
 #include "gui/view/bitmapimage.h"
 
 #include <QMenu>
@@ -13,12 +12,11 @@
 
 namespace sylva {
 
-TileView::TileView(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
-    : QAbstractScrollArea(parent), document_(messages, environment),
-      shapeTools_(document_.tile, document_.tile.libraries, document_.xmlParams),
-      machine_(document_.tile, geometry_, *this, shapeTools_),
-      edits_(document_.tile, geometry_, *this, document_.bitmap),
-      colours_(ViewColours::fromSettings(document_.tile.settings)) {
+TileView::TileView(TileDocument& document, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document),
+      listener_(document.addListener([this](DocumentChanges changes) { documentChanged(changes); })),
+      shapeTools_(document), machine_(document, geometry_, *this, shapeTools_),
+      edits_(document, geometry_, *this), colours_(ViewColours::fromSettings(document.settings)) {
     setObjectName(QStringLiteral("tileView"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -36,6 +34,37 @@ TileView::TileView(Messages& messages, const SettingsEnvironment* environment, Q
     syncScrollBars();
 }
 
+TileView::~TileView() {
+    document_.removeListener(listener_);
+}
+
+// Objects alone (a drag's steps) only repaint; everything else may change a command's state.
+void TileView::documentChanged(DocumentChanges changes) {
+    if (changes.has(DocumentChange::Objects) || changes.has(DocumentChange::Selection)) {
+        viewport()->update();
+    }
+    if (changes == DocumentChanges(DocumentChange::Objects)) {
+        return;
+    }
+    if (inMachineStep_) {
+        stateTold_ = true;
+    } else {
+        emit stateChanged();
+    }
+}
+
+template <typename Step> void TileView::runMachine(Step step) {
+    const DrawMode mode = machine_.drawMode();
+    const DragState drag = machine_.dragState();
+    inMachineStep_ = true;
+    stateTold_ = false;
+    step();
+    inMachineStep_ = false;
+    if (stateTold_ || machine_.drawMode() != mode || machine_.dragState() != drag) {
+        emit stateChanged();
+    }
+}
+
 void TileView::setShadeObjects(bool on) {
     shadeObjects_ = on;
     redraw();
@@ -47,7 +76,7 @@ void TileView::setShowIdTags(bool on) {
 }
 
 void TileView::refreshColours() {
-    colours_ = ViewColours::fromSettings(document_.tile.settings);
+    colours_ = ViewColours::fromSettings(document_.settings);
     redraw();
 }
 
@@ -115,17 +144,11 @@ void TileView::resetZoom() {
     redraw();
 }
 
-void TileView::objectsChanged() {
-    redraw();
-    emit stateChanged();
-}
-
 void TileView::compileXmlObjects() {
     if (!document_.isOpen()) {
         return;
     }
-    sylva::compileXmlObjects(document_.tile, document_.agnPath, document_.tile.settings.xmlObjects.lod);
-    objectsChanged();
+    document_.compileXmlObjects(document_.agnPath);
 }
 
 TileScene TileView::scene() const {
@@ -185,12 +208,12 @@ MouseInput mouseInput(const QMouseEvent* event) {
 } // namespace
 
 void TileView::mousePressEvent(QMouseEvent* event) {
+    const MouseInput input = mouseInput(event);
     if (event->button() == Qt::LeftButton) {
-        machine_.leftDown(mouseInput(event));
+        runMachine([this, input] { machine_.leftDown(input); });
     } else if (event->button() == Qt::MiddleButton) {
-        machine_.middleDown(mouseInput(event));
+        machine_.middleDown(input);
     }
-    emit stateChanged();
 }
 
 // Moves change no enable rule: a drag only moves, stretches or pans what its press began.
@@ -199,19 +222,19 @@ void TileView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TileView::mouseReleaseEvent(QMouseEvent* event) {
+    const MouseInput input = mouseInput(event);
     if (event->button() == Qt::LeftButton) {
-        machine_.leftUp(mouseInput(event));
+        runMachine([this, input] { machine_.leftUp(input); });
     } else if (event->button() == Qt::RightButton) {
-        machine_.rightUp(mouseInput(event));
+        runMachine([this, input] { machine_.rightUp(input); });
     }
-    emit stateChanged();
 }
 
 void TileView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        machine_.leftDoubleClick(mouseInput(event));
+        const MouseInput input = mouseInput(event);
+        runMachine([this, input] { machine_.leftDoubleClick(input); });
     }
-    emit stateChanged();
 }
 
 void TileView::redraw() {

@@ -3,10 +3,10 @@
 // reports its counters and the cursor position.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/view/drawmodemachine.h"
 #include "core/view/editcommands.h"
 #include "core/view/statuspanes.h"
-#include "core/view/tiledocument.h"
 #include "core/view/tileshapetools.h"
 #include "core/view/viewcolours.h"
 #include "core/view/viewgeometry.h"
@@ -23,8 +23,9 @@ namespace sylva {
 class TileView : public QAbstractScrollArea, public ViewHost {
     Q_OBJECT
   public:
-    // Without an environment the tile keeps the built-in settings and never touches Sylva.ini.
-    TileView(Messages& messages, const SettingsEnvironment* environment, QWidget* parent = nullptr);
+    // Shows the document, which outlives the view.
+    explicit TileView(TileDocument& document, QWidget* parent = nullptr);
+    ~TileView() override;
 
     TileDocument& document() { return document_; }
     const TileDocument& document() const { return document_; }
@@ -38,7 +39,7 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void setShadeObjects(bool on);
     bool showIdTags() const { return showIdTags_; }
     void setShowIdTags(bool on);
-    // Takes the colours from the tile's settings again.
+    // Takes the colours from the document's settings again.
     void refreshColours();
     // Turns the tile bitmap and every loaded neighbour upside down at once.
     void flipBitmaps();
@@ -55,8 +56,6 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void zoomIn();
     void zoomOut();
     void resetZoom();
-    // Takes the document's objects as changed: repaint and tell the frame.
-    void objectsChanged();
     // Saves the tile to its file and compiles the XML objects of its folder.
     void compileXmlObjects();
     // The "Edit" pop-up menu a right click on the tile shows; its actions are the window's.
@@ -82,8 +81,9 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     // At the end of every paint.
     void countersPainted(const sylva::ObjectCounts& counts);
     void cursorMoved(const QString& text);
-    // Something the command enable rules look at may have changed: after a mouse press or
-    // release and before the pop-up menu, never on a mere mouse move.
+    // Something the command enable rules look at may have changed: the document's selection,
+    // history, clipboard or modified flag, or the draw mode or drag state a press or release
+    // left; at most once per mouse event and never on a mere mouse move.
     void stateChanged();
 
   protected:
@@ -97,11 +97,18 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
+    void documentChanged(DocumentChanges changes);
+    // Runs one mouse event through the state machine and tells the state once if it changed.
+    template <typename Step> void runMachine(Step step);
     void refreshImages();
     void syncScrollBars();
     void onScrollAction(ScrollAxis axis, int action);
 
-    TileDocument document_;
+    TileDocument& document_;
+    ChangeListeners::Id listener_;
+    // Within runMachine, document changes wait for its end.
+    bool inMachineStep_ = false;
+    bool stateTold_ = false;
     ViewGeometry geometry_;
     TileShapeTools shapeTools_;
     DrawModeMachine machine_;

@@ -36,6 +36,7 @@ struct ServerContext {
     const ServerLimits& limits;
     BodyBudget& budget;
     asio::thread_pool& workers;
+    asio::thread_pool& uploads;
     asio::thread_pool& passwordChecks;
     std::atomic<int>& waitingLogins;
 };
@@ -152,12 +153,15 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
         SyncRequest syncRequest{std::move(request.body()), std::string(request[http::field::cookie]),
                                 clientAddress(request)};
         parser_.reset();
-        bool login = SyncService::isLogin(syncRequest.body);
+        SyncService::RequestKind kind = SyncService::kindOf(syncRequest.body);
+        bool login = kind == SyncService::RequestKind::Login;
         if (login && ++context_.waitingLogins > context_.limits.waitingLogins) {
             --context_.waitingLogins;
             return refuse(503, "too many logins at once, try again later", 5);
         }
-        asio::post(login ? context_.passwordChecks : context_.workers,
+        asio::post(login                                      ? context_.passwordChecks
+                   : kind == SyncService::RequestKind::Upload ? context_.uploads
+                                                              : context_.workers,
                    [self = this->shared_from_this(), syncRequest = std::move(syncRequest),
                     reservation = std::move(reservation_), login]() mutable {
                        SyncResponse answer = self->handle(syncRequest);

@@ -16,7 +16,7 @@ struct HttpServer::Impl {
     Impl(SyncService& service, ServerLimits limits)
         : limits(std::move(limits)), budget(this->limits.bodyMemoryBytes),
           limiter(this->limits.connections, this->limits.connectionsPerAddress),
-          context{service, this->limits, budget, workers, passwordChecks, waitingLogins} {}
+          context{service, this->limits, budget, workers, uploads, passwordChecks, waitingLogins} {}
 
     void accept() {
         acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
@@ -63,6 +63,7 @@ struct HttpServer::Impl {
     ConnectionLimiter limiter;
     std::atomic<int> waitingLogins{0};
     asio::thread_pool workers{static_cast<std::size_t>(limits.workers)};
+    asio::thread_pool uploads{static_cast<std::size_t>(limits.uploadWorkers)};
     asio::thread_pool passwordChecks{static_cast<std::size_t>(limits.passwordChecks)};
     ServerContext context;
     asio::io_context io{limits.ioThreads};
@@ -77,6 +78,7 @@ HttpServer::HttpServer(SyncService& service, ServerLimits limits)
 
 HttpServer::~HttpServer() {
     impl_->workers.join();
+    impl_->uploads.join();
     impl_->passwordChecks.join();
 }
 

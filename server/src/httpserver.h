@@ -29,7 +29,9 @@ struct ServerLimits {
     // Body bytes held across all requests at once.
     std::size_t bodyMemoryBytes = std::size_t{256} << 20;
     int ioThreads = 4;
+    // Workers for lists and downloads, and for uploads, which wait for the disk.
     int workers = 16;
+    int uploadWorkers = 32;
     // Password hashes at once, and logins that may wait for one.
     int passwordChecks = 2;
     int waitingLogins = 32;

@@ -66,6 +66,20 @@ bool SyncService::isLogin(std::string_view body) {
     return action && *action == "login";
 }
 
+SyncService::RequestKind SyncService::kindOf(std::string_view body) {
+    if (isLogin(body))
+        return RequestKind::Login;
+    // Nothing is decoded for the rest: a body named oddly only lands on another worker.
+    for (std::size_t start = 0; start < body.size();) {
+        std::size_t end = std::min(body.find('&', start), body.size());
+        std::string_view pair = body.substr(start, end - start);
+        if (pair.starts_with("action="))
+            return pair == "action=putfile" ? RequestKind::Upload : RequestKind::Other;
+        start = end + 1;
+    }
+    return RequestKind::Other;
+}
+
 SyncResponse SyncService::handle(const SyncRequest& request) {
     auto fields = parseFormFields(request.body);
     if (!fields)
@@ -78,6 +92,9 @@ SyncResponse SyncService::handle(const SyncRequest& request) {
         const std::string* password = field(*fields, "pass");
         if (!name || !password)
             return error(400, "login needs a name and a password");
+        // Exactly the logins isLogin() names, which callers keep to a few at once, hash a password.
+        if (request.body.size() > kMaxBodyWithoutSession)
+            return error(413, "request too large");
         return login(*name, *password, request.peer);
     }
     std::optional<std::string> user = sessions_.user(cookieValue(request.cookieHeader, kSessionCookie));

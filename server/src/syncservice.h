@@ -43,6 +43,10 @@ class SyncService {
 
     // Whether the Cookie header names a session that is open, so a large body may be read.
     bool hasSession(std::string_view cookieHeader);
+    // What a body asks for, to choose where it is handled: a login hashes a password, an upload
+    // waits for the disk, everything else is quick.
+    enum class RequestKind { Login, Upload, Other };
+    static RequestKind kindOf(std::string_view body);
     // Whether the body asks for a login (only a body small enough for one can).
     static bool isLogin(std::string_view body);
 

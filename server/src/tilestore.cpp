@@ -8,7 +8,10 @@
 
 #include <sodium.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace sylva::server {
@@ -47,25 +50,53 @@ bool isSyncFileName(std::string_view name) {
 }
 
 std::string TileStore::list() const {
-    std::vector<std::string> lines;
+    std::uint64_t generation = generation_.load();
+    std::int64_t changed = folderTime();
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now() + clockOffset_;
+    {
+        std::lock_guard lock(cacheMutex_);
+        if (cache_.valid && cache_.generation == generation && cache_.folderTime == changed &&
+            now - cache_.made < std::chrono::seconds(1))
+            return cache_.text;
+    }
+    std::string text = scan();
+    std::lock_guard lock(cacheMutex_);
+    // A write that ended during the scan may be missing from it: such a list is not kept.
+    if (generation_.load() == generation)
+        cache_ = {text, generation, changed, now, true};
+    return text;
+}
+
+std::int64_t TileStore::folderTime() const {
+    struct stat status {};
+    if (::stat(folder_.c_str(), &status) != 0)
+        return -1;
+    return std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+std::string TileStore::scan() const {
+    std::vector<std::string> tiles;
+    std::set<std::string, std::less<>> withXml;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
          it.increment(error)) {
         std::string name = it->path().filename().string();
-        if (!isSyncFileName(name) || !name.ends_with("an.agn") || !it->is_regular_file(error))
-            continue;
-        std::optional<std::chrono::sys_seconds> time = lastWriteTimeUtc(it->path());
-        if (!time)
+        if (!isSyncFileName(name) || !it->is_regular_file(error))
             continue;
         std::string tile = name.substr(0, kSyncTileNameLength);
-        bool hasXml = std::filesystem::is_regular_file(folder_ / (tile + "xm.xml"), error);
-        error.clear();
-        lines.push_back(tile + "," + (hasXml ? "x" : "") + "," + formatSyncTimestamp(*time) + "\n");
+        if (name.ends_with("an.agn"))
+            tiles.push_back(std::move(tile));
+        else
+            withXml.insert(std::move(tile));
     }
-    std::sort(lines.begin(), lines.end());
+    std::sort(tiles.begin(), tiles.end());
     std::string text;
-    for (const std::string& line : lines)
-        text += line;
+    for (const std::string& tile : tiles) {
+        std::optional<std::chrono::sys_seconds> time = lastWriteTimeUtc(folder_ / (tile + "an.agn"));
+        if (time)
+            text +=
+                tile + "," + (withXml.contains(tile) ? "x" : "") + "," + formatSyncTimestamp(*time) + "\n";
+    }
     return text;
 }
 
@@ -97,6 +128,7 @@ std::optional<TileStore::WriteFailure> TileStore::write(std::string_view fileNam
         std::error_code ignored;
         std::filesystem::remove(staged, ignored);
     }
+    ++generation_;
     if (error)
         return WriteFailure{false, error.message()};
     return failure;

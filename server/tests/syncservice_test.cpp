@@ -3,7 +3,9 @@
 #include "server/src/syncservice.h"
 
 #include "core/netsync/hexcodec.h"
+#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
+#include "core/platform/filetime.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,22 @@ TEST_F(SyncServiceTest, RefusesBadNamesDataAndTimes) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "data"), {}), 0);
 }
 
+TEST_F(SyncServiceTest, TheListFollowsWritesAndChangesFromOutside) {
+    const std::filesystem::path data = root / "data";
+    ASSERT_FALSE(tiles.write("012301230123012an.agn", "A", "20070101000000"));
+    EXPECT_EQ(tiles.list(), "012301230123012,,20070101000000\n");
+    ASSERT_FALSE(tiles.write("012301230123012an.agn", "A", "20080101000000"));
+    EXPECT_EQ(tiles.list(), "012301230123012,,20080101000000\n") << "a write is listed at once";
+
+    ASSERT_TRUE(writeFileAtomically(data / "012301230123012xm.xml", "<x/>").ok);
+    EXPECT_EQ(tiles.list(), "012301230123012,x,20080101000000\n") << "a file added from outside";
+
+    // A time changed in place leaves the folder as it was: it shows when the list is a second old.
+    ASSERT_FALSE(setLastWriteTimeUtc(data / "012301230123012an.agn", *parseSyncTimestamp("20090101000000")));
+    tiles.advanceClockForTesting(std::chrono::seconds(1));
+    EXPECT_EQ(tiles.list(), "012301230123012,x,20090101000000\n");
+}
+
 TEST_F(SyncServiceTest, TimestampsOutsideTheStorableSpanAreMalformed) {
     logIn();
     struct Case {
@@ -260,6 +278,33 @@ TEST_F(SyncServiceTest, RepeatedFailedLoginsAreDelayedPerUserAndPerAddress) {
     EXPECT_EQ(send("action=login&name=other&pass=x", "192.0.2.8").status, 403);
     EXPECT_EQ(send(right, "192.0.2.8").status, 429);
     EXPECT_EQ(send(right, "192.0.2.9").status, 200);
+}
+
+TEST(SyncRequestKind, LoginsAreKnownExactlyAndOnlyLoginsHash) {
+    using Kind = SyncService::RequestKind;
+    const std::string longPassword(5000, 'p');
+    struct Case {
+        std::string body;
+        Kind kind;
+    } cases[] = {
+        {"action=login&name=vfr&pass=x", Kind::Login},
+        {"name=vfr&pass=x&action=login", Kind::Login},
+        {"actio%6E=login&name=vfr&pass=x", Kind::Login},
+        {"action=login&name=vfr&pass=" + longPassword, Kind::Other},
+        {"action=putfile&time=20070101000000&file=012301230123012an.agn&data=41", Kind::Upload},
+        {"file=012301230123012an.agn&action=putfile", Kind::Upload},
+        {"action=getlist", Kind::Other},
+        {"action=putfiles", Kind::Other},
+        {"", Kind::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SyncService::kindOf(c.body), c.kind) << c.body.substr(0, 60);
+}
+
+TEST_F(SyncServiceTest, ALoginTooLargeToBeKnownAsOneIsNotChecked) {
+    SyncResponse answer = send("action=login&name=vfr&pass=pass&pad=" + std::string(5000, 'x'));
+    EXPECT_EQ(answer.status, 413);
+    EXPECT_TRUE(answer.setCookie.empty());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Whole editing gestures on the real window: Qt Test mouse and key events on the view's viewport,
 // with the tile model checked afterwards.
-#include "core/settings/settingsfile.h"
 #include "core/library/objectlibrary.h"
+#include "core/settings/settingsfile.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
@@ -60,7 +60,7 @@ class EditingTest : public ::testing::Test {
     void open() { view().openTile(QString::fromStdString(folder.bitmap.string())); }
     // Every generator runs at once with its settings instead of opening its sheet first.
     void runToolsAtOnce() {
-        Settings& s = tile().settings;
+        Settings& s = view().document().settings;
         for (bool* popUp : {&s.autoVeg.popUp, &s.vegOptimise.popUp, &s.polyTree.popUp, &s.houseLine.popUp,
                             &s.rowHouseLine.popUp, &s.libObjectLine.popUp, &s.xmlObjectLine.popUp}) {
             *popUp = false;
@@ -121,6 +121,28 @@ class EditingTest : public ::testing::Test {
     TileFolder folder;
     std::unique_ptr<MainWindow> window;
 };
+
+TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseNeverOnItsMoves) {
+    open();
+    AutogenObject house = square(0.2f, 0.2f, 0.1f);
+    house.selected = 1;
+    tile().addHouse(house);
+    view().document().notify(DocumentChange::Objects | DocumentChange::Selection);
+    key(Qt::Key_M);
+    ASSERT_TRUE(action(Command::Move)->isChecked());
+    QSignalSpy states(&view(), &TileView::stateChanged);
+
+    press({0.25f, 0.25f});
+    EXPECT_EQ(states.count(), 1);
+    for (int step = 1; step <= 10; ++step) {
+        move({0.25f + 0.02f * static_cast<float>(step), 0.25f});
+    }
+    EXPECT_EQ(states.count(), 1);
+    release({0.45f, 0.25f});
+    EXPECT_EQ(states.count(), 2);
+    EXPECT_NEAR(tile().houses.front().corners[0].x, 0.4f, 2.0f * pixel());
+    EXPECT_TRUE(action(Command::Undo)->isEnabled());
+}
 
 TEST_F(EditingTest, PlacingAHouseThenUndoAndRedoByTheirKeys) {
     open();
@@ -378,7 +400,7 @@ class LibraryPlacementTest : public EditingTest,
 
 TEST_P(LibraryPlacementTest, TakesKeyNameAndSizeFromTheDialogBarsChoice) {
     open();
-    tile().libraries.classes = {
+    view().document().libraries.classes = {
         LibraryClass{"11111111111111111111111111111111", "Church", 50.0f, 40.0f, {}},
         LibraryClass{"22222222222222222222222222222222",
                      "Sheds",
@@ -449,8 +471,8 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
 TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
     EXPECT_FALSE(action(Command::CompileXmlObjects)->isEnabled());
     open();
-    tile().settings.xmlObjects.bglcomp = (folder.bitmap.parent_path() / "no-compiler").string();
-    tile().pushUndo();
+    view().document().settings.xmlObjects.bglcomp = (folder.bitmap.parent_path() / "no-compiler").string();
+    view().document().pushUndo();
     tile().addHouse(square(0.2f, 0.2f, 0.1f));
     ASSERT_TRUE(action(Command::CompileXmlObjects)->isEnabled());
     key(Qt::Key_K, Qt::AltModifier);
@@ -459,7 +481,7 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
               std::vector<std::string>{"Sorry, but I can't find bglcomp.exe!\nPlease go to the "
                                        "preferences and show me the where it is!\n(in the XML "
                                        "Objects tab)"});
-    EXPECT_FALSE(tile().modified);
+    EXPECT_FALSE(view().document().isModified());
 }
 
 TEST_F(EditingTest, KeysStandInForTheLeftButtonAtTheMouse) {
@@ -647,7 +669,7 @@ TEST(LibraryChoosersTest, StartWithTheLibrariesTheSettingsNameAndFollowTheChoice
     RecordedMessages messages;
     MainWindow window(messages, &environment);
 
-    const ObjectLibrary& library = window.view()->tile().libraries;
+    const ObjectLibrary& library = window.document().libraries;
     ASSERT_FALSE(library.classes.empty());
     DialogBar& bar = *window.dialogBar();
     ASSERT_EQ(bar.classes()->count(), static_cast<int>(library.classes.size()));

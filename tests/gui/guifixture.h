@@ -2,6 +2,7 @@
 // files made through the tile model.
 #pragma once
 
+#include "core/document/tiledocument.h"
 #include "core/model/autogentile.h"
 #include "core/model/geometry.h"
 #include "core/platform/atomicfile.h"
@@ -93,9 +94,10 @@ struct TileFolder {
     // Writes the .agn of a tile made by `fill`.
     template <typename Fill> void writeAgn(Fill fill) {
         RecordedMessages messages;
-        AutogenTile tile(messages);
+        TileDocument document(messages, nullptr);
+        AutogenTile& tile = document.tile;
         fill(tile);
-        ASSERT_EQ(tile.writeTile(agn), 0) << (messages.shown.empty() ? "" : messages.shown.front());
+        ASSERT_EQ(document.writeTile(agn), 0) << (messages.shown.empty() ? "" : messages.shown.front());
     }
 };
 

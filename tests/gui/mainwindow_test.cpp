@@ -255,7 +255,7 @@ TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
 
 TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
     auto window = openWindow();
-    window->view()->tile().settings.houseColours = {"purple", "pink", "orange"};
+    window->document().settings.houseColours = {"purple", "pink", "orange"};
     window->view()->refreshColours();
     window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
@@ -299,7 +299,7 @@ TEST_F(MainWindowTest, ZoomCommandsKeepTheirLimits) {
 
 TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
     auto window = openWindow();
-    window->view()->tile().pushUndo();
+    window->document().pushUndo();
     window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
     messages.reply = true;
     window->navigator()->findChild<QPushButton*>("goE")->click();
@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
 
 TEST_F(MainWindowTest, AFailedSaveKeepsTheChangedTileAndTheWindow) {
     auto window = openWindow();
-    window->view()->tile().pushUndo();
+    window->document().pushUndo();
     window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
     window->view()->document().agnPath = folder.bitmap.parent_path() / "missing" / "x.agn";
     messages.reply = true;
@@ -572,7 +572,7 @@ TEST(ActionRegistryTest, EveryCommandIsReachableFromAMenuOrTheToolbar) {
     collectMenuActions(window.view()->editMenu(), reached);
     // "More..." follows the twenty placemarks the menu lists; "Transparent" is in the bars' menu.
     for (int i = 0; i < 21; ++i) {
-        window.view()->tile().placemarks.add({"p", "/t"});
+        window.document().placemarks.add({"p", "/t"});
     }
     window.fillPlacemarksMenu();
     collectMenuActions(window.placemarksMenu(), reached);
@@ -659,6 +659,23 @@ TEST_F(ViewInputTest, WheelZoomsInHalfSteps) {
                         Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &forward);
     EXPECT_FLOAT_EQ(view.geometry().zoom, 1.5f);
+}
+
+TEST(DialogBarMenuTest, TransparentFromTheBarsMenuTogglesItsOwnBackground) {
+    QSettings().clear();
+    RecordedMessages messages;
+    MainWindow window(messages, nullptr);
+    DialogBar& bar = *window.dialogBar();
+    EXPECT_TRUE(bar.transparent());
+    EXPECT_FALSE(bar.autoFillBackground());
+    std::unique_ptr<QMenu> menu(window.createPopupMenu());
+    QAction* transparent = menu->actions().back();
+    EXPECT_EQ(transparent->text(), "Transparent");
+    EXPECT_TRUE(transparent->isChecked());
+    transparent->trigger();
+    EXPECT_FALSE(bar.transparent());
+    EXPECT_TRUE(bar.autoFillBackground());
+    EXPECT_FALSE(transparent->isChecked());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Placemarks from their commands: adding the open tile, the menu of the newest twenty and
 // "More...", editing, deleting and going to a placemark.
+#include "core/settings/settingsfile.h"
 #include "gui/app/mainwindow.h"
 #include "gui/settings/addplacemarkdialog.h"
 #include "gui/settings/editplacemarksdialog.h"
@@ -27,7 +28,7 @@ class PlacemarksTest : public ::testing::Test {
         window = std::make_unique<MainWindow>(messages, nullptr);
         window->show();
     }
-    PlacemarkList& placemarks() { return window->view()->tile().placemarks; }
+    PlacemarkList& placemarks() { return window->document().placemarks; }
     QStringList menuTexts() {
         window->fillPlacemarksMenu();
         QStringList texts;
@@ -73,6 +74,24 @@ TEST_F(PlacemarksTest, AddingProposesTheOpenTileAndTheMenuOpensIt) {
     window->view()->openTile(QString::fromStdString((folder.bitmap.parent_path() / "other.bmp").string()));
     menuEntry("home")->trigger();
     EXPECT_EQ(window->view()->document().bitmapPath, folder.bitmap);
+}
+
+TEST(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
+    QSettings().clear();
+    QTemporaryDir working;
+    const SettingsEnvironment environment{working.path().toStdString(), "",
+                                          working.path().toStdString() + "/secret.key"};
+    RecordedMessages messages;
+    TileFolder folder;
+    {
+        MainWindow window(messages, &environment);
+        window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
+        onNextModal<AddPlacemarkDialog>([](AddPlacemarkDialog* dialog) { pressOk(dialog); });
+        window.action(Command::AddPlacemark)->trigger();
+    }
+    MainWindow again(messages, &environment);
+    ASSERT_EQ(again.document().placemarks.items().size(), 1u);
+    EXPECT_EQ(again.document().placemarks.items()[0].name, TileFolder::name);
 }
 
 TEST_F(PlacemarksTest, ANameCannotHoldTheSeparator) {

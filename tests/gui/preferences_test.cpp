@@ -150,7 +150,7 @@ TEST_F(PreferencesTest, TheNetsyncDialogsPreferencesAreTheNetSyncPageAlone) {
         netsync->reject();
     });
     action(Command::Netsync)->trigger();
-    EXPECT_EQ(tile().settings.netSync.pass, "open sesame");
+    EXPECT_EQ(view().document().settings.netSync.pass, "open sesame");
     EXPECT_TRUE(ini().contains(QStringLiteral("Script=https://sync.example/sync")));
     EXPECT_TRUE(ini().contains(QStringLiteral("Pass=")));
     EXPECT_FALSE(ini().contains(QStringLiteral("open sesame")));
@@ -161,7 +161,7 @@ TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
     window->recentTiles().add(QStringLiteral("/a/1su.bmp"));
     window->recentTiles().add(QStringLiteral("/a/2su.bmp"));
     window->recentTiles().add(QStringLiteral("/a/3su.bmp"));
-    tile().hasFile = true;
+    ASSERT_EQ(view().document().saveTile(), 0); // the tile now has its file
     drive = [this](QDialog& dialog) {
         find<QSpinBox>(dialog, "recentFiles")->setValue(2);
         showTab(dialog, QStringLiteral("Houses and row houses"));
@@ -176,14 +176,55 @@ TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
     EXPECT_TRUE(ini().contains(QStringLiteral("Density.3-5=20")));
     EXPECT_TRUE(ini().contains(QStringLiteral("HouseFill=yellow")));
     EXPECT_EQ(tile().params.houseDensity3to5, 20);
-    EXPECT_TRUE(tile().modified) << "the tile's parameters travel in its .agn";
+    EXPECT_TRUE(view().document().isModified()) << "the tile's parameters travel in its .agn";
     EXPECT_EQ(window->recentTiles().size(), 2);
     EXPECT_EQ(window->recentTiles().entries(), (QStringList{"/a/3su.bmp", "/a/2su.bmp"}));
 }
 
+TEST_F(PreferencesTest, TilePagesCoupleTheirControlsAndStoreTheTileParameters) {
+    window->sheets().chooseFile = [](const QString&, const QString& filter, const QString&) {
+        EXPECT_EQ(filter, QStringLiteral("Bmp files(*.bmp)"));
+        return QStringLiteral("/tex/MyHouses.BMP");
+    };
+    drive = [this](QDialog& dialog) {
+        showTab(dialog, QStringLiteral("Houses and row houses"));
+        QLineEdit* buildings = find<QLineEdit>(dialog, "houseTexture");
+        EXPECT_EQ(buildings->text(), QStringLiteral("Default"));
+        QPushButton* browse = nullptr;
+        QWidget* housesPage = static_cast<PreferencesDialog&>(dialog).tabs()->currentWidget();
+        for (QPushButton* button : housesPage->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("...") && browse == nullptr) {
+                browse = button;
+            }
+        }
+        ASSERT_NE(browse, nullptr);
+        browse->click();
+        EXPECT_EQ(buildings->text(), QStringLiteral("myhouses"));
+
+        showTab(dialog, QStringLiteral("Vegetation areas"));
+        find<QSlider>(dialog, "relativeDensity")->setValue(80);
+        EXPECT_EQ(find<QLabel>(dialog, "relativeLabel")->text(), QStringLiteral("20/80"));
+        retype(find<QLineEdit>(dialog, "minHeight1"), QStringLiteral("30"));
+        EXPECT_EQ(find<QLineEdit>(dialog, "maxHeight1")->text(), QStringLiteral("30"));
+        EXPECT_EQ(find<QSlider>(dialog, "maxHeight1Slider")->value(), 30);
+        QComboBox* type1 = find<QComboBox>(dialog, "type1");
+        type1->setCurrentIndex(0);
+        emit type1->activated(0);
+        EXPECT_FALSE(find<QSlider>(dialog, "relativeDensity")->isEnabled());
+        EXPECT_FALSE(find<QComboBox>(dialog, "type2")->isEnabled());
+    };
+    action(Command::Preferences)->trigger();
+    EXPECT_EQ(tile().params.houseTexture.settingValue(), "myhouses");
+    EXPECT_EQ(tile().params.relativeDensity, 20);
+    EXPECT_EQ(tile().params.type1MaxHeight, 30.0f);
+    EXPECT_EQ(tile().params.vegetationType1, 0);
+    EXPECT_TRUE(ini().contains(QStringLiteral("Houses=myhouses")));
+    EXPECT_TRUE(ini().contains(QStringLiteral("Relative_Density=20")));
+}
+
 TEST_F(PreferencesTest, CancelStoresNothing) {
     const QString before = ini();
-    const int recentFiles = tile().settings.recentFiles;
+    const int recentFiles = view().document().settings.recentFiles;
     pressOk = false;
     drive = [this](QDialog& dialog) {
         find<QSpinBox>(dialog, "recentFiles")->setValue(30);
@@ -191,8 +232,8 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
     };
     action(Command::Preferences)->trigger();
     EXPECT_EQ(ini(), before);
-    EXPECT_EQ(tile().settings.recentFiles, recentFiles);
-    EXPECT_FALSE(tile().settings.flipBitmap);
+    EXPECT_EQ(view().document().settings.recentFiles, recentFiles);
+    EXPECT_FALSE(view().document().settings.flipBitmap);
 }
 
 TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) {
@@ -212,7 +253,7 @@ TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) 
     };
     action(Command::Preferences)->trigger();
     EXPECT_NE(during, before);
-    EXPECT_FALSE(tile().settings.flipBitmap);
+    EXPECT_FALSE(view().document().settings.flipBitmap);
     EXPECT_EQ(view().paintedImage().pixel(view().viewport()->width() / 2, 5), before)
         << "Cancel turns it back";
 }
@@ -226,7 +267,7 @@ TEST_F(PreferencesTest, AnUnreadableNumberIsReportedAndTheValueKept) {
     };
     action(Command::Preferences)->trigger();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Please enter a number."});
-    EXPECT_EQ(tile().settings.rotate, 7.5f);
+    EXPECT_EQ(view().document().settings.rotate, 7.5f);
     EXPECT_TRUE(ini().contains(QStringLiteral("Rotate=7.500000")));
 }
 
@@ -266,16 +307,16 @@ TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
     action(Command::DetectForests)->trigger();
     EXPECT_FALSE(tile().vegAreas.empty()) << "OK keeps the last preview, also one still pending";
     EXPECT_TRUE(ini().contains(QStringLiteral("Threshold=0.700000")));
-    tile().undo();
+    view().document().undo();
     EXPECT_TRUE(tile().vegAreas.empty());
-    EXPECT_FALSE(tile().canUndo());
+    EXPECT_FALSE(view().document().canUndo());
 }
 
 TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
     useForestBitmap();
     open();
-    tile().settings.autoVeg.popUp = false;
-    tile().settings.vegOptimise.popUp = false;
+    view().document().settings.autoVeg.popUp = false;
+    view().document().settings.vegOptimise.popUp = false;
     action(Command::DetectForests)->trigger();
     const std::size_t detected = tile().vegAreas.size();
     EXPECT_GT(detected, 0u);
@@ -309,7 +350,7 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
         QStringList titles;
         bool* popUp;
     };
-    Settings& s = tile().settings;
+    Settings& s = view().document().settings;
     const Case cases[] = {
         {Command::PolygonTreeArea, ObjectKind::VegArea, {"Polygon Tree Placer"}, &s.polyTree.popUp},
         {Command::HouseLine, ObjectKind::House, {"House Line", "Object Line Randomiser"}, &s.houseLine.popUp},
@@ -368,8 +409,8 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
     const ScreenPoint p = view().geometry().tileToScreen({0.6f, 0.5f});
     QTest::mouseClick(view().viewport(), Qt::RightButton, {}, {p.x, p.y});
     ASSERT_EQ(dialogsRun, 1);
-    EXPECT_EQ(tile().settings.houseLine.side, 1);
-    EXPECT_EQ(tile().settings.houseLine.variationDirection, 0.0f);
+    EXPECT_EQ(view().document().settings.houseLine.side, 1);
+    EXPECT_EQ(view().document().settings.houseLine.variationDirection, 0.0f);
     ASSERT_FALSE(tile().houses.empty());
     for (const AutogenObject& house : tile().houses) {
         for (TilePoint corner : house.corners) {
@@ -410,9 +451,9 @@ TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
         find<QPushButton>(dialog, "ccw")->click();
     };
     action(Command::RotateTool)->trigger();
-    EXPECT_EQ(tile().settings.rotate, 45.0f);
+    EXPECT_EQ(view().document().settings.rotate, 45.0f);
     EXPECT_NEAR(frontEdgeHeading(tile().houses[0]), 315.0f, 0.01f);
-    tile().undo();
+    view().document().undo();
     EXPECT_EQ(tile().houses[0].corners[1].y, 0.2f);
 }
 
@@ -445,7 +486,7 @@ TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
     action(Command::Randomise)->trigger();
     ASSERT_EQ(tile().houses.size(), 300u);
     EXPECT_EQ(tile().houses.back().corners[0].x, 0.001f * 299.0f) << "without shuffling the last ones go";
-    tile().undo();
+    view().document().undo();
     EXPECT_EQ(tile().houses.size(), 350u);
 
     pressOk = false;

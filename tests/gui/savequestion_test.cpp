@@ -104,12 +104,12 @@ class SaveQuestionTest : public ::testing::Test {
         };
         window->view()->zoomIn();
         window->action(Command::House)->trigger();
-        window->view()->tile().pushUndo();
+        window->document().pushUndo();
         window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
     }
     void TearDown() override {
         // The test's own end discards the edit without asking.
-        window->view()->tile().modified = false;
+        window->document().setModified(false);
     }
 
     QtMessages messages;
@@ -131,7 +131,7 @@ TEST_F(SaveQuestionTest, CancelEscAndClosingTheBoxKeepTheTileAndTheWindow) {
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(window->view()->document().bitmapPath, folder.bitmap);
             EXPECT_EQ(window->view()->tile().houses.size(), 1u);
-            EXPECT_TRUE(window->view()->tile().modified);
+            EXPECT_TRUE(window->document().isModified());
             EXPECT_EQ(window->view()->machine().drawMode(), mode);
             EXPECT_FLOAT_EQ(window->view()->geometry().zoom, zoom);
             EXPECT_EQ(filesChosen, 0);

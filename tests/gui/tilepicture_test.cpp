@@ -27,15 +27,12 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     AutogenObject tagged = square(0.4f, 0.6f, 0.3f);
     tagged.displayName = "Shed";
     RecordedMessages messages;
-    AutogenTile tile(messages);
-    ASSERT_EQ(tile.readTile(folder.agn), 0);
-    tile.addLibObject(tagged);
-    TileBitmap bitmap;
-    PictureInfo info;
-    ASSERT_TRUE(bitmap.load(folder.bitmap, info));
+    TileDocument document(messages, nullptr);
+    ASSERT_TRUE(document.openBitmap(folder.bitmap));
+    document.tile.addLibObject(tagged);
 
     const std::filesystem::path png = folder.bitmap.parent_path() / "picture.png";
-    ASSERT_EQ(writeTilePicture({&tile, &bitmap, folder.bitmap, true}, png, messages), 0);
+    ASSERT_EQ(writeTilePicture({&document, true}, png, messages), 0);
     const QImage written(QString::fromStdString(png.string()));
     ASSERT_EQ(written.size(), QSize(3 * TileFolder::side, 3 * TileFolder::side));
 
@@ -111,12 +108,11 @@ TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
 TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWas) {
     TileFolder folder;
     RecordedMessages messages;
-    AutogenTile tile(messages);
+    TileDocument document(messages, nullptr);
+    ASSERT_TRUE(document.openBitmap(folder.bitmap));
+    AutogenTile& tile = document.tile;
     tile.houses.push_back(square(0.2f, 0.2f, 0.1f));
-    TileBitmap bitmap;
-    PictureInfo info;
-    ASSERT_TRUE(bitmap.load(folder.bitmap, info));
-    const TilePictureInput input{&tile, &bitmap, folder.bitmap, true};
+    const TilePictureInput input{&document, true};
     const QImage clean = paintTilePicture(input);
 
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -158,10 +154,10 @@ TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWa
 
 TEST(TilePictureTest, NoBitmapNoPicture) {
     RecordedMessages messages;
-    AutogenTile tile(messages);
-    TileBitmap bitmap;
+    TileDocument document(messages, nullptr);
+    document.bitmapPath = "missing.bmp";
     const std::filesystem::path png = std::filesystem::temp_directory_path() / "sylva-no-picture.png";
-    EXPECT_EQ(writeTilePicture({&tile, &bitmap, "missing.bmp", true}, png, messages), -1);
+    EXPECT_EQ(writeTilePicture({&document, true}, png, messages), -1);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"No tile bitmap to paint"});
     EXPECT_FALSE(std::filesystem::exists(png));
 }

@@ -37,7 +37,7 @@ class XmlObjectDialogTest : public ::testing::Test {
         LibraryClass custom{"", customLibraryClassName, 0.0f, 0.0f, {}};
         custom.items.push_back(
             LibraryItem{1.0f, 0.0f, "11112222333344445555666677778888", "Tower", "", 5, 5});
-        tile().libraries.classes = {hangars, custom};
+        window->document().libraries.classes = {hangars, custom};
         window->dialogBar()->refillClasses();
         window->show();
     }
@@ -84,7 +84,7 @@ TEST_F(XmlObjectDialogTest, OkTakesTheFieldsAndTheListChoiceAndStartsPlacing) {
     EXPECT_EQ(tile().xmlObjects[0].scale, 2.5f);
     EXPECT_EQ(tile().xmlObjects[0].imageComplexity, "EXTREMELY_DENSE");
     EXPECT_EQ(tile().xmlObjects[1].scale, 0.0f);
-    EXPECT_TRUE(tile().canUndo());
+    EXPECT_TRUE(window->document().canUndo());
 }
 
 TEST_F(XmlObjectDialogTest, CancelChangesNothingAndTheButtonOpensTheDialogToo) {
@@ -109,7 +109,7 @@ TEST_F(XmlObjectDialogTest, ANewObjectByGuidJoinsTheCustomLibraryOnce) {
         window->action(Command::SelectXmlObject)->trigger();
     };
     declare("Mast", "ABCDEF0123456789ABCDEF0123456789");
-    const LibraryClass* custom = tile().libraries.findClass(customLibraryClassName);
+    const LibraryClass* custom = window->document().libraries.findClass(customLibraryClassName);
     ASSERT_NE(custom, nullptr);
     ASSERT_EQ(custom->items.size(), 2u);
     EXPECT_EQ(custom->items[1].name, "Mast");
@@ -142,7 +142,7 @@ TEST_F(XmlObjectDialogTest, AModelFileGetsAGeneratedGuidAndForwardSlashes) {
     window->action(Command::SelectXmlObject)->trigger();
     EXPECT_EQ(params().mdlFile, "C:/Models/shed.mdl");
     EXPECT_EQ(params().guid.size(), 32u);
-    const LibraryClass* custom = tile().libraries.findClass(customLibraryClassName);
+    const LibraryClass* custom = window->document().libraries.findClass(customLibraryClassName);
     ASSERT_NE(custom, nullptr);
     EXPECT_EQ(custom->items.back().mdlFile, "C:/Models/shed.mdl");
 }
@@ -169,8 +169,8 @@ TEST_F(XmlObjectDialogTest, ACustomLibraryIsReadAndKeptInTheSettings) {
         pressOk(dialog);
     });
     window->action(Command::SelectXmlObject)->trigger();
-    EXPECT_EQ(tile().settings.xmlLibraries, std::vector<std::string>{library});
-    EXPECT_NE(tile().libraries.findClass("XML Library: Airfield.Objects"), nullptr);
+    EXPECT_EQ(window->document().settings.xmlLibraries, std::vector<std::string>{library});
+    EXPECT_NE(window->document().libraries.findClass("XML Library: Airfield.Objects"), nullptr);
     EXPECT_EQ(window->dialogBar()->selectedClass(), "XML Library: Airfield.Objects");
     EXPECT_EQ(window->dialogBar()->selectedObject(), "Windsock");
     EXPECT_EQ(params().guid, "AAAABBBBCCCCDDDDEEEEFFFF00001111");

@@ -1,6 +1,7 @@
 // The batch commands that open, change and save a tile, run through the real executable.
 #include "sylvaprocess.h"
 
+#include "core/document/tiledocument.h"
 #include "core/model/agnfile.h"
 #include "core/model/agnmessages.h"
 #include "core/model/autogentile.h"
@@ -58,8 +59,9 @@ class BatchTileProcess : public ::testing::Test {
                          "WINEPREFIX=" + (folder.path() / ".wine").string()});
     }
     AutogenTile savedTile() {
-        AutogenTile tile(messages);
-        EXPECT_EQ(tile.readTile(tiles / "00332111232an.agn"), 0);
+        TileDocument document(messages, nullptr);
+        AutogenTile& tile = document.tile;
+        EXPECT_EQ(document.readTile(tiles / "00332111232an.agn"), 0);
         return tile;
     }
     RecordedMessages messages;
@@ -90,11 +92,12 @@ TEST_F(BatchTileProcess, OpenAutovegSaveCoversAForestTileWithVegetation) {
 }
 
 TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneKindEach) {
-    AutogenTile other(messages);
+    TileDocument otherDocument(messages, nullptr);
+    AutogenTile& other = otherDocument.tile;
     other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
     other.addRowHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
     other.addVegArea(square(0.2f, 0.2f, 0.3f, 0.3f));
-    ASSERT_EQ(other.writeTile(folder.path() / "otheran.agn"), 0);
+    ASSERT_EQ(otherDocument.writeTile(folder.path() / "otheran.agn"), 0);
 
     std::string bitmap = (tiles / "00332111232su.bmp").string();
     std::string merged = (folder.path() / "otheran.agn").string();
@@ -114,24 +117,27 @@ TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneK
 }
 
 TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
-    AutogenTile other(messages);
+    TileDocument otherDocument(messages, nullptr);
+    AutogenTile& other = otherDocument.tile;
     other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
-    ASSERT_EQ(other.writeTile(tiles / "00332111232an.agn"), 0);
+    ASSERT_EQ(otherDocument.writeTile(tiles / "00332111232an.agn"), 0);
     fs::path second = folder.path() / "00332111233su.bmp";
     writeFile(second, uniformBmp(8, 200, 200, 200));
 
     ASSERT_EQ(
         run({"-open", (tiles / "00332111232su.bmp").string(), "-open", second.string(), "-save"}).exitStatus,
         0);
-    AutogenTile saved(messages);
-    ASSERT_EQ(saved.readTile(folder.path() / "00332111233an.agn"), 0);
+    TileDocument savedDocument(messages, nullptr);
+    AutogenTile& saved = savedDocument.tile;
+    ASSERT_EQ(savedDocument.readTile(folder.path() / "00332111233an.agn"), 0);
     EXPECT_TRUE(saved.houses.empty());
 }
 
 TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
-    AutogenTile other(messages);
+    TileDocument otherDocument(messages, nullptr);
+    AutogenTile& other = otherDocument.tile;
     other.addVegArea(square(0.1f, 0.1f, 0.6f, 0.6f));
-    ASSERT_EQ(other.writeTile(tiles / "00332111232an.agn"), 0);
+    ASSERT_EQ(otherDocument.writeTile(tiles / "00332111232an.agn"), 0);
 
     ProcessResult result = run({"-open", (tiles / "00332111232su.bmp").string(), "-optimise", "-save"});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;

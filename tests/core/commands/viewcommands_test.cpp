@@ -14,8 +14,7 @@ struct ViewCommandsTest : ::testing::Test, test::ViewFixture {
         bindViewCommands(router, machine, edits, [this] { return tileNameSet; });
     }
 
-    TileBitmap bitmap;
-    EditCommands edits{tile, geometry, host, bitmap};
+    EditCommands edits{document, geometry, host};
     CommandRouter router;
     bool tileNameSet = true;
 };

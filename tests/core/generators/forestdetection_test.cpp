@@ -178,31 +178,31 @@ TEST(ForestDetectionTest, UnusableGridsGiveNoAreasAndEnd) {
     EXPECT_TRUE(findForestSquares(TileBitmap(), fixedNumber(600), HsvBox{}).empty());
 }
 
-TEST(ForestDetectionTest, DetectionOnATileAppendsAreasUsingItsSettings) {
-    RecordedMessages messages;
-    AutogenTile tile(messages);
-    tile.vegAreas.push_back(MakeRectVegArea(VegRect{0.0f, 0.0f, 0.1f, 0.1f}));
+TEST(ForestDetectionTest, DetectionFromTheSettingsAppendsAreas) {
+    ForestDetectionSettings settings;
+    ObjectList vegAreas;
+    vegAreas.push_back(MakeRectVegArea(VegRect{0.0f, 0.0f, 0.1f, 0.1f}));
     const TileBitmap bitmap = uniform(64, 64, forest);
 
-    tile.settings.autoVeg.type = AreaMode::FixedWidth;
-    tile.settings.autoVeg.width = 250.0f;
-    detectForests(tile, bitmap);
-    ASSERT_EQ(tile.vegAreas.size(), 1u + 9u);
-    EXPECT_EQ(tile.vegAreas[1], MakeRectVegArea(VegRect{-0.5f, 0.25f, 0.25f, 0.25f}));
-    detectForests(tile, bitmap);
-    EXPECT_EQ(tile.vegAreas.size(), 1u + 18u);
+    settings.type = AreaMode::FixedWidth;
+    settings.width = 250.0f;
+    detectForests(bitmap, settings, vegAreas);
+    ASSERT_EQ(vegAreas.size(), 1u + 9u);
+    EXPECT_EQ(vegAreas[1], MakeRectVegArea(VegRect{-0.5f, 0.25f, 0.25f, 0.25f}));
+    detectForests(bitmap, settings, vegAreas);
+    EXPECT_EQ(vegAreas.size(), 1u + 18u);
 
     // Explicit values replace the grid but never the colour box.
-    tile.vegAreas.clear();
-    detectForests(tile, bitmap, 0, 600, 500.0f, 0.5f);
-    EXPECT_EQ(tile.vegAreas.size(), 1u);
-    tile.vegAreas.clear();
-    detectForests(tile, bitmap, 1, 600, 500.0f, 0.5f);
-    EXPECT_EQ(tile.vegAreas.size(), 24u * 24u);
-    tile.vegAreas.clear();
-    tile.settings.autoVeg.hueMin = 0.9f;
-    detectForests(tile, bitmap, 1, 600, 500.0f, 0.5f);
-    EXPECT_TRUE(tile.vegAreas.empty());
+    vegAreas.clear();
+    detectForests(bitmap, 0, 600, 500.0f, 0.5f, settings, vegAreas);
+    EXPECT_EQ(vegAreas.size(), 1u);
+    vegAreas.clear();
+    detectForests(bitmap, 1, 600, 500.0f, 0.5f, settings, vegAreas);
+    EXPECT_EQ(vegAreas.size(), 24u * 24u);
+    vegAreas.clear();
+    settings.hueMin = 0.9f;
+    detectForests(bitmap, 1, 600, 500.0f, 0.5f, settings, vegAreas);
+    EXPECT_TRUE(vegAreas.empty());
 }
 
 } // namespace

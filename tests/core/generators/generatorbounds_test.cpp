@@ -2,7 +2,9 @@
 // the tile can hold at the cell asked for, and makes none from numbers that are not finite.
 #include "core/generators/objectline.h"
 #include "core/generators/polygontreeplacer.h"
+#include "core/generators/tilereach.h"
 #include "core/generators/vegoptimisation.h"
+#include "core/model/autogentile.h"
 #include "core/platform/crtrandom.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,42 @@ TEST(OptimiseBounds, AreaBeyondTheNeighboursIsCutBackToTheTile) {
     EXPECT_NEAR(split.back().corners[2].y, 0.5f, 1e-5);
 }
 
+TEST(OptimiseBounds, SplitsBeyondWhatTheTileHoldsKeepTheirAreasWhole) {
+    VegOptimiseValues values;
+    values.mode = AreaMode::FixedWidth;
+    values.width = 1.0f;
+    // A million cells of a metre cover the tile once; the second area stays as it was.
+    ObjectList split{area(0.0f, 0.0f, 1.0f, 1.0f), area(0.2f, 0.2f, 0.8f, 0.8f)};
+    optimiseVegAreas(split, values);
+    ASSERT_EQ(split.size(), tileCellCapacity + 1);
+    const AutogenObject whole = area(0.2f, 0.2f, 0.8f, 0.8f);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(split.back().corners[i].x, whole.corners[i].x, 1e-6);
+        EXPECT_NEAR(split.back().corners[i].y, whole.corners[i].y, 1e-6);
+    }
+}
+
+TEST(OptimiseBounds, PassesWithTooManyAreasLeaveTheGeneratorWhereWholePassesWould) {
+    VegOptimiseValues values;
+    values.number = 600;
+    values.randomPos = 2.0f;
+    // A quarter of the tile: N cells per tile side give (int)(N / 2 + 0.5) squared areas, and
+    // every pass down to N = 48 draws four numbers for each.
+    ObjectList split{area(0.25f, 0.25f, 0.75f, 0.75f)};
+    sharedRandom().seed(5);
+    optimiseVegAreas(split, values);
+    EXPECT_EQ(split.size(), 576u);
+    std::uint64_t draws = 0;
+    for (int n = 100; n >= 48; --n) {
+        const auto side = static_cast<std::uint64_t>(0.5f / (1.0f / static_cast<float>(n)) + 0.5f);
+        draws += 4 * side * side;
+    }
+    CrtRandom reference;
+    reference.seed(5);
+    reference.discard(draws);
+    EXPECT_EQ(sharedRandom().next(), reference.next());
+}
+
 TEST(OptimiseBounds, CellsAreNeverNarrowerThanAMetre) {
     VegOptimiseValues values;
     values.mode = AreaMode::FixedWidth;
@@ -114,15 +152,14 @@ struct PolygonCase {
 
 class CorruptPolygonTest : public testing::TestWithParam<PolygonCase> {
   protected:
-    RecordedMessages messages;
-    AutogenTile tile{messages};
+    AutogenTile tile;
 };
 
 TEST_P(CorruptPolygonTest, FillStaysWithinTheTile) {
     PolygonTreeValues fixedWidth;
     fixedWidth.mode = AreaMode::FixedWidth;
     fixedWidth.width = GetParam().widthMetres;
-    placePolygonTrees(tile, GetParam().polygon, fixedWidth);
+    placePolygonTrees(tile.vegAreas, GetParam().polygon, fixedWidth);
     const float cell = std::max(GetParam().widthMetres * 0.001f, 0.001f);
     EXPECT_LE(tile.vegAreas.size(), tileCapacity(cell));
     EXPECT_TRUE(everyCornerFinite(tile.vegAreas));
@@ -130,7 +167,7 @@ TEST_P(CorruptPolygonTest, FillStaysWithinTheTile) {
     tile.vegAreas.clear();
     PolygonTreeValues fixedNumber;
     fixedNumber.number = 600;
-    placePolygonTrees(tile, GetParam().polygon, fixedNumber);
+    placePolygonTrees(tile.vegAreas, GetParam().polygon, fixedNumber);
     EXPECT_LE(tile.vegAreas.size(), 600u);
     EXPECT_TRUE(everyCornerFinite(tile.vegAreas));
 }
@@ -155,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(PolygonBounds, CellsOffTheTileLeaveTheGeneratorWhereMakingThemWould) {
-    RecordedMessages messages;
-    AutogenTile tile(messages);
+    AutogenTile tile;
     PolygonTreeValues values;
     values.mode = AreaMode::FixedWidth;
     values.width = 10.0f;
@@ -165,11 +201,31 @@ TEST(PolygonBounds, CellsOffTheTileLeaveTheGeneratorWhereMakingThemWould) {
     // 20 rows of 40 cells, half of each row west of the tile and most of it out of reach.
     const auto straddling = closed({{-0.205f, 0.2f}, {0.195f, 0.2f}, {0.195f, 0.4f}, {-0.205f, 0.4f}});
     sharedRandom().seed(31);
-    placePolygonTrees(tile, straddling, values);
+    placePolygonTrees(tile.vegAreas, straddling, values);
     EXPECT_GE(tile.vegAreas.size(), 20u * 19u);
     CrtRandom reference;
     reference.seed(31);
     reference.discard(4 * 20 * 40);
+    EXPECT_EQ(sharedRandom().next(), reference.next());
+}
+
+TEST(PolygonBounds, PassesWithTooManyAreasLeaveTheGeneratorWhereWholePassesWould) {
+    RecordedMessages messages;
+    AutogenTile tile(messages);
+    PolygonTreeValues values;
+    values.number = 600;
+    values.randomPos = 1.0f;
+    // N rows of N cells from N = 60 down to 24, where 576 fit.
+    const auto square = closed({{0.2f, 0.2f}, {0.4f, 0.2f}, {0.4f, 0.4f}, {0.2f, 0.4f}});
+    sharedRandom().seed(8);
+    EXPECT_EQ(placePolygonTrees(tile, square, values), 576);
+    std::uint64_t draws = 0;
+    for (std::uint64_t n = 60; n >= 24; --n) {
+        draws += 4 * n * n;
+    }
+    CrtRandom reference;
+    reference.seed(8);
+    reference.discard(draws);
     EXPECT_EQ(sharedRandom().next(), reference.next());
 }
 
@@ -197,8 +253,7 @@ struct LineCase {
 
 class CorruptLineTest : public testing::TestWithParam<LineCase> {
   protected:
-    RecordedMessages messages;
-    AutogenTile tile{messages};
+    AutogenTile tile;
 };
 
 TEST_P(CorruptLineTest, LineStaysWithinTheTile) {
@@ -224,8 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(LineBounds, ObjectsOffTheTileLeaveTheGeneratorWhereMakingThemWould) {
-    RecordedMessages messages;
-    AutogenTile tile(messages);
+    AutogenTile tile;
     // 50 objects from the west neighbour into the tile, all but the last five or six off it.
     const std::vector<TilePoint> points{{-0.895f, 0.5f}, {0.095f, 0.5f}, {0.095f, 0.5f}};
     EXPECT_GE(

@@ -1,6 +1,7 @@
 #include "core/generators/objectline.h"
 
 #include "core/generators/objecttransform.h"
+#include "core/model/autogentile.h"
 #include "core/platform/crtrandom.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +53,8 @@ double depthSide(const AutogenObject& o) {
 
 class ObjectLineTest : public testing::Test {
   protected:
-    RecordedMessages messages;
-    AutogenTile tile{messages};
+    AutogenTile tile;
+    Settings settings;
     LineObjectFields fields;
 };
 
@@ -281,8 +282,8 @@ TEST_F(ObjectLineTest, SameClockSecondRepeatsTheLine) {
 class ObjectLineSettingsTest : public ObjectLineTest {
   protected:
     void SetUp() override {
-        for (ObjectLineSettings* line : {&tile.settings.houseLine, &tile.settings.rowHouseLine,
-                                         &tile.settings.libObjectLine, &tile.settings.xmlObjectLine}) {
+        for (ObjectLineSettings* line : {&settings.houseLine, &settings.rowHouseLine, &settings.libObjectLine,
+                                         &settings.xmlObjectLine}) {
             line->length = 15.0f;
             line->width = 20.0f;
             line->distance = 20.0f;
@@ -294,12 +295,15 @@ class ObjectLineSettingsTest : public ObjectLineTest {
 };
 
 TEST_F(ObjectLineSettingsTest, NegativeLengthTakesTheKindsSettingsAndSide) {
-    tile.settings.houseLine.side = 1;
-    tile.settings.rowHouseLine.side = 2;
-    tile.settings.xmlObjectLine.length = 10.0f;
-    placeObjectLine(tile, ObjectKind::House, eastLine, fields, plain(-1.0f), noClass, fixedClock);
-    placeObjectLine(tile, ObjectKind::RowHouse, eastLine, fields, plain(-1.0f), noClass, fixedClock);
-    placeObjectLine(tile, ObjectKind::XmlObject, eastLine, fields, plain(-1.0f), noClass, fixedClock);
+    settings.houseLine.side = 1;
+    settings.rowHouseLine.side = 2;
+    settings.xmlObjectLine.length = 10.0f;
+    placeObjectLine(tile, ObjectKind::House, eastLine, fields, plain(-1.0f),
+                    lineSettingsOf(settings, ObjectKind::House), noClass, fixedClock);
+    placeObjectLine(tile, ObjectKind::RowHouse, eastLine, fields, plain(-1.0f),
+                    lineSettingsOf(settings, ObjectKind::RowHouse), noClass, fixedClock);
+    placeObjectLine(tile, ObjectKind::XmlObject, eastLine, fields, plain(-1.0f),
+                    lineSettingsOf(settings, ObjectKind::XmlObject), noClass, fixedClock);
     ASSERT_EQ(tile.houses.size(), 5u);
     ASSERT_EQ(tile.rowHouses.size(), 5u);
     ASSERT_EQ(tile.xmlObjects.size(), 5u);
@@ -311,13 +315,15 @@ TEST_F(ObjectLineSettingsTest, NegativeLengthTakesTheKindsSettingsAndSide) {
 
 TEST_F(ObjectLineSettingsTest, LibraryObjectsTakeTheChosenClass) {
     // Without a chosen class the size is 0 and nothing is made.
-    EXPECT_EQ(
-        placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f), noClass, fixedClock), 0);
-    tile.settings.libObjectLine.distance = 35.0f;
-    tile.settings.libObjectLine.variationLength = 50.0f; // a library class never varies in size
+    EXPECT_EQ(placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f),
+                              lineSettingsOf(settings, ObjectKind::LibObject), noClass, fixedClock),
+              0);
+    settings.libObjectLine.distance = 35.0f;
+    settings.libObjectLine.variationLength = 50.0f; // a library class never varies in size
     const ChosenLibraryClass chosen{30.0f, 12.0f, "0123456789abcdef0123456789abcdef"};
-    EXPECT_EQ(
-        placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f), chosen, fixedClock), 3);
+    EXPECT_EQ(placeObjectLine(tile, ObjectKind::LibObject, eastLine, fields, plain(-1.0f),
+                              lineSettingsOf(settings, ObjectKind::LibObject), chosen, fixedClock),
+              3);
     for (const AutogenObject& o : tile.libObjects) {
         EXPECT_EQ(o.key, "0123456789abcdef0123456789abcdef");
         EXPECT_NEAR(edgeLength(o.corners[0], o.corners[1]), 0.03, 1e-6);
@@ -326,9 +332,9 @@ TEST_F(ObjectLineSettingsTest, LibraryObjectsTakeTheChosenClass) {
 }
 
 TEST_F(ObjectLineSettingsTest, ExplicitValuesIgnoreTheSettings) {
-    tile.settings.houseLine.side = 1;
-    placeObjectLine(tile, ObjectKind::House, eastLine, fields, plain(15.0f, 20.0f, 35.0f), noClass,
-                    fixedClock);
+    settings.houseLine.side = 1;
+    placeObjectLine(tile, ObjectKind::House, eastLine, fields, plain(15.0f, 20.0f, 35.0f),
+                    lineSettingsOf(settings, ObjectKind::House), noClass, fixedClock);
     ASSERT_EQ(tile.houses.size(), 3u);
     EXPECT_GT(depthSide(tile.houses[0]), 0.0);
 }

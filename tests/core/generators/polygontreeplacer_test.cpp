@@ -1,6 +1,8 @@
 #include "core/generators/polygontreeplacer.h"
 
+#include "core/model/autogentile.h"
 #include "core/platform/crtrandom.h"
+#include "core/platform/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +53,11 @@ std::vector<AutogenObject> rowAt(const ObjectList& areas, float y) {
 class PolygonTreesTest : public testing::Test {
   protected:
     RecordedMessages messages;
-    AutogenTile tile{messages};
+    AutogenTile tile;
 };
 
 TEST_F(PolygonTreesTest, FixedWidthFillsTheSquareWithRowsOfCells) {
-    EXPECT_EQ(placePolygonTrees(tile, square, fixedWidth(10.0f)), 400);
+    EXPECT_EQ(placePolygonTrees(tile.vegAreas, square, fixedWidth(10.0f)), 400);
     ASSERT_EQ(tile.vegAreas.size(), 400u);
     expectArea(tile.vegAreas.front(), 0.2f, 0.2f, 0.21f, 0.21f);
     expectArea(tile.vegAreas[21], 0.21f, 0.21f, 0.22f, 0.22f); // second row, second cell
@@ -71,7 +73,7 @@ struct NumberCase {
 class PolygonNumberTest : public PolygonTreesTest, public testing::WithParamInterface<NumberCase> {};
 
 TEST_P(PolygonNumberTest, RowsGrowTallerUntilTheAreasFit) {
-    placePolygonTrees(tile, square, fixedNumber(GetParam().number));
+    placePolygonTrees(tile.vegAreas, square, fixedNumber(GetParam().number));
     EXPECT_EQ(static_cast<int>(tile.vegAreas.size()), GetParam().expectedAreas);
 }
 
@@ -89,7 +91,7 @@ TEST_F(PolygonTreesTest, ConcaveRowsFillEveryInsideStretchSeparately) {
                            {0.4f, 0.1f},
                            {0.4f, 0.4f},
                            {0.1f, 0.4f}});
-    placePolygonTrees(tile, u, fixedWidth(10.0f));
+    placePolygonTrees(tile.vegAreas, u, fixedWidth(10.0f));
     // 20 rows of two 10-cell prongs, then 10 rows of 30 cells.
     EXPECT_EQ(tile.vegAreas.size(), 20u * 20u + 10u * 30u);
     for (const AutogenObject& a : tile.vegAreas) {
@@ -104,7 +106,7 @@ TEST_F(PolygonTreesTest, ScanLineThroughAPassingVertexCountsOneCrossing) {
     // through the west vertex, where the outline passes on northwards.
     const auto pentagon =
         closed({{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.25f, 0.75f}, {0.125f, 0.4375f}});
-    placePolygonTrees(tile, pentagon, fixedWidth(125.0f));
+    placePolygonTrees(tile.vegAreas, pentagon, fixedWidth(125.0f));
     const auto row = rowAt(tile.vegAreas, 0.375f);
     ASSERT_EQ(row.size(), 5u); // 0.125 .. 0.75 in cells of 0.125
     expectArea(row.front(), 0.125f, 0.375f, 0.25f, 0.5f);
@@ -116,7 +118,7 @@ TEST_F(PolygonTreesTest, UnpairedCrossingAtATurningVertexIsLeftOut) {
     // the crossings there are 0.25, 0.5 and 0.75; the last one has no partner.
     const auto notched =
         closed({{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.5f, 0.4375f}, {0.25f, 0.75f}});
-    placePolygonTrees(tile, notched, fixedWidth(125.0f));
+    placePolygonTrees(tile.vegAreas, notched, fixedWidth(125.0f));
     const auto row = rowAt(tile.vegAreas, 0.375f);
     ASSERT_EQ(row.size(), 2u);
     expectArea(row[0], 0.25f, 0.375f, 0.375f, 0.5f);
@@ -130,7 +132,7 @@ TEST_F(PolygonTreesTest, UnpairedCrossingAtATurningVertexIsLeftOut) {
 TEST_F(PolygonTreesTest, AreasOffTheTileAreDropped) {
     // Straddles the west edge: in each row only the 20 eastern cells touch the tile.
     const auto straddling = closed({{-0.205f, 0.2f}, {0.195f, 0.2f}, {0.195f, 0.4f}, {-0.205f, 0.4f}});
-    EXPECT_EQ(placePolygonTrees(tile, straddling, fixedWidth(10.0f)), 20 * 20);
+    EXPECT_EQ(placePolygonTrees(tile.vegAreas, straddling, fixedWidth(10.0f)), 20 * 20);
     for (const AutogenObject& a : tile.vegAreas) {
         EXPECT_GE(a.corners[1].x, 0.0f);
     }
@@ -141,7 +143,7 @@ TEST_F(PolygonTreesTest, AppendsAfterTheExistingAreas) {
     existing.corners = {TilePoint{0.9f, 0.9f}, TilePoint{0.95f, 0.9f}, TilePoint{0.95f, 0.95f},
                         TilePoint{0.9f, 0.95f}};
     tile.vegAreas.push_back(existing);
-    placePolygonTrees(tile, square, fixedWidth(10.0f));
+    placePolygonTrees(tile.vegAreas, square, fixedWidth(10.0f));
     ASSERT_EQ(tile.vegAreas.size(), 401u);
     EXPECT_EQ(tile.vegAreas.front(), existing);
 }
@@ -155,7 +157,7 @@ struct NothingCase {
 class PolygonMakesNothingTest : public PolygonTreesTest, public testing::WithParamInterface<NothingCase> {};
 
 TEST_P(PolygonMakesNothingTest, LeavesTheListAlone) {
-    EXPECT_EQ(placePolygonTrees(tile, GetParam().polygon, GetParam().values), 0);
+    EXPECT_EQ(placePolygonTrees(tile.vegAreas, GetParam().polygon, GetParam().values), 0);
     EXPECT_TRUE(tile.vegAreas.empty());
 }
 
@@ -179,7 +181,7 @@ TEST_F(PolygonTreesTest, JitterDrawsXThenYThenWidthThenHeightPerCell) {
     // One row of 0.1, one stretch of two cells.
     const auto band = closed({{0.3f, 0.3f}, {0.5f, 0.3f}, {0.5f, 0.4f}, {0.3f, 0.4f}});
     sharedRandom().seed(4242);
-    placePolygonTrees(tile, band, values);
+    placePolygonTrees(tile.vegAreas, band, values);
     ASSERT_EQ(tile.vegAreas.size(), 2u);
 
     CrtRandom reference;

@@ -177,30 +177,18 @@ TEST(OptimiseVegAreas, WithoutRandomRangesTheSplitRepeatsExactly) {
     EXPECT_LE(first.size(), 600u);
 }
 
-TEST(OptimiseVegAreas, TileCallReplacesOnlyTheVegetationList) {
-    RecordedMessages messages;
-    AutogenTile tile(messages);
-    tile.vegAreas = {area(0.0f, 0.0f, 0.035f, 0.02f)};
-    tile.houses = {area(0.1f, 0.1f, 0.2f, 0.2f)};
-    optimiseVegAreas(tile, fixedWidth(10.0f));
-    EXPECT_EQ(tile.vegAreas.size(), 8u);
-    EXPECT_EQ(tile.houses.size(), 1u);
-    EXPECT_TRUE(messages.shown.empty());
-}
-
-TEST(OptimiseVegAreas, TileCallWithoutValuesTakesTheStoredSettings) {
-    RecordedMessages messages;
-    AutogenTile tile(messages);
-    tile.settings.vegOptimise.type = AreaMode::FixedWidth;
-    tile.settings.vegOptimise.width = 10.0f;
-    tile.vegAreas = {area(0.0f, 0.0f, 0.035f, 0.02f)};
-    optimiseVegAreas(tile);
-    EXPECT_EQ(tile.vegAreas.size(), 8u);
-    tile.settings.vegOptimise.type = AreaMode::FixedNumber;
-    tile.settings.vegOptimise.number = 600;
-    tile.vegAreas = {area(0.25f, 0.25f, 0.75f, 0.75f)};
-    optimiseVegAreas(tile);
-    EXPECT_EQ(tile.vegAreas.size(), 576u);
+TEST(OptimiseVegAreas, StoredSettingsGiveTheValues) {
+    AreaFillSettings stored;
+    stored.type = AreaMode::FixedWidth;
+    stored.width = 10.0f;
+    ObjectList vegAreas{area(0.0f, 0.0f, 0.035f, 0.02f)};
+    optimiseVegAreas(vegAreas, stored);
+    EXPECT_EQ(vegAreas.size(), 8u);
+    stored.type = AreaMode::FixedNumber;
+    stored.number = 600;
+    vegAreas = {area(0.25f, 0.25f, 0.75f, 0.75f)};
+    optimiseVegAreas(vegAreas, stored);
+    EXPECT_EQ(vegAreas.size(), 576u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The demo tile set's libraries and XML objects work without the simulator installed.
+#include "core/document/tiledocument.h"
 #include "core/library/objectlibrary.h"
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ TEST(DemoLibraryTest, EveryDemoXmlObjectIsFoundInTheDemoLibraries) {
     library.refreshCustomLibrary(demo);
     ASSERT_NE(library.findClass(customLibraryClassName), nullptr);
 
-    AutogenTile tile(messages);
+    AutogenTile tile;
     ASSERT_TRUE(
         readXmlObjects(tile, library, demo / "011223200300303xm.xml", tileEdgesOf("011223200300303an.agn")));
     ASSERT_EQ(tile.xmlObjects.size(), 4u);
@@ -31,16 +32,17 @@ TEST(DemoLibraryTest, EveryDemoXmlObjectIsFoundInTheDemoLibraries) {
 TEST(DemoLibraryTest, TheDemoTileShowsEveryKindOfObject) {
     const std::filesystem::path demo = std::filesystem::path(SYLVA_SOURCE_DIR) / "demo";
     RecordedMessages messages;
-    AutogenTile tile(messages);
-    tile.settings.xmlObjects.location = "demo";
-    ASSERT_EQ(tile.libraries.readAutogenLibrary(demo / "Default.xml", messages), 0);
-    ASSERT_EQ(tile.openTile(demo / "011223200300303an.agn"), 0);
+    TileDocument document(messages, nullptr);
+    AutogenTile& tile = document.tile;
+    document.settings.xmlObjects.location = "demo";
+    ASSERT_EQ(document.libraries.readAutogenLibrary(demo / "Default.xml", messages), 0);
+    ASSERT_EQ(document.openTile(demo / "011223200300303an.agn"), 0);
     EXPECT_TRUE(messages.shown.empty());
     for (const ObjectList& objects : std::as_const(tile).kindLists()) {
         EXPECT_FALSE(objects.empty());
     }
     for (const AutogenObject& object : tile.libObjects) {
-        EXPECT_NE(tile.libraries.findClassByGuid(object.key), nullptr) << object.key;
+        EXPECT_NE(document.libraries.findClassByGuid(object.key), nullptr) << object.key;
         EXPECT_FALSE(object.displayName.empty()) << object.key;
     }
 }

@@ -2,7 +2,7 @@
 // models file, the script's moves and deletions, the messages and the working directory.
 #include "core/library/xmlcompiler.h"
 
-#include "core/model/xmlobjectsfile.h"
+#include "core/library/xmlobjectsfile.h"
 #include "core/platform/atomicfile.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "core/document/tiledocument.h"
 #include "core/model/autogentile.h"
 
 #include "core/model/geometry.h"
@@ -17,18 +18,19 @@ AutogenObject square(float x, float y, float size = 0.125f, std::string key = {}
 class AutogenTileTest : public ::testing::Test {
   protected:
     RecordedMessages messages;
-    AutogenTile tile{messages};
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
 };
 
 TEST_F(AutogenTileTest, StartsEmptyWithTheInitialParameters) {
     for (const ObjectList& objects : tile.kindLists())
         EXPECT_TRUE(objects.empty());
     EXPECT_EQ(tile.params, AutogenParameters{});
-    EXPECT_FALSE(tile.modified);
-    EXPECT_FALSE(tile.hasFile);
-    EXPECT_FALSE(tile.canUndo());
-    EXPECT_FALSE(tile.canRedo());
-    EXPECT_FALSE(tile.hasClipboard());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(document.hasFile());
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.canRedo());
+    EXPECT_FALSE(document.hasClipboard());
 }
 
 TEST_F(AutogenTileTest, KindListsWalkTheListsInTheFixedKindOrder) {
@@ -52,7 +54,8 @@ TEST_F(AutogenTileTest, EveryAddAppendsToItsOwnListOnlyWhenTheObjectTouchesTheTi
     };
     for (const auto& [kind, add] : adders) {
         RecordedMessages quiet;
-        AutogenTile fresh(quiet);
+        TileDocument freshDocument(quiet, nullptr);
+        AutogenTile& fresh = freshDocument.tile;
         (fresh.*add)(square(0.25f, 0.25f, 0.125f, "first"));
         (fresh.*add)(square(1.5f, 0.5f));                 // wholly east of the tile
         (fresh.*add)(square(1.0f, 0.5f, 0.125f, "edge")); // corner 0 on the east edge
@@ -64,8 +67,8 @@ TEST_F(AutogenTileTest, EveryAddAppendsToItsOwnListOnlyWhenTheObjectTouchesTheTi
         for (const ObjectList& any : fresh.kindLists())
             total += any.size();
         EXPECT_EQ(total, 2u);
-        EXPECT_FALSE(fresh.modified);
-        EXPECT_FALSE(fresh.canUndo());
+        EXPECT_FALSE(freshDocument.isModified());
+        EXPECT_FALSE(freshDocument.canUndo());
         EXPECT_TRUE(quiet.shown.empty());
     }
 }
@@ -79,8 +82,8 @@ TEST_F(AutogenTileTest, ClearObjectsForgetsCountsAndStoredTextureLengthsButKeeps
     tile.houseCount = 4;
     tile.vegAreaCount = 3;
     tile.totalVegArea = 0.5f;
-    tile.modified = true;
-    tile.pushUndo();
+    document.setModified(true);
+    document.pushUndo();
 
     tile.clearObjects();
 
@@ -94,8 +97,8 @@ TEST_F(AutogenTileTest, ClearObjectsForgetsCountsAndStoredTextureLengthsButKeeps
     EXPECT_EQ(tile.params.rowHouseTexture.length, 0);
     EXPECT_EQ(tile.params.rowHouseTexture.text, "terrace");
     EXPECT_EQ(tile.params.overallDensity, 55);
-    EXPECT_TRUE(tile.modified);
-    EXPECT_TRUE(tile.canUndo());
+    EXPECT_TRUE(document.isModified());
+    EXPECT_TRUE(document.canUndo());
 }
 
 TEST_F(AutogenTileTest, SelectionOverTheWholeTileAndOneList) {

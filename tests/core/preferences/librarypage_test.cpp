@@ -3,6 +3,8 @@
 // and a path that cannot be opened reported with the class list left as it was.
 #include "core/preferences/librarypage.h"
 
+#include "core/document/tiledocument.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +29,7 @@ class LibraryPageTest : public testing::Test {
               "<SYLVA><LIBRARYOBJECT><NAME>Mast</NAME><GUID>AB</GUID></LIBRARYOBJECT></SYLVA>");
         write(folder / "Texture" / "Sylva_Library.xml",
               "<SYLVA><LIBRARYOBJECT><NAME>Hut</NAME><GUID>CD</GUID></LIBRARYOBJECT></SYLVA>");
-        tile.settings.xmlLibraries = {(folder / "Extra.xml").string()};
+        document.settings.xmlLibraries = {(folder / "Extra.xml").string()};
         AutogenObject shed;
         shed.key = guid;
         tile.libObjects.push_back(shed);
@@ -35,7 +37,7 @@ class LibraryPageTest : public testing::Test {
     static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
     std::vector<std::string> classNames() const {
         std::vector<std::string> names;
-        for (const LibraryClass& c : tile.libraries.classes) {
+        for (const LibraryClass& c : document.libraries.classes) {
             names.push_back(c.name);
         }
         return names;
@@ -43,19 +45,19 @@ class LibraryPageTest : public testing::Test {
 
     fs::path folder;
     RecordedMessages messages;
-    AutogenTile tile{messages};
-    TilePreferenceTarget target{tile};
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
 };
 
 TEST_F(LibraryPageTest, OkReadsEveryLibraryAgainAndRenamesThePlacedObjects) {
-    LibraryPage page(target, folder / "Texture");
+    LibraryPage page(document, folder / "Texture");
     page.show();
     page.path = (folder / "Default.xml").string();
     page.apply();
     EXPECT_EQ(classNames(),
               (std::vector<std::string>{"Sheds", "XML Library: Extra", "XML Library: Sylva_Library"}));
     EXPECT_EQ(tile.libObjects.front().displayName, "Sheds");
-    EXPECT_EQ(tile.settings.libObjectsXmlFile, page.path);
+    EXPECT_EQ(document.settings.libObjectsXmlFile, page.path);
 
     page.apply();
     EXPECT_EQ(classNames().size(), 3u) << "every OK reads them again, never twice";
@@ -63,7 +65,7 @@ TEST_F(LibraryPageTest, OkReadsEveryLibraryAgainAndRenamesThePlacedObjects) {
 }
 
 TEST_F(LibraryPageTest, AMissingLibraryIsReportedAndTheClassesStay) {
-    LibraryPage page(target, folder / "Texture");
+    LibraryPage page(document, folder / "Texture");
     page.show();
     page.path = (folder / "Default.xml").string();
     page.apply();
@@ -71,7 +73,7 @@ TEST_F(LibraryPageTest, AMissingLibraryIsReportedAndTheClassesStay) {
     page.apply();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" + page.path + "\""});
     EXPECT_EQ(classNames().size(), 3u);
-    EXPECT_EQ(tile.settings.libObjectsXmlFile, page.path);
+    EXPECT_EQ(document.settings.libObjectsXmlFile, page.path);
 }
 
 } // namespace

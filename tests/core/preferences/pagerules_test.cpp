@@ -13,6 +13,8 @@
 #include "core/preferences/xmlobjectspage.h"
 #include "previewfixture.h"
 
+#include "core/document/tiledocument.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,13 +63,13 @@ TEST(SliderLink, EditTextsAreWholeNumbersOrNothing) {
 class PageRulesTest : public testing::Test {
   protected:
     RecordedMessages messages;
-    AutogenTile tile{messages};
-    TilePreferenceTarget target{tile};
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
     TileBitmap bitmap;
 };
 
 TEST_F(PageRulesTest, GeneralPageKeepsTheRecentCountBetween1And40) {
-    GeneralPage page(target, nullptr);
+    GeneralPage page(document, nullptr);
     page.show();
     EXPECT_EQ(page.recentFiles, 10);
     page.recentFiles = 40;
@@ -78,20 +80,20 @@ TEST_F(PageRulesTest, GeneralPageKeepsTheRecentCountBetween1And40) {
     EXPECT_EQ(page.recentFiles, 1);
     page.recentFiles = 55;
     page.apply();
-    EXPECT_EQ(tile.settings.recentFiles, 40);
+    EXPECT_EQ(document.settings.recentFiles, 40);
 }
 
 TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
     test::RecordingSheetView view;
-    GeneralPage withView(target, &view);
+    GeneralPage withView(document, &view);
     withView.show();
     withView.flipClicked(true);
     EXPECT_EQ(view.flips, 1);
-    EXPECT_FALSE(tile.settings.flipBitmap) << "the setting changes only on OK";
+    EXPECT_FALSE(document.settings.flipBitmap) << "the setting changes only on OK";
     withView.apply();
-    EXPECT_TRUE(tile.settings.flipBitmap);
+    EXPECT_TRUE(document.settings.flipBitmap);
 
-    GeneralPage cancelled(target, &view);
+    GeneralPage cancelled(document, &view);
     cancelled.show();
     cancelled.flipClicked(false);
     cancelled.flipClicked(true);
@@ -101,7 +103,7 @@ TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
     cancelled.cancel();
     EXPECT_EQ(view.flips, 5) << "an odd number turns it back";
 
-    GeneralPage withoutView(target, nullptr);
+    GeneralPage withoutView(document, nullptr);
     withoutView.show();
     withoutView.flipClicked(false);
     EXPECT_EQ(view.flips, 5);
@@ -109,7 +111,7 @@ TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
 
 TEST_F(PageRulesTest, HousesPageLimitsWeightsAndStoresTextureNames) {
     tile.params.houseTexture.set("brick");
-    HousesPage page(target);
+    HousesPage page(document);
     page.show();
     EXPECT_EQ(page.houseTexture, "brick");
     EXPECT_EQ(page.rowHouseTexture, "Default");
@@ -127,7 +129,7 @@ TEST_F(PageRulesTest, HousesPageLimitsWeightsAndStoresTextureNames) {
 }
 
 TEST_F(PageRulesTest, VegetationHeightsKeepTheMaximumAboveTheMinimum) {
-    VegetationPage page(target);
+    VegetationPage page(document);
     page.show();
     EXPECT_EQ(page.class1.minText, "12.0000");
     EXPECT_EQ(page.class1.maxPosition, 24);
@@ -145,20 +147,22 @@ TEST_F(PageRulesTest, VegetationHeightsKeepTheMaximumAboveTheMinimum) {
 }
 
 TEST_F(PageRulesTest, VegetationDensitiesShowTheClassShares) {
-    VegetationPage page(target);
+    VegetationPage page(document);
     page.show();
     EXPECT_EQ(page.relativePosition, 80);
     EXPECT_EQ(page.relativeLabel(), "20/80");
     EXPECT_EQ(page.overallLabel(), "100%");
-    page.relativePosition = 30;
-    page.overallPosition = 0;
+    page.relativeReleased(30);
+    page.overallReleased(0);
+    EXPECT_EQ(page.relativeLabel(), "70/30");
+    EXPECT_EQ(page.overallLabel(), "0%");
     page.apply();
     EXPECT_EQ(tile.params.relativeDensity, 70);
     EXPECT_EQ(tile.params.overallDensity, 0);
 }
 
 TEST_F(PageRulesTest, VegetationMixingPreviewDrawsOnlyTheClassesOfItsShares) {
-    VegetationPage page(target);
+    VegetationPage page(document);
     page.show();
     page.relativePosition = 0; // class 1 takes everything
     const std::string allClass1 = page.mixingPreview([] { return 11u; });
@@ -181,14 +185,14 @@ TEST_F(PageRulesTest, VegetationEnableRulesFollowTheOrderOfTheChanges) {
     for (const Case& c : onOpening) {
         tile.params.vegetationType1 = c.type1;
         tile.params.vegetationType2 = c.type2;
-        VegetationPage page(target);
+        VegetationPage page(document);
         page.show();
         EXPECT_EQ(page.class1HeightsEnabled, c.class1Heights) << c.type1 << c.type2;
         EXPECT_EQ(page.class2HeightsEnabled, c.class2Heights) << c.type1 << c.type2;
         EXPECT_EQ(page.densitiesEnabled, c.densities) << c.type1 << c.type2;
         EXPECT_EQ(page.type2Enabled, c.type2Combo) << c.type1 << c.type2;
     }
-    VegetationPage page(target);
+    VegetationPage page(document);
     page.show();
     page.setType2(0);
     EXPECT_FALSE(page.class2HeightsEnabled);
@@ -196,7 +200,7 @@ TEST_F(PageRulesTest, VegetationEnableRulesFollowTheOrderOfTheChanges) {
 }
 
 TEST_F(PageRulesTest, AreaModesEnableTheirOwnSliderAndEdit) {
-    OptimiseVegPage page(target, nullptr);
+    OptimiseVegPage page(document, nullptr);
     page.show();
     page.setMode(AreaMode::FixedNumber);
     EXPECT_TRUE(page.numberEnabled());
@@ -212,36 +216,36 @@ TEST_F(PageRulesTest, AreaModesEnableTheirOwnSliderAndEdit) {
     page.randomSizeReleased(40);
     page.popUp = false;
     page.apply();
-    const AreaFillSettings& s = tile.settings.vegOptimise;
+    const AreaFillSettings& s = document.settings.vegOptimise;
     EXPECT_EQ(s.type, AreaMode::FixedWidth);
     EXPECT_EQ(s.width, 20.0f);
     EXPECT_EQ(s.randomPos, 33.5f);
     EXPECT_EQ(s.randomSize, 40.0f);
     EXPECT_FALSE(s.popUp);
-    EXPECT_EQ(tile.settings.polyTree, AreaFillSettings()) << "only its own settings";
+    EXPECT_EQ(document.settings.polyTree, AreaFillSettings()) << "only its own settings";
 }
 
 TEST_F(PageRulesTest, ThresholdSurvivesOpeningAndConfirmingAgainAndAgain) {
     for (int round = 0; round < 5; ++round) {
-        ForestDetectionPage page(target, nullptr, bitmap);
+        ForestDetectionPage page(document, nullptr, bitmap);
         page.show();
         EXPECT_EQ(page.thresholdPercent, 65);
         EXPECT_EQ(page.thresholdPosition(), 35);
         page.apply();
-        EXPECT_EQ(tile.settings.autoVeg.threshold, 0.65f);
+        EXPECT_EQ(document.settings.autoVeg.threshold, 0.65f);
     }
-    ForestDetectionPage page(target, nullptr, bitmap);
+    ForestDetectionPage page(document, nullptr, bitmap);
     page.show();
     page.setThresholdPercent(70);
     EXPECT_EQ(page.thresholdPosition(), 30);
     page.thresholdReleased(10);
     EXPECT_EQ(page.thresholdPercent, 90);
     page.apply();
-    EXPECT_FLOAT_EQ(tile.settings.autoVeg.threshold, 0.9f);
+    EXPECT_FLOAT_EQ(document.settings.autoVeg.threshold, 0.9f);
 }
 
 TEST_F(PageRulesTest, FineTuningSlidersStandAtThousandthsTruncated) {
-    FineTuningPage page(target);
+    FineTuningPage page(document);
     page.show();
     EXPECT_EQ(page.position(0), 250);
     page.setLimit(1, 0.5559f);
@@ -251,61 +255,61 @@ TEST_F(PageRulesTest, FineTuningSlidersStandAtThousandthsTruncated) {
 }
 
 TEST_F(PageRulesTest, LinePagesStoreOnlyTheirOwnKind) {
-    ObjectLinePage xml(target, ObjectKind::XmlObject, LinedObject{"GUIDX", "Tower", 10.0f, 5.0f});
+    ObjectLinePage xml(document, ObjectKind::XmlObject, LinedObject{"GUIDX", "Tower", 10.0f, 5.0f});
     xml.show();
     EXPECT_EQ(xml.title(), "XML Object Line");
     xml.setVariationDistance(33.0f);
     xml.setSide(2);
     xml.apply();
-    EXPECT_EQ(tile.settings.xmlObjectLine.variationDistance, 33.0f);
-    EXPECT_EQ(tile.settings.xmlObjectLine.side, 2);
-    EXPECT_EQ(tile.settings.xmlObjectLine.objectKey, "GUIDX");
-    EXPECT_EQ(tile.settings.libObjectLine, Settings().libObjectLine);
+    EXPECT_EQ(document.settings.xmlObjectLine.variationDistance, 33.0f);
+    EXPECT_EQ(document.settings.xmlObjectLine.side, 2);
+    EXPECT_EQ(document.settings.xmlObjectLine.objectKey, "GUIDX");
+    EXPECT_EQ(document.settings.libObjectLine, Settings().libObjectLine);
 
-    ObjectLinePage again(target, ObjectKind::XmlObject, LinedObject{});
+    ObjectLinePage again(document, ObjectKind::XmlObject, LinedObject{});
     again.show();
     EXPECT_EQ(again.variationDistance, 33.0f) << "shown again the next time the page opens";
 
-    HouseLinePage rowHouses(target, ObjectKind::RowHouse);
+    HouseLinePage rowHouses(document, ObjectKind::RowHouse);
     rowHouses.show();
     EXPECT_EQ(rowHouses.title(), "Row House Line");
     rowHouses.setLength(12.5f);
     rowHouses.apply();
-    EXPECT_EQ(tile.settings.rowHouseLine.length, 12.5f);
-    EXPECT_EQ(tile.settings.houseLine, Settings().houseLine);
+    EXPECT_EQ(document.settings.rowHouseLine.length, 12.5f);
+    EXPECT_EQ(document.settings.houseLine, Settings().houseLine);
 }
 
 TEST_F(PageRulesTest, XmlObjectsLevelOfDetailIsThirteenMinusTheItem) {
     EXPECT_EQ(XmlObjectsPage::lodIndexFor(13), 0);
     EXPECT_EQ(XmlObjectsPage::lodIndexFor(8), 5);
     EXPECT_EQ(XmlObjectsPage::lodIndexFor(14), -1);
-    XmlObjectsPage page(target);
+    XmlObjectsPage page(document);
     page.show();
     EXPECT_EQ(page.lodIndex, 5);
     page.lodIndex = 0;
     page.apply();
-    EXPECT_EQ(tile.settings.xmlObjects.lod, 13);
-    tile.settings.xmlObjects.lod = 20;
-    XmlObjectsPage outside(target);
+    EXPECT_EQ(document.settings.xmlObjects.lod, 13);
+    document.settings.xmlObjects.lod = 20;
+    XmlObjectsPage outside(document);
     outside.show();
     outside.apply();
-    EXPECT_EQ(tile.settings.xmlObjects.lod, 20) << "a level the list lacks is kept";
+    EXPECT_EQ(document.settings.xmlObjects.lod, 20) << "a level the list lacks is kept";
 }
 
 TEST_F(PageRulesTest, ColourCombosSelectByPrefixAndKeepUnknownNames) {
     EXPECT_EQ(ColoursPage::selectionFor("RED"), 4);
     EXPECT_EQ(ColoursPage::selectionFor("ma"), 5);
     EXPECT_EQ(ColoursPage::selectionFor("purple"), -1);
-    tile.settings.houseColours.fill = "Purple";
-    ColoursPage page(target);
+    document.settings.houseColours.fill = "Purple";
+    ColoursPage page(document);
     page.show();
     EXPECT_EQ(page.selections[0][2], -1);
     EXPECT_EQ(page.selections[5][0], 6);
     page.selections[1][0] = 7;
     page.apply();
-    EXPECT_EQ(tile.settings.houseColours.fill, "Purple");
-    EXPECT_EQ(tile.settings.rowHouseColours.frame, "white");
-    EXPECT_EQ(tile.settings.houseColours.frame, "black");
+    EXPECT_EQ(document.settings.houseColours.fill, "Purple");
+    EXPECT_EQ(document.settings.rowHouseColours.frame, "white");
+    EXPECT_EQ(document.settings.houseColours.frame, "black");
 }
 
 } // namespace

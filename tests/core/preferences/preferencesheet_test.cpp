@@ -8,6 +8,8 @@
 #include "core/settings/settingsfile.h"
 #include "previewfixture.h"
 
+#include "core/document/tiledocument.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,9 +47,9 @@ class ProbePage final : public PreferencePage {
 class PreferenceSheetTest : public testing::Test {
   protected:
     RecordedMessages messages;
-    AutogenTile tile{messages};
-    TilePreferenceTarget target{tile};
-    PreferenceSheet sheet{target};
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
+    PreferenceSheet sheet{document};
 };
 
 TEST_F(PreferenceSheetTest, ApplyReachesOnlyShownPages) {
@@ -82,37 +84,40 @@ TEST_F(PreferenceSheetTest, PartnerUpdateReachesOnlyThePartnerOfTheSender) {
 
 TEST_F(PreferenceSheetTest, RotatePrefsStepReachesTheRotatePageButNotTheLinePages) {
     test::RecordingSheetView view;
-    auto& rotate = static_cast<RotatePage&>(sheet.add(std::make_unique<RotatePage>(target, view)));
+    auto& rotate = static_cast<RotatePage&>(sheet.add(std::make_unique<RotatePage>(document, view)));
     auto& line =
-        static_cast<HouseLinePage&>(sheet.add(std::make_unique<HouseLinePage>(target, ObjectKind::House)));
-    auto& prefs = static_cast<RotatePrefsPage&>(sheet.add(std::make_unique<RotatePrefsPage>(target)));
+        static_cast<HouseLinePage&>(sheet.add(std::make_unique<HouseLinePage>(document, ObjectKind::House)));
+    auto& prefs = static_cast<RotatePrefsPage&>(sheet.add(std::make_unique<RotatePrefsPage>(document)));
     rotate.show();
     line.show();
     prefs.show();
-    const ObjectLineSettings before = tile.settings.houseLine;
+    const ObjectLineSettings before = document.settings.houseLine;
     prefs.setStep(12.0f);
     EXPECT_EQ(rotate.step, 12.0f);
-    EXPECT_EQ(tile.settings.rotate, 5.0f) << "stored only by OK";
+    EXPECT_EQ(document.settings.rotate, 5.0f) << "stored only by OK";
     rotate.clockwise();
     EXPECT_EQ(rotate.choices.angle, 12.0f);
     line.apply();
-    EXPECT_EQ(tile.settings.houseLine, before);
+    EXPECT_EQ(document.settings.houseLine, before);
 }
 
 TEST_F(PreferenceSheetTest, OkMarksOnlyATileWithAFile) {
     sheet.accept();
-    EXPECT_FALSE(tile.modified);
-    tile.hasFile = true;
+    EXPECT_FALSE(document.isModified());
+    const std::filesystem::path agn =
+        std::filesystem::temp_directory_path() / "sylva-sheet-003321112320000an.agn";
+    ASSERT_EQ(document.writeTile(agn), 0);
+    std::filesystem::remove(agn);
     sheet.accept();
-    EXPECT_TRUE(tile.modified);
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(PreferenceSheetTest, CancelStoresNothing) {
-    auto& general = static_cast<GeneralPage&>(sheet.add(std::make_unique<GeneralPage>(target, nullptr)));
+    auto& general = static_cast<GeneralPage&>(sheet.add(std::make_unique<GeneralPage>(document, nullptr)));
     general.show();
     general.recentFiles = 3;
     sheet.reject();
-    EXPECT_EQ(tile.settings.recentFiles, 10);
+    EXPECT_EQ(document.settings.recentFiles, 10);
 }
 
 TEST(PreferenceSheetSaving, OkSavesEverySettingAlsoOfPagesNeverShown) {
@@ -121,12 +126,11 @@ TEST(PreferenceSheetSaving, OkSavesEverySettingAlsoOfPagesNeverShown) {
     fs::create_directories(folder);
     SettingsEnvironment environment{folder.string(), "", folder / "secret.key"};
     RecordedMessages messages;
-    AutogenTile tile(messages, environment);
-    TilePreferenceTarget target(tile);
-    tile.settings.autoVeg.number = 321; // changed elsewhere, its page never shown
-    PreferenceSheet sheet(target);
-    auto& general = static_cast<GeneralPage&>(sheet.add(std::make_unique<GeneralPage>(target, nullptr)));
-    sheet.add(std::make_unique<RotatePrefsPage>(target));
+    TileDocument document(messages, environment);
+    document.settings.autoVeg.number = 321; // changed elsewhere, its page never shown
+    PreferenceSheet sheet(document);
+    auto& general = static_cast<GeneralPage&>(sheet.add(std::make_unique<GeneralPage>(document, nullptr)));
+    sheet.add(std::make_unique<RotatePrefsPage>(document));
     general.show();
     general.recentFiles = 17;
     sheet.accept();

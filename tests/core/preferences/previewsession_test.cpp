@@ -13,6 +13,8 @@
 #include "core/tools/rotatetool.h"
 #include "previewfixture.h"
 
+#include "core/document/tiledocument.h"
+
 #include <gtest/gtest.h>
 
 namespace sylva {
@@ -51,26 +53,26 @@ class PreviewTest : public testing::Test {
     // What one detection with these values adds to the original areas.
     std::size_t detectedWith(float width) const {
         ObjectList areas;
-        detectForests(bitmap, 0, 600, width, 0.65f, tile.settings.autoVeg, areas);
+        detectForests(bitmap, 0, 600, width, 0.65f, document.settings.autoVeg, areas);
         return areas.size();
     }
 
     ForestDetectionPage& openForestSheet() {
-        tile.pushUndo();
+        document.pushUndo();
         auto& page = static_cast<ForestDetectionPage&>(
-            sheet.add(std::make_unique<ForestDetectionPage>(target, &view, bitmap)));
-        sheet.add(std::make_unique<FineTuningPage>(target));
+            sheet.add(std::make_unique<ForestDetectionPage>(document, &view, bitmap)));
+        sheet.add(std::make_unique<FineTuningPage>(document));
         page.show();
         sheet.page(1).show();
         return page;
     }
 
     RecordedMessages messages;
-    AutogenTile tile{messages};
-    TilePreferenceTarget target{tile};
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
     TileBitmap bitmap = halfForest(64);
     test::RecordingSheetView view;
-    PreferenceSheet sheet{target};
+    PreferenceSheet sheet{document};
     ObjectList originalAreas;
     ObjectList originalHouses;
 };
@@ -87,12 +89,12 @@ TEST_F(PreviewTest, PreviewsNeverAddUpAndCancelGivesTheExactOriginalLists) {
     auto& fineTuning = static_cast<FineTuningPage&>(sheet.page(1));
     fineTuning.setLimit(0, 0.9f); // no hue counts as forest now
     EXPECT_EQ(tile.vegAreas, originalAreas);
-    EXPECT_EQ(tile.settings.autoVeg.hueMin, 0.9f) << "the preview puts the colour box into the tile";
+    EXPECT_EQ(document.settings.autoVeg.hueMin, 0.9f) << "the preview puts the colour box into the tile";
 
     sheet.reject();
     EXPECT_EQ(tile.vegAreas, originalAreas);
     EXPECT_EQ(tile.houses, originalHouses);
-    EXPECT_EQ(tile.settings.autoVeg.hueMin, 0.25f);
+    EXPECT_EQ(document.settings.autoVeg.hueMin, 0.25f);
 }
 
 TEST_F(PreviewTest, OkKeepsTheLastPreviewAsOneUndoStep) {
@@ -102,10 +104,10 @@ TEST_F(PreviewTest, OkKeepsTheLastPreviewAsOneUndoStep) {
     const ObjectList previewed = tile.vegAreas;
     sheet.accept();
     EXPECT_EQ(tile.vegAreas, previewed);
-    EXPECT_EQ(tile.settings.autoVeg.width, 30.0f);
-    tile.undo();
+    EXPECT_EQ(document.settings.autoVeg.width, 30.0f);
+    document.undo();
     EXPECT_EQ(tile.vegAreas, originalAreas);
-    EXPECT_FALSE(tile.canUndo());
+    EXPECT_FALSE(document.canUndo());
 }
 
 TEST_F(PreviewTest, RequestsWhileARunIsPendingCollapseIntoOneWithTheLatestValues) {
@@ -122,7 +124,7 @@ TEST_F(PreviewTest, RequestsWhileARunIsPendingCollapseIntoOneWithTheLatestValues
 }
 
 TEST_F(PreviewTest, ARequestFromInsideARunWaitsForItAndStartsFromTheSavedLists) {
-    PreviewSession session(tile, view, {ObjectKind::VegArea});
+    PreviewSession session(document, view, {ObjectKind::VegArea});
     int depth = 0;
     int deepest = 0;
     PreviewSession::Tool addOne = [&](AutogenTile& t) {
@@ -142,7 +144,7 @@ TEST_F(PreviewTest, ARequestFromInsideARunWaitsForItAndStartsFromTheSavedLists) 
 
 TEST_F(PreviewTest, OkRunsAPendingPreviewBeforeKeepingTheLists) {
     view.deferred = true;
-    PreviewSession session(tile, view, {ObjectKind::VegArea});
+    PreviewSession session(document, view, {ObjectKind::VegArea});
     session.request([](AutogenTile& t) { t.vegAreas.clear(); });
     session.flush();
     EXPECT_TRUE(tile.vegAreas.empty());
@@ -151,8 +153,8 @@ TEST_F(PreviewTest, OkRunsAPendingPreviewBeforeKeepingTheLists) {
 }
 
 TEST_F(PreviewTest, OptimisationPreviewStartsFromTheAreasOfTheOpening) {
-    tile.pushUndo();
-    auto& page = static_cast<OptimiseVegPage&>(sheet.add(std::make_unique<OptimiseVegPage>(target, &view)));
+    document.pushUndo();
+    auto& page = static_cast<OptimiseVegPage&>(sheet.add(std::make_unique<OptimiseVegPage>(document, &view)));
     page.show();
     page.setMode(AreaMode::FixedWidth);
     page.setWidth(10.0f);
@@ -164,12 +166,12 @@ TEST_F(PreviewTest, OptimisationPreviewStartsFromTheAreasOfTheOpening) {
 }
 
 TEST_F(PreviewTest, RotatePreviewTurnsFromTheOpeningNeverAddingUp) {
-    auto& rotate = static_cast<RotatePage&>(sheet.add(std::make_unique<RotatePage>(target, view)));
+    auto& rotate = static_cast<RotatePage&>(sheet.add(std::make_unique<RotatePage>(document, view)));
     rotate.show();
     rotate.clockwise();
     rotate.clockwise();
     EXPECT_EQ(rotate.choices.angle, 10.0f);
-    AutogenTile expected(messages);
+    AutogenTile expected;
     expected.houses = originalHouses;
     RotateChoices ten;
     ten.angle = 10.0f;
@@ -186,9 +188,9 @@ TEST_F(PreviewTest, RotatePreviewTurnsFromTheOpeningNeverAddingUp) {
 TEST_F(PreviewTest, LinePreviewStopsBelowTheSmallestDistanceAndCancelRestores) {
     const std::vector<TilePoint> line{{0.1f, 0.5f}, {0.3f, 0.5f}, {0.3f, 0.5f}};
     auto& page = static_cast<HouseLinePage&>(
-        sheet.add(std::make_unique<HouseLinePage>(target, ObjectKind::House, &view, line)));
+        sheet.add(std::make_unique<HouseLinePage>(document, ObjectKind::House, &view, line)));
     auto& randomiser = static_cast<LineRandomiserPage&>(
-        sheet.add(std::make_unique<LineRandomiserPage>(target, ObjectKind::House)));
+        sheet.add(std::make_unique<LineRandomiserPage>(document, ObjectKind::House)));
     page.show();
     randomiser.show();
     randomiser.setVariation(3, 0.0f);
@@ -209,7 +211,7 @@ TEST_F(PreviewTest, LinePreviewStopsBelowTheSmallestDistanceAndCancelRestores) {
 
 TEST_F(PreviewTest, PagesWithoutTheViewChangeNoObjects) {
     auto& page = static_cast<ForestDetectionPage&>(
-        sheet.add(std::make_unique<ForestDetectionPage>(target, nullptr, bitmap)));
+        sheet.add(std::make_unique<ForestDetectionPage>(document, nullptr, bitmap)));
     page.show();
     page.setWidth(3.0f);
     page.setMode(AreaMode::FixedWidth);

@@ -58,6 +58,8 @@ TEST(CoordinateText, ShowsMagnitudesWithoutTrailingZeros) {
     EXPECT_EQ(formatDegrees(0.0), "0");
     EXPECT_EQ(formatDegrees(47.51), "47.51");
     EXPECT_EQ(formatDegrees(-0.0), "0");
+    // However large, a value shown reads back as itself.
+    EXPECT_DOUBLE_EQ(*parseCoordinate(formatDegrees(1e80)), 1e80);
 }
 
 TEST(OpenByCoordinatesForm, HemispheresSignTheCoordinates) {

@@ -2,6 +2,7 @@
 
 #include "core/model/geometry.h"
 #include "core/platform/crtrandom.h"
+#include "core/platform/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ class RandomiserLimitsTest : public testing::TestWithParam<LimitsCase> {};
 TEST_P(RandomiserLimitsTest, ThinsEachKindToItsLimits) {
     const LimitsCase& c = GetParam();
     RecordedMessages messages;
-    AutogenTile tile(messages);
+    AutogenTile tile;
     tile.houses = numberedList(c.houses);
     tile.rowHouses = numberedList(c.rowHouses);
     tile.libObjects = numberedList(c.libObjects);
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Randomiser, WithoutShufflingTheLastObjectsGo) {
     RecordedMessages messages;
-    AutogenTile tile(messages);
+    AutogenTile tile;
     tile.houses = numberedList(350);
     runRandomiser(tile, with(nothingChosen(), &RandomiserChoices::limitHouses), fixedClock);
     EXPECT_EQ(keysOf(tile.houses), keysOf(numberedList(300)));
@@ -229,7 +230,7 @@ TEST(Randomiser, WithoutShufflingTheLastObjectsGo) {
 
 TEST(Randomiser, ShufflingFirstDeletesARandomChoice) {
     RecordedMessages messages;
-    AutogenTile tile(messages);
+    AutogenTile tile;
     tile.houses = numberedList(350);
     RandomiserChoices choices = with(nothingChosen(), &RandomiserChoices::limitHouses);
     choices.shuffleHouses = true;
@@ -245,7 +246,7 @@ TEST(Randomiser, ShufflingFirstDeletesARandomChoice) {
 
 TEST(Randomiser, SelectedHousesSurviveShufflingAndLimitingAtTheFront) {
     RecordedMessages messages;
-    AutogenTile tile(messages);
+    AutogenTile tile;
     tile.houses = numberedList(400);
     for (int i = 0; i < 10; ++i) {
         tile.houses[static_cast<std::size_t>(i * 37)].selected = 1;
@@ -260,7 +261,7 @@ TEST(Randomiser, SelectedHousesSurviveShufflingAndLimitingAtTheFront) {
 
 TEST(Randomiser, VegetationIsAlwaysJitteredLast) {
     RecordedMessages messages;
-    AutogenTile tile(messages);
+    AutogenTile tile;
     AutogenObject turned;
     turned.corners = {TilePoint{0.2f, 0.3f}, TilePoint{0.3f, 0.32f}, TilePoint{0.28f, 0.42f},
                       TilePoint{0.18f, 0.4f}};

@@ -2,6 +2,7 @@
 
 #include "core/generators/objecttransform.h"
 #include "core/platform/crtrandom.h"
+#include "core/platform/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST(FrontEdgeHeading, FrontEdgeWithoutLengthCountsAsEast) {
 class RotateToolTest : public testing::Test {
   protected:
     RecordedMessages messages;
-    AutogenTile tile{messages};
+    AutogenTile tile;
 
     void SetUp() override {
         tile.houses = {pointing(0.2f, 0.2f, 1, 0), pointing(0.3f, 0.3f, 0, -1)};

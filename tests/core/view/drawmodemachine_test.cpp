@@ -206,7 +206,7 @@ TEST(DrawModeMachineGestures, EndInTheExpectedModeStateAndSelection) {
         EXPECT_EQ(f.machine.drawMode(), c.mode) << c.name;
         EXPECT_EQ(f.machine.dragState(), c.state) << c.name;
         EXPECT_EQ(selectionSummary(f.tile), c.selectionAfter) << c.name;
-        EXPECT_EQ(f.tile.canUndo(), c.undoable) << c.name;
+        EXPECT_EQ(f.document.canUndo(), c.undoable) << c.name;
         EXPECT_EQ(f.host.captured, c.captured) << c.name;
         const TilePoint corner = f.tile.houses[0].corners[0];
         EXPECT_NEAR(corner.x * 1000, c.houseCorner.x, 0.05) << c.name;
@@ -266,7 +266,7 @@ TEST(DrawModeMachinePlacing, FollowsFrontEdgeThenDepth) {
         const ObjectList& list = c.command == ModeCommand::RowHouse ? f.tile.rowHouses : f.tile.houses;
         EXPECT_EQ(f.machine.dragState(), c.state) << c.name;
         ASSERT_EQ(list.size(), c.placed ? 1u : 0u) << c.name;
-        EXPECT_EQ(f.tile.canUndo(), c.placed.has_value()) << c.name;
+        EXPECT_EQ(f.document.canUndo(), c.placed.has_value()) << c.name;
         if (!c.placed) {
             continue;
         }
@@ -334,7 +334,7 @@ TEST(DrawModeMachineVegetation, ClickWithoutDragAddsAZeroSizeArea) {
     play(f.machine, {down(400, 300), up(400, 300)});
     ASSERT_EQ(f.tile.vegAreas.size(), 1u);
     EXPECT_EQ(f.tile.vegAreas[0].corners[0], f.tile.vegAreas[0].corners[2]);
-    EXPECT_TRUE(f.tile.canUndo());
+    EXPECT_TRUE(f.document.canUndo());
     EXPECT_FALSE(f.host.captured);
 }
 
@@ -401,7 +401,7 @@ TEST(DrawModeMachineLines, OneClickedVertexIsDiscarded) {
     f.machine.command(ModeCommand::HouseLine);
     play(f.machine, {move(100, 100), down(100, 100), move(200, 100), rightUp(200, 100)});
     EXPECT_FALSE(f.tools.lineKind.has_value());
-    EXPECT_FALSE(f.tile.canUndo());
+    EXPECT_FALSE(f.document.canUndo());
     EXPECT_EQ(f.machine.linePoints().size(), 1u);
 }
 
@@ -508,7 +508,7 @@ TEST_F(PopupFixture, MoveHereMovesTheSelectionFromTheAnchor) {
     ASSERT_EQ(tile.houses.size(), 1u);
     EXPECT_NEAR(tile.houses[0].corners[0].x, 0.4f, 1e-6);
     EXPECT_NEAR(tile.houses[0].corners[0].y, 0.3f, 1e-6);
-    EXPECT_TRUE(tile.canUndo());
+    EXPECT_TRUE(document.canUndo());
     EXPECT_EQ(machine.selectAnchor(), machine.mouseTile());
 }
 
@@ -518,17 +518,17 @@ TEST_F(PopupFixture, CopyHereLeavesTheOriginalAndSelectsTheCopyInMoveMode) {
     EXPECT_EQ(selectionSummary(tile), "-S||||");
     EXPECT_NEAR(tile.houses[1].corners[0].x, 0.4f, 1e-6);
     EXPECT_EQ(machine.drawMode(), DrawMode::Move);
-    tile.undo();
+    document.undo();
     EXPECT_EQ(tile.houses.size(), 1u);
 }
 
 TEST_F(PopupFixture, CopyHereWithoutSelectionKeepsTheClipboard) {
-    tile.copySelected(false);
+    document.copySelected(false);
     tile.setAllSelected(0);
     machine.leftDoubleClick({450, 350});
     EXPECT_EQ(tile.houses.size(), 1u);
-    EXPECT_TRUE(tile.hasClipboard());
-    EXPECT_FALSE(tile.canUndo());
+    EXPECT_TRUE(document.hasClipboard());
+    EXPECT_FALSE(document.canUndo());
     EXPECT_EQ(machine.drawMode(), DrawMode::Select);
 }
 

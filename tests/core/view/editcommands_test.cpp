@@ -25,8 +25,7 @@ struct EditFixture : ::testing::Test, test::ViewFixture {
 
     bool run(EditCommand command) { return commands.run(command, true); }
 
-    TileBitmap bitmap;
-    EditCommands commands{tile, geometry, host, bitmap};
+    EditCommands commands{document, geometry, host};
 };
 
 TEST_F(EditFixture, SelectionByKindLeavesTheOtherKinds) {
@@ -46,7 +45,7 @@ TEST_F(EditFixture, SelectionByKindLeavesTheOtherKinds) {
         EXPECT_TRUE(run(c.command));
         EXPECT_EQ(selectionSummary(tile), c.after) << static_cast<int>(c.command);
     }
-    EXPECT_FALSE(tile.canUndo());
+    EXPECT_FALSE(document.canUndo());
     EXPECT_FALSE(commands.run(EditCommand::SelectAll, false));
 }
 
@@ -54,7 +53,7 @@ TEST_F(EditFixture, DeleteRemovesEverySelectedObjectKeepingTheOrder) {
     ASSERT_TRUE(run(EditCommand::Delete));
     EXPECT_EQ(selectionSummary(tile), "--||-|-|");
     EXPECT_EQ(tile.houses[1], pixelRect(40, 0, 50, 10));
-    EXPECT_TRUE(tile.canUndo());
+    EXPECT_TRUE(document.canUndo());
     EXPECT_FALSE(commands.isEnabled(EditCommand::Delete, true));
     EXPECT_FALSE(run(EditCommand::Delete));
 }
@@ -90,11 +89,11 @@ TEST_F(EditFixture, EmptyClipboardDisablesPaste) {
     tile.setAllSelected(0);
     EXPECT_FALSE(run(EditCommand::Copy));
     EXPECT_FALSE(run(EditCommand::Paste));
-    EXPECT_FALSE(tile.canUndo());
+    EXPECT_FALSE(document.canUndo());
 }
 
 TEST_F(EditFixture, RotateRightTurnsClockwiseAboutTheCentreButNotVegetation) {
-    tile.settings.rotate = 90.0f;
+    document.settings.rotate = 90.0f;
     const AutogenObject vegBefore = tile.vegAreas[0];
     ASSERT_TRUE(run(EditCommand::RotateRight));
     // Turned a quarter clockwise on the screen, the front edge now points south.
@@ -107,7 +106,7 @@ TEST_F(EditFixture, RotateRightTurnsClockwiseAboutTheCentreButNotVegetation) {
     EXPECT_EQ(tile.houses[0], pixelRect(0, 0, 10, 10));
     ASSERT_TRUE(run(EditCommand::RotateLeft));
     EXPECT_NEAR(tile.houses[1].corners[0].x, 0.020f, 1e-5);
-    EXPECT_TRUE(tile.canUndo());
+    EXPECT_TRUE(document.canUndo());
 }
 
 TEST_F(EditFixture, ZoomFitUsesTheSmallerClientSide) {
@@ -122,11 +121,11 @@ TEST_F(EditFixture, OptimiseNeedsABitmapOnShow) {
     tile.vegAreas = {pixelRect(0, 0, 500, 500)};
     geometry.setImageSize(0, 0);
     run(EditCommand::OptimiseVegetation);
-    EXPECT_FALSE(tile.canUndo());
+    EXPECT_FALSE(document.canUndo());
     EXPECT_EQ(tile.vegAreas.size(), 1u);
     geometry.setImageSize(1000, 1000);
     run(EditCommand::OptimiseVegetation);
-    EXPECT_TRUE(tile.canUndo());
+    EXPECT_TRUE(document.canUndo());
     EXPECT_GT(tile.vegAreas.size(), 1u);
 }
 
@@ -134,29 +133,29 @@ TEST_F(EditFixture, DetectForestsAddsAreasOverForestColouredPixels) {
     constexpr std::uint32_t forest = 0x2E5A3C;
     tile.vegAreas.clear();
     run(EditCommand::DetectForests);
-    EXPECT_FALSE(tile.canUndo());
-    bitmap = test::bitmapOf(test::Rows(64, std::vector<std::uint32_t>(64, forest)));
+    EXPECT_FALSE(document.canUndo());
+    document.bitmap = test::bitmapOf(test::Rows(64, std::vector<std::uint32_t>(64, forest)));
     geometry.setImageSize(64, 64);
     ASSERT_TRUE(run(EditCommand::AutoDetectVegetation));
-    EXPECT_TRUE(tile.canUndo());
+    EXPECT_TRUE(document.canUndo());
     EXPECT_FALSE(tile.vegAreas.empty());
 }
 
 struct SheetRecorder final : ToolSheetOpener {
-    explicit SheetRecorder(const AutogenTile& t) : tile(t) {}
+    explicit SheetRecorder(const TileDocument& d) : document(d) {}
     void openToolSheet(ToolSheet sheet, std::span<const TilePoint>) override {
         opened.push_back(sheet);
-        undoBefore = tile.canUndo();
+        undoBefore = document.canUndo();
     }
-    const AutogenTile& tile;
+    const TileDocument& document;
     std::vector<ToolSheet> opened;
     bool undoBefore = false;
 };
 
 TEST_F(EditFixture, VegetationToolsOpenTheirSheetAfterTheUndoStepWhilePopUpIsOn) {
-    SheetRecorder opener(tile);
+    SheetRecorder opener(document);
     commands.setSheetOpener(&opener);
-    bitmap = test::bitmapOf(test::Rows(64, std::vector<std::uint32_t>(64, 0x2E5A3C)));
+    document.bitmap = test::bitmapOf(test::Rows(64, std::vector<std::uint32_t>(64, 0x2E5A3C)));
     geometry.setImageSize(64, 64);
     const ObjectList before = tile.vegAreas;
     run(EditCommand::DetectForests);
@@ -166,7 +165,7 @@ TEST_F(EditFixture, VegetationToolsOpenTheirSheetAfterTheUndoStepWhilePopUpIsOn)
     EXPECT_TRUE(opener.undoBefore);
     EXPECT_EQ(tile.vegAreas, before) << "the sheets run the tools";
 
-    tile.settings.autoVeg.popUp = false;
+    document.settings.autoVeg.popUp = false;
     run(EditCommand::DetectForests);
     EXPECT_EQ(opener.opened.size(), 2u);
     EXPECT_GT(tile.vegAreas.size(), before.size());

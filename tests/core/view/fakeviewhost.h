@@ -2,7 +2,7 @@
 // 1000-pixel tile shown at zoom 1 in a 1000 x 1000 client area, so one pixel is 0.001 tile units.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
 #include "core/view/drawmodemachine.h"
 
@@ -43,14 +43,14 @@ struct RecordingTools final : ShapeTools {
     void completeLine(ObjectKind kind, std::span<const TilePoint> points) override {
         lineKind = kind;
         line.assign(points.begin(), points.end());
-        undoBefore = tile != nullptr && tile->canUndo();
+        undoBefore = document != nullptr && document->canUndo();
     }
     void completePolygon(std::span<const TilePoint> points) override {
         polygon.assign(points.begin(), points.end());
-        undoBefore = tile != nullptr && tile->canUndo();
+        undoBefore = document != nullptr && document->canUndo();
     }
 
-    const AutogenTile* tile = nullptr;
+    const TileDocument* document = nullptr;
     PlacementTemplate placement;
     std::vector<DrawMode> asked;
     std::optional<ObjectKind> lineKind;
@@ -89,15 +89,16 @@ struct ViewFixture {
     ViewFixture() {
         geometry.setClientSize(1000, 1000);
         geometry.setImageSize(1000, 1000);
-        tools.tile = &tile;
+        tools.document = &document;
     }
 
     RecordedMessages messages;
-    AutogenTile tile{messages};
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
     ViewGeometry geometry;
     RecordingHost host;
     RecordingTools tools;
-    DrawModeMachine machine{tile, geometry, host, tools};
+    DrawModeMachine machine{document, geometry, host, tools};
 };
 
 } // namespace sylva::test

@@ -13,14 +13,13 @@ struct ShapeToolsFixture : ::testing::Test {
         LibraryClass xml{"", "XML Library: Hangars", 0.0f, 0.0f, {}};
         xml.items.push_back(
             LibraryItem{1.0f, 0.0f, "0123456789abcdef0123456789abcdef", "Big hangar", "", 40.0f, 25.0f});
-        library.classes = {church, xml};
+        document.libraries.classes = {church, xml};
     }
 
     RecordedMessages messages;
-    AutogenTile tile{messages};
-    ObjectLibrary library;
-    XmlObjectParams parameters;
-    TileShapeTools tools{tile, library, parameters};
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
+    TileShapeTools tools{document};
 };
 
 TEST_F(ShapeToolsFixture, LibraryObjectTakesTheClassSizeInTileUnits) {
@@ -42,8 +41,8 @@ TEST_F(ShapeToolsFixture, UnknownClassGivesNoSizeAndNoKey) {
 
 TEST_F(ShapeToolsFixture, XmlObjectTakesTheItemOfTheClassAndTheParameters) {
     tools.selection = {"XML Library: Hangars", "Big hangar"};
-    parameters.scale = 2.0f;
-    parameters.complexity = "SPARSE";
+    document.xmlParams.scale = 2.0f;
+    document.xmlParams.complexity = "SPARSE";
     const PlacementTemplate placement = tools.placementFor(DrawMode::XmlObject);
     EXPECT_FLOAT_EQ(placement.length, 0.04f);
     EXPECT_FLOAT_EQ(placement.depth, 0.025f);
@@ -106,7 +105,7 @@ TEST_F(ShapeToolsFixture, ALineOrPolygonOpensItsSheetWhilePopUpIsOn) {
     tools.completePolygon(line);
     EXPECT_EQ(opener.opened.back(), ToolSheet::PolygonTrees);
 
-    tile.settings.houseLine.popUp = false;
+    document.settings.houseLine.popUp = false;
     tools.completeLine(ObjectKind::House, line);
     EXPECT_EQ(opener.opened.size(), 5u);
     EXPECT_FALSE(tile.houses.empty());

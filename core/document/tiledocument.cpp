@@ -1,0 +1,304 @@
+// Loading, saving and editing the tile of the editor or of the batch command line.
+#include "core/document/tiledocument.h"
+
+#include "core/library/xmlcompiler.h"
+#include "core/library/xmlobjectsfile.h"
+#include "core/model/agnmessages.h"
+#include "core/platform/atomicfile.h"
+#include "core/platform/companionfile.h"
+#include "core/platform/fileignoringcase.h"
+#include "core/platform/textcase.h"
+#include "core/tiles/neighbourbitmaps.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace sylva {
+
+namespace {
+
+bool hasAgnExtension(const std::filesystem::path& path) {
+    return equalIgnoringCase(path.extension().string(), ".agn");
+}
+
+// Everything a tile load or an undo step may have replaced.
+constexpr DocumentChanges everyObject = DocumentChange::Objects | DocumentChange::Selection;
+
+} // namespace
+
+TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* environment) : messages_(messages) {
+    if (environment != nullptr) {
+        environment_ = *environment;
+        loadSettings(ini_, settings, tile.params, placemarks, *environment);
+    }
+}
+
+void TileDocument::loadLibraries() {
+    const std::vector<std::filesystem::path> added(settings.xmlLibraries.begin(),
+                                                   settings.xmlLibraries.end());
+    libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_);
+}
+
+bool TileDocument::saveSettings() {
+    if (!environment_)
+        return false;
+    return sylva::saveSettings(ini_, settings, tile.params, placemarks, *environment_);
+}
+
+DocumentChanges TileDocument::modifiedBecomes(bool modified) {
+    if (modified_ == modified)
+        return {};
+    modified_ = modified;
+    return DocumentChange::Modified;
+}
+
+void TileDocument::setModified(bool modified) {
+    notify(modifiedBecomes(modified));
+}
+
+bool TileDocument::readBitmap(TileBitmap& picture, std::string& why) const {
+    PictureInfo info;
+    return loadTileBitmap(picture, bitmapPath, settings.flipBitmap, info, &why);
+}
+
+void TileDocument::showTile(TileBitmap picture) {
+    const ChangeBatch batch(*this);
+    // Without a readable picture the previous one must not stay under another tile's objects.
+    bitmap = std::move(picture);
+    agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
+    openTile(agnPath);
+    neighbours = loadNeighbourBitmaps(bitmapPath, settings.flipBitmap);
+    clearHistory();
+    shown_ = Shown{bitmapPath, saveTargets};
+}
+
+bool TileDocument::loadTile() {
+    TileBitmap picture;
+    std::string why;
+    if (!readBitmap(picture, why)) {
+        messages_.show(formatMessage("Could not open file\n%s\n%s", {bitmapPath.string(), why}));
+        if (shown_) {
+            bitmapPath = shown_->bitmapPath;
+            saveTargets = shown_->saveTargets;
+            return false;
+        }
+    }
+    showTile(std::move(picture));
+    return true;
+}
+
+bool TileDocument::openBitmap(const std::filesystem::path& path) {
+    bitmapPath = path;
+    saveTargets.clear();
+    return loadTile();
+}
+
+bool TileDocument::selectBitmapIfExists(const std::filesystem::path& path) {
+    // The computed name ends in "Su.bmp"; the file beside it may be written "su.bmp".
+    bitmapPath = existingPathIgnoringCase(path);
+    saveTargets.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(bitmapPath, error)) {
+        messages_.show("File not found!");
+        return false;
+    }
+    return true;
+}
+
+void TileDocument::selectChosenCopy(const std::filesystem::path& chosen,
+                                    const std::vector<std::filesystem::path>& selected) {
+    bitmapPath = chosen;
+    saveTargets.clear();
+    for (const std::filesystem::path& copy : selected)
+        saveTargets.push_back(companionFile(copy, "su.bmp", "an.agn"));
+}
+
+bool TileDocument::askSave() {
+    if (!modified_) {
+        return true;
+    }
+    switch (messages_.askSave("Would you like to save your changes?")) {
+    case SaveChoice::Save:
+        return saveTile() == 0;
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+int TileDocument::saveTile() {
+    if (saveTargets.empty()) {
+        return writeTile(agnPath);
+    }
+    const ChangeBatch batch(*this);
+    int status = 0;
+    for (const std::filesystem::path& target : saveTargets) {
+        if (writeTile(target) != 0) {
+            status = -1;
+        }
+    }
+    return status;
+}
+
+int TileDocument::saveAs(const std::filesystem::path& path) {
+    agnPath = path;
+    saveTargets.clear();
+    return saveTile();
+}
+
+void TileDocument::mergeAgn(const std::filesystem::path& path) {
+    const ChangeBatch batch(*this);
+    const bool wasModified = modified_;
+    const bool hadFile = hasFile_;
+    if (readTile(path) == 0) {
+        setModified(true);
+        return;
+    }
+    // A file that could not be read leaves the open tile as it was.
+    setModified(wasModified);
+    hasFile_ = hadFile;
+}
+
+void TileDocument::compileXmlObjects(const std::filesystem::path& path) {
+    if (path.has_filename()) {
+        writeTile(path);
+    }
+    compileXmlFolder(path, settings.xmlObjects.lod, settings.xmlObjects, libraries, messages_);
+}
+
+int TileDocument::readTile(const std::filesystem::path& path) {
+    const ChangeBatch batch(*this);
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) {
+        notify(modifiedBecomes(false));
+        hasFile_ = false;
+        clearHistory();
+        return -1;
+    }
+    const AgnReadResult result = readAgn(bytes, tile.header());
+    tile.adopt(result.contents);
+    notify(everyObject);
+    // The file comes first: with several tiles open one after another, the text alone would
+    // not say which of them is damaged.
+    if (result.problem != AgnProblem::None)
+        messages_.show(path.string() + "\n" + std::string(agnProblemMessage(result.problem)));
+    readCompanionFiles(path);
+    notify(modifiedBecomes(false));
+    hasFile_ = true;
+    clearHistory();
+    return 0;
+}
+
+int TileDocument::openTile(const std::filesystem::path& path) {
+    const ChangeBatch batch(*this);
+    tile.clearObjects();
+    ownXmlObjectsFiles_.clear();
+    notify(everyObject);
+    const int status = readTile(path);
+    if (status != 0)
+        readCompanionFiles(path);
+    return status;
+}
+
+int TileDocument::writeTile(const std::filesystem::path& path) {
+    const AgnContents contents = tile.contentsToWrite();
+    const WriteResult written = writeFileAtomically(path, writeAgn(contents));
+    if (!written.ok) {
+        messages_.show(std::string(agnmessages::couldNotOpen) + written.error);
+        return -1;
+    }
+    tile.takeCounts(contents.header);
+    if (!writeCompanionFiles(path))
+        return -1;
+    hasFile_ = true;
+    setModified(false);
+    return 0;
+}
+
+// The custom library always belongs to the folder of the open tile, so it is read before the
+// XML objects that take their names and sizes from it.
+void TileDocument::readCompanionFiles(const std::filesystem::path& path) {
+    const std::string& location = settings.xmlObjects.location;
+    libraries.refreshCustomLibrary(xmlFolderOf(path, location));
+    const std::filesystem::path xmlPath = xmlObjectsPath(path, location);
+    if (readXmlObjects(tile, libraries, xmlPath, tileEdgesOf(path)))
+        ownXmlObjectsFiles_.push_back(xmlPath);
+    libraries.nameLibraryObjects(tile.libObjects);
+    notify(everyObject);
+}
+
+bool TileDocument::ownsXmlObjectsFile(const std::filesystem::path& xmlPath) const {
+    return std::find(ownXmlObjectsFiles_.begin(), ownXmlObjectsFiles_.end(), xmlPath) !=
+           ownXmlObjectsFiles_.end();
+}
+
+// The custom library is written only once the XML objects file is safe.
+bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
+    const std::string& location = settings.xmlObjects.location;
+    const std::filesystem::path xmlPath = xmlObjectsPath(path, location);
+    const WhenNoXmlObjects whenEmpty =
+        ownsXmlObjectsFile(xmlPath) ? WhenNoXmlObjects::DeleteFile : WhenNoXmlObjects::KeepFile;
+    if (writeXmlObjects(tile.xmlObjects, xmlPath, tileEdgesOf(path), messages_, whenEmpty) != 0)
+        return false;
+    if (!tile.xmlObjects.empty() && !ownsXmlObjectsFile(xmlPath))
+        ownXmlObjectsFiles_.push_back(xmlPath);
+    libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location));
+    return true;
+}
+
+void TileDocument::pushUndo() {
+    const ChangeBatch batch(*this);
+    history_.push(tile.snapshot());
+    notify(DocumentChange::History);
+    setModified(true);
+}
+
+void TileDocument::undo() {
+    Snapshot current = tile.snapshot();
+    if (history_.undo(current)) {
+        tile.restore(std::move(current));
+        notify(everyObject | DocumentChange::History);
+    }
+}
+
+void TileDocument::redo() {
+    Snapshot current = tile.snapshot();
+    if (history_.redo(current)) {
+        tile.restore(std::move(current));
+        notify(everyObject | DocumentChange::History);
+    }
+}
+
+void TileDocument::clearHistory() {
+    const bool had = canUndo() || canRedo();
+    history_.clear();
+    if (had)
+        notify(DocumentChange::History);
+}
+
+void TileDocument::copySelected(bool cut) {
+    clipboard_.copySelected(tile.kindLists(), cut);
+    notify(cut ? everyObject | DocumentChange::Clipboard : DocumentChange::Clipboard);
+}
+
+void TileDocument::paste() {
+    tile.setAllSelected(0);
+    clipboard_.pasteInto(tile.kindLists());
+    notify(everyObject);
+}
+
+std::filesystem::path TileDocument::bitmapForChosenFile(const std::filesystem::path& chosen) {
+    if (!hasAgnExtension(chosen)) {
+        return chosen;
+    }
+    return existingPathIgnoringCase(companionFile(chosen, "an.agn", "Su.bmp"));
+}
+
+std::filesystem::path TileDocument::neighbourPath(int east, int north) const {
+    return neighbourBitmapPath(bitmapPath, {east, north});
+}
+
+} // namespace sylva

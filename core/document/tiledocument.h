@@ -1,0 +1,195 @@
+// The tile being worked on, by the editor or the batch command line: its objects with the
+// settings, the object libraries, the undo history, the clipboard, the bitmap with its eight
+// neighbours, the paths it came from and the files a save writes to, and the modified flag.
+// Reading and writing a tile happen here; listeners hear what each change touched.
+#pragma once
+
+#include "core/document/documentchanges.h"
+#include "core/library/objectlibrary.h"
+#include "core/library/xmlobjectparams.h"
+#include "core/model/autogentile.h"
+#include "core/model/objectclipboard.h"
+#include "core/model/undohistory.h"
+#include "core/platform/messages.h"
+#include "core/settings/inifile.h"
+#include "core/settings/placemarks.h"
+#include "core/settings/settings.h"
+#include "core/settings/settingsfile.h"
+#include "core/tiles/tilebitmap.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sylva {
+
+class TileDocument {
+  public:
+    // Without an environment the document keeps the built-in settings and never touches
+    // Sylva.ini; with one, the settings are loaded from (and written straight back to) the
+    // Sylva.ini of the environment's working folder.
+    TileDocument(Messages& messages, const SettingsEnvironment* environment);
+    TileDocument(Messages& messages, const SettingsEnvironment& environment)
+        : TileDocument(messages, &environment) {}
+    TileDocument(const TileDocument&) = delete;
+    TileDocument& operator=(const TileDocument&) = delete;
+
+    AutogenTile tile;
+    Settings settings;
+    PlacemarkList placemarks;
+    // The library classes: names and sizes of library and XML objects by GUID.
+    ObjectLibrary libraries;
+    TileBitmap bitmap;
+    std::array<TileBitmap, 8> neighbours;
+    // The tile's summer bitmap as found or chosen.
+    std::filesystem::path bitmapPath;
+    // Where a save writes, unless save targets are set.
+    std::filesystem::path agnPath;
+    // .agn files a save writes instead of agnPath; empty except after a choice among copies.
+    std::vector<std::filesystem::path> saveTargets;
+    // What the next XML object placed takes.
+    XmlObjectParams xmlParams;
+
+    Messages& messages() { return messages_; }
+
+    // The autogen library and the added libraries the settings name: the editor's choices of
+    // classes and objects, and the names and sizes of the objects read.
+    void loadLibraries();
+    // Stores every setting, the autogen parameters and the placemarks in Sylva.ini. False when
+    // the file could not be written or the document has no settings file.
+    bool saveSettings();
+
+    // A tile file name is set: the view commands are enabled.
+    bool hasTileName() const { return !bitmapPath.empty(); }
+    // A tile is open: navigation is enabled.
+    bool isOpen() const { return !agnPath.empty(); }
+    // Unsaved changes exist.
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+    // A tile file belongs to the document (it was read or written).
+    bool hasFile() const { return hasFile_; }
+
+    // Loads the tile named by bitmapPath: bitmap, objects, neighbours; clears the history.
+    // A missing .agn file still loads an empty tile. A bitmap that cannot be read is reported
+    // with the file and why; the tile on screen then stays as it was (its paths and save
+    // targets too) and false is returned; only when no tile was shown yet does the tile load
+    // without its picture. Save targets are kept: a load after a choice among copies must keep
+    // them, every other load empties them first through openBitmap.
+    bool loadTile();
+    // Sets the bitmap path, forgets the save targets and loads.
+    bool openBitmap(const std::filesystem::path& path);
+    // The two halves of a load, for a caller that reports an unreadable bitmap its own way:
+    // reading the bitmap of bitmapPath (false, with why, when it cannot be read), and showing
+    // the tile of bitmapPath with that picture (an empty one for none).
+    bool readBitmap(TileBitmap& picture, std::string& why) const;
+    void showTile(TileBitmap picture);
+    // Points the document at a bitmap for the next load, forgetting the save targets, when the
+    // file exists (in any letter case of its name). Otherwise shows "File not found!" and
+    // returns false: the tile on screen stays,
+    // though the bitmap path already names the missing file, so a following neighbour move
+    // starts from the requested tile while saving still writes the tile on screen.
+    bool selectBitmapIfExists(const std::filesystem::path& path);
+    // Points the document at the chosen one of several copies of a tile for the next load; a
+    // save then writes the .agn file of every selected copy.
+    void selectChosenCopy(const std::filesystem::path& chosen,
+                          const std::vector<std::filesystem::path>& selected);
+    // Offers to save, discard or keep unsaved changes. True when the caller may go on: nothing
+    // was changed, or the changes were saved or discarded. False after Cancel, and after a save
+    // that failed, when going on would throw the changes away.
+    bool askSave();
+    // Writes the tile to agnPath, or to every save target in order. Returns 0, or -1 when any
+    // write failed (each failure has been reported).
+    int saveTile();
+    // Saves to another .agn file, which becomes the file later saves write to.
+    int saveAs(const std::filesystem::path& path);
+    // Reads another .agn file's objects into the tile without emptying it first. The merged
+    // tile exists only here until it is saved, so it counts as changed; a file that cannot be
+    // read changes nothing.
+    void mergeAgn(const std::filesystem::path& path);
+    // Saves the tile to `path` first when `path` names a tile file, then compiles the XML
+    // objects of its folder with the document's settings and libraries.
+    void compileXmlObjects(const std::filesystem::path& path);
+
+    // Appends the objects of a .agn file and its companion files to the lists (callers empty
+    // them first unless they merge); reports a damaged file itself. 0 when the file could be
+    // opened, also when its reading stopped early; -1 when it could not be opened, and then
+    // nothing is read.
+    int readTile(const std::filesystem::path& agnPath);
+    // Empties the lists and reads the tile of a .agn path: the .agn when it can be read, and
+    // the companion files whether or not it can, so a tile whose XML objects lie without an
+    // .agn keeps them. The result is readTile's.
+    int openTile(const std::filesystem::path& agnPath);
+    // Saves the .agn file in place without ever leaving a half-written one, then its companion
+    // files. 0 on success, -1 (reported) on failure.
+    int writeTile(const std::filesystem::path& agnPath);
+
+    // Called before every interactive change: remembers the lists and marks the tile modified.
+    void pushUndo();
+    void undo();
+    void redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    void clearHistory();
+
+    void copySelected(bool cut);
+    // Deselects everything, then appends the clipboard's objects; they are the new selection.
+    void paste();
+    bool hasClipboard() const { return clipboard_.hasContent(); }
+
+    // Listeners hear every change made through the document, and the changes callers that edit
+    // `tile` directly report with notify.
+    ChangeListeners::Id addListener(ChangeListeners::Listener listener) {
+        return listeners_.add(std::move(listener));
+    }
+    void removeListener(ChangeListeners::Id id) { listeners_.remove(id); }
+    void notify(DocumentChanges changes) { listeners_.notify(changes); }
+
+    // Everything reported while one lives reaches the listeners as one notification when the
+    // outermost ends: one command, one notification.
+    class ChangeBatch {
+      public:
+        explicit ChangeBatch(TileDocument& document) : listeners_(document.listeners_) { listeners_.hold(); }
+        ~ChangeBatch() { listeners_.release(); }
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+      private:
+        ChangeListeners& listeners_;
+    };
+
+    // The bitmap a chosen file stands for: an .agn file stands for the bitmap beside it.
+    static std::filesystem::path bitmapForChosenFile(const std::filesystem::path& chosen);
+    // The bitmap of the neighbour `east` columns and `north` rows away, in the same folder.
+    std::filesystem::path neighbourPath(int east, int north) const;
+
+  private:
+    // The XML objects file and the custom library that travel with a tile are read and written
+    // here, after the .agn part.
+    void readCompanionFiles(const std::filesystem::path& agnPath);
+    bool writeCompanionFiles(const std::filesystem::path& agnPath);
+    // An XML objects file is deleted when the tile has no XML objects left only if it was read
+    // or written as this tile's: a save never deletes a file whose objects it did not hold.
+    bool ownsXmlObjectsFile(const std::filesystem::path& xmlPath) const;
+    // Sets the flag and reports a flip.
+    DocumentChanges modifiedBecomes(bool modified);
+
+    Messages& messages_;
+    IniFile ini_;
+    std::optional<SettingsEnvironment> environment_;
+    UndoHistory history_;
+    ObjectClipboard clipboard_;
+    ChangeListeners listeners_;
+    std::vector<std::filesystem::path> ownXmlObjectsFiles_;
+    bool modified_ = false;
+    bool hasFile_ = false;
+    // What the last load showed, to go back to when another tile's bitmap cannot be read.
+    struct Shown {
+        std::filesystem::path bitmapPath;
+        std::vector<std::filesystem::path> saveTargets;
+    };
+    std::optional<Shown> shown_;
+};
+
+} // namespace sylva

@@ -1,0 +1,253 @@
+#include "core/document/tiledocument.h"
+#include "core/model/autogentile.h"
+#include "core/model/geometry.h"
+#include "core/model/tilecompanions.h"
+#include "core/platform/atomicfile.h"
+
+#include "core/model/agnbytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace sylva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AgnBytes;
+
+const char* const fileHeaderMessage =
+    "Reached end of file while trying to read file header!\nMost likely the file is "
+    "corrupted. No data has been read yet, so it seems everything is lost :-(";
+
+class TileFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "sylva-tile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        agn = folder / "00332111232an.agn";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string fileBytes(const fs::path& path) const {
+        std::string bytes;
+        EXPECT_TRUE(readWholeFile(path, bytes));
+        return bytes;
+    }
+    void writeBytes(const fs::path& path, const std::string& bytes) const {
+        ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
+    }
+
+    fs::path folder;
+    fs::path agn;
+    RecordedMessages messages;
+    TileDocument document{messages, nullptr};
+    AutogenTile& tile = document.tile;
+};
+
+AutogenObject libraryObject(const std::string& key, float x) {
+    AutogenObject object = RectFromRecord({x, 0.0f, 0.0f, 1.0f, 0.0625f, -0.125f});
+    object.key = key;
+    return object;
+}
+
+TEST_F(TileFilesTest, WritingAndReadingBackKeepsEveryKindAndParameter) {
+    tile.params.houseDensity1to2 = 11;
+    tile.params.houseDensity3to5 = 12;
+    tile.params.houseDensity6to8 = 13;
+    tile.params.houseDensity9to12 = 14;
+    tile.params.houseTexture.set("brick.bmp");
+    tile.params.vegetationType1 = 5;
+    tile.params.vegetationType2 = 6;
+    tile.params.relativeDensity = 30;
+    tile.params.overallDensity = 90;
+    tile.params.type1MinHeight = 3.25f;
+    tile.params.type1MaxHeight = 7.5f;
+    tile.params.type2MinHeight = 1.125f;
+    tile.params.type2MaxHeight = 40.0f;
+    tile.params.rowHouseTexture.set("terrace.bmp");
+    tile.addHouse(RectFromRecord({-0.25f, -0.25f, 1.0f, 0.0f, 0.125f, 0.0625f}));
+    tile.addHouse(RectFromRecord({0.25f, 0.25f, 0.0f, -1.0f, 0.25f, -0.0625f}));
+    tile.addVegArea(MakeRectVegArea({-0.5f, -0.5f, 0.25f, 0.5f}));
+    tile.addVegArea(MakeRectVegArea({0.25f, 0.0f, -0.25f, 0.125f}));
+    tile.addRowHouse(RectFromRecord({0.0f, 0.125f, -1.0f, 0.0f, 0.5f, 0.03125f}));
+    const std::string a = "0123456789abcdef0123456789abcdef";
+    const std::string b = "fedcba9876543210fedcba9876543210";
+    tile.addLibObject(libraryObject(a, 0.0f));
+    tile.addLibObject(libraryObject(b, 0.125f));
+    tile.addLibObject(libraryObject(a, 0.25f));
+    document.setModified(true);
+
+    ASSERT_EQ(document.writeTile(agn), 0);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(document.hasFile());
+    EXPECT_EQ(tile.houseCount, 2);
+    EXPECT_EQ(tile.vegAreaCount, 2);
+    EXPECT_EQ(tile.totalVegArea, 0.125f + 0.03125f);
+
+    RecordedMessages otherMessages;
+    TileDocument backDocument(otherMessages, nullptr);
+    AutogenTile& back = backDocument.tile;
+    backDocument.pushUndo();
+    ASSERT_EQ(backDocument.readTile(agn), 0);
+    EXPECT_TRUE(otherMessages.shown.empty());
+    EXPECT_EQ(back.params, tile.params);
+    EXPECT_EQ(back.houseCount, 2);
+    EXPECT_EQ(back.vegAreaCount, 2);
+    EXPECT_EQ(back.totalVegArea, tile.totalVegArea);
+    EXPECT_EQ(back.houses, tile.houses);
+    EXPECT_EQ(back.vegAreas, tile.vegAreas);
+    EXPECT_EQ(back.rowHouses, tile.rowHouses);
+    // Library objects come back grouped by key.
+    const ObjectList grouped{tile.libObjects[0], tile.libObjects[2], tile.libObjects[1]};
+    EXPECT_EQ(back.libObjects, grouped);
+    EXPECT_FALSE(backDocument.isModified());
+    EXPECT_TRUE(backDocument.hasFile());
+    EXPECT_FALSE(backDocument.canUndo());
+}
+
+TEST_F(TileFilesTest, QuadrilateralsComeBackAsRectanglesThroughTheirFirstCorners) {
+    AutogenObject skewed;
+    skewed.corners = {{{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.5f}, {0.1f, 0.9f}}};
+    tile.addHouse(skewed);
+    AutogenObject turned;
+    turned.corners = {{{0.5f, 0.5f}, {0.75f, 0.625f}, {0.625f, 0.875f}, {0.375f, 0.75f}}};
+    tile.addVegArea(turned);
+    ASSERT_EQ(document.writeTile(agn), 0);
+
+    TileDocument backDocument(messages, nullptr);
+    AutogenTile& back = backDocument.tile;
+    ASSERT_EQ(backDocument.readTile(agn), 0);
+    ASSERT_EQ(back.houses.size(), 1u);
+    const std::array<TilePoint, 4> rectangle{{{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.5f}, {0.25f, 0.5f}}};
+    EXPECT_EQ(back.houses[0].corners, rectangle);
+    ASSERT_EQ(back.vegAreas.size(), 1u);
+    const std::array<TilePoint, 4> axisAligned{{{0.5f, 0.5f}, {0.75f, 0.5f}, {0.75f, 0.75f}, {0.5f, 0.75f}}};
+    EXPECT_EQ(back.vegAreas[0].corners, axisAligned);
+}
+
+TEST_F(TileFilesTest, AnEmptyTileIsSavedAs104Bytes) {
+    ASSERT_EQ(document.writeTile(agn), 0);
+    EXPECT_EQ(fileBytes(agn).size(), 104u);
+}
+
+TEST_F(TileFilesTest, AClearedTileIsSavedWithoutTextureNames) {
+    tile.params.houseTexture.set("brick");
+    tile.params.rowHouseTexture.set("terrace");
+    tile.clearObjects();
+    ASSERT_EQ(document.writeTile(agn), 0);
+    EXPECT_EQ(fileBytes(agn).size(), 104u);
+
+    TileDocument backDocument(messages, nullptr);
+    AutogenTile& back = backDocument.tile;
+    back.params.houseTexture.set("other");
+    back.params.rowHouseTexture.set("other");
+    ASSERT_EQ(backDocument.readTile(agn), 0);
+    EXPECT_EQ(back.params.houseTexture.text, "Default");
+    EXPECT_EQ(back.params.rowHouseTexture.text, "Default");
+}
+
+TEST_F(TileFilesTest, SavingReplacesTheOldFileAndLeavesNothingElseBehind) {
+    writeBytes(agn, std::string(500, 'x'));
+    tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
+    ASSERT_EQ(document.writeTile(agn), 0);
+    EXPECT_EQ(fileBytes(agn).size(), 104u + 24u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(TileFilesTest, ASaveThatFailsSaysSoAndChangesNothing) {
+    const fs::path missingFolder = folder / "missing" / "00332111232an.agn";
+    tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
+    document.setModified(true);
+
+    EXPECT_EQ(document.writeTile(missingFolder), -1);
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], std::string("Could not open file!\n") + std::strerror(ENOENT));
+    EXPECT_TRUE(document.isModified());
+    EXPECT_FALSE(document.hasFile());
+    EXPECT_EQ(tile.houseCount, 0);
+}
+
+TEST_F(TileFilesTest, AFileThatCannotBeOpenedClearsTheFlagsAndTheHistoryQuietly) {
+    tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
+    ASSERT_EQ(document.writeTile(agn), 0);
+    document.pushUndo();
+    document.copySelected(false);
+
+    EXPECT_EQ(document.readTile(folder / "absentan.agn"), -1);
+
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(document.hasFile());
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_EQ(tile.houses.size(), 1u);
+}
+
+TEST_F(TileFilesTest, ReadingMergesIntoWhatTheTileHolds) {
+    writeBytes(agn, AgnBytes()
+                        .header1(1, 0)
+                        .header2()
+                        .rect(0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f)
+                        .marker()
+                        .i32(0)
+                        .i32(0)
+                        .i32(0)
+                        .zeros(24)
+                        .bytes);
+    AutogenObject existing = RectFromRecord({-0.25f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f});
+    tile.addHouse(existing);
+    document.pushUndo();
+    document.undo();
+
+    ASSERT_EQ(document.readTile(agn), 0);
+
+    ASSERT_EQ(tile.houses.size(), 2u);
+    EXPECT_EQ(tile.houses[0], existing);
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.canRedo());
+}
+
+TEST_F(TileFilesTest, RecordsWhollyOutsideTheTileAreDroppedWhileReading) {
+    writeBytes(agn, AgnBytes()
+                        .header1(2, 1)
+                        .header2()
+                        .rect(0.6f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f) // east of the tile
+                        .rect(0.5f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f) // starts on the east edge
+                        .veg(-2.0f, -2.0f, 0.5f, 0.5f)
+                        .bytes);
+    ASSERT_EQ(document.readTile(agn), 0);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(tile.houses.size(), 1u);
+    EXPECT_EQ(tile.houses[0].corners[0], (TilePoint{1.0f, 0.5f}));
+    EXPECT_TRUE(tile.vegAreas.empty());
+    EXPECT_EQ(tile.houseCount, 2);
+    EXPECT_EQ(tile.vegAreaCount, 1);
+}
+
+TEST_F(TileFilesTest, ADamagedFileIsReportedOnceByNameAndStillCountsAsOpened) {
+    writeBytes(agn, std::string(20, '\0'));
+    document.setModified(true);
+    ASSERT_EQ(document.readTile(agn), 0);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{agn.string() + "\n" + fileHeaderMessage});
+    for (const ObjectList& objects : tile.kindLists())
+        EXPECT_TRUE(objects.empty());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(document.hasFile());
+}
+
+TEST(XmlObjectsFile, LiesBesideTheAgnFileAndIsNeverItself) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tiles/00332111232an.agn", "/tiles/00332111232xm.xml"},
+        {"/Tiles/00332111232AN.AGN", "/Tiles/00332111232xm.xml"},
+        {"/tiles/merged.agn", "/tiles/mergedxm.xml"},
+    };
+    for (const auto& [agn, xml] : cases)
+        EXPECT_EQ(xmlObjectsFileFor(agn), fs::path(xml)) << agn;
+}
+
+} // namespace
+} // namespace sylva
