@@ -388,7 +388,7 @@ void MainWindow::onNetsync() {
     Settings& settings = document_->settings;
     // Declared first, so it outlives the dialog's worker.
     HttpRetriever retriever;
-    const NetsyncConfig config = netsyncConfigOf(settings);
+    const NetsyncConfig config = netsyncConfigFrom(settings);
     if (!config.extraCaFile.empty()) {
         retriever.trustCaFile(config.extraCaFile);
     }

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 namespace sylva {
 
@@ -24,19 +23,6 @@ std::size_t slot(SyncCounter counter) {
 }
 
 } // namespace
-
-NetsyncConfig netsyncConfigOf(const Settings& settings) {
-    NetsyncConfig config;
-    config.userName = settings.netSync.name;
-    config.password = settings.netSync.pass;
-    config.scriptUrl = settings.netSync.script;
-    config.localDirectory = settings.netSync.dir;
-    config.xmlLocation = settings.xmlObjects.location;
-    if (const char* caFile = std::getenv("SYLVA_NETSYNC_CA_FILE")) {
-        config.extraCaFile = caFile;
-    }
-    return config;
-}
 
 NetsyncDialog::NetsyncDialog(const Settings& settings, std::function<bool()> editPreferences,
                              Retriever& retriever, Messages& messages, QWidget* parent)
@@ -134,7 +120,7 @@ QLabel* NetsyncDialog::counterLabel(SyncCounter counter) const {
 }
 
 void NetsyncDialog::takeSettings() {
-    model_.setConfig(netsyncConfigOf(settings_));
+    model_.setConfig(netsyncConfigFrom(settings_));
     remote_->setText(QString::fromStdString(model_.config().scriptUrl));
     local_->setText(QString::fromStdString(model_.config().localDirectory));
 }

@@ -67,8 +67,4 @@ class NetsyncDialog : public QDialog {
     QLineEdit* local_;
 };
 
-// The sync settings of the editor's settings, with the extra certificate authority of the
-// environment (SYLVA_NETSYNC_CA_FILE) when one is named.
-NetsyncConfig netsyncConfigOf(const Settings& settings);
-
 } // namespace sylva

@@ -1,5 +1,6 @@
 // Open by Coordinates from its command, the File Search and the choice among copies, and the
 // preview open dialog.
+#include "core/tiles/simulatorposition.h"
 #include "core/tiles/tilename.h"
 #include "gui/app/mainwindow.h"
 #include "gui/tiles/filesearchdialog.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
+#include <bit>
+#include <cstdint>
 
 namespace sylva {
 namespace {
@@ -80,6 +83,30 @@ TEST_F(OpenTileTest, TheCoordinatesGiveTheTileName) {
     });
     window->action(Command::OpenByCoordinates)->trigger();
     EXPECT_FALSE(document().hasTileName());
+}
+
+TEST_F(OpenTileTest, GetFromFsTakesTheSimulatorsPosition) {
+    // The module answers the variable's double, in memory order after eight unused characters.
+    struct Simulator final : SimulatorConnection {
+        std::optional<std::string> request(int variable) override {
+            const double degrees = variable == latitudeVariable ? -33.5 / (90.0 / 10001750.0)
+                                                                : 151.25 / (360.0 / 281474976710656.0);
+            const auto bits = std::bit_cast<std::uint64_t>(degrees);
+            std::string text = "00000000";
+            for (int i = 0; i < 8; ++i) {
+                text +=
+                    QStringLiteral("%1").arg((bits >> (8 * i)) & 0xFF, 2, 16, QLatin1Char('0')).toStdString();
+            }
+            return text;
+        }
+    } simulator;
+    OpenByCoordinatesDialog dialog(OpenByCoordinatesForm({}, "/t"), simulator, messages);
+    QTest::mouseClick(dialog.getFromFsButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.latitudeEdit()->text(), "33.5");
+    EXPECT_EQ(dialog.latitudeHemisphere()->currentText(), "S");
+    EXPECT_EQ(dialog.longitudeEdit()->text(), "151.25");
+    EXPECT_EQ(dialog.longitudeHemisphere()->currentText(), "E");
+    EXPECT_EQ(dialog.tileNameEdit()->text().toStdString(), tileNameAt(-33.5, 151.25));
 }
 
 TEST_F(OpenTileTest, OpensTheTileInTheFolderOrSaysItIsMissing) {

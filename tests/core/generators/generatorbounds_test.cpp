@@ -210,15 +210,14 @@ TEST(PolygonBounds, CellsOffTheTileLeaveTheGeneratorWhereMakingThemWould) {
 }
 
 TEST(PolygonBounds, PassesWithTooManyAreasLeaveTheGeneratorWhereWholePassesWould) {
-    RecordedMessages messages;
-    AutogenTile tile(messages);
+    AutogenTile tile;
     PolygonTreeValues values;
     values.number = 600;
     values.randomPos = 1.0f;
     // N rows of N cells from N = 60 down to 24, where 576 fit.
     const auto square = closed({{0.2f, 0.2f}, {0.4f, 0.2f}, {0.4f, 0.4f}, {0.2f, 0.4f}});
     sharedRandom().seed(8);
-    EXPECT_EQ(placePolygonTrees(tile, square, values), 576);
+    EXPECT_EQ(placePolygonTrees(tile.vegAreas, square, values), 576);
     std::uint64_t draws = 0;
     for (std::uint64_t n = 60; n >= 24; --n) {
         draws += 4 * n * n;
