@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-svg-dev libqt6svg6
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
-  libsodium-dev libstb-dev libboost-dev
+  libsodium-dev libstb-dev libcpp-httplib-dev libboost-dev
   libgdal-dev libgeos-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libxml2-utils

@@ -12,10 +12,10 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSYLVA_WERROR
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
-# The second pass: every suite again, the real executable and its -render included, under
+# The second pass: every suite again, the real executable, its -render and the sync server included, under
 # AddressSanitizer and UndefinedBehaviorSanitizer; any finding ends its test with a failure.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSYLVA_WERROR=ON \
-  -DSYLVA_SANITIZE=ON -DSYLVA_GUI=ON -DSYLVA_BENCH=OFF -DSYLVA_SERVER=OFF
+  -DSYLVA_SANITIZE=ON -DSYLVA_GUI=ON -DSYLVA_BENCH=OFF -DSYLVA_SERVER=ON
 cmake --build build/sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -169,10 +169,19 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
                        reservation.release();
                        if (login)
                            --self->context_.waitingLogins;
-                       asio::post(self->stream_.get_executor(), [self, answer = std::move(answer)]() mutable {
+                       self->answerLater(std::move(answer));
+                   });
+    }
+
+    // Back on the connection's own strand; should even that fail, the connection just ends.
+    void answerLater(SyncResponse answer) {
+        try {
+            asio::post(stream_.get_executor(),
+                       [self = this->shared_from_this(), answer = std::move(answer)]() mutable {
                            self->write(std::move(answer), false);
                        });
-                   });
+        } catch (const std::exception&) {
+        }
     }
 
     SyncResponse handle(const SyncRequest& request) {

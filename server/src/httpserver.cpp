@@ -4,6 +4,7 @@
 #include "server/src/httpconnection.h"
 
 #include <csignal>
+#include <iostream>
 #include <thread>
 #include <vector>
 
@@ -56,6 +57,18 @@ struct HttpServer::Impl {
             std::make_shared<Connection<beast::tcp_stream>>(context, std::move(*ticket), address,
                                                             std::move(socket))
                 ->start();
+    }
+
+    // A handler that fails (out of memory, most likely) costs its connection, not the server.
+    void runIo() {
+        for (;;) {
+            try {
+                io.run();
+                return;
+            } catch (const std::exception& error) {
+                std::cerr << "a connection ended on an error: " << error.what() << '\n';
+            }
+        }
     }
 
     ServerLimits limits;
@@ -130,8 +143,8 @@ void HttpServer::run() {
     impl_->accept();
     std::vector<std::thread> threads;
     for (int i = 1; i < impl_->limits.ioThreads; ++i)
-        threads.emplace_back([this] { impl_->io.run(); });
-    impl_->io.run();
+        threads.emplace_back([this] { impl_->runIo(); });
+    impl_->runIo();
     for (std::thread& thread : threads)
         thread.join();
 }

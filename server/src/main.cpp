@@ -70,7 +70,7 @@ ServerLimits limitsOf(const ServeOptions& options) {
     limits.connectionsPerAddress = static_cast<std::size_t>(options.connectionsPerAddress);
     limits.maxRequestBytes = static_cast<std::size_t>(options.maxRequestMegabytes) << 20;
     limits.bodyMemoryBytes = static_cast<std::size_t>(options.bodyMemoryMegabytes) << 20;
-    limits.ioThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    limits.ioThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
     limits.trustedProxy = options.trustedProxy;
     return limits;
 }
