@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace sylva;
     const AgnReadResult first =
         readAgn(std::string_view(reinterpret_cast<const char*>(data), size), AgnHeader{});
-    AgnContents contents = first.contents;
+    AgnContents contents = first.value;
     // Saving always writes the counts of what is held, as the tile does.
     contents.header.houseCount = static_cast<std::int32_t>(contents.houses.size());
     contents.header.vegAreaCount = static_cast<std::int32_t>(contents.vegAreas.size());
     const std::string written = writeAgn(contents);
     const AgnReadResult second = readAgn(written, AgnHeader{});
-    if (second.problem != AgnProblem::None || writeAgn(second.contents) != written)
+    if (second.problem != AgnProblem::None || writeAgn(second.value) != written)
         std::abort();
     return 0;
 }

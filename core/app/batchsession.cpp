@@ -42,11 +42,12 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
     }
     if (command == "open")
         return open(parameter);
-    if (command == "merge")
-        documentReadingObjects().mergeAgn(parameter);
-    else if (command == "save") {
+    // A file that cannot be read merges nothing, as a tile without an .agn opens empty.
+    if (command == "merge") {
+        static_cast<void>(documentReadingObjects().mergeAgn(parameter));
+    } else if (command == "save") {
         // The run goes on, as the later commands may still be wanted, but it no longer succeeds.
-        if (document().saveTile() != 0)
+        if (!document().saveTile())
             saveFailed_ = true;
     } else if (command == "deletevegs")
         document().tile.vegAreas.clear();

@@ -67,7 +67,8 @@ void TileDocument::showTile(TileBitmap picture) {
     // Without a readable picture the previous one must not stay under another tile's objects.
     bitmap = std::move(picture);
     agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
-    openTile(agnPath);
+    // Without an .agn file the tile is a new one, empty but for what its companion files hold.
+    static_cast<void>(openTile(agnPath));
     neighbours = loadNeighbourBitmaps(bitmapPath, settings.flipBitmap);
     clearHistory();
     shown_ = Shown{bitmapPath, saveTargets};
@@ -120,7 +121,7 @@ bool TileDocument::askSave() {
     }
     switch (messages_.askSave("Would you like to save your changes?")) {
     case SaveChoice::Save:
-        return saveTile() == 0;
+        return saveTile().ok();
     case SaveChoice::Discard:
         return true;
     case SaveChoice::Cancel:
@@ -129,57 +130,65 @@ bool TileDocument::askSave() {
     return false;
 }
 
-int TileDocument::saveTile() {
+TileFileStatus TileDocument::saveTile() {
     if (saveTargets.empty()) {
         return writeTile(agnPath);
     }
     const ChangeBatch batch(*this);
-    int status = 0;
+    TileFileStatus status;
     for (const std::filesystem::path& target : saveTargets) {
-        if (writeTile(target) != 0) {
-            status = -1;
+        if (TileFileStatus written = writeTile(target); !written) {
+            status = written;
         }
     }
     return status;
 }
 
-int TileDocument::saveAs(const std::filesystem::path& path) {
-    agnPath = path;
-    saveTargets.clear();
-    return saveTile();
+TileFileStatus TileDocument::saveAs(const std::filesystem::path& path) {
+    std::filesystem::path previousPath = std::exchange(agnPath, path);
+    std::vector<std::filesystem::path> previousTargets = std::exchange(saveTargets, {});
+    TileFileStatus saved = saveTile();
+    if (!saved) {
+        // The tile still belongs to the files it came from; a Save after the failure goes there.
+        agnPath = std::move(previousPath);
+        saveTargets = std::move(previousTargets);
+    }
+    return saved;
 }
 
-void TileDocument::mergeAgn(const std::filesystem::path& path) {
+TileFileStatus TileDocument::mergeAgn(const std::filesystem::path& path) {
     const ChangeBatch batch(*this);
     const bool wasModified = modified_;
     const bool hadFile = hasFile_;
-    if (readTile(path) == 0) {
+    TileFileStatus merged = readTile(path);
+    if (merged) {
         setModified(true);
-        return;
+        return merged;
     }
     // A file that could not be read leaves the open tile as it was.
     setModified(wasModified);
     hasFile_ = hadFile;
+    return merged;
 }
 
 void TileDocument::compileXmlObjects(const std::filesystem::path& path) {
-    if (path.has_filename()) {
-        writeTile(path);
+    if (path.has_filename() && !writeTile(path)) {
+        return;
     }
     compileXmlFolder(path, settings.xmlObjects.lod, settings.xmlObjects, libraries, messages_);
 }
 
-int TileDocument::readTile(const std::filesystem::path& path) {
+TileFileStatus TileDocument::readTile(const std::filesystem::path& path) {
     const ChangeBatch batch(*this);
     std::string bytes;
     if (!readWholeFile(path, bytes)) {
         notify(modifiedBecomes(false));
         hasFile_ = false;
         clearHistory();
-        return -1;
+        return TileFileStatus::failure(TileFileProblem::Unreadable);
     }
     const AgnReadResult result = readAgn(bytes, tile.header());
-    tile.adopt(result.contents);
+    tile.adopt(result.value);
     notify(everyObject);
     // The file comes first: with several tiles open one after another, the text alone would
     // not say which of them is damaged.
@@ -189,33 +198,33 @@ int TileDocument::readTile(const std::filesystem::path& path) {
     notify(modifiedBecomes(false));
     hasFile_ = true;
     clearHistory();
-    return 0;
+    return {};
 }
 
-int TileDocument::openTile(const std::filesystem::path& path) {
+TileFileStatus TileDocument::openTile(const std::filesystem::path& path) {
     const ChangeBatch batch(*this);
     tile.clearObjects();
     ownXmlObjectsFiles_.clear();
     notify(everyObject);
-    const int status = readTile(path);
-    if (status != 0)
+    const TileFileStatus status = readTile(path);
+    if (!status)
         readCompanionFiles(path);
     return status;
 }
 
-int TileDocument::writeTile(const std::filesystem::path& path) {
+TileFileStatus TileDocument::writeTile(const std::filesystem::path& path) {
     const AgnContents contents = tile.contentsToWrite();
     const WriteResult written = writeFileAtomically(path, writeAgn(contents));
     if (!written.ok) {
         messages_.show(std::string(agnmessages::couldNotOpen) + written.error);
-        return -1;
+        return TileFileStatus::failure(TileFileProblem::Unwritable);
     }
     tile.takeCounts(contents.header);
     if (!writeCompanionFiles(path))
-        return -1;
+        return TileFileStatus::failure(TileFileProblem::Unwritable);
     hasFile_ = true;
     setModified(false);
-    return 0;
+    return {};
 }
 
 // The custom library always belongs to the folder of the open tile, so it is read before the
@@ -241,11 +250,16 @@ bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
     const std::filesystem::path xmlPath = xmlObjectsPath(path, location);
     const WhenNoXmlObjects whenEmpty =
         ownsXmlObjectsFile(xmlPath) ? WhenNoXmlObjects::DeleteFile : WhenNoXmlObjects::KeepFile;
-    if (writeXmlObjects(tile.xmlObjects, xmlPath, tileEdgesOf(path), messages_, whenEmpty) != 0)
+    if (!writeXmlObjects(tile.xmlObjects, xmlPath, tileEdgesOf(path), messages_, whenEmpty))
         return false;
     if (!tile.xmlObjects.empty() && !ownsXmlObjectsFile(xmlPath))
         ownXmlObjectsFiles_.push_back(xmlPath);
-    libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location));
+    // The objects declared for this folder live only in the custom library: losing it silently
+    // would leave the tile's XML objects without their names, sizes and models.
+    if (!libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location)).ok) {
+        messages_.show("Could not open xml file!\n");
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/document/documentchanges.h"
+#include "core/document/tilefilestatus.h"
 #include "core/library/objectlibrary.h"
 #include "core/library/xmlobjectparams.h"
 #include "core/model/autogentile.h"
@@ -99,31 +100,33 @@ class TileDocument {
     // was changed, or the changes were saved or discarded. False after Cancel, and after a save
     // that failed, when going on would throw the changes away.
     bool askSave();
-    // Writes the tile to agnPath, or to every save target in order. Returns 0, or -1 when any
-    // write failed (each failure has been reported).
-    int saveTile();
-    // Saves to another .agn file, which becomes the file later saves write to.
-    int saveAs(const std::filesystem::path& path);
+    // Writes the tile to agnPath, or to every save target in order; Unwritable when any write
+    // failed (each failure has been reported).
+    TileFileStatus saveTile();
+    // Saves to another .agn file, which becomes the file later saves write to. When the save
+    // fails, later saves still go where they went before.
+    TileFileStatus saveAs(const std::filesystem::path& path);
     // Reads another .agn file's objects into the tile without emptying it first. The merged
     // tile exists only here until it is saved, so it counts as changed; a file that cannot be
-    // read changes nothing.
-    void mergeAgn(const std::filesystem::path& path);
+    // read changes nothing (Unreadable).
+    TileFileStatus mergeAgn(const std::filesystem::path& path);
     // Saves the tile to `path` first when `path` names a tile file, then compiles the XML
-    // objects of its folder with the document's settings and libraries.
+    // objects of its folder with the document's settings and libraries. A failed save compiles
+    // nothing: the scenery would be made from the files as they were before.
     void compileXmlObjects(const std::filesystem::path& path);
 
     // Appends the objects of a .agn file and its companion files to the lists (callers empty
     // them first unless they merge); reports a damaged file itself. 0 when the file could be
-    // opened, also when its reading stopped early; -1 when it could not be opened, and then
-    // nothing is read.
-    int readTile(const std::filesystem::path& agnPath);
+    // opened, also when its reading stopped early; Unreadable when it could not be opened, and
+    // then nothing is read.
+    TileFileStatus readTile(const std::filesystem::path& agnPath);
     // Empties the lists and reads the tile of a .agn path: the .agn when it can be read, and
     // the companion files whether or not it can, so a tile whose XML objects lie without an
     // .agn keeps them. The result is readTile's.
-    int openTile(const std::filesystem::path& agnPath);
+    TileFileStatus openTile(const std::filesystem::path& agnPath);
     // Saves the .agn file in place without ever leaving a half-written one, then its companion
-    // files. 0 on success, -1 (reported) on failure.
-    int writeTile(const std::filesystem::path& agnPath);
+    // files; Unwritable (reported) when any of them could not be written.
+    TileFileStatus writeTile(const std::filesystem::path& agnPath);
 
     // Called before every interactive change: remembers the lists and marks the tile modified.
     void pushUndo();

@@ -203,13 +203,13 @@ bool ObjectLibrary::readObjectLibrary(const std::filesystem::path& path) {
     return true;
 }
 
-void ObjectLibrary::writeCustomLibrary(std::string_view libraryName,
-                                       const std::filesystem::path& xmlFolder) const {
+WriteResult ObjectLibrary::writeCustomLibrary(std::string_view libraryName,
+                                              const std::filesystem::path& xmlFolder) const {
     const LibraryClass* library = findClass(std::string(libraryClassPrefix) + std::string(libraryName));
     if (!library) {
-        return;
+        return {true, {}};
     }
-    writeFileAtomically(xmlFolder / (std::string(libraryName) + ".xml"), customLibraryText(*library));
+    return writeFileAtomically(xmlFolder / (std::string(libraryName) + ".xml"), customLibraryText(*library));
 }
 
 void ObjectLibrary::loadLibraries(const std::filesystem::path& autogenLibrary,

@@ -5,6 +5,7 @@
 
 #include "core/library/libraryclass.h"
 #include "core/model/objectlist.h"
+#include "core/platform/atomicfile.h"
 #include "core/platform/messages.h"
 
 #include <filesystem>
@@ -23,8 +24,9 @@ class ObjectLibrary {
     // and gives false.
     bool readObjectLibrary(const std::filesystem::path& path);
     // Writes the pseudo-class "XML Library: <libraryName>" to <xmlFolder>/<libraryName>.xml
-    // when it exists; a failed write is skipped silently.
-    void writeCustomLibrary(std::string_view libraryName, const std::filesystem::path& xmlFolder) const;
+    // when it exists (without it, nothing is written and nothing fails).
+    WriteResult writeCustomLibrary(std::string_view libraryName,
+                                   const std::filesystem::path& xmlFolder) const;
     // The autogen library, then every added library in order. Each library that cannot be
     // opened is reported once, naming the file that was looked for.
     void loadLibraries(const std::filesystem::path& autogenLibrary,

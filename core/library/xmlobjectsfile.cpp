@@ -238,33 +238,33 @@ ObjectList parseXmlObjects(std::string_view text, const ObjectLibrary& library, 
     return objects;
 }
 
-int writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& xmlPath, TileEdges edges,
-                    Messages& messages, WhenNoXmlObjects whenEmpty) {
+XmlObjectsStatus writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& xmlPath,
+                                 TileEdges edges, Messages& messages, WhenNoXmlObjects whenEmpty) {
     std::error_code ignored;
     if (xmlObjects.empty()) {
         if (whenEmpty == WhenNoXmlObjects::DeleteFile) {
             std::filesystem::remove(xmlPath, ignored);
         }
-        return 0;
+        return {};
     }
     std::filesystem::create_directories(xmlPath.parent_path(), ignored);
     if (!writeFileAtomically(xmlPath, xmlObjectsText(xmlObjects, edges)).ok) {
         messages.show("Could not open xml file!\n");
-        return -1;
+        return XmlObjectsStatus::failure(XmlObjectsProblem::Unwritable);
     }
-    return 0;
+    return {};
 }
 
-bool readXmlObjects(AutogenTile& tile, const ObjectLibrary& library, const std::filesystem::path& xmlPath,
-                    TileEdges edges) {
+XmlObjectsStatus readXmlObjects(AutogenTile& tile, const ObjectLibrary& library,
+                                const std::filesystem::path& xmlPath, TileEdges edges) {
     std::string text;
     if (!readWholeFile(xmlPath, text)) {
-        return false;
+        return XmlObjectsStatus::failure(XmlObjectsProblem::Missing);
     }
     for (AutogenObject& object : parseXmlObjects(text, library, edges)) {
         tile.addXmlObject(std::move(object));
     }
-    return true;
+    return {};
 }
 
 } // namespace sylva

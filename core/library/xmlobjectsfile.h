@@ -6,6 +6,7 @@
 #include "core/model/autogentile.h"
 #include "core/model/objectlist.h"
 #include "core/platform/messages.h"
+#include "core/platform/result.h"
 
 #include <filesystem>
 #include <string>
@@ -39,13 +40,17 @@ ObjectList parseXmlObjects(std::string_view text, const ObjectLibrary& library, 
 // What a save does with the file of a tile that has no XML objects.
 enum class WhenNoXmlObjects { DeleteFile, KeepFile };
 
-// Writes the file, or deletes it (when asked to) if there are no XML objects. 0, or -1 with a
-// message.
-int writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& xmlPath, TileEdges edges,
-                    Messages& messages, WhenNoXmlObjects whenEmpty = WhenNoXmlObjects::DeleteFile);
-// Adds the file's objects that touch the tile; a missing file means no XML objects. True when
-// the file was read.
-bool readXmlObjects(AutogenTile& tile, const ObjectLibrary& library, const std::filesystem::path& xmlPath,
-                    TileEdges edges);
+enum class XmlObjectsProblem { None, Unwritable, Missing };
+using XmlObjectsStatus = Status<XmlObjectsProblem>;
+
+// Writes the file, or deletes it (when asked to) if there are no XML objects; Unwritable with a
+// message when it cannot be written.
+XmlObjectsStatus writeXmlObjects(const ObjectList& xmlObjects, const std::filesystem::path& xmlPath,
+                                 TileEdges edges, Messages& messages,
+                                 WhenNoXmlObjects whenEmpty = WhenNoXmlObjects::DeleteFile);
+// Adds the file's objects that touch the tile; a missing (or unreadable) file means no XML
+// objects, and Missing.
+XmlObjectsStatus readXmlObjects(AutogenTile& tile, const ObjectLibrary& library,
+                                const std::filesystem::path& xmlPath, TileEdges edges);
 
 } // namespace sylva

@@ -272,9 +272,9 @@ char normalisedDigit(char c) {
 
 AgnReadResult readAgn(std::string_view bytes, const AgnHeader& current) {
     AgnReadResult result;
-    result.contents.header = current;
+    result.value.header = current;
     ByteReader in(bytes);
-    result.problem = readBody(in, result.contents);
+    result.problem = readBody(in, result.value);
     return result;
 }
 

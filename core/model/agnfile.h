@@ -6,6 +6,7 @@
 #include "core/model/autogenparameters.h"
 #include "core/model/geometry.h"
 #include "core/model/objectlist.h"
+#include "core/platform/result.h"
 
 #include <array>
 #include <cstdint>
@@ -56,17 +57,14 @@ enum class AgnProblem {
     TooManyLibGroups,
 };
 
-struct AgnReadResult {
-    // The header starts as the values given to the reader and is overwritten section by section
-    // as far as the file goes; records are those read before any problem.
-    AgnContents contents;
-    AgnProblem problem = AgnProblem::None;
-};
+using AgnReadResult = Result<AgnContents, AgnProblem>;
 
 inline constexpr std::int32_t agnMarker = 0x76543210;
 // More library groups than this is taken as a corrupt file.
 inline constexpr std::int32_t agnMaxLibraryGroups = 1000;
 
+// The header starts as the values given in `current` and is overwritten section by section as
+// far as the file goes; the records are those read before any problem.
 AgnReadResult readAgn(std::string_view bytes, const AgnHeader& current);
 // The header's counts are written as given; callers set them from the lists.
 std::string writeAgn(const AgnContents& contents);

@@ -8,7 +8,7 @@
 
 namespace sylva {
 
-struct WriteResult {
+struct [[nodiscard]] WriteResult {
     bool ok = false;
     std::string error; // the system's reason when ok is false
 };

@@ -424,8 +424,9 @@ void MainWindow::bindCommands() {
         router_.bind(c, {std::move(run), std::move(enabled), std::move(checked)});
     };
     bind(C::Open, [this] { onOpen(); });
+    // A failed save has been reported, and the title keeps its star for the changes not saved.
     bind(
-        C::Save, [this] { view_->document().saveTile(); }, open);
+        C::Save, [this] { static_cast<void>(view_->document().saveTile()); }, open);
     bind(
         C::SaveAs, [this] { onSaveAs(); }, named);
     bind(
@@ -601,10 +602,12 @@ void MainWindow::onSaveAs() {
     if (chosen.isEmpty()) {
         return;
     }
+    // A failed Save As has been reported; the tile keeps the name and files it had.
+    if (!view_->document().saveAs(chosen.toStdString())) {
+        return;
+    }
     setDocumentTitle(QFileInfo(chosen).fileName());
-    view_->document().saveAs(chosen.toStdString());
     dialogBar_->showTileName(chosen);
-    updateCommandStates();
 }
 
 void MainWindow::onMergeAgn() {
@@ -616,7 +619,8 @@ void MainWindow::onMergeAgn() {
     if (chosen.isEmpty()) {
         return;
     }
-    view_->document().mergeAgn(chosen.toStdString());
+    // A file that cannot be read changes nothing.
+    static_cast<void>(view_->document().mergeAgn(chosen.toStdString()));
 }
 
 QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {

@@ -134,8 +134,9 @@ void PreviewFileDialog::showPreviewOf(const QString& path) {
     const std::filesystem::path agn = existingPathIgnoringCase(companionFile(bitmapPath, "su.bmp", "an.agn"));
     preview_.tile.clearObjects();
     std::error_code error;
+    // A preview of a file that cannot be read shows the picture without objects.
     if (std::filesystem::is_regular_file(agn, error)) {
-        preview_.readTile(agn);
+        static_cast<void>(preview_.readTile(agn));
     }
     frame_->setPicture(imageFromBitmap(bitmap), info.width, info.height);
     showCounts();

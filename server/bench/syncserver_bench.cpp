@@ -116,14 +116,15 @@ class BenchServer {
         fs::create_directories(root_ / "data");
         const char* other = std::getenv("SYLVA_SYNC_SERVER_UNDER_TEST");
         std::string program = other && *other ? other : SYLVA_SYNC_SERVER;
+        bool stored = true;
         for (int i = 0; i < kTiles; ++i) {
             std::string tile = tileName(i * 7);
-            store(tile + "an.agn", tileBytes(i));
+            stored = store(tile + "an.agn", tileBytes(i)) && stored;
             if (i % 2 == 0)
-                store(tile + "xm.xml", "<FSData version=\"9.0\"/>");
+                stored = store(tile + "xm.xml", "<FSData version=\"9.0\"/>") && stored;
         }
         ServerProcess adder(program);
-        ready_ = makeCertificates(root_) &&
+        ready_ = stored && makeCertificates(root_) &&
                  adder.start({"adduser", "--users", (root_ / "users").string(), "bench"},
                              std::string(kPassword) + "\n") &&
                  adder.wait() == 0 && start(program) && login();
@@ -140,9 +141,10 @@ class BenchServer {
     int port() const { return port_; }
 
   private:
-    void store(const std::string& name, const std::string& bytes) {
-        writeFileAtomically(root_ / "data" / name, bytes);
-        setLastWriteTimeUtc(root_ / "data" / name, *parseSyncTimestamp("20240101000000"));
+    bool store(const std::string& name, const std::string& bytes) {
+        if (!writeFileAtomically(root_ / "data" / name, bytes).ok)
+            return false;
+        return !setLastWriteTimeUtc(root_ / "data" / name, *parseSyncTimestamp("20240101000000"));
     }
     bool start(const std::string& program) {
         server_ = std::make_unique<ServerProcess>(program);

@@ -97,7 +97,7 @@ struct TileFolder {
         TileDocument document(messages, nullptr);
         AutogenTile& tile = document.tile;
         fill(tile);
-        ASSERT_EQ(document.writeTile(agn), 0) << (messages.shown.empty() ? "" : messages.shown.front());
+        ASSERT_TRUE(document.writeTile(agn).ok()) << (messages.shown.empty() ? "" : messages.shown.front());
     }
 };
 

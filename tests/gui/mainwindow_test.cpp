@@ -347,6 +347,20 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
     EXPECT_FALSE(std::filesystem::exists(folder.agn));
 }
 
+TEST_F(MainWindowTest, AFailedSaveAsKeepsTheTitleAndTheFileLaterSavesWrite) {
+    auto window = openWindow();
+    const QString title = guitest::shownTitle(*window);
+    window->chooseFile = [&](FileChoice, const QString&) {
+        return QString::fromStdString((folder.bitmap.parent_path() / "missing" / "copy.agn").string());
+    };
+    window->action(Command::SaveAs)->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(guitest::shownTitle(*window), title);
+    EXPECT_EQ(window->dialogBar()->tileName()->text(), "003321112320000an.agn");
+    window->action(Command::Save)->trigger();
+    EXPECT_TRUE(std::filesystem::exists(folder.agn));
+}
+
 TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
     folder.writeAgn([](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.1f)); });
     MainWindow window(messages, nullptr);

@@ -161,7 +161,7 @@ TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
     window->recentTiles().add(QStringLiteral("/a/1su.bmp"));
     window->recentTiles().add(QStringLiteral("/a/2su.bmp"));
     window->recentTiles().add(QStringLiteral("/a/3su.bmp"));
-    ASSERT_EQ(view().document().saveTile(), 0); // the tile now has its file
+    ASSERT_TRUE(view().document().saveTile().ok()); // the tile now has its file
     drive = [this](QDialog& dialog) {
         find<QSpinBox>(dialog, "recentFiles")->setValue(2);
         showTab(dialog, QStringLiteral("Houses and row houses"));

@@ -61,7 +61,7 @@ class BatchTileProcess : public ::testing::Test {
     AutogenTile savedTile() {
         TileDocument document(messages, nullptr);
         AutogenTile& tile = document.tile;
-        EXPECT_EQ(document.readTile(tiles / "00332111232an.agn"), 0);
+        EXPECT_TRUE(document.readTile(tiles / "00332111232an.agn").ok());
         return tile;
     }
     RecordedMessages messages;
@@ -97,7 +97,7 @@ TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneK
     other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
     other.addRowHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
     other.addVegArea(square(0.2f, 0.2f, 0.3f, 0.3f));
-    ASSERT_EQ(otherDocument.writeTile(folder.path() / "otheran.agn"), 0);
+    ASSERT_TRUE(otherDocument.writeTile(folder.path() / "otheran.agn").ok());
 
     std::string bitmap = (tiles / "00332111232su.bmp").string();
     std::string merged = (folder.path() / "otheran.agn").string();
@@ -120,7 +120,7 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
     TileDocument otherDocument(messages, nullptr);
     AutogenTile& other = otherDocument.tile;
     other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
-    ASSERT_EQ(otherDocument.writeTile(tiles / "00332111232an.agn"), 0);
+    ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
     fs::path second = folder.path() / "00332111233su.bmp";
     writeFile(second, uniformBmp(8, 200, 200, 200));
 
@@ -129,7 +129,7 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
         0);
     TileDocument savedDocument(messages, nullptr);
     AutogenTile& saved = savedDocument.tile;
-    ASSERT_EQ(savedDocument.readTile(folder.path() / "00332111233an.agn"), 0);
+    ASSERT_TRUE(savedDocument.readTile(folder.path() / "00332111233an.agn").ok());
     EXPECT_TRUE(saved.houses.empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
     TileDocument otherDocument(messages, nullptr);
     AutogenTile& other = otherDocument.tile;
     other.addVegArea(square(0.1f, 0.1f, 0.6f, 0.6f));
-    ASSERT_EQ(otherDocument.writeTile(tiles / "00332111232an.agn"), 0);
+    ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
 
     ProcessResult result = run({"-open", (tiles / "00332111232su.bmp").string(), "-optimise", "-save"});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;

@@ -1,5 +1,6 @@
 #include "core/document/tiledocument.h"
 
+#include "core/library/xmlobjectsfile.h"
 #include "core/platform/atomicfile.h"
 #include "core/tiles/bmpbuilder.h"
 
@@ -31,7 +32,7 @@ class TileDocumentTest : public ::testing::Test {
                              TilePoint{x, 0.2f}};
             tile.addHouse(house);
         }
-        ASSERT_EQ(document.writeTile(path), 0);
+        ASSERT_TRUE(document.writeTile(path).ok());
     }
 
     // A small grey 24-bit bitmap.
@@ -152,7 +153,7 @@ TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
     document.saveTargets = targets;
     document.loadTile();
     document.pushUndo();
-    EXPECT_EQ(document.saveTile(), 0);
+    EXPECT_TRUE(document.saveTile().ok());
     for (const fs::path& target : targets) {
         EXPECT_TRUE(fs::exists(target)) << target;
     }
@@ -161,7 +162,7 @@ TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
     writeBitmap(folder / "b" / "003321112320000su.bmp");
     document.openBitmap(folder / "b" / "003321112320000su.bmp");
     EXPECT_TRUE(document.saveTargets.empty());
-    EXPECT_EQ(document.saveTile(), 0);
+    EXPECT_TRUE(document.saveTile().ok());
     EXPECT_TRUE(fs::exists(folder / "b" / "003321112320000an.agn"));
 }
 
@@ -178,7 +179,7 @@ TEST_F(TileDocumentTest, AChosenCopySavesIntoEverySelectedCopy) {
     EXPECT_EQ(document.tile.houses.size(), 1u);
     EXPECT_EQ(document.saveTargets, (std::vector<fs::path>{folder / "a" / "003321112320000an.agn",
                                                            folder / "c" / "003321112320000an.agn"}));
-    EXPECT_EQ(document.saveTile(), 0);
+    EXPECT_TRUE(document.saveTile().ok());
     EXPECT_TRUE(fs::exists(folder / "a" / "003321112320000an.agn"));
     EXPECT_TRUE(fs::exists(folder / "c" / "003321112320000an.agn"));
 }
@@ -206,11 +207,64 @@ TEST_F(TileDocumentTest, SaveAsWritesTheChosenFileAndKeepsWritingThere) {
     document.openBitmap(folder / "003321112320000su.bmp");
     document.saveTargets = {folder / "elsewhere.agn"};
     const fs::path copy = folder / "copy.agn";
-    EXPECT_EQ(document.saveAs(copy), 0);
+    EXPECT_TRUE(document.saveAs(copy).ok());
     EXPECT_TRUE(fs::exists(copy));
     EXPECT_FALSE(fs::exists(folder / "elsewhere.agn"));
     EXPECT_EQ(document.agnPath, copy);
     EXPECT_EQ(document.bitmapPath, folder / "003321112320000su.bmp");
+}
+
+TEST_F(TileDocumentTest, AFailedSaveAsKeepsSavingWhereTheTileCameFrom) {
+    writeAgn(folder / "003321112320000an.agn", 1);
+    TileDocument document(messages, nullptr);
+    document.openBitmap(folder / "003321112320000su.bmp");
+    const std::vector<fs::path> targets = {folder / "a.agn", folder / "b.agn"};
+    document.saveTargets = targets;
+    messages.shown.clear();
+    EXPECT_EQ(document.saveAs(folder / "missing" / "copy.agn").problem, TileFileProblem::Unwritable);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn");
+    EXPECT_EQ(document.saveTargets, targets);
+    EXPECT_TRUE(document.saveTile().ok());
+    EXPECT_TRUE(fs::exists(folder / "a.agn"));
+    EXPECT_TRUE(fs::exists(folder / "b.agn"));
+}
+
+TEST_F(TileDocumentTest, CompilingAfterAFailedSaveCompilesNothing) {
+    TileDocument document(messages, nullptr);
+    AutogenObject object;
+    object.corners = {TilePoint{0.4f, 0.4f}, TilePoint{0.5f, 0.4f}, TilePoint{0.5f, 0.5f},
+                      TilePoint{0.4f, 0.5f}};
+    object.key = "0123456789abcdef0123456789abcdef";
+    document.tile.xmlObjects.push_back(object);
+    fs::create_directories(folder / "textures");
+    document.compileXmlObjects(folder / "textures" / "003321112320000an.agn");
+    const std::size_t compiled = messages.shown.size();
+    ASSERT_GT(compiled, 0u) << "a compilation reports its outcome";
+
+    messages.shown.clear();
+    // A folder where the .agn file should be: the save cannot write it.
+    fs::create_directories(folder / "textures" / "003321112320001an.agn");
+    document.compileXmlObjects(folder / "textures" / "003321112320001an.agn");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown.front().starts_with("Could not open file!\n")) << messages.shown.front();
+}
+
+TEST_F(TileDocumentTest, ASaveWhoseCustomLibraryCannotBeWrittenFailsAndSaysSo) {
+    TileDocument document(messages, nullptr);
+    const fs::path agn = folder / "textures" / "003321112320000an.agn";
+    fs::create_directories(agn.parent_path());
+    document.libraries.classes.push_back({"",
+                                          "XML Library: Sylva_Library",
+                                          0,
+                                          0,
+                                          {{1, 0, "0123456789abcdef0123456789abcdef", "Hut", "", 4, 5}}});
+    // A folder where the library file should be: it cannot be replaced.
+    fs::create_directories(xmlFolderOf(agn, document.settings.xmlObjects.location) / "Sylva_Library.xml");
+    document.setModified(true);
+    EXPECT_EQ(document.writeTile(agn).problem, TileFileProblem::Unwritable);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file!\n"});
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(TileDocumentTest, MergeAppendsWithoutEmptying) {
@@ -218,7 +272,7 @@ TEST_F(TileDocumentTest, MergeAppendsWithoutEmptying) {
     writeAgn(folder / "other.agn", 3);
     TileDocument document(messages, nullptr);
     document.openBitmap(folder / "003321112320000su.bmp");
-    document.mergeAgn(folder / "other.agn");
+    EXPECT_TRUE(document.mergeAgn(folder / "other.agn").ok());
     EXPECT_EQ(document.tile.houses.size(), 5u);
     // The merged objects are only in memory: closing must offer to save them.
     EXPECT_TRUE(document.isModified());
@@ -230,7 +284,7 @@ TEST_F(TileDocumentTest, AMergeFromAnUnreadableFileLeavesTheTileAsItWas) {
     document.openBitmap(folder / "003321112320000su.bmp");
     for (const bool changed : {false, true}) {
         document.setModified(changed);
-        document.mergeAgn(folder / "missing.agn");
+        EXPECT_EQ(document.mergeAgn(folder / "missing.agn").problem, TileFileProblem::Unreadable);
         EXPECT_EQ(document.isModified(), changed);
         EXPECT_TRUE(document.hasFile());
         EXPECT_EQ(document.tile.houses.size(), 2u);

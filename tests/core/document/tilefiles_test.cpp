@@ -81,7 +81,7 @@ TEST_F(TileFilesTest, WritingAndReadingBackKeepsEveryKindAndParameter) {
     tile.addLibObject(libraryObject(a, 0.25f));
     document.setModified(true);
 
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
     EXPECT_FALSE(document.isModified());
     EXPECT_TRUE(document.hasFile());
     EXPECT_EQ(tile.houseCount, 2);
@@ -92,7 +92,7 @@ TEST_F(TileFilesTest, WritingAndReadingBackKeepsEveryKindAndParameter) {
     TileDocument backDocument(otherMessages, nullptr);
     AutogenTile& back = backDocument.tile;
     backDocument.pushUndo();
-    ASSERT_EQ(backDocument.readTile(agn), 0);
+    ASSERT_TRUE(backDocument.readTile(agn).ok());
     EXPECT_TRUE(otherMessages.shown.empty());
     EXPECT_EQ(back.params, tile.params);
     EXPECT_EQ(back.houseCount, 2);
@@ -116,11 +116,11 @@ TEST_F(TileFilesTest, QuadrilateralsComeBackAsRectanglesThroughTheirFirstCorners
     AutogenObject turned;
     turned.corners = {{{0.5f, 0.5f}, {0.75f, 0.625f}, {0.625f, 0.875f}, {0.375f, 0.75f}}};
     tile.addVegArea(turned);
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
 
     TileDocument backDocument(messages, nullptr);
     AutogenTile& back = backDocument.tile;
-    ASSERT_EQ(backDocument.readTile(agn), 0);
+    ASSERT_TRUE(backDocument.readTile(agn).ok());
     ASSERT_EQ(back.houses.size(), 1u);
     const std::array<TilePoint, 4> rectangle{{{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.5f}, {0.25f, 0.5f}}};
     EXPECT_EQ(back.houses[0].corners, rectangle);
@@ -130,7 +130,7 @@ TEST_F(TileFilesTest, QuadrilateralsComeBackAsRectanglesThroughTheirFirstCorners
 }
 
 TEST_F(TileFilesTest, AnEmptyTileIsSavedAs104Bytes) {
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
     EXPECT_EQ(fileBytes(agn).size(), 104u);
 }
 
@@ -138,14 +138,14 @@ TEST_F(TileFilesTest, AClearedTileIsSavedWithoutTextureNames) {
     tile.params.houseTexture.set("brick");
     tile.params.rowHouseTexture.set("terrace");
     tile.clearObjects();
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
     EXPECT_EQ(fileBytes(agn).size(), 104u);
 
     TileDocument backDocument(messages, nullptr);
     AutogenTile& back = backDocument.tile;
     back.params.houseTexture.set("other");
     back.params.rowHouseTexture.set("other");
-    ASSERT_EQ(backDocument.readTile(agn), 0);
+    ASSERT_TRUE(backDocument.readTile(agn).ok());
     EXPECT_EQ(back.params.houseTexture.text, "Default");
     EXPECT_EQ(back.params.rowHouseTexture.text, "Default");
 }
@@ -153,7 +153,7 @@ TEST_F(TileFilesTest, AClearedTileIsSavedWithoutTextureNames) {
 TEST_F(TileFilesTest, SavingReplacesTheOldFileAndLeavesNothingElseBehind) {
     writeBytes(agn, std::string(500, 'x'));
     tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
     EXPECT_EQ(fileBytes(agn).size(), 104u + 24u);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
@@ -163,7 +163,7 @@ TEST_F(TileFilesTest, ASaveThatFailsSaysSoAndChangesNothing) {
     tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
     document.setModified(true);
 
-    EXPECT_EQ(document.writeTile(missingFolder), -1);
+    EXPECT_EQ(document.writeTile(missingFolder).problem, TileFileProblem::Unwritable);
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], std::string("Could not open file!\n") + std::strerror(ENOENT));
@@ -174,11 +174,11 @@ TEST_F(TileFilesTest, ASaveThatFailsSaysSoAndChangesNothing) {
 
 TEST_F(TileFilesTest, AFileThatCannotBeOpenedClearsTheFlagsAndTheHistoryQuietly) {
     tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
     document.pushUndo();
     document.copySelected(false);
 
-    EXPECT_EQ(document.readTile(folder / "absentan.agn"), -1);
+    EXPECT_EQ(document.readTile(folder / "absentan.agn").problem, TileFileProblem::Unreadable);
 
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(document.isModified());
@@ -203,7 +203,7 @@ TEST_F(TileFilesTest, ReadingMergesIntoWhatTheTileHolds) {
     document.pushUndo();
     document.undo();
 
-    ASSERT_EQ(document.readTile(agn), 0);
+    ASSERT_TRUE(document.readTile(agn).ok());
 
     ASSERT_EQ(tile.houses.size(), 2u);
     EXPECT_EQ(tile.houses[0], existing);
@@ -219,7 +219,7 @@ TEST_F(TileFilesTest, RecordsWhollyOutsideTheTileAreDroppedWhileReading) {
                         .rect(0.5f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f) // starts on the east edge
                         .veg(-2.0f, -2.0f, 0.5f, 0.5f)
                         .bytes);
-    ASSERT_EQ(document.readTile(agn), 0);
+    ASSERT_TRUE(document.readTile(agn).ok());
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(tile.houses.size(), 1u);
     EXPECT_EQ(tile.houses[0].corners[0], (TilePoint{1.0f, 0.5f}));
@@ -231,7 +231,7 @@ TEST_F(TileFilesTest, RecordsWhollyOutsideTheTileAreDroppedWhileReading) {
 TEST_F(TileFilesTest, ADamagedFileIsReportedOnceByNameAndStillCountsAsOpened) {
     writeBytes(agn, std::string(20, '\0'));
     document.setModified(true);
-    ASSERT_EQ(document.readTile(agn), 0);
+    ASSERT_TRUE(document.readTile(agn).ok());
     EXPECT_EQ(messages.shown, std::vector<std::string>{agn.string() + "\n" + fileHeaderMessage});
     for (const ObjectList& objects : tile.kindLists())
         EXPECT_TRUE(objects.empty());

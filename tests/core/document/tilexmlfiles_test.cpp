@@ -49,7 +49,7 @@ class TileXmlFilesTest : public ::testing::Test {
 };
 
 TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
     EXPECT_TRUE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
     EXPECT_TRUE(fs::exists(root / "Xml" / "Sylva_Library.xml"));
 
@@ -57,7 +57,7 @@ TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
     AutogenTile& opened = openedDocument.tile;
     openedDocument.settings.xmlObjects.location = "Xml";
     openedDocument.libraries.classes.push_back({"0123456789ABCDEF0123456789ABCDEF", "Sheds", 5, 5, {}});
-    ASSERT_EQ(openedDocument.readTile(agn), 0);
+    ASSERT_TRUE(openedDocument.readTile(agn).ok());
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(opened.xmlObjects.size(), 1u);
     EXPECT_EQ(opened.xmlObjects[0].displayName, "Barn");
@@ -69,18 +69,18 @@ TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
 
     // Deleting the last XML object removes the file at the next save.
     opened.xmlObjects.clear();
-    ASSERT_EQ(openedDocument.writeTile(agn), 0);
+    ASSERT_TRUE(openedDocument.writeTile(agn).ok());
     EXPECT_FALSE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
 }
 
 TEST_F(TileXmlFilesTest, OpeningWithoutAnAgnReadsTheXmlObjectsAndASaveDeletesOnlyFilesTheTileHeld) {
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
     fs::remove(agn);
     TileDocument opened(messages, nullptr);
     opened.settings.xmlObjects.location = "Xml";
-    EXPECT_EQ(opened.openTile(agn), -1);
+    EXPECT_FALSE(opened.openTile(agn).ok());
     ASSERT_EQ(opened.tile.xmlObjects.size(), 1u);
-    ASSERT_EQ(opened.writeTile(agn), 0);
+    ASSERT_TRUE(opened.writeTile(agn).ok());
     EXPECT_TRUE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
 
     // A tile that never read the XML objects file of the path it saves to leaves it alone.
@@ -88,14 +88,14 @@ TEST_F(TileXmlFilesTest, OpeningWithoutAnAgnReadsTheXmlObjectsAndASaveDeletesOnl
     fs::copy_file(root / "Xml" / "003321112320123xm.xml", otherXml);
     TileDocument empty(messages, nullptr);
     empty.settings.xmlObjects.location = "Xml";
-    ASSERT_EQ(empty.writeTile(root / "tiles" / "003321112320122an.agn"), 0);
+    ASSERT_TRUE(empty.writeTile(root / "tiles" / "003321112320122an.agn").ok());
     EXPECT_TRUE(fs::exists(otherXml));
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(TileXmlFilesTest, UnwritableXmlObjectsFileFailsTheSaveBeforeTheLibrary) {
     fs::create_directories(root / "Xml" / "003321112320123xm.xml" / "occupied");
-    EXPECT_EQ(document.writeTile(agn), -1);
+    EXPECT_EQ(document.writeTile(agn).problem, TileFileProblem::Unwritable);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file!\n"});
     EXPECT_TRUE(document.isModified());
     EXPECT_TRUE(fs::exists(agn));

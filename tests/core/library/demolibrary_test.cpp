@@ -36,7 +36,7 @@ TEST(DemoLibraryTest, TheDemoTileShowsEveryKindOfObject) {
     AutogenTile& tile = document.tile;
     document.settings.xmlObjects.location = "demo";
     ASSERT_EQ(document.libraries.readAutogenLibrary(demo / "Default.xml", messages), 0);
-    ASSERT_EQ(document.openTile(demo / "011223200300303an.agn"), 0);
+    ASSERT_TRUE(document.openTile(demo / "011223200300303an.agn").ok());
     EXPECT_TRUE(messages.shown.empty());
     for (const ObjectList& objects : std::as_const(tile).kindLists()) {
         EXPECT_FALSE(objects.empty());

@@ -200,11 +200,12 @@ TEST_F(LibraryFilesTest, LoadingAndRefreshingKeepTheCustomLibraryWithTheOpenTile
 
 TEST_F(LibraryFilesTest, WriteCustomLibraryOnlyWhenThePseudoClassExists) {
     ObjectLibrary library;
-    library.writeCustomLibrary("Sylva_Library", folder);
+    EXPECT_TRUE(library.writeCustomLibrary("Sylva_Library", folder).ok);
     EXPECT_FALSE(fs::exists(folder / "Sylva_Library.xml"));
 
     library.classes.push_back({"", "XML Library: Sylva_Library", 0, 0, {{1, 0, guidA, "Hut", "", 4, 5}}});
-    library.writeCustomLibrary("Sylva_Library", folder);
+    EXPECT_FALSE(library.writeCustomLibrary("Sylva_Library", folder / "missing").ok);
+    ASSERT_TRUE(library.writeCustomLibrary("Sylva_Library", folder).ok);
     library.refreshCustomLibrary(folder);
     ASSERT_EQ(library.classes.size(), 1u);
     EXPECT_EQ(library.classes[0].items.at(0).name, "Hut");

@@ -258,8 +258,8 @@ TEST_F(XmlCompilerTest, GroupFilesAreWellFormedForAnyObjectNames) {
         object.imageComplexity = name;
         object.scale = 1.0f;
         const std::string tileName = "00100000000000" + std::to_string(tile++);
-        ASSERT_EQ(
-            writeXmlObjects({object, object}, root / "Texture" / (tileName + "xm.xml"), edges, messages), 0);
+        ASSERT_TRUE(
+            writeXmlObjects({object, object}, root / "Texture" / (tileName + "xm.xml"), edges, messages));
     }
     ObjectLibrary library;
     library.classes.push_back(

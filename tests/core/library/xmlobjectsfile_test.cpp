@@ -254,20 +254,19 @@ TEST_F(XmlObjectsFilesTest, WritesReadsAndDeletesWhenEmpty) {
     const fs::path path = xmlObjectsPath(root / "texture" / "003321112320123an.agn", "Xml");
     RecordedMessages messages;
     const ObjectLibrary library = barnLibrary();
-    ASSERT_EQ(
+    ASSERT_TRUE(
         writeXmlObjects({rectangle(0.5f, 0.5f, 0.02f, 0.01f, 10.0), rectangle(2.0f, 2.0f, 0.02f, 0.01f, 0.0)},
-                        path, edges, messages),
-        0);
+                        path, edges, messages));
     EXPECT_TRUE(messages.shown.empty());
 
     AutogenTile tile;
-    readXmlObjects(tile, library, path, edges);
+    ASSERT_TRUE(readXmlObjects(tile, library, path, edges));
     // The object off the tile is dropped on reading.
     EXPECT_EQ(tile.xmlObjects.size(), 1u);
 
-    EXPECT_EQ(writeXmlObjects({}, path, edges, messages), 0);
+    EXPECT_TRUE(writeXmlObjects({}, path, edges, messages));
     EXPECT_FALSE(fs::exists(path));
-    readXmlObjects(tile, library, path, edges);
+    EXPECT_EQ(readXmlObjects(tile, library, path, edges).problem, XmlObjectsProblem::Missing);
     EXPECT_EQ(tile.xmlObjects.size(), 1u);
 }
 
@@ -275,8 +274,9 @@ TEST_F(XmlObjectsFilesTest, UnwritableFileIsReported) {
     RecordedMessages messages;
     fs::create_directories(root / "blocked" / "003321112320123xm.xml");
     EXPECT_EQ(writeXmlObjects({rectangle(0.5f, 0.5f, 0.02f, 0.01f, 0.0)},
-                              root / "blocked" / "003321112320123xm.xml", edges, messages),
-              -1);
+                              root / "blocked" / "003321112320123xm.xml", edges, messages)
+                  .problem,
+              XmlObjectsProblem::Unwritable);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file!\n"});
 }
 

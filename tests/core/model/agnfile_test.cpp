@@ -64,7 +64,7 @@ std::string fullFile() {
 TEST(AgnFile, AFullFileReadsEveryField) {
     const AgnReadResult read = readAgn(fullFile(), AgnHeader{});
     ASSERT_EQ(read.problem, AgnProblem::None);
-    const AgnContents& c = read.contents;
+    const AgnContents& c = read.value;
     EXPECT_EQ(c.header.houseCount, 1);
     EXPECT_EQ(c.header.vegAreaCount, 1);
     EXPECT_EQ(c.header.totalVegArea, 0.5f);
@@ -93,7 +93,7 @@ TEST_P(AgnTruncation, StopsAtTheSectionThatIsCutShortAndKeepsWhatCameBefore) {
     const TruncationCase& c = GetParam();
     const AgnReadResult read = readAgn(std::string_view(fullFile()).substr(0, c.length), AgnHeader{});
     EXPECT_EQ(read.problem, c.problem);
-    EXPECT_EQ(recordCounts(read.contents), c.counts);
+    EXPECT_EQ(recordCounts(read.value), c.counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +126,7 @@ TEST(AgnFile, AFileEndingAfterItsVegAreasHasDefaultRowHouseTextures) {
     AgnHeader current;
     current.params.rowHouseTexture.set("terrace");
     const AgnReadResult read = readAgn(std::string_view(fullFile()).substr(0, 106), current);
-    EXPECT_EQ(read.contents.header.params.rowHouseTexture, TextureName{});
+    EXPECT_EQ(read.value.header.params.rowHouseTexture, TextureName{});
 }
 
 TEST(AgnFile, ParametersAreOverwrittenOnlyAsFarAsTheFileGoes) {
@@ -141,7 +141,7 @@ TEST(AgnFile, ParametersAreOverwrittenOnlyAsFarAsTheFileGoes) {
     const AgnReadResult read = readAgn(bytes, current);
 
     EXPECT_EQ(read.problem, AgnProblem::FileHeader);
-    const AgnHeader& h = read.contents.header;
+    const AgnHeader& h = read.value.header;
     EXPECT_EQ(h.params.houseDensity1to2, 3);
     EXPECT_EQ(h.params.houseDensity9to12, 6);
     EXPECT_EQ(h.houseCount, 0);
@@ -149,7 +149,7 @@ TEST(AgnFile, ParametersAreOverwrittenOnlyAsFarAsTheFileGoes) {
     EXPECT_EQ(h.params.overallDensity, 77);          // header 2 is cut short
 
     const AgnReadResult tooShort = readAgn(std::string_view(bytes).substr(0, 31), current);
-    EXPECT_EQ(tooShort.contents.header, current);
+    EXPECT_EQ(tooShort.value.header, current);
 }
 
 struct HostileCase {
@@ -209,7 +209,7 @@ TEST(AgnFile, CountsAndLengthsFromTheFileAreNeverTrusted) {
     for (const HostileCase& c : cases) {
         const AgnReadResult read = readAgn(c.bytes, AgnHeader{});
         EXPECT_EQ(read.problem, c.problem) << c.name;
-        EXPECT_EQ(recordCounts(read.contents), c.counts) << c.name;
+        EXPECT_EQ(recordCounts(read.value), c.counts) << c.name;
     }
 }
 
@@ -242,7 +242,7 @@ TEST(AgnFile, TextureNamesMustFitTheirBuffer) {
         current.params.rowHouseTexture.set("before");
         const AgnReadResult read = readAgn(fileWithTextureLengths(c.house, c.rowHouse), current);
         EXPECT_EQ(read.problem, c.problem) << c.house << " " << c.rowHouse;
-        const TextureName& house = read.contents.header.params.houseTexture;
+        const TextureName& house = read.value.header.params.houseTexture;
         if (c.house > 1023)
             EXPECT_EQ(house.text, "before"); // nothing past the buffer is taken
         else if (c.house > 0)
@@ -250,7 +250,7 @@ TEST(AgnFile, TextureNamesMustFitTheirBuffer) {
         else
             EXPECT_EQ(house, TextureName{});
         if (c.rowHouse <= 0 && c.house <= 1023) {
-            EXPECT_EQ(read.contents.header.params.rowHouseTexture, TextureName{});
+            EXPECT_EQ(read.value.header.params.rowHouseTexture, TextureName{});
         }
     }
 }
@@ -263,7 +263,7 @@ TEST(AgnFile, AThousandLibraryGroupsAreAcceptedButNotOneMore) {
             b.u32(static_cast<std::uint32_t>(g)).zeros(12).i32(0);
         const AgnReadResult read = readAgn(b.zeros(24).bytes, AgnHeader{});
         EXPECT_EQ(read.problem, groups == 1000 ? AgnProblem::None : AgnProblem::TooManyLibGroups);
-        EXPECT_EQ(read.contents.libraryGroups.size(), groups == 1000 ? 1000u : 0u);
+        EXPECT_EQ(read.value.libraryGroups.size(), groups == 1000 ? 1000u : 0u);
     }
 }
 
@@ -303,7 +303,7 @@ TEST(AgnFile, RereadingAFileRewritesItBitForBit) {
             .bytes;
     const AgnReadResult read = readAgn(bytes, AgnHeader{});
     ASSERT_EQ(read.problem, AgnProblem::None);
-    EXPECT_EQ(writeAgn(read.contents), bytes);
+    EXPECT_EQ(writeAgn(read.value), bytes);
 }
 
 TEST(AgnFile, RandomContentsSurviveAWriteAndARead) {
@@ -339,7 +339,7 @@ TEST(AgnFile, RandomContentsSurviveAWriteAndARead) {
         }
         const AgnReadResult read = readAgn(writeAgn(c), AgnHeader{});
         EXPECT_EQ(read.problem, AgnProblem::None) << round;
-        EXPECT_EQ(read.contents, c) << round;
+        EXPECT_EQ(read.value, c) << round;
     }
 }
 

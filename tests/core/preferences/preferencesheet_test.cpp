@@ -106,7 +106,7 @@ TEST_F(PreferenceSheetTest, OkMarksOnlyATileWithAFile) {
     EXPECT_FALSE(document.isModified());
     const std::filesystem::path agn =
         std::filesystem::temp_directory_path() / "sylva-sheet-003321112320000an.agn";
-    ASSERT_EQ(document.writeTile(agn), 0);
+    ASSERT_TRUE(document.writeTile(agn).ok());
     std::filesystem::remove(agn);
     sheet.accept();
     EXPECT_TRUE(document.isModified());
