@@ -385,6 +385,28 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
     }
 }
 
+TEST_F(PreferencesTest, LibraryAndXmlObjectLinesOpenTheirOwnPage) {
+    open();
+    const struct {
+        Command mode;
+        QString title;
+    } lines[] = {{Command::LibObjectLine, QStringLiteral("Lib Object Line")},
+                 {Command::XmlObjectLine, QStringLiteral("XML Object Line")}};
+    for (const auto& line : lines) {
+        dialogsRun = 0;
+        action(line.mode)->trigger();
+        for (TilePoint v : {TilePoint{0.2f, 0.5f}, TilePoint{0.6f, 0.5f}}) {
+            const ScreenPoint p = view().geometry().tileToScreen(v);
+            QTest::mouseMove(view().viewport(), {p.x, p.y});
+            QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, {p.x, p.y});
+        }
+        const ScreenPoint p = view().geometry().tileToScreen({0.6f, 0.5f});
+        QTest::mouseClick(view().viewport(), Qt::RightButton, {}, {p.x, p.y});
+        EXPECT_EQ(dialogsRun, 1);
+        EXPECT_EQ(titles, QStringList{line.title});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(OkAndCancel, DrawnShapeSheetTest, ::testing::Values(0, 1), [](const auto& info) {
     return info.param == 1 ? std::string("Ok") : std::string("Cancel");
 });
