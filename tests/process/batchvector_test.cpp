@@ -73,7 +73,7 @@ class BatchVectorProcess : public ::testing::Test {
     AgnContents saved() {
         AgnReadResult read = readAgn(readFile(folder.path() / (std::string(tileName) + "an.agn")), {});
         EXPECT_EQ(read.problem, AgnProblem::None);
-        return read.contents;
+        return read.value;
     }
     ScratchFolder folder;
     fs::path bitmap;
