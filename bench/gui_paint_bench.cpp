@@ -65,7 +65,7 @@ void paintAtZoom(benchmark::State& state) {
 
     ViewGeometry geometry;
     geometry.setImageSize(1024, 1024);
-    geometry.setClientSize(1280, 800);
+    geometry.setClientSize(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     geometry.setZoom(static_cast<float>(state.range(0)));
 
     TileScene scene;
@@ -78,7 +78,7 @@ void paintAtZoom(benchmark::State& state) {
     scene.colours = ViewColours::fromSettings(Settings{});
     scene.showIdTags = true;
 
-    QImage client(1280, 800, QImage::Format_RGB32);
+    QImage client(geometry.clientWidth, geometry.clientHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&client);
         benchmark::DoNotOptimize(paintTileScene(painter, client.size(), scene));
@@ -87,4 +87,4 @@ void paintAtZoom(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(paintAtZoom)->Arg(1)->Arg(4)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(paintAtZoom)->ArgsProduct({{1, 4, 30}, {1280}, {800}})->ArgsProduct({{1, 4, 30}, {3840}, {2160}})->Unit(benchmark::kMillisecond);

@@ -20,11 +20,13 @@ QRect qtRect(const ClientRect& r) {
     return {r.left, r.top, r.width(), r.height()};
 }
 
+// Each band's image spans the whole target, so lines meet the same image edges as in one paint:
+// the raster engine restarts a line where the image ends (and its pixels may then fall one step
+// aside), but not where a clip rectangle cuts it. The clip keeps the threads to their own rows.
 void paintBand(uchar* bits, const QImage& target, const QRect& band, const BandPainter& paint) {
-    QImage rows(bits + static_cast<qsizetype>(band.top()) * target.bytesPerLine(), target.width(),
-                band.height(), target.bytesPerLine(), target.format());
-    QPainter painter(&rows);
-    painter.translate(0, -band.top());
+    QImage whole(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
+    QPainter painter(&whole);
+    painter.setClipRect(band);
     paint(painter, band);
 }
 
@@ -44,6 +46,7 @@ void paintInBands(QImage& target, const QRect& area, int threads, const BandPain
                        minimumBandHeight);
     if (bands.size() == 1) {
         QPainter painter(&target);
+        painter.setClipRect(clipped);
         paint(painter, clipped);
         return;
     }

@@ -1,6 +1,6 @@
 // Painting one area of an image on several threads: Qt's raster engine paints an image on one
-// thread only, so each band of rows gets an image of its own over the target's memory, and the
-// bands together are the target with nothing to join.
+// thread only, so each band of rows gets an image of its own over the target's memory, clipped
+// to its rows, and the bands together are the target with nothing to join.
 #pragma once
 
 #include <QImage>
@@ -11,8 +11,8 @@ class QPainter;
 
 namespace sylva {
 
-// The painter of each band is set up in the target's coordinates; `paint` draws `band` (a part of
-// `area`) and must give each pixel the value a single paint of the whole area would.
+// The painter of each band is set up in the target's coordinates and clipped to `band` (a part of
+// `area`); `paint` must give each pixel the value a single paint of the whole area would.
 using BandPainter = std::function<void(QPainter& painter, const QRect& band)>;
 
 // Threads worth starting on this machine for one paint.
