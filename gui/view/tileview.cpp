@@ -64,6 +64,9 @@ template <typename Step> void TileView::runMachine(Step step) {
     stateTold_ = false;
     step();
     inMachineStep_ = false;
+    // Some steps change the shape without asking for a redraw (a placement's first press); the
+    // screen shows the state all the same, and what did not change costs nothing to check.
+    scheduleRepaint();
     if (stateTold_ || machine_.drawMode() != mode || machine_.dragState() != drag) {
         emit stateChanged();
     }
