@@ -34,6 +34,9 @@ ClientRect boundsOf(std::span<const ScreenPoint> points) {
 }
 
 ClientRect grownSafely(const ClientRect& r, int by) {
+    if (r.isEmpty()) {
+        return r;
+    }
     const auto shrinkFrom = [by](int v) { return v < INT_MIN + by ? INT_MIN : v - by; };
     const auto growFrom = [by](int v) { return v > INT_MAX - by ? INT_MAX : v + by; };
     return {shrinkFrom(r.left), shrinkFrom(r.top), growFrom(r.right), growFrom(r.bottom)};
