@@ -46,7 +46,9 @@ void paintInBands(QImage& target, const QRect& area, int threads, const BandPain
                        minimumBandHeight);
     if (bands.size() == 1) {
         QPainter painter(&target);
-        painter.setClipRect(clipped);
+        if (clipped != target.rect()) {
+            painter.setClipRect(clipped);
+        }
         paint(painter, clipped);
         return;
     }

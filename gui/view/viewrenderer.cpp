@@ -97,9 +97,9 @@ void ViewRenderer::updateBackground(const TileScene& scene, const BackgroundPlan
     if (plan.exposed.empty()) {
         return;
     }
-    if (plan.repaintsAll(BackgroundLayout::of(g)) || background_.size() != size) {
+    if (background_.size() != size) {
         background_ = QImage(size, QImage::Format_RGB32);
-    } else {
+    } else if (!plan.repaintsAll(BackgroundLayout::of(g))) {
         shiftBackground(plan);
     }
     for (const ClientRect& strip : plan.exposed) {
