@@ -50,7 +50,7 @@ TileDocument& BatchSession::documentReadingObjects() {
 
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
     if (command == "?" || command == "h" || command == "help") {
-        std::cout << usageText << std::endl;
+        std::cout << usageText << "\n\n" << moreCommandsText << std::flush;
         return std::nullopt;
     }
     if (command == "open")
