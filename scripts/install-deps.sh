@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
   libsodium-dev libstb-dev libcpp-httplib-dev libboost-dev
+  libgdal-dev libgeos-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libxml2-utils
 )

@@ -5,6 +5,9 @@
 #include "core/generators/vegoptimisation.h"
 #include "core/library/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
+#include "core/vector/geojsonexport.h"
+#include "core/vector/vectorimport.h"
+#include "core/vector/vectormessages.h"
 
 #include <iostream>
 #include <utility>
@@ -34,7 +37,7 @@ TileDocument& BatchSession::documentReadingObjects() {
 
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
     if (command == "?" || command == "h" || command == "help") {
-        std::cout << usageText << std::endl;
+        std::cout << usageText << "\n\n" << moreCommandsText << std::flush;
         return std::nullopt;
     }
     if (command == "open")
@@ -64,6 +67,10 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
         return netsync();
     else if (command == "compilexml")
         compileXml(parameter);
+    else if (command == "importvector")
+        return importVector(parameter);
+    else if (command == "exportgeojson")
+        return exportGeoJson(parameter);
     return std::nullopt;
 }
 
@@ -107,6 +114,65 @@ void BatchSession::compileXml(const std::string& folder) {
     batchDocument.libraries.refreshCustomLibrary(
         xmlFolderOf(folderPath, batchDocument.settings.xmlObjects.location));
     batchDocument.compileXmlObjects(folderPath);
+}
+
+std::optional<TileArea> BatchSession::openTileArea() {
+    std::optional<TileArea> area;
+    if (document().isOpen())
+        area = TileArea::ofTileName(document().bitmapPath.filename().string());
+    if (!area)
+        messages_.show(vectormessages::noTile);
+    return area;
+}
+
+// A file is opened once per run, so every tile a run imports into reads the same source.
+const VectorSource* BatchSession::vectorSource(const std::string& path) {
+    auto known = vectorSources_.find(path);
+    if (known != vectorSources_.end())
+        return known->second.get();
+    VectorFailure failure;
+    std::unique_ptr<VectorSource> source = VectorSource::open(path, failure);
+    if (!source) {
+        messages_.show(vectormessages::failureText(failure, path));
+        return nullptr;
+    }
+    return vectorSources_.emplace(path, std::move(source)).first->second.get();
+}
+
+// Nothing is added unless the whole file could be read: a run that fails here leaves the tile
+// as it was, and its later commands (a save) do not run.
+std::optional<int> BatchSession::importVector(const std::string& path) {
+    const std::optional<TileArea> area = openTileArea();
+    if (!area)
+        return 255;
+    const VectorSource* source = vectorSource(path);
+    if (source == nullptr)
+        return 255;
+    TileDocument& batchDocument = document();
+    const VectorImportSettings& settings = batchDocument.settings.vectorImport;
+    const VectorImportOutcome outcome = importVectorData(*source, *area, batchDocument.bitmap.width(),
+                                                         forestGridOf(batchDocument.settings.autoVeg), settings);
+    if (!outcome.failure.ok()) {
+        messages_.show(vectormessages::failureText(outcome.failure, path));
+        return 255;
+    }
+    addImport(outcome.import, batchDocument.tile.houses, batchDocument.tile.vegAreas);
+    messages_.show(vectormessages::summaryText(outcome.import, path, settings));
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
+    const std::optional<TileArea> area = openTileArea();
+    if (!area)
+        return 255;
+    const TileDocument& batchDocument = documentReadingObjects();
+    const VectorFailure failure =
+        sylva::exportGeoJson(path, batchDocument.tile.kindLists(), *area, batchDocument.libraries);
+    if (!failure.ok()) {
+        messages_.show(vectormessages::failureText(failure, path));
+        return 255;
+    }
+    return std::nullopt;
 }
 
 } // namespace sylva

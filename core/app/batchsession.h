@@ -5,7 +5,11 @@
 #include "core/app/tilerenderer.h"
 #include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
+#include "core/vector/tilearea.h"
+#include "core/vector/vectorsource.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,10 +33,17 @@ class BatchSession final : public BatchCommands {
     std::optional<int> netsync();
     void compileXml(const std::string& folder);
     std::optional<int> render(const std::string& picturePath);
+    // The area of the open tile; none (reported) before a tile is open.
+    std::optional<TileArea> openTileArea();
+    // The source of a map data file, opened on first use; null (reported) when it cannot be.
+    const VectorSource* vectorSource(const std::string& path);
+    std::optional<int> importVector(const std::string& path);
+    std::optional<int> exportGeoJson(const std::string& path);
 
     Messages& messages_;
     std::optional<TileDocument> document_;
     TileRenderer renderer_;
+    std::map<std::string, std::unique_ptr<VectorSource>> vectorSources_;
     bool librariesLoaded_ = false;
     bool saveFailed_ = false;
 };

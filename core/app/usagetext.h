@@ -22,4 +22,13 @@ inline constexpr std::string_view usageText =
     "    The same on tiles that already have some vegetation \n"
     "        Sylva -open 00332111232su.bmp -deleteVegs -autoveg -save \n\t\t\t";
 
+// The commands added since, listed after the usage text, which stays as it always was.
+inline constexpr std::string_view moreCommandsText =
+    "More commands: \n"
+    "    -render <file.png>\tPaints the tile and its neighbours into a picture \n"
+    "    -netsync\t\tSynchronises the NetSync folder with the server \n"
+    "    -importVector <file>\tAdds forests and houses from map data (OpenStreetMap, shapefile, GeoJSON, "
+    "GeoPackage, KML) \n"
+    "    -exportGeoJSON <file>\tWrites every object as a polygon in WGS 84 to a GeoJSON file \n";
+
 } // namespace sylva

@@ -9,14 +9,14 @@ namespace {
 
 constexpr int firstCellsPerSide = 60;
 
-// Forest pixels counted once per picture, so that every pass of every grid asks only for sums.
+// Forest pixels counted once per mask, so that every pass of every grid asks only for sums.
 // The table covers the square of W + 1 columns and rows that the grid can touch (the grid uses
-// the width for both axes); pixels outside the picture read black, as pixelAt has them.
+// the width for both axes); pixels outside the mask read as the mask says.
 class ForestCounts {
   public:
-    ForestCounts(const TileBitmap& bitmap, const HsvBox& box)
-        : bitmap_(bitmap), box_(box), blackIsForest_(box.contains(TileBitmap::rgbToHsv(0))),
-          side_(static_cast<std::size_t>(bitmap.width()) + 1), sums_((side_ + 1) * (side_ + 1), 0) {
+    explicit ForestCounts(const ForestMask& mask)
+        : mask_(mask), side_(static_cast<std::size_t>(mask.width()) + 1),
+          sums_((side_ + 1) * (side_ + 1), 0) {
         for (std::size_t y = 0; y < side_; ++y) {
             std::uint32_t rowSum = 0;
             for (std::size_t x = 0; x < side_; ++x) {
@@ -26,13 +26,7 @@ class ForestCounts {
         }
     }
 
-    bool isForest(std::int64_t x, std::int64_t y) const {
-        if (x < 0 || y < 0 || x >= bitmap_.width() || y >= bitmap_.height() || bitmap_.bitCount() != 24) {
-            return blackIsForest_;
-        }
-        return box_.contains(TileBitmap::rgbToHsv(
-            bitmap_.pixelAt(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y))));
-    }
+    bool isForest(std::int64_t x, std::int64_t y) const { return mask_.isForest(x, y); }
 
     bool covers(std::int64_t start, std::int64_t length) const {
         return start >= 0 && start + length <= static_cast<std::int64_t>(side_);
@@ -46,12 +40,25 @@ class ForestCounts {
     }
 
   private:
-    const TileBitmap& bitmap_;
-    const HsvBox& box_;
-    bool blackIsForest_;
+    const ForestMask& mask_;
     std::size_t side_;
     std::vector<std::uint32_t> sums_;
 };
+
+// The colours of the bitmap read through the box, as pixelAt reads them: a picture that is not
+// 24 bits per pixel, and every pixel outside it, reads black.
+ForestMask forestMaskOf(const TileBitmap& bitmap, const HsvBox& box) {
+    const bool blackIsForest = box.contains(TileBitmap::rgbToHsv(0));
+    ForestMask mask(bitmap.width(), bitmap.height(), blackIsForest);
+    for (std::int32_t y = 0; y < mask.height(); ++y) {
+        for (std::int32_t x = 0; x < mask.width(); ++x) {
+            mask.setForest(x, y,
+                           bitmap.bitCount() == 24 ? box.contains(TileBitmap::rgbToHsv(bitmap.pixelAt(x, y)))
+                                                   : blackIsForest);
+        }
+    }
+    return mask;
+}
 
 // The pixels one cell position reads along an axis: offset + j truncated, for j < side. The
 // float sum can skip or repeat a pixel, so contiguity is checked rather than assumed.
@@ -130,21 +137,21 @@ std::optional<int> fixedWidthCells(float width) {
 
 } // namespace
 
-std::vector<VegRect> findForestSquares(const TileBitmap& bitmap, const ForestGrid& grid, const HsvBox& box) {
-    const float pictureWidth = static_cast<float>(bitmap.width());
+std::vector<VegRect> findForestSquares(const ForestMask& mask, const ForestGrid& grid) {
+    const float pictureWidth = static_cast<float>(mask.width());
     if (grid.mode == ForestGridMode::FixedWidth) {
         const std::optional<int> cells = fixedWidthCells(grid.width);
         // Cells narrower than one pixel qualify nowhere; no table is needed to know that.
-        if (!cells || bitmap.width() < 1 || pictureWidth / static_cast<float>(*cells) < 1.0f) {
+        if (!cells || mask.width() < 1 || pictureWidth / static_cast<float>(*cells) < 1.0f) {
             return {};
         }
-        return scanGrid(ForestCounts(bitmap, box), pictureWidth, *cells, grid.threshold);
+        return scanGrid(ForestCounts(mask), pictureWidth, *cells, grid.threshold);
     }
     // With no positive target every pass would be too many; the passes end with none.
-    if (grid.number <= 0 || bitmap.width() < 1) {
+    if (grid.number <= 0 || mask.width() < 1) {
         return {};
     }
-    const ForestCounts counts(bitmap, box);
+    const ForestCounts counts(mask);
     std::vector<VegRect> squares;
     for (int cells = firstCellsPerSide; cells >= 1; --cells) {
         squares = scanGrid(counts, pictureWidth, cells, grid.threshold);
@@ -153,6 +160,13 @@ std::vector<VegRect> findForestSquares(const TileBitmap& bitmap, const ForestGri
         }
     }
     return squares;
+}
+
+std::vector<VegRect> findForestSquares(const TileBitmap& bitmap, const ForestGrid& grid, const HsvBox& box) {
+    if (bitmap.width() < 1) {
+        return {};
+    }
+    return findForestSquares(forestMaskOf(bitmap, box), grid);
 }
 
 ForestGrid forestGridOf(const ForestDetectionSettings& settings) {

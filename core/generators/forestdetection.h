@@ -2,6 +2,7 @@
 // counting the pixels of each grid cell whose colour lies in a configured HSV box.
 #pragma once
 
+#include "core/generators/forestmask.h"
 #include "core/model/geometry.h"
 #include "core/model/objectlist.h"
 #include "core/settings/settings.h"
@@ -48,6 +49,10 @@ inline constexpr int forestModeFromSettings = -1;
 // west to east within a row. A width that is not positive, a number that is not positive in
 // fixed number mode, or cells smaller than one pixel give no squares.
 std::vector<VegRect> findForestSquares(const TileBitmap& bitmap, const ForestGrid& grid, const HsvBox& box);
+
+// The covering step alone, on a mask of forest pixels: the same grid over the mask's width, so
+// squares found in map data look and optimise like squares detected in the colours.
+std::vector<VegRect> findForestSquares(const ForestMask& mask, const ForestGrid& grid);
 
 // Appends one vegetation area per forest square to `vegAreas`, after those already there.
 // `mode` is 0 (fixed width), 1 (fixed number) or -1 (mode, number, width and threshold from

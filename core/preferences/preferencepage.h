@@ -22,7 +22,7 @@ class PreferencePage {
     virtual std::string title() const = 0;
     // Takes the values from the tile; with a preview, saves the lists and runs it once.
     virtual void open() {}
-    // Code 0: stores the values in the tile's settings.
+    // Code 0: stores the values in the document's settings.
     virtual void apply() {}
     // Code 1: answers when the sender is this page's partner; returns whether it answered.
     virtual bool answerPartner(const PreferencePage& sender) {

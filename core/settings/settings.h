@@ -90,6 +90,22 @@ struct NetSyncSettings {
     friend bool operator==(const NetSyncSettings&, const NetSyncSettings&) = default;
 };
 
+// VectorImport: forests and buildings taken from map data.
+struct VectorImportSettings {
+    // OGR attribute filters that pick the forest polygons and the building footprints.
+    std::string forestFilter = "landuse = 'forest' OR \"natural\" = 'wood'";
+    std::string buildingFilter = "building IS NOT NULL AND building <> 'no'";
+    // Footprints whose rotated rectangle is narrower (metres) or whose area is larger (square
+    // metres) give no house.
+    float minHouseWidth = 3.0f;
+    float maxHouseArea = 1000.0f;
+    // Vegetation is kept this many metres away from every building.
+    bool clearAroundBuildings = true;
+    float clearDistance = 5.0f;
+
+    friend bool operator==(const VectorImportSettings&, const VectorImportSettings&) = default;
+};
+
 struct Settings {
     // The Flight Simulator folder the two folder defaults derive from; empty when unknown.
     std::string simulatorFolder;
@@ -122,6 +138,8 @@ struct Settings {
     std::vector<std::string> xmlLibraries;
 
     NetSyncSettings netSync;
+
+    VectorImportSettings vectorImport;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

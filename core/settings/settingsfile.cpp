@@ -1,9 +1,9 @@
 #include "core/settings/settingsfile.h"
 
-#include "core/settings/placemarks.h"
 #include "core/platform/secretstore.h"
 #include "core/platform/wineregistry.h"
 #include "core/settings/inifile.h"
+#include "core/settings/placemarks.h"
 
 #include <cmath>
 #include <limits>
@@ -162,6 +162,15 @@ void visitSettings(Visitor& v, S& s, P& p, const FolderDefaults& folders) {
     v.text("NetSync", "Dir", sync.dir, "");
     v.integer("NetSync", "Timeout", sync.timeout, 60);
     v.integer("NetSync", "RunTimeout", sync.runTimeout, 3600);
+
+    auto& vector = s.vectorImport;
+    v.text("VectorImport", "ForestFilter", vector.forestFilter, "landuse = 'forest' OR \"natural\" = 'wood'");
+    v.text("VectorImport", "BuildingFilter", vector.buildingFilter,
+           "building IS NOT NULL AND building <> 'no'");
+    v.real("VectorImport", "MinHouseWidth", vector.minHouseWidth, 3.0f);
+    v.real("VectorImport", "MaxHouseArea", vector.maxHouseArea, 1000.0f);
+    v.flag("VectorImport", "ClearAroundBuildings", vector.clearAroundBuildings, 1);
+    v.real("VectorImport", "ClearDistance", vector.clearDistance, 5.0f);
 }
 
 class Loader {

@@ -1,6 +1,6 @@
 // The libraries and generators behind the view's gestures: the size and identity of the library
 // or XML object chosen in the dialog bar, and the object line and tree polygon generators run
-// with the tile's stored settings.
+// with the document's stored settings.
 #pragma once
 
 #include "core/document/tiledocument.h"

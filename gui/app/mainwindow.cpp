@@ -371,9 +371,15 @@ void MainWindow::onSelectXmlObject() {
             document.saveSettings();
         }
     }
-    dialogBar_->selectOrAddClass(QString::fromStdString(chosen.className));
-    dialogBar_->selectOrAddObject(QString::fromStdString(chosen.name), QString::fromStdString(chosen.guid),
-                                  chosen.length, chosen.width, QString::fromStdString(chosen.mdlFile));
+    // Nothing chosen (an empty library, a nameless new object) adds no nameless class or object.
+    if (!chosen.className.empty()) {
+        dialogBar_->selectOrAddClass(QString::fromStdString(chosen.className));
+        if (!chosen.name.empty()) {
+            dialogBar_->selectOrAddObject(QString::fromStdString(chosen.name),
+                                          QString::fromStdString(chosen.guid), chosen.length, chosen.width,
+                                          QString::fromStdString(chosen.mdlFile));
+        }
+    }
     document.xmlParams = chosen;
     ObjectList& xmlObjects = document.tile.xmlObjects;
     if (std::any_of(xmlObjects.begin(), xmlObjects.end(),

@@ -58,10 +58,13 @@ XmlObjectDialog::XmlObjectDialog(const XmlObjectParams& input, const std::vector
     fields->addRow(QStringLiteral("Altitude:"), altitudeRow);
     fields->addRow(QStringLiteral("Complexity:"), complexity_);
 
-    pages_->addPage(QStringLiteral("Select from List"), 375, selectFromList_, true);
-    pages_->addPage(QStringLiteral("Add Custom library"), 376, customLibrary_, true);
-    pages_->addPage(QStringLiteral("Add MDL file"), 377, mdlFile_, true);
-    pages_->addPage(QStringLiteral("Add GUID"), 378, guid_, true);
+    pages_->addPage(QStringLiteral("Select from List"), static_cast<int>(XmlObjectPage::SelectFromList),
+                    selectFromList_, true);
+    pages_->addPage(QStringLiteral("Add Custom library"), static_cast<int>(XmlObjectPage::AddCustomLibrary),
+                    customLibrary_, true);
+    pages_->addPage(QStringLiteral("Add MDL file"), static_cast<int>(XmlObjectPage::AddMdlFile), mdlFile_,
+                    true);
+    pages_->addPage(QStringLiteral("Add GUID"), static_cast<int>(XmlObjectPage::AddGuid), guid_, true);
     selectFromList_->preselect(QString::fromStdString(input.className), QString::fromStdString(input.name));
     customLibrary_->chooseFile = [this](const QString& title) {
         return QFileDialog::getOpenFileName(this, title, QString(),
@@ -83,7 +86,7 @@ XmlObjectDialog::XmlObjectDialog(const XmlObjectParams& input, const std::vector
 }
 
 XmlObjectPage XmlObjectDialog::page() const {
-    return static_cast<XmlObjectPage>(pages_->currentPage());
+    return static_cast<XmlObjectPage>(pages_->userValue(pages_->currentPage()).toInt());
 }
 
 XmlObjectChoice XmlObjectDialog::choice() const {

@@ -541,6 +541,37 @@ TEST_F(SyncServerIntegration, BodiesTooLargeForTheSessionAreRefusedFromTheHeader
     }
 }
 
+TEST_F(SyncServerIntegration, BodiesBeyondTheSharedBudgetAreRefusedAtOnce) {
+    server.stop();
+    startServer({"--max-request-mb", "1", "--body-memory-mb", "1"});
+    std::string cookie = loginCookie(portNumber());
+    ASSERT_FALSE(cookie.empty());
+    TlsRawClient holding(portNumber());
+    ASSERT_TRUE(holding.send(postHeader(std::size_t{1} << 20, cookie)));
+    std::this_thread::sleep_for(200ms);
+    TlsRawClient refused(portNumber());
+    ASSERT_TRUE(refused.send(postHeader(20, cookie)));
+    std::string answer = refused.answer(10s);
+    EXPECT_EQ(TlsRawClient::status(answer), 503) << answer.substr(0, 60);
+    EXPECT_NE(answer.find("Retry-After: "), std::string::npos);
+}
+
+TEST_F(SyncServerIntegration, AConnectionEndsAfterItsHundredthRequest) {
+    std::string cookie = loginCookie(portNumber());
+    ASSERT_FALSE(cookie.empty());
+    std::string requests;
+    for (int i = 0; i < 101; ++i)
+        requests += postHeader(14, cookie) + "action=getlist";
+    TlsRawClient raw(portNumber());
+    ASSERT_TRUE(raw.send(requests));
+    std::string answers = raw.answer(10s);
+    std::size_t answered = 0;
+    for (std::size_t at = answers.find("HTTP/1.1 200"); at != std::string::npos;
+         at = answers.find("HTTP/1.1 200", at + 1))
+        ++answered;
+    EXPECT_EQ(answered, 100u);
+}
+
 TEST_F(SyncServerIntegration, OrphanedTemporaryFilesAreRemovedAtStartUp) {
     server.stop();
     const fs::path data = root / "data";

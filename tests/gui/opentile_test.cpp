@@ -225,6 +225,21 @@ TEST_F(OpenTileTest, ThePreviewShowsTheTileWithItsObjectsAndCounts) {
     EXPECT_NE(cross.pixelColor(cross.width() / 2, cross.height() / 2), TileFolder::tileColour);
 }
 
+TEST_F(OpenTileTest, FileOpenShowsThePreviewDialogAndOpensTheChosenAgnsBitmap) {
+    TileFolder folder;
+    folder.writeAgn([](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.2f)); });
+    onNextModal<PreviewFileDialog>([&folder](PreviewFileDialog* dialog) {
+        EXPECT_TRUE(dialog->previewBox()->isChecked());
+        dialog->selectFile(QString::fromStdString(folder.agn.string()));
+        dialog->showPreviewOf(QString::fromStdString(folder.agn.string()));
+        EXPECT_EQ(dialog->countText(0), "1");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window->action(Command::Open)->trigger();
+    EXPECT_EQ(document().bitmapPath, folder.bitmap);
+    EXPECT_EQ(document().tile.houses.size(), 1u);
+}
+
 TEST_F(OpenTileTest, ABitmapWithoutAutogenFileShowsNoObjects) {
     TileFolder folder;
     PreviewFileDialog dialog(folder.dir.path());

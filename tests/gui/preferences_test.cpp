@@ -1,6 +1,7 @@
 // The settings dialogs on the real window: each sheet opened from its command, a control changed
 // through its widget, then OK or Cancel, with Sylva.ini and the tile checked afterwards.
 #include "core/commands/commandtable.h"
+#include "core/preferences/forestdetectionpage.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
 #include "gui/app/maintoolbar.h"
@@ -312,6 +313,23 @@ TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
     EXPECT_FALSE(view().document().canUndo());
 }
 
+TEST_F(PreferencesTest, TheHelpButtonsShowTheirTexts) {
+    useForestBitmap();
+    open();
+    pressOk = false;
+    drive = [&](QDialog& dialog) {
+        QWidget* page = static_cast<PreferencesDialog&>(dialog).tabs()->currentWidget();
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("?")) {
+                button->click();
+            }
+        }
+    };
+    action(Command::DetectForests)->trigger();
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{AreaPage::widthHelp, AreaPage::numberHelp,
+                                                        ForestDetectionPage::thresholdHelp}));
+}
+
 TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
     useForestBitmap();
     open();
@@ -382,6 +400,28 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
             const bool kept = !popUp || pressOk;
             EXPECT_EQ(tile().list(c.filled).empty(), !kept) << commandRow(c.mode).shortText << popUp;
         }
+    }
+}
+
+TEST_F(PreferencesTest, LibraryAndXmlObjectLinesOpenTheirOwnPage) {
+    open();
+    const struct {
+        Command mode;
+        QString title;
+    } lines[] = {{Command::LibObjectLine, QStringLiteral("Lib Object Line")},
+                 {Command::XmlObjectLine, QStringLiteral("XML Object Line")}};
+    for (const auto& line : lines) {
+        dialogsRun = 0;
+        action(line.mode)->trigger();
+        for (TilePoint v : {TilePoint{0.2f, 0.5f}, TilePoint{0.6f, 0.5f}}) {
+            const ScreenPoint p = view().geometry().tileToScreen(v);
+            QTest::mouseMove(view().viewport(), {p.x, p.y});
+            QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, {p.x, p.y});
+        }
+        const ScreenPoint p = view().geometry().tileToScreen({0.6f, 0.5f});
+        QTest::mouseClick(view().viewport(), Qt::RightButton, {}, {p.x, p.y});
+        EXPECT_EQ(dialogsRun, 1);
+        EXPECT_EQ(titles, QStringList{line.title});
     }
 }
 

@@ -122,6 +122,22 @@ TEST_F(XmlObjectDialogTest, ANewObjectByGuidJoinsTheCustomLibraryOnce) {
     EXPECT_EQ(window->dialogBar()->selectedObject(), "Tower");
 }
 
+TEST_F(XmlObjectDialogTest, ANewObjectWithoutANameAddsNothingToTheLibraries) {
+    onNextModal<XmlObjectDialog>([](XmlObjectDialog* dialog) {
+        dialog->pages()->setCurrentIndex(3);
+        typeInto(dialog->guidPage()->guidEdit(), "ABCDEF0123456789ABCDEF0123456789");
+        pressOk(dialog);
+    });
+    window->action(Command::SelectXmlObject)->trigger();
+    EXPECT_EQ(window->document().libraries.findClass(customLibraryClassName)->items.size(), 1u);
+    window->document().libraries.classes.clear();
+    window->dialogBar()->refillClasses();
+    onNextModal<XmlObjectDialog>([](XmlObjectDialog* dialog) { pressOk(dialog); });
+    window->action(Command::SelectXmlObject)->trigger();
+    EXPECT_TRUE(window->document().libraries.classes.empty());
+    EXPECT_EQ(window->dialogBar()->classes()->count(), 0);
+}
+
 TEST_F(XmlObjectDialogTest, AModelFileGetsAGeneratedGuidAndForwardSlashes) {
     onNextModal<XmlObjectDialog>([](XmlObjectDialog* dialog) {
         dialog->pages()->setCurrentIndex(2);

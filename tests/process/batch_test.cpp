@@ -32,7 +32,7 @@ TEST_F(BatchProcess, HelpPrintsTheUsageTextAndExitsZero) {
     for (const char* word : {"-help", "-HELP", "-h", "-?"}) {
         ProcessResult result = run({word});
         EXPECT_EQ(result.exitStatus, 0) << word;
-        EXPECT_EQ(result.standardOutput, std::string(usageText) + "\n") << word;
+        EXPECT_EQ(result.standardOutput, std::string(usageText) + "\n\n" + std::string(moreCommandsText)) << word;
         EXPECT_EQ(result.standardError, "") << word;
     }
 }

@@ -156,6 +156,14 @@ Dir=
 Timeout=60
 RunTimeout=3600
 
+[VectorImport]
+ForestFilter=landuse = 'forest' OR "natural" = 'wood'
+BuildingFilter=building IS NOT NULL AND building <> 'no'
+MinHouseWidth=3.000000
+MaxHouseArea=1000.000000
+ClearAroundBuildings=1
+ClearDistance=5.000000
+
 [Placemarks]
 Placemark.0=
 

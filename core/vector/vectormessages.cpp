@@ -1,0 +1,48 @@
+#include "core/vector/vectormessages.h"
+
+#include "core/platform/messages.h"
+
+#include <cstdio>
+
+namespace sylva::vectormessages {
+
+namespace {
+
+std::string number(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+} // namespace
+
+std::string failureText(const VectorFailure& failure, std::string_view path) {
+    switch (failure.problem) {
+    case VectorProblem::None:
+        return {};
+    case VectorProblem::NotAFile:
+    case VectorProblem::CannotOpen:
+    case VectorProblem::ReadFailed:
+        return formatMessage("Could not read the map data in\n%s\n%s", {path, failure.reason});
+    case VectorProblem::InvalidFilter:
+        return formatMessage(
+            "The map data in\n%s\ncannot be sorted by the filter\n%s\nwhich is no valid OGR attribute "
+            "filter.",
+            {path, failure.reason});
+    case VectorProblem::WriteFailed:
+        return formatMessage("Could not write file\n%s\n%s", {path, failure.reason});
+    }
+    return {};
+}
+
+std::string summaryText(const VectorImport& import, std::string_view path,
+                        const VectorImportSettings& settings) {
+    return formatMessage(
+        "Added %s vegetation areas and %s houses from\n%s\n%s of %s buildings were narrower than "
+        "%s m and %s larger than %s square metres.",
+        {std::to_string(import.vegAreas.size()), std::to_string(import.houses.size()), path,
+         std::to_string(import.narrowSkipped), std::to_string(import.buildings),
+         number(settings.minHouseWidth), std::to_string(import.largeSkipped), number(settings.maxHouseArea)});
+}
+
+} // namespace sylva::vectormessages

@@ -1,0 +1,30 @@
+// What can go wrong when map data is read or a tile's objects are written for other GIS tools.
+#pragma once
+
+#include <string>
+
+namespace sylva {
+
+enum class VectorProblem {
+    None,
+    // The path names no plain file that can be read.
+    NotAFile,
+    // No vector driver could open the file.
+    CannotOpen,
+    // The file opened, but reading its features failed part way.
+    ReadFailed,
+    // A filter of the settings is no valid OGR attribute filter (the reason holds the filter).
+    InvalidFilter,
+    // The objects could not be written.
+    WriteFailed,
+};
+
+// A problem with the reason GDAL or the system gave for it.
+struct VectorFailure {
+    VectorProblem problem = VectorProblem::None;
+    std::string reason;
+
+    bool ok() const { return problem == VectorProblem::None; }
+};
+
+} // namespace sylva

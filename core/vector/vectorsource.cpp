@@ -1,0 +1,316 @@
+#include "core/vector/vectorsource.h"
+
+#include "core/vector/gdalerrors.h"
+
+#include <ogr_feature.h>
+#include <ogr_geometry.h>
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <system_error>
+
+namespace sylva {
+
+namespace {
+
+// The vector formats map data comes in. Drivers that can pull in other files or the network
+// (virtual layers, database connections) are left out: a file of map data is read as itself.
+const char* const readableDrivers[] = {"OSM", "ESRI Shapefile", "GeoJSON",    "GeoJSONSeq", "GPKG",
+                                       "KML", "LIBKML",         "FlatGeobuf", nullptr};
+
+struct TransformDeleter {
+    void operator()(OGRCoordinateTransformation* transform) const {
+        OGRCoordinateTransformation::DestroyCT(transform);
+    }
+};
+using Transform = std::unique_ptr<OGRCoordinateTransformation, TransformDeleter>;
+
+OGRSpatialReference withTraditionalAxes(const OGRSpatialReference& reference) {
+    OGRSpatialReference copy(reference);
+    copy.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    return copy;
+}
+
+OGRSpatialReference wgs84() {
+    OGRSpatialReference reference;
+    reference.SetWellKnownGeogCS("WGS84");
+    reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    return reference;
+}
+
+// Data without a reference system is taken as longitude and latitude on WGS 84, which is what
+// GeoJSON and most unprojected shapefiles hold.
+OGRSpatialReference layerReference(OGRLayer& layer) {
+    const OGRSpatialReference* reference = layer.GetSpatialRef();
+    return reference != nullptr ? withTraditionalAxes(*reference) : wgs84();
+}
+
+bool mayHoldPolygons(OGRwkbGeometryType type) {
+    const OGRwkbGeometryType flat = wkbFlatten(type);
+    return flat == wkbUnknown || OGR_GT_IsSubClassOf(flat, wkbCurvePolygon) ||
+           OGR_GT_IsSubClassOf(flat, wkbMultiSurface);
+}
+
+bool isPolygonal(const OGRGeometry& geometry) {
+    const OGRwkbGeometryType flat = wkbFlatten(geometry.getGeometryType());
+    return OGR_GT_IsSubClassOf(flat, wkbCurvePolygon) || OGR_GT_IsSubClassOf(flat, wkbMultiSurface);
+}
+
+// The spatial filter of a layer: the tile widened by the margin, in the layer's own coordinates.
+std::optional<OGREnvelope> tileFilter(const TileArea& area, double marginMetres,
+                                      const OGRSpatialReference& layerSrs) {
+    const double metresPerDegree = 6378137.0 * std::numbers::pi / 180.0;
+    const double latitudeMargin = marginMetres / metresPerDegree;
+    const double longitudeMargin =
+        marginMetres / (metresPerDegree * std::max(0.01, std::cos(area.south() * std::numbers::pi / 180.0)));
+    const OGRSpatialReference geographic = wgs84();
+    Transform toLayer(OGRCreateCoordinateTransformation(&geographic, &layerSrs));
+    if (!toLayer) {
+        return std::nullopt;
+    }
+    OGREnvelope envelope;
+    if (!toLayer->TransformBounds(area.west() - longitudeMargin, area.south() - latitudeMargin,
+                                  area.east() + longitudeMargin, area.north() + latitudeMargin,
+                                  &envelope.MinX, &envelope.MinY, &envelope.MaxX, &envelope.MaxY, 21)) {
+        return std::nullopt;
+    }
+    return envelope;
+}
+
+// The words of a filter that may name fields: bare words and double-quoted names, outside the
+// single-quoted texts. Keywords among them do no harm: the parser reads them as keywords still.
+std::vector<std::string> possibleFieldNames(const std::string& filter) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < filter.size();) {
+        const char c = filter[i];
+        if (c == '\'' || c == '"') {
+            const std::size_t close = filter.find(c, i + 1);
+            if (c == '"') {
+                names.push_back(
+                    filter.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1));
+            }
+            i = close == std::string::npos ? filter.size() : close + 1;
+        } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            std::size_t end = i;
+            while (end < filter.size() &&
+                   (std::isalnum(static_cast<unsigned char>(filter[end])) || filter[end] == '_')) {
+                ++end;
+            }
+            names.push_back(filter.substr(i, end - i));
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return names;
+}
+
+// A filter of one layer. Map data rarely carries every field a filter names (a file of woods
+// has no "building" field, one of landuse no "natural"), and OGR refuses to compile a filter
+// naming a field the layer lacks. The filter then runs on a copy of each feature whose fields
+// are the layer's plus the missing ones, empty, as for a feature that lacks the tag.
+class LayerFilter {
+  public:
+    ~LayerFilter() {
+        if (extended_ != nullptr) {
+            extended_->Release();
+        }
+    }
+
+    // None for an empty filter; a problem for a filter that is no valid expression.
+    static std::unique_ptr<LayerFilter> compile(OGRLayer& layer, const std::string& text, bool& invalid) {
+        invalid = false;
+        if (text.empty()) {
+            return nullptr;
+        }
+        GdalErrorCapture expected; // refusals are answered here, not reported
+        std::unique_ptr<LayerFilter> filter(new LayerFilter);
+        if (filter->query_.Compile(&layer, text.c_str()) == OGRERR_NONE) {
+            return filter;
+        }
+        OGRFeatureDefn* own = layer.GetLayerDefn();
+        filter->extended_ = own->Clone();
+        filter->extended_->Reference();
+        for (const std::string& name : possibleFieldNames(text)) {
+            if (filter->extended_->GetFieldIndex(name.c_str()) < 0) {
+                OGRFieldDefn missing(name.c_str(), OFTString);
+                filter->extended_->AddFieldDefn(&missing);
+            }
+        }
+        for (int i = 0; i < own->GetFieldCount(); ++i) {
+            filter->fieldMap_.push_back(i);
+        }
+        if (filter->query_.Compile(filter->extended_, text.c_str()) != OGRERR_NONE) {
+            invalid = true;
+            return nullptr;
+        }
+        return filter;
+    }
+
+    bool matches(OGRFeature& feature) {
+        if (extended_ == nullptr) {
+            return query_.Evaluate(&feature) != 0;
+        }
+        OGRFeature copy(extended_);
+        copy.SetFieldsFrom(&feature, fieldMap_.data(), TRUE);
+        return query_.Evaluate(&copy) != 0;
+    }
+
+    // The layer has every field the filter names, so its driver can apply it.
+    bool layerCanApply() const { return extended_ == nullptr; }
+
+  private:
+    LayerFilter() = default;
+
+    OGRFeatureQuery query_;
+    OGRFeatureDefn* extended_ = nullptr;
+    std::vector<int> fieldMap_;
+};
+
+// The feature's polygons in the tile's local frame, valid; none for other geometry or for
+// geometry that cannot be brought there.
+GeosGeometry localPolygons(const OGRGeometry& geometry, OGRCoordinateTransformation& toLocal,
+                           const GeosContext& geos) {
+    if (!isPolygonal(geometry) || geometry.IsEmpty()) {
+        return geos.own(nullptr);
+    }
+    std::unique_ptr<OGRGeometry> copy(geometry.hasCurveGeometry() ? geometry.getLinearGeometry()
+                                                                  : geometry.clone());
+    if (!copy) {
+        return geos.own(nullptr);
+    }
+    copy->flattenTo2D();
+    {
+        GdalErrorCapture outsideTheFrame; // a point the projection cannot take drops the feature alone
+        if (copy->transform(&toLocal) != OGRERR_NONE) {
+            return geos.own(nullptr);
+        }
+    }
+    GeosGeometry polygons = geos.own(copy->exportToGEOS(geos.handle()));
+    if (!polygons || GEOSisEmpty_r(geos.handle(), polygons.get()) != 0) {
+        return geos.own(nullptr);
+    }
+    if (GEOSisValid_r(geos.handle(), polygons.get()) == 1) {
+        return polygons;
+    }
+    GEOSMakeValidParams* params = GEOSMakeValidParams_create_r(geos.handle());
+    GEOSMakeValidParams_setMethod_r(geos.handle(), params, GEOS_MAKE_VALID_STRUCTURE);
+    GEOSMakeValidParams_setKeepCollapsed_r(geos.handle(), params, 0);
+    GeosGeometry repaired = geos.own(GEOSMakeValidWithParams_r(geos.handle(), polygons.get(), params));
+    GEOSMakeValidParams_destroy_r(geos.handle(), params);
+    if (!repaired || GEOSisEmpty_r(geos.handle(), repaired.get()) != 0) {
+        return geos.own(nullptr);
+    }
+    return repaired;
+}
+
+} // namespace
+
+std::unique_ptr<VectorSource> VectorSource::open(const std::filesystem::path& path, VectorFailure& failure) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        failure = {VectorProblem::NotAFile, error ? error.message() : "Not a plain file"};
+        return nullptr;
+    }
+    registerGdalDrivers();
+    GdalErrorCapture capture;
+    GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
+        GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, readableDrivers,
+                   nullptr, nullptr)));
+    if (!dataset) {
+        failure = {VectorProblem::CannotOpen, capture.failed()
+                                                  ? capture.firstFailure()
+                                                  : "The file holds no vector data Sylva can read"};
+        return nullptr;
+    }
+    failure = {};
+    return std::unique_ptr<VectorSource>(new VectorSource(path, std::move(dataset)));
+}
+
+std::vector<VectorLayerInfo> VectorSource::layers() const {
+    GdalErrorCapture capture;
+    std::vector<VectorLayerInfo> infos;
+    for (OGRLayer* layer : dataset_->GetLayers()) {
+        infos.push_back({layer->GetName(), static_cast<std::int64_t>(layer->GetFeatureCount(TRUE))});
+    }
+    return infos;
+}
+
+VectorFailure VectorSource::readPolygons(const TileArea& area, double marginMetres,
+                                         const VectorFilters& filters, const GeosContext& geos,
+                                         TilePolygons& polygons) const {
+    polygons = {};
+    OGRSpatialReference local;
+    local.importFromProj4(area.localFrameDefinition().c_str());
+    local.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    TilePolygons found;
+    GdalErrorCapture capture;
+    for (OGRLayer* layer : dataset_->GetLayers()) {
+        if (!mayHoldPolygons(layer->GetGeomType())) {
+            continue;
+        }
+        bool forestInvalid = false;
+        bool buildingInvalid = false;
+        const std::unique_ptr<LayerFilter> forest =
+            LayerFilter::compile(*layer, filters.forest, forestInvalid);
+        const std::unique_ptr<LayerFilter> building =
+            LayerFilter::compile(*layer, filters.building, buildingInvalid);
+        if (forestInvalid || buildingInvalid) {
+            return {VectorProblem::InvalidFilter, forestInvalid ? filters.forest : filters.building};
+        }
+        if (!forest && !building) {
+            continue;
+        }
+        const OGRSpatialReference layerSrs = layerReference(*layer);
+        Transform toLocal(OGRCreateCoordinateTransformation(&layerSrs, &local));
+        const std::optional<OGREnvelope> filter = tileFilter(area, marginMetres, layerSrs);
+        if (!toLocal || !filter) {
+            return {VectorProblem::ReadFailed,
+                    capture.failed() ? capture.firstFailure() : "Its reference system cannot be reprojected"};
+        }
+        layer->SetSpatialFilterRect(filter->MinX, filter->MinY, filter->MaxX, filter->MaxY);
+        // The driver may skip what neither filter wants; each feature is still sorted below.
+        const bool driverFilters =
+            (!forest || forest->layerCanApply()) && (!building || building->layerCanApply());
+        const std::string either = forest && building
+                                       ? "(" + filters.forest + ") OR (" + filters.building + ")"
+                                   : forest ? filters.forest
+                                            : filters.building;
+        if (!driverFilters || layer->SetAttributeFilter(either.c_str()) != OGRERR_NONE) {
+            layer->SetAttributeFilter(nullptr);
+        }
+        layer->ResetReading();
+        while (OGRFeatureUniquePtr feature{layer->GetNextFeature()}) {
+            const bool isForest = forest && forest->matches(*feature);
+            const bool isBuilding = building && building->matches(*feature);
+            const OGRGeometry* geometry = feature->GetGeometryRef();
+            if ((!isForest && !isBuilding) || geometry == nullptr) {
+                continue;
+            }
+            GeosGeometry shape = localPolygons(*geometry, *toLocal, geos);
+            if (!shape) {
+                continue;
+            }
+            if (isForest && isBuilding) {
+                found.forests.push_back(geos.own(GEOSGeom_clone_r(geos.handle(), shape.get())));
+            } else if (isForest) {
+                found.forests.push_back(std::move(shape));
+                continue;
+            }
+            found.buildings.push_back(std::move(shape));
+        }
+        layer->SetSpatialFilter(nullptr);
+        layer->SetAttributeFilter(nullptr);
+        if (capture.failed()) {
+            return {VectorProblem::ReadFailed, capture.firstFailure()};
+        }
+    }
+    polygons = std::move(found);
+    return {};
+}
+
+} // namespace sylva

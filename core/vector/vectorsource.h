@@ -1,0 +1,62 @@
+// A file of map data opened once through GDAL/OGR: its layers, and the polygons of each layer
+// that lie near one tile, in that tile's local frame, sorted into forests and buildings by the
+// two attribute filters. The same source serves any number of tiles, each read through a
+// spatial filter of its own.
+#pragma once
+
+#include "core/vector/geoscontext.h"
+#include "core/vector/tilearea.h"
+#include "core/vector/vectorproblem.h"
+
+#include <gdal_priv.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sylva {
+
+struct VectorLayerInfo {
+    std::string name;
+    std::int64_t featureCount = 0;
+};
+
+struct VectorFilters {
+    std::string forest;
+    std::string building;
+};
+
+// The polygonal features near a tile, valid (repaired where they were not) and in metres of the
+// tile's local frame.
+struct TilePolygons {
+    std::vector<GeosGeometry> forests;
+    std::vector<GeosGeometry> buildings;
+};
+
+class VectorSource {
+  public:
+    // Opens a plain file with one of the vector drivers Sylva reads (OpenStreetMap, shapefile,
+    // GeoJSON, GeoPackage, KML, FlatGeobuf), read only.
+    static std::unique_ptr<VectorSource> open(const std::filesystem::path& path, VectorFailure& failure);
+
+    const std::filesystem::path& path() const { return path_; }
+    // The layers with their feature counts (-1 where the driver cannot count).
+    std::vector<VectorLayerInfo> layers() const;
+
+    // The polygons of every layer within `marginMetres` of the tile that pass either filter. A
+    // layer lacking the fields of a filter is read with the other one alone. A read that
+    // fails part way fails as a whole: `polygons` is then left empty.
+    VectorFailure readPolygons(const TileArea& area, double marginMetres, const VectorFilters& filters,
+                               const GeosContext& geos, TilePolygons& polygons) const;
+
+  private:
+    VectorSource(std::filesystem::path path, GDALDatasetUniquePtr dataset)
+        : path_(std::move(path)), dataset_(std::move(dataset)) {}
+
+    std::filesystem::path path_;
+    GDALDatasetUniquePtr dataset_;
+};
+
+} // namespace sylva
