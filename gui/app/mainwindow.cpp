@@ -50,9 +50,10 @@ using C = Command;
 const QString toolbarStateKey = QStringLiteral("ToolbarState3");
 const QString rebarStateKey = QStringLiteral("RebarState3");
 const QString windowGeometryKey = QStringLiteral("WindowGeometry");
-// The first window's size, where the screen has room for it.
-constexpr int preferredWidth = 1100;
-constexpr int preferredHeight = 780;
+// The first window's size, where the screen has room for it: wide enough that the status bar's
+// counters leave the mode hint room for the start-up mode's and the placing modes' whole text.
+constexpr int preferredWidth = 1400;
+constexpr int preferredHeight = 900;
 
 struct KindMenuEntry {
     Command select;
@@ -362,13 +363,15 @@ void MainWindow::onSelectXmlObject() {
     const XmlObjectParams chosen = dialog.result();
     if (dialog.page() == XmlObjectPage::AddCustomLibrary && !dialog.libraryPath().isEmpty()) {
         const std::string library = dialog.libraryPath().toStdString();
-        document.libraries.readObjectLibrary(library);
-        dialogBar_->refillClasses();
-        std::vector<std::string>& libraries = document.settings.xmlLibraries;
-        if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
-            libraries.push_back(library);
+        // A library that cannot be read is named, and not listed to be read again at every start.
+        if (document.libraries.addObjectLibrary(library, document.messages())) {
+            dialogBar_->refillClasses();
+            std::vector<std::string>& libraries = document.settings.xmlLibraries;
+            if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
+                libraries.push_back(library);
+            }
+            document.saveSettings();
         }
-        document.saveSettings();
     }
     // Nothing chosen (an empty library, a nameless new object) adds no nameless class or object.
     if (!chosen.className.empty()) {
