@@ -31,6 +31,7 @@ TileDocument& BatchSession::document() {
     document_->tile.params = start_->params;
     newTileParams_ = start_->params;
     document_->libraries = start_->libraries;
+    document_->loadsNeighbours = start_->readsNeighbours;
     librariesLoaded_ = true;
     return *document_;
 }
@@ -166,8 +167,8 @@ std::optional<int> BatchSession::importVector(const std::string& path) {
         return 255;
     TileDocument& batchDocument = document();
     const VectorImportSettings& settings = batchDocument.settings.vectorImport;
-    const VectorImportOutcome outcome = importVectorData(*source, *area, batchDocument.bitmap.width(),
-                                                         forestGridOf(batchDocument.settings.autoVeg), settings);
+    const VectorImportOutcome outcome = importVectorData(
+        *source, *area, batchDocument.bitmap.width(), forestGridOf(batchDocument.settings.autoVeg), settings);
     if (!outcome.failure.ok()) {
         messages_.show(vectormessages::failureText(outcome.failure, path));
         return 255;
