@@ -24,7 +24,6 @@ VectorImportDialog::VectorImportDialog(TileDocument& document, ChooseFile choose
       buildingFilter_(new QLineEdit(this)), summary_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setWindowTitle(tr("Import Vector Data"));
-    file_->setReadOnly(true);
     auto* browse = new QPushButton(tr("&Browse..."), this);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(file_, 1);
@@ -42,7 +41,9 @@ VectorImportDialog::VectorImportDialog(TileDocument& document, ChooseFile choose
     summary_->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("&File:"), fileRow);
+    auto* fileLabel = new QLabel(tr("&File:"), this);
+    fileLabel->setBuddy(file_);
+    form->addRow(fileLabel, fileRow);
     form->addRow(tr("Layers:"), layers_);
     form->addRow(tr("F&orests:"), forestFilter_);
     form->addRow(tr("B&uildings:"), buildingFilter_);
@@ -59,6 +60,7 @@ VectorImportDialog::VectorImportDialog(TileDocument& document, ChooseFile choose
             openFile(chosen);
         }
     });
+    connect(file_, &QLineEdit::returnPressed, this, [this] { openFile(file_->text()); });
     connect(forestFilter_, &QLineEdit::editingFinished, this, &VectorImportDialog::refresh);
     connect(buildingFilter_, &QLineEdit::editingFinished, this, &VectorImportDialog::refresh);
     connect(buttons_, &QDialogButtonBox::accepted, this, &VectorImportDialog::accept);
@@ -137,9 +139,10 @@ void VectorImportDialog::forget(const QString& why) {
     document_.messages().show(why.toStdString());
 }
 
-// Return in a filter applies it to the preview; accepting takes the OK button itself.
+// Return in the file or a filter applies it to the preview; accepting takes the OK button itself.
 void VectorImportDialog::keyPressEvent(QKeyEvent* event) {
-    const bool inFilter = focusWidget() == forestFilter_ || focusWidget() == buildingFilter_;
+    const bool inFilter =
+        focusWidget() == file_ || focusWidget() == forestFilter_ || focusWidget() == buildingFilter_;
     if (inFilter && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         event->accept();
         return;
