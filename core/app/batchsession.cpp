@@ -14,14 +14,30 @@
 
 namespace sylva {
 
-BatchSession::BatchSession(Messages& messages, TileRenderer renderer)
-    : messages_(messages), renderer_(std::move(renderer)) {}
+BatchSession::BatchSession(Messages& messages, TileRenderer renderer, const TileStart* start)
+    : messages_(messages), start_(start), renderer_(std::move(renderer)) {}
 
 TileDocument& BatchSession::document() {
-    if (!document_) {
+    if (document_)
+        return *document_;
+    if (start_ == nullptr) {
         document_.emplace(messages_, SettingsEnvironment::current());
+        newTileParams_ = document_->tile.params;
+        return *document_;
     }
+    // Tiles worked on at once share one Sylva.ini, which none of them may write.
+    document_.emplace(messages_, nullptr);
+    document_->settings = start_->settings;
+    document_->tile.params = start_->params;
+    newTileParams_ = start_->params;
+    document_->libraries = start_->libraries;
+    librariesLoaded_ = true;
     return *document_;
+}
+
+TileStart BatchSession::tileStart() {
+    TileDocument& loaded = documentReadingObjects();
+    return {loaded.settings, newTileParams_, loaded.libraries};
 }
 
 TileDocument& BatchSession::documentReadingObjects() {

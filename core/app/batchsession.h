@@ -15,9 +15,23 @@
 
 namespace sylva {
 
+// What every tile of a run over a folder starts from, read once before the first: the settings
+// of Sylva.ini, the autogen parameters they give a new tile, and the libraries.
+struct TileStart {
+    Settings settings;
+    AutogenParameters params;
+    ObjectLibrary libraries;
+};
+
 class BatchSession final : public BatchCommands {
   public:
-    explicit BatchSession(Messages& messages, TileRenderer renderer = {});
+    // With a tile start the session never reads or writes Sylva.ini or a library itself: it
+    // takes them from `start`, which must outlive it.
+    explicit BatchSession(Messages& messages, TileRenderer renderer = {}, const TileStart* start = nullptr);
+
+    // Reads Sylva.ini and the libraries, when that has not happened yet, and gives a copy of
+    // what a tile of a run over a folder starts from.
+    TileStart tileStart();
 
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
     int finalStatus() const override { return saveFailed_ ? 255 : 0; }
@@ -41,7 +55,10 @@ class BatchSession final : public BatchCommands {
     std::optional<int> exportGeoJson(const std::string& path);
 
     Messages& messages_;
+    const TileStart* start_;
     std::optional<TileDocument> document_;
+    // What Sylva.ini gives a tile without an .agn, whatever a tile opened since has set.
+    AutogenParameters newTileParams_;
     TileRenderer renderer_;
     std::map<std::string, std::unique_ptr<VectorSource>> vectorSources_;
     bool librariesLoaded_ = false;

@@ -366,13 +366,15 @@ void MainWindow::onSelectXmlObject() {
     const XmlObjectParams chosen = dialog.result();
     if (dialog.page() == XmlObjectPage::AddCustomLibrary && !dialog.libraryPath().isEmpty()) {
         const std::string library = dialog.libraryPath().toStdString();
-        document.libraries.readObjectLibrary(library);
-        dialogBar_->refillClasses();
-        std::vector<std::string>& libraries = document.settings.xmlLibraries;
-        if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
-            libraries.push_back(library);
+        // A library that cannot be read is named, and not listed to be read again at every start.
+        if (document.libraries.addObjectLibrary(library, document.messages())) {
+            dialogBar_->refillClasses();
+            std::vector<std::string>& libraries = document.settings.xmlLibraries;
+            if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
+                libraries.push_back(library);
+            }
+            document.saveSettings();
         }
-        document.saveSettings();
     }
     // Nothing chosen (an empty library, a nameless new object) adds no nameless class or object.
     if (!chosen.className.empty()) {

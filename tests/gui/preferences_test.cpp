@@ -1,6 +1,7 @@
 // The settings dialogs on the real window: each sheet opened from its command, a control changed
 // through its widget, then OK or Cancel, with Sylva.ini and the tile checked afterwards.
 #include "core/commands/commandtable.h"
+#include "core/preferences/forestdetectionpage.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
 #include "gui/app/maintoolbar.h"
@@ -310,6 +311,23 @@ TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
     view().document().undo();
     EXPECT_TRUE(tile().vegAreas.empty());
     EXPECT_FALSE(view().document().canUndo());
+}
+
+TEST_F(PreferencesTest, TheHelpButtonsShowTheirTexts) {
+    useForestBitmap();
+    open();
+    pressOk = false;
+    drive = [&](QDialog& dialog) {
+        QWidget* page = static_cast<PreferencesDialog&>(dialog).tabs()->currentWidget();
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("?")) {
+                button->click();
+            }
+        }
+    };
+    action(Command::DetectForests)->trigger();
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{AreaPage::widthHelp, AreaPage::numberHelp,
+                                                        ForestDetectionPage::thresholdHelp}));
 }
 
 TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {

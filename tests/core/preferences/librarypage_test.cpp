@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -20,8 +21,10 @@ const char* const guid = "0123456789ABCDEF0123456789ABCDEF";
 class LibraryPageTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::path(testing::TempDir()) / "librarypage";
-        fs::remove_all(folder);
+        // Each test runs in a process of its own, side by side with the others: a folder of its own.
+        std::string pattern = (fs::temp_directory_path() / "sylva-librarypage-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
         fs::create_directories(folder / "Texture");
         write(folder / "Default.xml", std::string("<Lib><Classes><class><name>Sheds</name><guid>") + guid +
                                           "</guid><width>10</width><depth>5</depth></class></Classes></Lib>");
@@ -34,6 +37,7 @@ class LibraryPageTest : public testing::Test {
         shed.key = guid;
         tile.libObjects.push_back(shed);
     }
+    void TearDown() override { fs::remove_all(folder); }
     static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
     std::vector<std::string> classNames() const {
         std::vector<std::string> names;
@@ -74,6 +78,17 @@ TEST_F(LibraryPageTest, AMissingLibraryIsReportedAndTheClassesStay) {
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" + page.path + "\""});
     EXPECT_EQ(classNames().size(), 3u);
     EXPECT_EQ(document.settings.libObjectsXmlFile, page.path);
+}
+
+TEST_F(LibraryPageTest, AListedLibraryThatIsGoneIsNamedAsAtStartUp) {
+    fs::remove(folder / "Extra.xml");
+    LibraryPage page(document, folder / "Texture");
+    page.show();
+    page.path = (folder / "Default.xml").string();
+    page.apply();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" +
+                                                       (folder / "Extra.xml").string() + "\""});
+    EXPECT_EQ(classNames(), (std::vector<std::string>{"Sheds", "XML Library: Sylva_Library"}));
 }
 
 } // namespace

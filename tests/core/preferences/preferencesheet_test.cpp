@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -104,10 +105,11 @@ TEST_F(PreferenceSheetTest, RotatePrefsStepReachesTheRotatePageButNotTheLinePage
 TEST_F(PreferenceSheetTest, OkMarksOnlyATileWithAFile) {
     sheet.accept();
     EXPECT_FALSE(document.isModified());
-    const std::filesystem::path agn =
-        std::filesystem::temp_directory_path() / "sylva-sheet-003321112320000an.agn";
-    ASSERT_TRUE(document.writeTile(agn).ok());
-    std::filesystem::remove(agn);
+    std::string pattern = (std::filesystem::temp_directory_path() / "sylva-sheet-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    ASSERT_TRUE(document.writeTile(folder / "003321112320000an.agn").ok());
+    std::filesystem::remove_all(folder);
     sheet.accept();
     EXPECT_TRUE(document.isModified());
 }
@@ -121,9 +123,9 @@ TEST_F(PreferenceSheetTest, CancelStoresNothing) {
 }
 
 TEST(PreferenceSheetSaving, OkSavesEverySettingAlsoOfPagesNeverShown) {
-    const fs::path folder = fs::path(testing::TempDir()) / "preferencesheet_ok";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    std::string pattern = (fs::temp_directory_path() / "sylva-sheet-ok-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
     SettingsEnvironment environment{folder.string(), "", folder / "secret.key"};
     RecordedMessages messages;
     TileDocument document(messages, environment);
@@ -140,6 +142,7 @@ TEST(PreferenceSheetSaving, OkSavesEverySettingAlsoOfPagesNeverShown) {
     EXPECT_NE(ini.find("RecentFiles=17"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Number=321"), std::string::npos);
     EXPECT_NE(ini.find("Rotate=5.000000"), std::string::npos);
+    fs::remove_all(folder);
 }
 
 } // namespace
