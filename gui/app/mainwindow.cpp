@@ -53,9 +53,10 @@ using C = Command;
 const QString toolbarStateKey = QStringLiteral("ToolbarState3");
 const QString rebarStateKey = QStringLiteral("RebarState3");
 const QString windowGeometryKey = QStringLiteral("WindowGeometry");
-// The first window's size, where the screen has room for it.
-constexpr int preferredWidth = 1100;
-constexpr int preferredHeight = 780;
+// The first window's size, where the screen has room for it: wide enough that the status bar's
+// counters leave the mode hint room for the start-up mode's and the placing modes' whole text.
+constexpr int preferredWidth = 1400;
+constexpr int preferredHeight = 900;
 
 struct KindMenuEntry {
     Command select;
