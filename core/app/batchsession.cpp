@@ -33,13 +33,16 @@ TileDocument& BatchSession::document() {
     document_->tile.params = start_->params;
     newTileParams_ = start_->params;
     document_->libraries = start_->libraries;
+    document_->loadsNeighbours = start_->readsNeighbours;
     librariesLoaded_ = true;
     return *document_;
 }
 
 TileStart BatchSession::tileStart() {
     TileDocument& loaded = documentReadingObjects();
-    return {loaded.settings, newTileParams_, loaded.libraries, vectorSources_};
+    TileStart start{loaded.settings, newTileParams_, loaded.libraries};
+    start.vectorSources = vectorSources_;
+    return start;
 }
 
 TileDocument& BatchSession::documentReadingObjects() {

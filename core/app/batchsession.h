@@ -15,11 +15,13 @@
 namespace sylva {
 
 // What every tile of a run over a folder starts from, read once before the first: the settings
-// of Sylva.ini, the autogen parameters they give a new tile, and the libraries.
+// of Sylva.ini, the autogen parameters they give a new tile, and the libraries; and whether its
+// commands paint it, which needs the neighbours read with it.
 struct TileStart {
     Settings settings;
     AutogenParameters params;
     ObjectLibrary libraries;
+    bool readsNeighbours = true;
     // The map data files the run has opened, shared by every tile.
     std::shared_ptr<VectorSources> vectorSources;
 };

@@ -76,7 +76,9 @@ int runRegionCommandLine(const std::vector<BatchStep>& steps, BatchSession& sess
     std::optional<std::vector<FolderTile>> tiles = shardTiles(*plan, messages);
     if (!tiles)
         return 255;
-    const TileStart start = session.tileStart();
+    TileStart start = session.tileStart();
+    // Neighbours are only painted; without a picture each job holds one bitmap instead of nine.
+    start.readsNeighbours = plan->renders();
     const RegionTally tally = runTiles(*plan, std::move(*tiles), start, messages, rendering);
     if (tally.stopSignal != 0)
         return 128 + tally.stopSignal;

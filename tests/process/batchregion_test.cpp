@@ -112,6 +112,13 @@ TEST_F(RegionProcess, EveryTileComesOutAsItsOwnRunWouldMakeItWhateverTheJobs) {
     const std::map<std::string, std::string> expected = contentsOf(single);
     ASSERT_EQ(expected.size(), count * filesPerTile);
 
+    // A chain without a picture reads no neighbours, and makes the same .agn files.
+    const fs::path unpainted = region("unpainted", count);
+    const ProcessResult plain = forEach(unpainted, {"-jobs", "3"}, regenerate);
+    EXPECT_EQ(plain.exitStatus, 0) << plain.standardError;
+    for (const auto& [name, bytes] : contentsOf(unpainted))
+        EXPECT_TRUE(bytes == expected.at(name)) << name;
+
     for (const char* jobs : {"1", "4"}) {
         const fs::path tiles = region(std::string("jobs") + jobs, count);
         const ProcessResult result = forEach(tiles, {"-jobs", jobs}, chain);
