@@ -40,7 +40,10 @@ TileDocument& BatchSession::document() {
 
 TileStart BatchSession::tileStart() {
     TileDocument& loaded = documentReadingObjects();
-    TileStart start{loaded.settings, newTileParams_, loaded.libraries};
+    TileStart start;
+    start.settings = loaded.settings;
+    start.params = newTileParams_;
+    start.libraries = loaded.libraries;
     start.vectorSources = vectorSources_;
     return start;
 }
