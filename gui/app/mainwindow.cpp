@@ -348,11 +348,12 @@ void MainWindow::onAddPlacemark() {
 
 void MainWindow::onEditPlacemarks() {
     EditPlacemarksDialog dialog(document_->placemarks, document_->bitmapPath.string(), this);
-    if (dialog.exec() == EditPlacemarksDialog::goToResult) {
-        openPlacemark(dialog.chosen().tile);
-        return;
-    }
+    const bool goTo = dialog.exec() == EditPlacemarksDialog::goToResult;
+    // Edits made before "Go to" are kept too: nothing else would write them before the next start.
     document_->saveSettings();
+    if (goTo) {
+        openPlacemark(dialog.chosen().tile);
+    }
 }
 
 void MainWindow::onSelectXmlObject() {
