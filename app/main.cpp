@@ -23,6 +23,14 @@ sylva::TileRenderer tileRenderer() {
 #endif
 }
 
+sylva::RenderingScope threadedRendering() {
+#ifdef SYLVA_WITH_GUI
+    return sylva::pictureApplication;
+#else
+    return {};
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,5 +46,5 @@ int main(int argc, char** argv) {
         arguments.push_back("-help");
 #endif
     }
-    return sylva::runBatchCommandLine(arguments, tileRenderer());
+    return sylva::runBatchCommandLine(arguments, tileRenderer(), threadedRendering());
 }

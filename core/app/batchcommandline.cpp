@@ -1,6 +1,8 @@
 #include "core/app/batchcommandline.h"
 
 #include "core/app/batchsession.h"
+#include "core/app/regionchain.h"
+#include "core/app/regioncommandline.h"
 #include "core/platform/messages.h"
 #include "core/platform/textcase.h"
 
@@ -29,37 +31,37 @@ bool takesNoParameter(std::string_view command) {
     return std::find(words.begin(), words.end(), command) != words.end();
 }
 
-int BatchCommandLine::run(const std::vector<std::string>& arguments) {
+std::vector<BatchStep> batchSteps(const std::vector<std::string>& arguments) {
+    std::vector<BatchStep> steps;
+    std::string pendingCommand;
     for (const std::string& argument : arguments) {
-        if (std::optional<int> status = handle(argument))
+        if (std::optional<std::string> word = commandWord(argument)) {
+            pendingCommand = *word;
+            if (takesNoParameter(pendingCommand))
+                steps.push_back({std::exchange(pendingCommand, {}), {}});
+        } else if (!pendingCommand.empty()) {
+            steps.push_back({std::exchange(pendingCommand, {}), argument});
+        }
+    }
+    return steps;
+}
+
+int BatchCommandLine::run(const std::vector<BatchStep>& steps) {
+    for (const BatchStep& step : steps) {
+        if (std::optional<int> status = commands_.run(step.command, step.parameter))
             return *status;
     }
     return commands_.finalStatus();
 }
 
-std::optional<int> BatchCommandLine::handle(const std::string& argument) {
-    if (std::optional<std::string> word = commandWord(argument)) {
-        // A command still waiting for its parameter is replaced by the new word and never runs.
-        pendingCommand_ = *word;
-        if (takesNoParameter(pendingCommand_))
-            return execute({});
-        return std::nullopt;
-    }
-    return execute(argument);
-}
-
-std::optional<int> BatchCommandLine::execute(const std::string& parameter) {
-    std::string command = std::exchange(pendingCommand_, {});
-    if (command.empty())
-        return std::nullopt;
-    return commands_.run(command, parameter);
-}
-
-int runBatchCommandLine(const std::vector<std::string>& arguments, const TileRenderer& renderer) {
+int runBatchCommandLine(const std::vector<std::string>& arguments, const TileRenderer& renderer,
+                        const RenderingScope& threadedRendering) {
     StandardErrorMessages messages;
     BatchSession session(messages, renderer);
-    BatchCommandLine commandLine(session);
-    return commandLine.run(arguments);
+    const std::vector<BatchStep> steps = batchSteps(arguments);
+    if (holdsForEach(steps))
+        return runRegionCommandLine(steps, session, messages, {renderer, threadedRendering});
+    return BatchCommandLine(session).run(steps);
 }
 
 } // namespace sylva

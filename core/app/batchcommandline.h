@@ -26,25 +26,37 @@ class BatchCommands {
 // Commands that run as soon as their word is seen, with an empty parameter.
 bool takesNoParameter(std::string_view command);
 
+// One command as the arguments give it: the word in lower case without its "-", and its
+// parameter (empty for a command that takes none).
+struct BatchStep {
+    std::string command;
+    std::string parameter;
+
+    bool operator==(const BatchStep&) const = default;
+};
+
+// The commands the arguments run, in order. A command word still waiting for its parameter is
+// replaced by the next word and never runs, and so is one given last; a plain argument that
+// no word waits for runs nothing.
+std::vector<BatchStep> batchSteps(const std::vector<std::string>& arguments);
+
 class BatchCommandLine {
   public:
     explicit BatchCommandLine(BatchCommands& commands) : commands_(commands) {}
 
     // Handles every argument in turn; returns the process exit status.
-    int run(const std::vector<std::string>& arguments);
-
-    const std::string& pendingCommand() const { return pendingCommand_; }
+    int run(const std::vector<std::string>& arguments) { return run(batchSteps(arguments)); }
+    int run(const std::vector<BatchStep>& steps);
 
   private:
-    std::optional<int> handle(const std::string& argument);
-    std::optional<int> execute(const std::string& parameter);
-
     BatchCommands& commands_;
-    std::string pendingCommand_;
 };
 
-// Builds the batch tile from Sylva.ini in the working folder and runs the arguments on it.
-// `renderer` paints the tile for "-render"; without one that command reports it is missing.
-int runBatchCommandLine(const std::vector<std::string>& arguments, const TileRenderer& renderer = {});
+// Builds the batch tile from Sylva.ini in the working folder and runs the arguments on it, or
+// on every tile of a folder when they hold "-forEach". `renderer` paints the tile for
+// "-render"; without one that command reports it is missing. `threadedRendering` readies the
+// renderer for tiles painted on several threads at once.
+int runBatchCommandLine(const std::vector<std::string>& arguments, const TileRenderer& renderer = {},
+                        const RenderingScope& threadedRendering = {});
 
 } // namespace sylva

@@ -14,14 +14,38 @@
 
 namespace sylva {
 
-BatchSession::BatchSession(Messages& messages, TileRenderer renderer)
-    : messages_(messages), renderer_(std::move(renderer)) {}
+BatchSession::BatchSession(Messages& messages, TileRenderer renderer, const TileStart* start)
+    : messages_(messages), start_(start), renderer_(std::move(renderer)),
+      vectorSources_(start != nullptr && start->vectorSources ? start->vectorSources
+                                                              : std::make_shared<VectorSources>()) {}
 
 TileDocument& BatchSession::document() {
-    if (!document_) {
+    if (document_)
+        return *document_;
+    if (start_ == nullptr) {
         document_.emplace(messages_, SettingsEnvironment::current());
+        newTileParams_ = document_->tile.params;
+        return *document_;
     }
+    // Tiles worked on at once share one Sylva.ini, which none of them may write.
+    document_.emplace(messages_, nullptr);
+    document_->settings = start_->settings;
+    document_->tile.params = start_->params;
+    newTileParams_ = start_->params;
+    document_->libraries = start_->libraries;
+    document_->loadsNeighbours = start_->readsNeighbours;
+    librariesLoaded_ = true;
     return *document_;
+}
+
+TileStart BatchSession::tileStart() {
+    TileDocument& loaded = documentReadingObjects();
+    TileStart start;
+    start.settings = loaded.settings;
+    start.params = newTileParams_;
+    start.libraries = loaded.libraries;
+    start.vectorSources = vectorSources_;
+    return start;
 }
 
 TileDocument& BatchSession::documentReadingObjects() {
@@ -126,17 +150,12 @@ std::optional<TileArea> BatchSession::openTileArea() {
 }
 
 // A file is opened once per run, so every tile a run imports into reads the same source.
-const VectorSource* BatchSession::vectorSource(const std::string& path) {
-    auto known = vectorSources_.find(path);
-    if (known != vectorSources_.end())
-        return known->second.get();
+std::shared_ptr<const VectorSource> BatchSession::vectorSource(const std::string& path) {
     VectorFailure failure;
-    std::unique_ptr<VectorSource> source = VectorSource::open(path, failure);
-    if (!source) {
+    std::shared_ptr<const VectorSource> source = vectorSources_->open(path, failure);
+    if (!source)
         messages_.show(vectormessages::failureText(failure, path));
-        return nullptr;
-    }
-    return vectorSources_.emplace(path, std::move(source)).first->second.get();
+    return source;
 }
 
 // Nothing is added unless the whole file could be read: a run that fails here leaves the tile
@@ -145,13 +164,13 @@ std::optional<int> BatchSession::importVector(const std::string& path) {
     const std::optional<TileArea> area = openTileArea();
     if (!area)
         return 255;
-    const VectorSource* source = vectorSource(path);
-    if (source == nullptr)
+    const std::shared_ptr<const VectorSource> source = vectorSource(path);
+    if (!source)
         return 255;
     TileDocument& batchDocument = document();
     const VectorImportSettings& settings = batchDocument.settings.vectorImport;
-    const VectorImportOutcome outcome = importVectorData(*source, *area, batchDocument.bitmap.width(),
-                                                         forestGridOf(batchDocument.settings.autoVeg), settings);
+    const VectorImportOutcome outcome = importVectorData(
+        *source, *area, batchDocument.bitmap.width(), forestGridOf(batchDocument.settings.autoVeg), settings);
     if (!outcome.failure.ok()) {
         messages_.show(vectormessages::failureText(outcome.failure, path));
         return 255;

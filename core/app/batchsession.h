@@ -6,18 +6,35 @@
 #include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
 #include "core/vector/tilearea.h"
-#include "core/vector/vectorsource.h"
+#include "core/vector/vectorsources.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace sylva {
 
+// What every tile of a run over a folder starts from, read once before the first: the settings
+// of Sylva.ini, the autogen parameters they give a new tile, and the libraries; and whether its
+// commands paint it, which needs the neighbours read with it.
+struct TileStart {
+    Settings settings;
+    AutogenParameters params;
+    ObjectLibrary libraries;
+    bool readsNeighbours = true;
+    // The map data files the run has opened, shared by every tile.
+    std::shared_ptr<VectorSources> vectorSources;
+};
+
 class BatchSession final : public BatchCommands {
   public:
-    explicit BatchSession(Messages& messages, TileRenderer renderer = {});
+    // With a tile start the session never reads or writes Sylva.ini or a library itself: it
+    // takes them from `start`, which must outlive it.
+    explicit BatchSession(Messages& messages, TileRenderer renderer = {}, const TileStart* start = nullptr);
+
+    // Reads Sylva.ini and the libraries, when that has not happened yet, and gives a copy of
+    // what a tile of a run over a folder starts from.
+    TileStart tileStart();
 
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
     int finalStatus() const override { return saveFailed_ ? 255 : 0; }
@@ -35,15 +52,18 @@ class BatchSession final : public BatchCommands {
     std::optional<int> render(const std::string& picturePath);
     // The area of the open tile; none (reported) before a tile is open.
     std::optional<TileArea> openTileArea();
-    // The source of a map data file, opened on first use; null (reported) when it cannot be.
-    const VectorSource* vectorSource(const std::string& path);
+    // The source of a map data file, opened once per run; null (reported) when it cannot be.
+    std::shared_ptr<const VectorSource> vectorSource(const std::string& path);
     std::optional<int> importVector(const std::string& path);
     std::optional<int> exportGeoJson(const std::string& path);
 
     Messages& messages_;
+    const TileStart* start_;
     std::optional<TileDocument> document_;
+    // What Sylva.ini gives a tile without an .agn, whatever a tile opened since has set.
+    AutogenParameters newTileParams_;
     TileRenderer renderer_;
-    std::map<std::string, std::unique_ptr<VectorSource>> vectorSources_;
+    std::shared_ptr<VectorSources> vectorSources_;
     bool librariesLoaded_ = false;
     bool saveFailed_ = false;
 };

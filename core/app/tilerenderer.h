@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace sylva {
@@ -14,5 +15,9 @@ class TileDocument;
 // message.
 using TileRenderer =
     std::function<int(const TileDocument& document, const std::string& picturePath, Messages& messages)>;
+
+// Readies, on the main thread, what the renderer needs to paint on several threads at once;
+// that stays ready while the returned holder lives.
+using RenderingScope = std::function<std::shared_ptr<void>()>;
 
 } // namespace sylva

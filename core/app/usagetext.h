@@ -29,6 +29,12 @@ inline constexpr std::string_view moreCommandsText =
     "    -netsync\t\tSynchronises the NetSync folder with the server \n"
     "    -importVector <file>\tAdds forests and houses from map data (OpenStreetMap, shapefile, GeoJSON, "
     "GeoPackage, KML) \n"
-    "    -exportGeoJSON <file>\tWrites every object as a polygon in WGS 84 to a GeoJSON file \n";
+    "    -exportGeoJSON <file>\tWrites every object as a polygon in WGS 84 to a GeoJSON file \n"
+    "    -forEach <dir>\t\tRuns the commands after it on every tile bitmap of the directory \n"
+    "    -jobs <n>\t\tWorks on n tiles at once (default: one per core) \n"
+    "    -shard <k>/<n>\t\tTakes every n-th tile of the directory, starting at the k-th (from 0) \n"
+    " \nExamples: \n"
+    "    The same on every tile of a directory, four at once: \n"
+    "        Sylva -forEach tiles -jobs 4 -deleteVegs -autoveg -save \n";
 
 } // namespace sylva

@@ -69,7 +69,8 @@ void TileDocument::showTile(TileBitmap picture) {
     agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
     // Without an .agn file the tile is a new one, empty but for what its companion files hold.
     static_cast<void>(openTile(agnPath));
-    neighbours = loadNeighbourBitmaps(bitmapPath, settings.flipBitmap);
+    neighbours =
+        loadsNeighbours ? loadNeighbourBitmaps(bitmapPath, settings.flipBitmap) : decltype(neighbours){};
     clearHistory();
     shown_ = Shown{bitmapPath, saveTargets};
 }

@@ -44,6 +44,8 @@ class TileDocument {
     ObjectLibrary libraries;
     TileBitmap bitmap;
     std::array<TileBitmap, 8> neighbours;
+    // Whether a load reads the neighbours too; only painting the tile needs them.
+    bool loadsNeighbours = true;
     // The tile's summer bitmap as found or chosen.
     std::filesystem::path bitmapPath;
     // Where a save writes, unless save targets are set.

@@ -183,24 +183,32 @@ std::string libraryNameOf(const std::filesystem::path& path) {
     return dot == std::string::npos ? fileName : fileName.substr(0, dot);
 }
 
-int ObjectLibrary::readAutogenLibrary(const std::filesystem::path& path, Messages& messages) {
+LibraryStatus ObjectLibrary::readAutogenLibrary(const std::filesystem::path& path, Messages& messages) {
     autogenLibraryPath_ = path;
     std::string text;
     if (!readWholeFile(path, text)) {
         reportMissingLibrary(path, messages);
-        return -1;
+        return LibraryStatus::failure(LibraryProblem::Unreadable);
     }
     classes = parseAutogenLibrary(text);
-    return 0;
+    return {};
 }
 
-bool ObjectLibrary::readObjectLibrary(const std::filesystem::path& path) {
+LibraryStatus ObjectLibrary::readObjectLibrary(const std::filesystem::path& path) {
     std::string text;
     if (!readWholeFile(path, text)) {
-        return false;
+        return LibraryStatus::failure(LibraryProblem::Unreadable);
     }
     classes.push_back(parseObjectLibrary(text, libraryNameOf(path)));
-    return true;
+    return {};
+}
+
+LibraryStatus ObjectLibrary::addObjectLibrary(const std::filesystem::path& path, Messages& messages) {
+    LibraryStatus read = readObjectLibrary(path);
+    if (!read) {
+        reportMissingLibrary(path, messages);
+    }
+    return read;
 }
 
 WriteResult ObjectLibrary::writeCustomLibrary(std::string_view libraryName,
@@ -214,18 +222,18 @@ WriteResult ObjectLibrary::writeCustomLibrary(std::string_view libraryName,
 
 void ObjectLibrary::loadLibraries(const std::filesystem::path& autogenLibrary,
                                   const std::vector<std::filesystem::path>& libraries, Messages& messages) {
-    readAutogenLibrary(autogenLibrary, messages);
+    // Each library that cannot be opened has been named; the editor goes on without it.
+    static_cast<void>(readAutogenLibrary(autogenLibrary, messages));
     for (const auto& library : libraries) {
-        if (!readObjectLibrary(library)) {
-            reportMissingLibrary(library, messages);
-        }
+        static_cast<void>(addObjectLibrary(library, messages));
     }
 }
 
 void ObjectLibrary::refreshCustomLibrary(const std::filesystem::path& xmlFolder) {
     std::erase_if(classes,
                   [](const LibraryClass& library) { return library.name == customLibraryClassName; });
-    readObjectLibrary(xmlFolder / (std::string(customLibraryName) + ".xml"));
+    // A folder where no object was declared yet has no custom library.
+    static_cast<void>(readObjectLibrary(xmlFolder / (std::string(customLibraryName) + ".xml")));
 }
 
 ObjectLibrary::Match ObjectLibrary::findItem(std::string_view guid) const {

@@ -7,6 +7,7 @@
 #include "core/model/objectlist.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/messages.h"
+#include "core/platform/result.h"
 
 #include <filesystem>
 #include <string>
@@ -15,14 +16,19 @@
 
 namespace sylva {
 
+enum class LibraryProblem { None, Unreadable };
+using LibraryStatus = Status<LibraryProblem>;
+
 class ObjectLibrary {
   public:
     // Replaces the whole class list (pseudo-classes too) by the classes of an autogen library.
-    // -1 with a message when the file cannot be opened; the list then stays as it was.
-    int readAutogenLibrary(const std::filesystem::path& path, Messages& messages);
-    // Appends one pseudo-class for the library file; a file that cannot be opened is ignored
-    // and gives false.
-    bool readObjectLibrary(const std::filesystem::path& path);
+    // Unreadable, with a message, when the file cannot be opened; the list then stays as it was.
+    LibraryStatus readAutogenLibrary(const std::filesystem::path& path, Messages& messages);
+    // Appends one pseudo-class for the library file; a file that cannot be opened adds nothing
+    // and is Unreadable, without a message.
+    LibraryStatus readObjectLibrary(const std::filesystem::path& path);
+    // The same for a library the user listed: one that cannot be opened is named in a message.
+    LibraryStatus addObjectLibrary(const std::filesystem::path& path, Messages& messages);
     // Writes the pseudo-class "XML Library: <libraryName>" to <xmlFolder>/<libraryName>.xml
     // when it exists (without it, nothing is written and nothing fails).
     WriteResult writeCustomLibrary(std::string_view libraryName,

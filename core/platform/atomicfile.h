@@ -25,6 +25,6 @@ WriteResult writePrivateFileAtomically(const std::filesystem::path& path, std::s
 
 // Reads a whole plain file; false when it is missing, not a plain file (a folder, a pipe, a
 // device), or cannot be opened or read.
-bool readWholeFile(const std::filesystem::path& path, std::string& bytes);
+[[nodiscard]] bool readWholeFile(const std::filesystem::path& path, std::string& bytes);
 
 } // namespace sylva

@@ -1,5 +1,7 @@
 #include "core/platform/crtrandom.h"
 
+#include <utility>
+
 namespace sylva {
 
 void CrtRandom::discard(std::uint64_t count) {
@@ -19,9 +21,21 @@ void CrtRandom::discard(std::uint64_t count) {
     state_ = state_ * totalMultiplier + totalIncrement;
 }
 
+namespace {
+
+thread_local CrtRandom* installedRandom = nullptr;
+
+} // namespace
+
 CrtRandom& sharedRandom() {
     static CrtRandom generator;
-    return generator;
+    return installedRandom != nullptr ? *installedRandom : generator;
+}
+
+RandomScope::RandomScope(CrtRandom& generator) : previous_(std::exchange(installedRandom, &generator)) {}
+
+RandomScope::~RandomScope() {
+    installedRandom = previous_;
 }
 
 float jitter(float range) {

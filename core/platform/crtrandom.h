@@ -24,11 +24,25 @@ class CrtRandom {
     std::uint32_t state_ = 1;
 };
 
-// The one generator the whole program shares: generators and tools draw from the same
-// sequence, so a seeded run gives the same result whatever ran before in that sequence.
+// The generator the work of this thread draws from: generators and tools draw from the same
+// sequence, so a seeded run gives the same result whatever ran before in that sequence. It is
+// the one the whole program shares, unless a RandomScope on this thread installed another.
 CrtRandom& sharedRandom();
 
-// jitter(R) = rand() * R * 2 / 32767 - R, drawn from the shared generator.
+// While it lives, the work of this thread draws from `generator` instead: tiles worked on at
+// the same time each draw the sequence a run of their own would, and never touch another's.
+class RandomScope {
+  public:
+    explicit RandomScope(CrtRandom& generator);
+    ~RandomScope();
+    RandomScope(const RandomScope&) = delete;
+    RandomScope& operator=(const RandomScope&) = delete;
+
+  private:
+    CrtRandom* previous_;
+};
+
+// jitter(R) = rand() * R * 2 / 32767 - R, drawn from this thread's generator.
 float jitter(float range);
 
 } // namespace sylva

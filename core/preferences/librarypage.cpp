@@ -8,9 +8,9 @@ void LibraryPage::apply() {
     // Reading the autogen library replaces the whole class list, so the added libraries and the
     // open tile's custom library are read after it again, as at start-up; otherwise they would
     // vanish from the choosers. A library that cannot be opened leaves the list as it was.
-    if (document_.libraries.readAutogenLibrary(path, document_.messages()) == 0) {
+    if (document_.libraries.readAutogenLibrary(path, document_.messages())) {
         for (const std::string& library : document_.settings.xmlLibraries) {
-            document_.libraries.readObjectLibrary(library);
+            static_cast<void>(document_.libraries.addObjectLibrary(library, document_.messages()));
         }
         if (!xmlFolder_.empty()) {
             document_.libraries.refreshCustomLibrary(xmlFolder_);

@@ -12,10 +12,8 @@
 
 namespace sylva {
 
-namespace {
-
 // A picture needs a GUI application for its fonts; the batch command line has none, and no display.
-std::unique_ptr<QGuiApplication> offscreenApplication() {
+std::shared_ptr<void> pictureApplication() {
     if (QCoreApplication::instance() != nullptr) {
         return nullptr;
     }
@@ -23,10 +21,8 @@ std::unique_ptr<QGuiApplication> offscreenApplication() {
     static int argc = 1;
     static char name[] = "sylva";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_shared<QGuiApplication>(argc, argv);
 }
-
-} // namespace
 
 QImage paintTilePicture(const TilePictureInput& input) {
     if (input.document == nullptr) {
@@ -61,7 +57,7 @@ QImage paintTilePicture(const TilePictureInput& input) {
 
 int writeTilePicture(const TilePictureInput& input, const std::filesystem::path& pngPath,
                      Messages& messages) {
-    const auto application = offscreenApplication();
+    const std::shared_ptr<void> application = pictureApplication();
     const QImage picture = paintTilePicture(input);
     if (picture.isNull()) {
         messages.show("No tile bitmap to paint");

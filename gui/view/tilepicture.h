@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <filesystem>
+#include <memory>
 
 namespace sylva {
 
@@ -20,8 +21,13 @@ struct TilePictureInput {
 // bitmap is loaded.
 QImage paintTilePicture(const TilePictureInput& input);
 
-// Paints the picture and writes it as a PNG file (atomically). Creates an offscreen
-// QGuiApplication when none runs. Returns 0, or -1 after a message.
+// The application pictures need for their fonts, made on the calling thread (which must be the
+// main one) when none runs yet: an offscreen QGuiApplication, needing no display, kept while the
+// holder lives. While it does, pictures may be painted on any thread.
+std::shared_ptr<void> pictureApplication();
+
+// Paints the picture and writes it as a PNG file (atomically). Makes the picture application
+// for the call when none runs. Returns 0, or -1 after a message.
 int writeTilePicture(const TilePictureInput& input, const std::filesystem::path& pngPath, Messages& messages);
 
 } // namespace sylva

@@ -46,7 +46,9 @@ void writeTile(const fs::path& path, const std::string& bytes, const char* times
 
 std::string contents(const fs::path& path) {
     std::string bytes;
-    readWholeFile(path, bytes);
+    // A file that is not there reads as empty.
+    if (!readWholeFile(path, bytes))
+        return {};
     return bytes;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <unistd.h>
 
 namespace sylva::test {
@@ -51,6 +52,34 @@ TEST_F(BatchXmlObjectsProcess, TenSavesInARowKeepTheTextOfEveryUntouchedObject) 
     }
     // The names come from the demo libraries, as in the editor.
     EXPECT_EQ(originalXml.find("Unknown"), std::string::npos);
+}
+
+// The demo's files are what this run writes, settings file included, so a setting added without
+// its default in the demo would show up as a change in the repository of whoever tries it.
+TEST_F(BatchXmlObjectsProcess, RedetectingTheDemoVegetationLeavesEveryDemoFileAsItWas) {
+    std::map<fs::path, std::string> before;
+    for (const fs::directory_entry& entry : fs::directory_iterator(demo))
+        before[entry.path().filename()] = readFile(entry.path());
+    const ProcessResult result =
+        run({"-open", bitmapPath().string(), "-deleteVegs", "-autoveg", "-save"}, demo);
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    for (const fs::directory_entry& entry : fs::directory_iterator(demo)) {
+        ASSERT_TRUE(before.contains(entry.path().filename())) << entry.path();
+        EXPECT_EQ(readFile(entry.path()), before[entry.path().filename()]) << entry.path();
+    }
+}
+
+TEST_F(BatchXmlObjectsProcess, TheDemoMapExtractAddsItsWoodAndBuildingsWithoutTouchingTheTile) {
+    const std::string agnBefore = readFile(agnPath());
+    const fs::path geoJson = folder.path() / "tile.geojson";
+    const ProcessResult result = run(
+        {"-open", bitmapPath().string(), "-importVector", "region.osm", "-exportGeoJSON", geoJson.string()},
+        demo);
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_NE(result.standardError.find(" and 3 houses from\nregion.osm"), std::string::npos)
+        << result.standardError;
+    EXPECT_EQ(readFile(agnPath()), agnBefore);
+    EXPECT_NE(readFile(geoJson).find("\"House\""), std::string::npos);
 }
 
 TEST_F(BatchXmlObjectsProcess, ATileWithOnlyAnXmlObjectsFileKeepsIt) {

@@ -43,8 +43,9 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 
 } // namespace
 
-ProcessResult runSylva(const std::vector<std::string>& arguments, const fs::path& workingFolder,
-                       const std::vector<std::string>& environment) {
+RunningSylva::RunningSylva(const std::vector<std::string>& arguments, const fs::path& workingFolder,
+                           const std::vector<std::string>& environment)
+    : workingFolder_(workingFolder) {
     fs::path out = workingFolder / ".stdout";
     fs::path err = workingFolder / ".stderr";
     std::vector<std::string> argv = {SYLVA_EXECUTABLE};
@@ -57,8 +58,8 @@ ProcessResult runSylva(const std::vector<std::string>& arguments, const fs::path
                              }),
               env.end());
 
-    pid_t child = ::fork();
-    if (child == 0) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
         if (::chdir(workingFolder.c_str()) != 0)
             ::_exit(120);
         int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -70,15 +71,27 @@ ProcessResult runSylva(const std::vector<std::string>& arguments, const fs::path
         ::execve(argp[0], argp.data(), envp.data());
         ::_exit(121);
     }
+}
+
+std::string RunningSylva::standardErrorSoFar() const {
+    return readFile(workingFolder_ / ".stderr");
+}
+
+ProcessResult RunningSylva::wait() {
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(pid_, &status, 0);
     ProcessResult result;
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.standardOutput = readFile(out);
-    result.standardError = readFile(err);
-    fs::remove(out);
-    fs::remove(err);
+    result.standardOutput = readFile(workingFolder_ / ".stdout");
+    result.standardError = readFile(workingFolder_ / ".stderr");
+    fs::remove(workingFolder_ / ".stdout");
+    fs::remove(workingFolder_ / ".stderr");
     return result;
+}
+
+ProcessResult runSylva(const std::vector<std::string>& arguments, const fs::path& workingFolder,
+                       const std::vector<std::string>& environment) {
+    return RunningSylva(arguments, workingFolder, environment).wait();
 }
 
 ScratchFolder::ScratchFolder() {

@@ -18,6 +18,25 @@ struct ProcessResult {
 ProcessResult runSylva(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
                        const std::vector<std::string>& environment = {});
 
+// A run started in the background, for tests that act on it while it works.
+class RunningSylva {
+  public:
+    RunningSylva(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
+                 const std::vector<std::string>& environment = {});
+    RunningSylva(const RunningSylva&) = delete;
+    RunningSylva& operator=(const RunningSylva&) = delete;
+
+    int pid() const { return pid_; }
+    // What it has written to standard error until now.
+    std::string standardErrorSoFar() const;
+    // Waits for it to end.
+    ProcessResult wait();
+
+  private:
+    std::filesystem::path workingFolder_;
+    int pid_ = -1;
+};
+
 // A fresh empty folder, removed when the object goes.
 class ScratchFolder {
   public:

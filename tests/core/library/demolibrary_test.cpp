@@ -14,7 +14,7 @@ TEST(DemoLibraryTest, EveryDemoXmlObjectIsFoundInTheDemoLibraries) {
     const std::filesystem::path demo = std::filesystem::path(SYLVA_SOURCE_DIR) / "demo";
     ObjectLibrary library;
     RecordedMessages messages;
-    ASSERT_EQ(library.readAutogenLibrary(demo / "Default.xml", messages), 0);
+    ASSERT_TRUE(library.readAutogenLibrary(demo / "Default.xml", messages).ok());
     EXPECT_EQ(library.classes.size(), 3u);
     library.refreshCustomLibrary(demo);
     ASSERT_NE(library.findClass(customLibraryClassName), nullptr);
@@ -35,7 +35,7 @@ TEST(DemoLibraryTest, TheDemoTileShowsEveryKindOfObject) {
     TileDocument document(messages, nullptr);
     AutogenTile& tile = document.tile;
     document.settings.xmlObjects.location = "demo";
-    ASSERT_EQ(document.libraries.readAutogenLibrary(demo / "Default.xml", messages), 0);
+    ASSERT_TRUE(document.libraries.readAutogenLibrary(demo / "Default.xml", messages).ok());
     ASSERT_TRUE(document.openTile(demo / "011223200300303an.agn").ok());
     EXPECT_TRUE(messages.shown.empty());
     for (const ObjectList& objects : std::as_const(tile).kindLists()) {

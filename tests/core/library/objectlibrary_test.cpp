@@ -155,7 +155,7 @@ TEST_F(LibraryFilesTest, MissingAutogenLibraryKeepsTheOldClassesAndSaysSo) {
     library.classes.push_back({"g", "Old", 1, 1, {}});
     RecordedMessages messages;
     const fs::path missing = folder / "Default.xml";
-    EXPECT_EQ(library.readAutogenLibrary(missing, messages), -1);
+    EXPECT_EQ(library.readAutogenLibrary(missing, messages).problem, LibraryProblem::Unreadable);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], "Could not open xml file \"" + missing.string() + "\"");
     EXPECT_EQ(library.classes.size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(LibraryFilesTest, MissingAutogenLibraryKeepsTheOldClassesAndSaysSo) {
 
     // A name relative to the working folder is shown as the file looked for.
     messages.shown.clear();
-    EXPECT_EQ(library.readAutogenLibrary("Default.xml", messages), -1);
+    EXPECT_EQ(library.readAutogenLibrary("Default.xml", messages).problem, LibraryProblem::Unreadable);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" +
                                                        (fs::current_path() / "Default.xml").string() + "\""});
     EXPECT_EQ(library.autogenLibraryPath(), "Default.xml");
@@ -194,7 +194,7 @@ TEST_F(LibraryFilesTest, LoadingAndRefreshingKeepTheCustomLibraryWithTheOpenTile
     EXPECT_EQ(library.classes[2].items.at(0).name, "From B");
 
     // Re-reading the autogen library drops every pseudo-class.
-    EXPECT_EQ(library.readAutogenLibrary(folder / "Default.xml", messages), 0);
+    EXPECT_TRUE(library.readAutogenLibrary(folder / "Default.xml", messages).ok());
     EXPECT_EQ(library.classes.size(), 1u);
 }
 

@@ -24,7 +24,9 @@ const std::string header = "<?xml version='1.0' encoding='ISO-8859-1'?>\n<FSData
 
 std::string readFile(const fs::path& path) {
     std::string bytes;
-    readWholeFile(path, bytes);
+    // A file that is not there reads as empty.
+    if (!readWholeFile(path, bytes))
+        return {};
     return bytes;
 }
 

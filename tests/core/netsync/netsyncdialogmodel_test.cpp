@@ -75,7 +75,9 @@ class NetsyncDialogModelTest : public ::testing::Test {
     }
     std::string readLocal(const std::string& tile) const {
         std::string bytes;
-        readWholeFile(root / "Texture" / (tile + "an.agn"), bytes);
+        // A file that is not there reads as empty.
+        if (!readWholeFile(root / "Texture" / (tile + "an.agn"), bytes))
+            return {};
         return bytes;
     }
     // Polls as the dialog's timer does until the worker is done; the last view.

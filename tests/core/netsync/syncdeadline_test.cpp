@@ -61,7 +61,9 @@ class SyncDeadline : public ::testing::Test {
     }
     std::string localBytes() const {
         std::string bytes;
-        readWholeFile(agn, bytes);
+        // A file that is not there reads as empty.
+        if (!readWholeFile(agn, bytes))
+            return {};
         return bytes;
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
 
 namespace sylva {
 namespace {
@@ -50,6 +51,27 @@ TEST(CrtRandom, JitterSpansMinusToPlusRange) {
     sharedRandom().seed(1);
     // The first draw of seed 1 is 41.
     EXPECT_FLOAT_EQ(jitter(10.0f), 41.0f * 10.0f * 2.0f / 32767.0f - 10.0f);
+}
+
+TEST(CrtRandom, AScopedGeneratorServesItsThreadOnlyAndStepsAsideWhenItEnds) {
+    sharedRandom().seed(1);
+    CrtRandom tileOwn;
+    int otherThreadDraw = 0;
+    {
+        const RandomScope scope(tileOwn);
+        EXPECT_EQ(&sharedRandom(), &tileOwn);
+        EXPECT_EQ(sharedRandom().next(), 41); // a fresh generator, as a run of its own starts
+        // Another thread still draws from the shared sequence, untouched by this one.
+        std::thread([&] { otherThreadDraw = sharedRandom().next(); }).join();
+        {
+            CrtRandom inner;
+            const RandomScope nested(inner);
+            EXPECT_EQ(&sharedRandom(), &inner);
+        }
+        EXPECT_EQ(&sharedRandom(), &tileOwn);
+    }
+    EXPECT_EQ(otherThreadDraw, 41);
+    EXPECT_EQ(sharedRandom().next(), 18467); // the shared sequence goes on where it was
 }
 
 } // namespace

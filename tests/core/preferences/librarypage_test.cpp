@@ -80,5 +80,16 @@ TEST_F(LibraryPageTest, AMissingLibraryIsReportedAndTheClassesStay) {
     EXPECT_EQ(document.settings.libObjectsXmlFile, page.path);
 }
 
+TEST_F(LibraryPageTest, AListedLibraryThatIsGoneIsNamedAsAtStartUp) {
+    fs::remove(folder / "Extra.xml");
+    LibraryPage page(document, folder / "Texture");
+    page.show();
+    page.path = (folder / "Default.xml").string();
+    page.apply();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" +
+                                                       (folder / "Extra.xml").string() + "\""});
+    EXPECT_EQ(classNames(), (std::vector<std::string>{"Sheds", "XML Library: Sylva_Library"}));
+}
+
 } // namespace
 } // namespace sylva

@@ -1,0 +1,88 @@
+#include "core/app/regionchain.h"
+
+#include "core/app/regionmessages.h"
+#include "core/platform/messages.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sylva {
+namespace {
+
+bool isForEach(const BatchStep& step) {
+    return step.command == "foreach";
+}
+
+// Commands that do not work on the open tile: they run once, after every tile.
+bool runsOnceAfterTheTiles(std::string_view command) {
+    static constexpr std::array<std::string_view, 5> words = {"compilexml", "netsync", "?", "h", "help"};
+    return std::find(words.begin(), words.end(), command) != words.end();
+}
+
+// Every tile is opened by the run itself, and a run over a folder holds only one.
+bool cannotRunOnEveryTile(std::string_view command) {
+    return command == "open" || command == "foreach";
+}
+
+bool readOption(const BatchStep& step, RegionPlan& plan, std::string& problem) {
+    if (step.command == "jobs") {
+        const std::optional<int> jobs = parseJobs(step.parameter);
+        if (!jobs)
+            problem = formatMessage(regionmessages::badJobs, {step.parameter});
+        plan.jobs = jobs.value_or(plan.jobs);
+        return jobs.has_value();
+    }
+    const std::optional<Shard> shard = parseShard(step.parameter);
+    if (!shard)
+        problem = formatMessage(regionmessages::badShard, {step.parameter});
+    plan.shard = shard.value_or(plan.shard);
+    return shard.has_value();
+}
+
+} // namespace
+
+bool RegionPlan::renders() const {
+    return std::any_of(perTile.begin(), perTile.end(),
+                       [](const BatchStep& step) { return step.command == "render"; });
+}
+
+bool holdsForEach(const std::vector<BatchStep>& steps) {
+    return std::any_of(steps.begin(), steps.end(), isForEach);
+}
+
+std::optional<RegionPlan> regionPlanOf(const std::vector<BatchStep>& steps, std::string& problem) {
+    RegionPlan plan;
+    plan.jobs = availableCores();
+    const auto forEach = std::find_if(steps.begin(), steps.end(), isForEach);
+    if (forEach == steps.end())
+        return std::nullopt;
+    plan.folder = forEach->parameter;
+    for (auto step = steps.begin(); step != steps.end(); ++step) {
+        if (step == forEach)
+            continue;
+        if (step->command == "jobs" || step->command == "shard") {
+            if (!readOption(*step, plan, problem))
+                return std::nullopt;
+        } else if (step < forEach) {
+            plan.before.push_back(*step);
+        } else if (cannotRunOnEveryTile(step->command)) {
+            problem = formatMessage(regionmessages::commandNotInChain, {step->command});
+            return std::nullopt;
+        } else {
+            (runsOnceAfterTheTiles(step->command) ? plan.after : plan.perTile).push_back(*step);
+        }
+    }
+    return plan;
+}
+
+BatchStep stepForTile(const BatchStep& step, std::string_view tileName) {
+    if (step.command != "render")
+        return step;
+    std::filesystem::path picture = step.parameter;
+    const std::string name =
+        picture.stem().string() + "_" + std::string(tileName) + picture.extension().string();
+    picture.replace_filename(name);
+    return {step.command, picture.string()};
+}
+
+} // namespace sylva

@@ -1,0 +1,48 @@
+#include "core/tiles/tilebitmapfolder.h"
+
+#include "core/platform/textcase.h"
+
+#include <algorithm>
+#include <string_view>
+#include <system_error>
+
+namespace sylva {
+namespace {
+
+constexpr std::string_view bitmapSuffix = "su.bmp";
+
+// The tile's name, or nothing for a file that is no tile bitmap.
+std::optional<std::string> tileNameOf(const std::string& fileName) {
+    if (fileName.size() <= bitmapSuffix.size())
+        return std::nullopt;
+    const std::size_t nameLength = fileName.size() - bitmapSuffix.size();
+    if (!equalIgnoringCase(std::string_view(fileName).substr(nameLength), bitmapSuffix))
+        return std::nullopt;
+    return fileName.substr(0, nameLength);
+}
+
+} // namespace
+
+std::optional<std::vector<FolderTile>> tileBitmapsOf(const std::filesystem::path& folder, std::string& why) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    std::vector<FolderTile> tiles;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        std::error_code ignored;
+        if (!entries->is_regular_file(ignored))
+            continue;
+        const std::string fileName = entries->path().filename().string();
+        if (std::optional<std::string> name = tileNameOf(fileName))
+            tiles.push_back({entries->path(), std::move(*name)});
+    }
+    if (error) {
+        why = error.message();
+        return std::nullopt;
+    }
+    std::sort(tiles.begin(), tiles.end(), [](const FolderTile& a, const FolderTile& b) {
+        return a.bitmap.filename() < b.bitmap.filename();
+    });
+    return tiles;
+}
+
+} // namespace sylva

@@ -1,0 +1,33 @@
+// Arbitrary command lines (arguments separated by zero bytes) through the reading of "-forEach"
+// with its options: a plan or a refusal, never a crash; every shard it accepts is one of its
+// count.
+#include "core/app/regionchain.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> arguments;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
+        arguments.push_back(text.substr(start, end - start));
+    arguments.push_back(text.substr(start));
+
+    const std::vector<sylva::BatchStep> steps = sylva::batchSteps(arguments);
+    std::string problem;
+    if (const std::optional<sylva::RegionPlan> plan = sylva::regionPlanOf(steps, problem)) {
+        if (plan->shard.index >= plan->shard.count || plan->jobs < 1 || plan->jobs > sylva::maxJobs)
+            std::abort();
+        for (const sylva::BatchStep& step : plan->perTile)
+            (void)sylva::stepForTile(step, "011223200300303");
+    }
+    if (const std::optional<sylva::Shard> shard = sylva::parseShard(text))
+        if (shard->index >= shard->count)
+            std::abort();
+    (void)sylva::parseJobs(text);
+    return 0;
+}

@@ -1,0 +1,58 @@
+// The tile bitmaps of a folder laid out by the test.
+#include "core/tiles/tilebitmapfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace sylva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TileBitmapFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("sylva_tilefolder_" + std::to_string(getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void touch(const std::string& relative) {
+        fs::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << "x";
+    }
+    fs::path root;
+};
+
+TEST_F(TileBitmapFolderTest, TakesTheFolderOwnTileBitmapsInNameOrderWhateverTheCaseOfTheirEnding) {
+    for (const char* name : {"011223200300303su.bmp", "011223200300300Su.bmp", "011223200300301SU.BMP",
+                             "011223200300303an.agn", "011223200300303xm.xml", "su.bmp", "notes.txt",
+                             "011223200300302su.bmp.tmp-a1b2c3", "sub/011223200300310su.bmp"})
+        touch(name);
+    fs::create_directories(root / "011223200300320su.bmp"); // a folder named like a bitmap
+    std::string why;
+    const std::optional<std::vector<FolderTile>> tiles = tileBitmapsOf(root, why);
+    ASSERT_TRUE(tiles);
+    const std::vector<FolderTile> expected = {
+        {root / "011223200300300Su.bmp", "011223200300300"},
+        {root / "011223200300301SU.BMP", "011223200300301"},
+        {root / "011223200300303su.bmp", "011223200300303"},
+    };
+    EXPECT_EQ(*tiles, expected);
+}
+
+TEST_F(TileBitmapFolderTest, AFolderThatCannotBeReadSaysWhy) {
+    std::string why;
+    EXPECT_FALSE(tileBitmapsOf(root / "missing", why));
+    EXPECT_EQ(why, "No such file or directory");
+    touch("plain");
+    EXPECT_FALSE(tileBitmapsOf(root / "plain", why));
+    EXPECT_EQ(why, "Not a directory");
+}
+
+} // namespace
+} // namespace sylva
