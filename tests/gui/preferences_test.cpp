@@ -272,6 +272,25 @@ TEST_F(PreferencesTest, AnUnreadableNumberIsReportedAndTheValueKept) {
     EXPECT_TRUE(ini().contains(QStringLiteral("Rotate=7.500000")));
 }
 
+TEST_F(PreferencesTest, ReturnOnAnUnreadableNumberKeepsTheSheetOpen) {
+    drive = [this](QDialog& dialog) {
+        showTab(dialog, QStringLiteral("Rotate Prefs"));
+        QLineEdit* step = find<QLineEdit>(dialog, "rotateStep");
+        step->setFocus();
+        step->selectAll();
+        QTest::keyClicks(step, QStringLiteral("seven"));
+        QTest::keyClick(step, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Please enter a number."});
+        EXPECT_EQ(step->text(), QStringLiteral("5"));
+        QTest::keyClicks(step, QStringLiteral("0"));
+        QTest::keyClick(step, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible()) << "a readable number lets Return press OK";
+    };
+    action(Command::Preferences)->trigger();
+    EXPECT_EQ(view().document().settings.rotate, 50.0f);
+}
+
 TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
     useForestBitmap();
     open();
@@ -311,6 +330,26 @@ TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
     view().document().undo();
     EXPECT_TRUE(tile().vegAreas.empty());
     EXPECT_FALSE(view().document().canUndo());
+}
+
+TEST_F(PreferencesTest, TheThresholdSliderRisesUpwards) {
+    drive = [&](QDialog& dialog) {
+        showTab(dialog, QStringLiteral("Forest Detection"));
+        QSlider* slider = find<QSlider>(dialog, "thresholdSlider");
+        QLineEdit* edit = find<QLineEdit>(dialog, "threshold");
+        ASSERT_EQ(edit->text(), QStringLiteral("65"));
+        // A click above the handle moves it up a page: more forest is needed.
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, 2));
+        EXPECT_EQ(edit->text(), QStringLiteral("75"));
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Up);
+        EXPECT_EQ(edit->text(), QStringLiteral("76"));
+        QTest::keyClick(slider, Qt::Key_Down);
+        QTest::keyClick(slider, Qt::Key_Down);
+        EXPECT_EQ(edit->text(), QStringLiteral("74"));
+    };
+    pressOk = false;
+    QTest::keyClick(view().viewport(), Qt::Key_P);
 }
 
 TEST_F(PreferencesTest, TheHelpButtonsShowTheirTexts) {

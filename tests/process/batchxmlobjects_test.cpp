@@ -69,6 +69,19 @@ TEST_F(BatchXmlObjectsProcess, RedetectingTheDemoVegetationLeavesEveryDemoFileAs
     }
 }
 
+TEST_F(BatchXmlObjectsProcess, TheDemoMapExtractAddsItsWoodAndBuildingsWithoutTouchingTheTile) {
+    const std::string agnBefore = readFile(agnPath());
+    const fs::path geoJson = folder.path() / "tile.geojson";
+    const ProcessResult result = run(
+        {"-open", bitmapPath().string(), "-importVector", "region.osm", "-exportGeoJSON", geoJson.string()},
+        demo);
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_NE(result.standardError.find(" and 3 houses from\nregion.osm"), std::string::npos)
+        << result.standardError;
+    EXPECT_EQ(readFile(agnPath()), agnBefore);
+    EXPECT_NE(readFile(geoJson).find("\"House\""), std::string::npos);
+}
+
 TEST_F(BatchXmlObjectsProcess, ATileWithOnlyAnXmlObjectsFileKeepsIt) {
     fs::remove(agnPath());
     const ProcessResult result = run({"-open", bitmapPath().string(), "-deleteHouses", "-save"}, demo);
