@@ -15,7 +15,9 @@
 namespace sylva {
 
 BatchSession::BatchSession(Messages& messages, TileRenderer renderer, const TileStart* start)
-    : messages_(messages), start_(start), renderer_(std::move(renderer)) {}
+    : messages_(messages), start_(start), renderer_(std::move(renderer)),
+      vectorSources_(start != nullptr && start->vectorSources ? start->vectorSources
+                                                              : std::make_shared<VectorSources>()) {}
 
 TileDocument& BatchSession::document() {
     if (document_)
@@ -38,7 +40,12 @@ TileDocument& BatchSession::document() {
 
 TileStart BatchSession::tileStart() {
     TileDocument& loaded = documentReadingObjects();
-    return {loaded.settings, newTileParams_, loaded.libraries};
+    TileStart start;
+    start.settings = loaded.settings;
+    start.params = newTileParams_;
+    start.libraries = loaded.libraries;
+    start.vectorSources = vectorSources_;
+    return start;
 }
 
 TileDocument& BatchSession::documentReadingObjects() {
@@ -143,17 +150,12 @@ std::optional<TileArea> BatchSession::openTileArea() {
 }
 
 // A file is opened once per run, so every tile a run imports into reads the same source.
-const VectorSource* BatchSession::vectorSource(const std::string& path) {
-    auto known = vectorSources_.find(path);
-    if (known != vectorSources_.end())
-        return known->second.get();
+std::shared_ptr<const VectorSource> BatchSession::vectorSource(const std::string& path) {
     VectorFailure failure;
-    std::unique_ptr<VectorSource> source = VectorSource::open(path, failure);
-    if (!source) {
+    std::shared_ptr<const VectorSource> source = vectorSources_->open(path, failure);
+    if (!source)
         messages_.show(vectormessages::failureText(failure, path));
-        return nullptr;
-    }
-    return vectorSources_.emplace(path, std::move(source)).first->second.get();
+    return source;
 }
 
 // Nothing is added unless the whole file could be read: a run that fails here leaves the tile
@@ -162,8 +164,8 @@ std::optional<int> BatchSession::importVector(const std::string& path) {
     const std::optional<TileArea> area = openTileArea();
     if (!area)
         return 255;
-    const VectorSource* source = vectorSource(path);
-    if (source == nullptr)
+    const std::shared_ptr<const VectorSource> source = vectorSource(path);
+    if (!source)
         return 255;
     TileDocument& batchDocument = document();
     const VectorImportSettings& settings = batchDocument.settings.vectorImport;

@@ -6,9 +6,8 @@
 #include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
 #include "core/vector/tilearea.h"
-#include "core/vector/vectorsource.h"
+#include "core/vector/vectorsources.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +22,8 @@ struct TileStart {
     AutogenParameters params;
     ObjectLibrary libraries;
     bool readsNeighbours = true;
+    // The map data files the run has opened, shared by every tile.
+    std::shared_ptr<VectorSources> vectorSources;
 };
 
 class BatchSession final : public BatchCommands {
@@ -51,8 +52,8 @@ class BatchSession final : public BatchCommands {
     std::optional<int> render(const std::string& picturePath);
     // The area of the open tile; none (reported) before a tile is open.
     std::optional<TileArea> openTileArea();
-    // The source of a map data file, opened on first use; null (reported) when it cannot be.
-    const VectorSource* vectorSource(const std::string& path);
+    // The source of a map data file, opened once per run; null (reported) when it cannot be.
+    std::shared_ptr<const VectorSource> vectorSource(const std::string& path);
     std::optional<int> importVector(const std::string& path);
     std::optional<int> exportGeoJson(const std::string& path);
 
@@ -62,7 +63,7 @@ class BatchSession final : public BatchCommands {
     // What Sylva.ini gives a tile without an .agn, whatever a tile opened since has set.
     AutogenParameters newTileParams_;
     TileRenderer renderer_;
-    std::map<std::string, std::unique_ptr<VectorSource>> vectorSources_;
+    std::shared_ptr<VectorSources> vectorSources_;
     bool librariesLoaded_ = false;
     bool saveFailed_ = false;
 };

@@ -10,6 +10,9 @@ enum class Command : int {
     SaveAs = 57604,
     Exit = 57665,
     MergeAgn = 32789,
+    // Map data in and out.
+    ImportVectorData = 32951,
+    ExportGeoJson = 32952,
     CompileXmlObjects = 32900,
     Cut = 57635,
     Copy = 57634,

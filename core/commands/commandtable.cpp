@@ -14,6 +14,8 @@ constexpr CommandRow table[] = {
     {C::Save, "&Save", "Ctrl+S", "", "Save", "save", false},
     {C::SaveAs, "Save &As...", "Ctrl+Shift+S", "", "Save As", "", false},
     {C::MergeAgn, "Merge AGN...", "", "", "Merge AGN", "", false},
+    {C::ImportVectorData, "Import &Vector Data...", "", "", "Import Vector Data", "", false},
+    {C::ExportGeoJson, "Export &GeoJSON...", "", "", "Export GeoJSON", "", false},
     {C::CompileXmlObjects, "Compile XML Objects", "Alt+K", "", "Compile XML Objects", "", false},
     {C::Exit, "E&xit", "Ctrl+Q", "", "Exit", "", false},
     {C::Cut, "Cu&t", "Ctrl+X", "Shift+Delete", "Cut", "cut", false},

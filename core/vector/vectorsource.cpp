@@ -232,6 +232,7 @@ std::unique_ptr<VectorSource> VectorSource::open(const std::filesystem::path& pa
 }
 
 std::vector<VectorLayerInfo> VectorSource::layers() const {
+    const std::lock_guard lock(reading_);
     GdalErrorCapture capture;
     std::vector<VectorLayerInfo> infos;
     for (OGRLayer* layer : dataset_->GetLayers()) {
@@ -243,6 +244,7 @@ std::vector<VectorLayerInfo> VectorSource::layers() const {
 VectorFailure VectorSource::readPolygons(const TileArea& area, double marginMetres,
                                          const VectorFilters& filters, const GeosContext& geos,
                                          TilePolygons& polygons) const {
+    const std::lock_guard lock(reading_);
     polygons = {};
     OGRSpatialReference local;
     local.importFromProj4(area.localFrameDefinition().c_str());

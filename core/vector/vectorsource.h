@@ -1,7 +1,8 @@
 // A file of map data opened once through GDAL/OGR: its layers, and the polygons of each layer
 // that lie near one tile, in that tile's local frame, sorted into forests and buildings by the
 // two attribute filters. The same source serves any number of tiles, each read through a
-// spatial filter of its own.
+// spatial filter of its own, from any number of threads: GDAL reads a dataset on one thread at
+// a time, so the reads take turns, and the geometry work after them runs side by side.
 #pragma once
 
 #include "core/vector/geoscontext.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,7 @@ class VectorSource {
         : path_(std::move(path)), dataset_(std::move(dataset)) {}
 
     std::filesystem::path path_;
+    mutable std::mutex reading_;
     GDALDatasetUniquePtr dataset_;
 };
 

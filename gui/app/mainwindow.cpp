@@ -5,6 +5,8 @@
 #include "core/commands/commandtable.h"
 #include "core/commands/viewcommands.h"
 #include "core/document/tiledocument.h"
+#include "core/vector/geojsonexport.h"
+#include "core/vector/vectormessages.h"
 #include "core/view/modehint.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
@@ -19,6 +21,7 @@
 #include "gui/settings/editplacemarksdialog.h"
 #include "gui/tiles/openbycoordinatescommand.h"
 #include "gui/tiles/previewfiledialog.h"
+#include "gui/vector/vectorimportdialog.h"
 #include "gui/view/tileview.h"
 
 #include "core/netsync/httpretriever.h"
@@ -135,6 +138,8 @@ void MainWindow::buildMenus() {
     file->addAction(action(C::SaveAs));
     file->addSeparator();
     file->addAction(action(C::MergeAgn));
+    file->addAction(action(C::ImportVectorData));
+    file->addAction(action(C::ExportGeoJson));
     file->addAction(action(C::CompileXmlObjects));
     file->addAction(action(C::Netsync));
     file->addSeparator();
@@ -343,11 +348,12 @@ void MainWindow::onAddPlacemark() {
 
 void MainWindow::onEditPlacemarks() {
     EditPlacemarksDialog dialog(document_->placemarks, document_->bitmapPath.string(), this);
-    if (dialog.exec() == EditPlacemarksDialog::goToResult) {
-        openPlacemark(dialog.chosen().tile);
-        return;
-    }
+    const bool goTo = dialog.exec() == EditPlacemarksDialog::goToResult;
+    // Edits made before "Go to" are kept too: nothing else would write them before the next start.
     document_->saveSettings();
+    if (goTo) {
+        openPlacemark(dialog.chosen().tile);
+    }
 }
 
 void MainWindow::onSelectXmlObject() {
@@ -440,6 +446,10 @@ void MainWindow::bindCommands() {
         C::SaveAs, [this] { onSaveAs(); }, named);
     bind(
         C::MergeAgn, [this] { onMergeAgn(); }, named);
+    bind(
+        C::ImportVectorData, [this] { onImportVectorData(); }, open);
+    bind(
+        C::ExportGeoJson, [this] { onExportGeoJson(); }, open);
     bind(
         C::CompileXmlObjects, [this] { view_->compileXmlObjects(); }, open);
     bind(C::Exit, [this] { close(); });
@@ -632,6 +642,33 @@ void MainWindow::onMergeAgn() {
     static_cast<void>(view_->document().mergeAgn(chosen.toStdString()));
 }
 
+void MainWindow::onImportVectorData() {
+    VectorImportDialog dialog(
+        view_->document(),
+        [this](const QString& start) { return chooseFile(FileChoice::ImportVectorData, start); }, this);
+    dialog.exec();
+}
+
+void MainWindow::onExportGeoJson() {
+    TileDocument& document = view_->document();
+    std::filesystem::path suggested = document.bitmapPath;
+    const QString chosen = chooseFile(
+        FileChoice::ExportGeoJson, QString::fromStdString(suggested.replace_extension(".geojson").string()));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const std::optional<TileArea> area = TileArea::ofTileName(document.bitmapPath.filename().string());
+    if (!area) {
+        document.messages().show(vectormessages::noTile);
+        return;
+    }
+    const VectorFailure failure = exportGeoJson(
+        chosen.toStdString(), std::as_const(document.tile).kindLists(), *area, document.libraries);
+    if (!failure.ok()) {
+        document.messages().show(vectormessages::failureText(failure, chosen.toStdString()));
+    }
+}
+
 QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {
     const QString bmpAndAgn = QStringLiteral("Bmp files(*.bmp *.BMP);;Agn files(*.agn *.AGN)");
     const QString agnOnly = QStringLiteral("Agn files(*.agn *.AGN)");
@@ -644,6 +681,14 @@ QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {
     }
     case FileChoice::SaveAs:
         return QFileDialog::getSaveFileName(this, tr("Save As"), start, agnOnly);
+    case FileChoice::ImportVectorData:
+        return QFileDialog::getOpenFileName(
+            this, tr("Import Vector Data"), start,
+            QStringLiteral(
+                "Map data (*.osm *.pbf *.shp *.geojson *.json *.gpkg *.kml *.fgb);;All files (*)"));
+    case FileChoice::ExportGeoJson:
+        return QFileDialog::getSaveFileName(this, tr("Export GeoJSON"), start,
+                                            QStringLiteral("GeoJSON (*.geojson)"));
     case FileChoice::MergeAgn:
         break;
     }

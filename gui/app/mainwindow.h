@@ -28,7 +28,7 @@ class TileView;
 struct ObjectCounts;
 struct SettingsEnvironment;
 
-enum class FileChoice { Open, SaveAs, MergeAgn };
+enum class FileChoice { Open, SaveAs, MergeAgn, ImportVectorData, ExportGeoJson };
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -101,6 +101,8 @@ class MainWindow : public QMainWindow {
     void onNetsync();
     void bindDialogCommands();
     QString defaultChooseFile(FileChoice choice, const QString& start);
+    void onImportVectorData();
+    void onExportGeoJson();
 
     Messages& messages_;
     std::unique_ptr<TileDocument> document_;

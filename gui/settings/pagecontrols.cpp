@@ -145,6 +145,12 @@ QSlider* makeSlider(const SliderRange& range, QWidget* parent, bool vertical) {
     slider->setTickInterval(range.tickInterval);
     slider->setTickPosition(vertical ? QSlider::TicksBothSides : QSlider::TicksBelow);
     slider->setPageStep(range.tickInterval);
+    if (vertical) {
+        // Position 1 at the top, as the positions are laid out (the threshold slider stands at
+        // 100 - per cent): dragging up, or pressing Up, raises the value the page shows.
+        slider->setInvertedAppearance(true);
+        slider->setInvertedControls(true);
+    }
     return slider;
 }
 

@@ -94,6 +94,36 @@ TEST(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
     EXPECT_EQ(again.document().placemarks.items()[0].name, TileFolder::name);
 }
 
+TEST(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {
+    QSettings().clear();
+    QTemporaryDir working;
+    const SettingsEnvironment environment{working.path().toStdString(), "",
+                                          working.path().toStdString() + "/secret.key"};
+    RecordedMessages messages;
+    TileFolder folder;
+    {
+        MainWindow window(messages, &environment);
+        window.document().placemarks.add({"old", folder.bitmap.string()});
+        onNextModal<EditPlacemarksDialog>([](EditPlacemarksDialog* dialog) {
+            dialog->names()->setCurrentRow(0);
+            onNextModal<AddPlacemarkDialog>(
+                [](AddPlacemarkDialog* edit) {
+                    typeInto(edit->nameEdit(), "renamed");
+                    pressOk(edit);
+                },
+                dialog);
+            QTest::mouseClick(dialog->editButton(), Qt::LeftButton);
+            dialog->names()->setCurrentRow(0);
+            QTest::mouseClick(dialog->goToButton(), Qt::LeftButton);
+        });
+        window.action(Command::EditPlacemarks)->trigger();
+        EXPECT_EQ(window.document().bitmapPath, folder.bitmap);
+    }
+    MainWindow again(messages, &environment);
+    ASSERT_EQ(again.document().placemarks.items().size(), 1u);
+    EXPECT_EQ(again.document().placemarks.items()[0], (Placemark{"renamed", folder.bitmap.string()}));
+}
+
 TEST_F(PlacemarksTest, ANameCannotHoldTheSeparator) {
     AddPlacemarkDialog dialog(Placemark{"a", "/t"});
     QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);

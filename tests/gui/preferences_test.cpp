@@ -313,6 +313,26 @@ TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
     EXPECT_FALSE(view().document().canUndo());
 }
 
+TEST_F(PreferencesTest, TheThresholdSliderRisesUpwards) {
+    drive = [&](QDialog& dialog) {
+        showTab(dialog, QStringLiteral("Forest Detection"));
+        QSlider* slider = find<QSlider>(dialog, "thresholdSlider");
+        QLineEdit* edit = find<QLineEdit>(dialog, "threshold");
+        ASSERT_EQ(edit->text(), QStringLiteral("65"));
+        // A click above the handle moves it up a page: more forest is needed.
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, 2));
+        EXPECT_EQ(edit->text(), QStringLiteral("75"));
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Up);
+        EXPECT_EQ(edit->text(), QStringLiteral("76"));
+        QTest::keyClick(slider, Qt::Key_Down);
+        QTest::keyClick(slider, Qt::Key_Down);
+        EXPECT_EQ(edit->text(), QStringLiteral("74"));
+    };
+    pressOk = false;
+    QTest::keyClick(view().viewport(), Qt::Key_P);
+}
+
 TEST_F(PreferencesTest, TheHelpButtonsShowTheirTexts) {
     useForestBitmap();
     open();

@@ -132,5 +132,33 @@ TEST_F(BatchVectorProcess, ExportGeoJsonWritesEveryObjectAndFailsWhereItCannotWr
         << result.standardError;
 }
 
+TEST_F(BatchVectorProcess, OneRegionFileFeedsEveryTileOfAFolder) {
+    // Four tiles of one parent cell, and one wood over the middle of the four.
+    const fs::path region = folder.path() / "region";
+    fs::create_directories(region);
+    const std::string parent(tileName, tileName + 14);
+    for (char digit : {'0', '1', '2', '3'})
+        writeFile(region / (parent + digit + "su.bmp"), fieldBmp(64));
+    const TileArea northWest = *TileArea::ofTileName(parent + "0");
+    const TileArea southEast = *TileArea::ofTileName(parent + "3");
+    const GeoPoint from = northWest.toGeographic({0.5f, 0.5f});
+    const GeoPoint to = southEast.toGeographic({0.5f, 0.5f});
+    char wood[400];
+    std::snprintf(wood, sizeof wood,
+                  "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{"
+                  "\"landuse\":\"forest\"},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[%.9f,%.9f],"
+                  "[%.9f,%.9f],[%.9f,%.9f],[%.9f,%.9f],[%.9f,%.9f]]]}}]}",
+                  from.longitude, from.latitude, to.longitude, from.latitude, to.longitude, to.latitude,
+                  from.longitude, to.latitude, from.longitude, from.latitude);
+    writeFile(folder.path() / "region.geojson", wood);
+    ProcessResult result = run({"-jobs", "2", "-forEach", region.string(), "-importVector",
+                                (folder.path() / "region.geojson").string(), "-save"});
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    for (char digit : {'0', '1', '2', '3'}) {
+        const AgnReadResult read = readAgn(readFile(region / (parent + digit + "an.agn")), {});
+        EXPECT_FALSE(read.value.vegAreas.empty()) << "tile " << digit;
+    }
+}
+
 } // namespace
 } // namespace sylva::test

@@ -1,5 +1,7 @@
 #include "core/vector/vectorimport.h"
 
+#include "core/vector/vectorsources.h"
+
 #include "core/model/geometry.h"
 #include "core/tiles/bmpbuilder.h"
 #include "mapfixtures.h"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace sylva {
 namespace {
@@ -337,6 +340,36 @@ TEST(VectorImportTest, ATruncatedOpenStreetMapFileFailsAsAWhole) {
         importFile(folder.write("cut.osm", whole.substr(0, whole.size() * 3 / 4)));
     EXPECT_FALSE(outcome.failure.ok());
     EXPECT_TRUE(outcome.import.houses.empty());
+}
+
+TEST(VectorImportTest, OneSourceServesTilesOnSeveralThreadsAtOnce) {
+    test::TempFolder folder;
+    const std::filesystem::path file =
+        folder.write("map.geojson", test::geoJson({test::wood({test::tileRectangle(0.1, 0.1, 0.7, 0.6)}),
+                                                   test::building(test::turnedRectangle(
+                                                       fixtureArea().toLocal(0.4, 0.4), 20.0, 10.0, 25.0))}));
+    const VectorImportOutcome alone = importFile(file);
+    ASSERT_TRUE(alone.failure.ok()) << alone.failure.reason;
+    VectorSources sources;
+    std::vector<VectorImportOutcome> outcomes(8);
+    {
+        std::vector<std::jthread> threads;
+        for (VectorImportOutcome& outcome : outcomes) {
+            threads.emplace_back([&] {
+                VectorFailure failure;
+                const std::shared_ptr<const VectorSource> source = sources.open(file.string(), failure);
+                outcome = source ? importVectorData(*source, fixtureArea(), pixels, fixedWidth, {})
+                                 : VectorImportOutcome{{}, failure};
+            });
+        }
+    }
+    VectorFailure failure;
+    EXPECT_EQ(sources.open(file.string(), failure), sources.open(file.string(), failure)) << "opened once";
+    for (const VectorImportOutcome& outcome : outcomes) {
+        ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
+        EXPECT_EQ(outcome.import.vegAreas, alone.import.vegAreas);
+        EXPECT_EQ(outcome.import.houses, alone.import.houses);
+    }
 }
 
 } // namespace

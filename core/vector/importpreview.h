@@ -1,0 +1,27 @@
+// The import shown on the tile before the user accepts it: the lists it adds to are remembered
+// when the preview starts, and every showing starts again from them, so a changed file or
+// filter replaces the previous preview instead of adding to it.
+#pragma once
+
+#include "core/model/objectlist.h"
+#include "core/vector/vectorimport.h"
+
+namespace sylva {
+
+class ImportPreview {
+  public:
+    ImportPreview(ObjectList& houses, ObjectList& vegAreas);
+
+    // The remembered lists with the import appended.
+    void show(const VectorImport& import);
+    // The remembered lists, as they were before the preview.
+    void withdraw();
+
+  private:
+    ObjectList& houses_;
+    ObjectList& vegAreas_;
+    ObjectList housesBefore_;
+    ObjectList vegAreasBefore_;
+};
+
+} // namespace sylva

@@ -1,0 +1,181 @@
+#include "gui/vector/vectorimportdialog.h"
+
+#include "core/document/tiledocument.h"
+#include "core/generators/forestdetection.h"
+#include "core/vector/vectormessages.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace sylva {
+
+VectorImportDialog::VectorImportDialog(TileDocument& document, ChooseFile chooseFile, QWidget* parent)
+    : QDialog(parent), document_(document), chooseFile_(std::move(chooseFile)),
+      preview_(document.tile.houses, document.tile.vegAreas), file_(new QLineEdit(this)),
+      layers_(new QTreeWidget(this)), forestFilter_(new QLineEdit(this)),
+      buildingFilter_(new QLineEdit(this)), summary_(new QLabel(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setWindowTitle(tr("Import Vector Data"));
+    auto* browse = new QPushButton(tr("&Browse..."), this);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(file_, 1);
+    fileRow->addWidget(browse);
+
+    layers_->setColumnCount(2);
+    layers_->setHeaderLabels({tr("Layer"), tr("Features")});
+    layers_->setRootIsDecorated(false);
+    layers_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    layers_->setMinimumHeight(120);
+
+    const VectorImportSettings& settings = document_.settings.vectorImport;
+    forestFilter_->setText(QString::fromStdString(settings.forestFilter));
+    buildingFilter_->setText(QString::fromStdString(settings.buildingFilter));
+    summary_->setWordWrap(true);
+
+    auto* form = new QFormLayout;
+    auto* fileLabel = new QLabel(tr("&File:"), this);
+    fileLabel->setBuddy(file_);
+    form->addRow(fileLabel, fileRow);
+    form->addRow(tr("Layers:"), layers_);
+    form->addRow(tr("F&orests:"), forestFilter_);
+    form->addRow(tr("B&uildings:"), buildingFilter_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(summary_);
+    layout->addWidget(buttons_);
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
+    resize(520, 380);
+
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString chosen = chooseFile_ ? chooseFile_(file_->text()) : QString();
+        if (!chosen.isEmpty()) {
+            openFile(chosen);
+        }
+    });
+    connect(file_, &QLineEdit::returnPressed, this, [this] { openFile(file_->text()); });
+    connect(forestFilter_, &QLineEdit::editingFinished, this, &VectorImportDialog::refresh);
+    connect(buildingFilter_, &QLineEdit::editingFinished, this, &VectorImportDialog::refresh);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &VectorImportDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &VectorImportDialog::reject);
+}
+
+VectorImportDialog::~VectorImportDialog() {
+    // A dialog closed any other way than OK leaves the tile as it found it.
+    if (previewShown_) {
+        preview_.withdraw();
+        document_.notify(DocumentChange::Objects);
+    }
+}
+
+VectorImportSettings VectorImportDialog::currentSettings() const {
+    VectorImportSettings settings = document_.settings.vectorImport;
+    settings.forestFilter = forestFilter_->text().toStdString();
+    settings.buildingFilter = buildingFilter_->text().toStdString();
+    return settings;
+}
+
+void VectorImportDialog::openFile(const QString& path) {
+    file_->setText(path);
+    layers_->clear();
+    VectorFailure failure;
+    source_ = VectorSource::open(path.toStdString(), failure);
+    if (!source_) {
+        forget(QString::fromStdString(vectormessages::failureText(failure, path.toStdString())));
+        return;
+    }
+    for (const VectorLayerInfo& layer : source_->layers()) {
+        auto* item = new QTreeWidgetItem(layers_);
+        item->setText(0, QString::fromStdString(layer.name));
+        item->setText(1, layer.featureCount < 0 ? tr("unknown") : QString::number(layer.featureCount));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    refresh();
+}
+
+void VectorImportDialog::refresh() {
+    if (!source_) {
+        return;
+    }
+    const std::optional<TileArea> area = TileArea::ofTileName(document_.bitmapPath.filename().string());
+    if (!area) {
+        forget(QString::fromStdString(std::string(vectormessages::noTile)));
+        return;
+    }
+    const VectorImportSettings settings = currentSettings();
+    const VectorImportOutcome outcome = importVectorData(*source_, *area, document_.bitmap.width(),
+                                                         forestGridOf(document_.settings.autoVeg), settings);
+    if (!outcome.failure.ok()) {
+        forget(QString::fromStdString(
+            vectormessages::failureText(outcome.failure, file_->text().toStdString())));
+        return;
+    }
+    import_ = outcome.import;
+    preview_.show(import_);
+    previewShown_ = true;
+    document_.notify(DocumentChange::Objects);
+    summary_->setText(
+        QString::fromStdString(vectormessages::summaryText(import_, file_->text().toStdString(), settings)));
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(true);
+}
+
+// Nothing is shown or kept from a file or filter that failed; the message says why.
+void VectorImportDialog::forget(const QString& why) {
+    import_ = {};
+    if (previewShown_) {
+        preview_.withdraw();
+        previewShown_ = false;
+        document_.notify(DocumentChange::Objects);
+    }
+    summary_->clear();
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
+    document_.messages().show(why.toStdString());
+}
+
+// Return in the file or a filter applies it to the preview; accepting takes the OK button itself.
+void VectorImportDialog::keyPressEvent(QKeyEvent* event) {
+    const bool inFilter =
+        focusWidget() == file_ || focusWidget() == forestFilter_ || focusWidget() == buildingFilter_;
+    if (inFilter && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void VectorImportDialog::accept() {
+    if (!previewShown_) {
+        return;
+    }
+    const TileDocument::ChangeBatch oneChange(document_);
+    preview_.withdraw();
+    previewShown_ = false;
+    document_.pushUndo();
+    addImport(import_, document_.tile.houses, document_.tile.vegAreas);
+    document_.notify(DocumentChange::Objects);
+    // The filters that worked are the ones the next import starts with.
+    const VectorImportSettings settings = currentSettings();
+    if (!(settings == document_.settings.vectorImport)) {
+        document_.settings.vectorImport = settings;
+        static_cast<void>(document_.saveSettings());
+    }
+    QDialog::accept();
+}
+
+void VectorImportDialog::reject() {
+    if (previewShown_) {
+        preview_.withdraw();
+        previewShown_ = false;
+        document_.notify(DocumentChange::Objects);
+    }
+    QDialog::reject();
+}
+
+} // namespace sylva
