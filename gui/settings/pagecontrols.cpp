@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -11,6 +12,33 @@
 
 namespace sylva {
 
+namespace {
+
+// Return in an edit that holds no number is reported there and goes no further: the dialog's
+// default button would otherwise close the dialog with the old value.
+class UnreadableReturnGuard final : public QObject {
+  public:
+    UnreadableReturnGuard(QLineEdit* edit, std::function<bool()> refuse)
+        : QObject(edit), refuse_(std::move(refuse)) {
+        edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && refuse_()) {
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<bool()> refuse_;
+};
+
+} // namespace
+
 void PageControls::number(QLineEdit* edit, std::function<QString()> shown,
                           std::function<bool(const std::string&)> take, const char* message) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this, take](const QString& text) {
@@ -18,12 +46,18 @@ void PageControls::number(QLineEdit* edit, std::function<QString()> shown,
             refresh();
         }
     });
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, edit, shown, take, message] {
-        if (!take(edit->text().toStdString())) {
-            edit->setText(shown());
-            messages_.show(message);
+    // The edit shows the value again before the message, so the focus leaving for the message
+    // box finds a readable number.
+    const auto refused = [this, edit, shown, take, message] {
+        if (take(edit->text().toStdString())) {
+            return false;
         }
-    });
+        edit->setText(shown());
+        messages_.show(message);
+        return true;
+    };
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, refused);
+    new UnreadableReturnGuard(edit, refused);
     refreshers_.push_back([edit, shown] {
         if (!edit->hasFocus()) {
             const QSignalBlocker block(edit);

@@ -1,7 +1,8 @@
 // Binds a page's controls to the values of its core page: every control writes its value
 // through a setter, and refresh() shows all values again, so couplings and enable rules that the
 // core computes appear at once. Edits are read on every change; a text that is no number is
-// reported when the editing ends and the edit shows the value again.
+// reported when the editing ends and the edit shows the value again; Return on such a text then
+// goes no further, so it never presses the dialog's OK.
 #pragma once
 
 #include "core/platform/messages.h"

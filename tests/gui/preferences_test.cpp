@@ -272,6 +272,25 @@ TEST_F(PreferencesTest, AnUnreadableNumberIsReportedAndTheValueKept) {
     EXPECT_TRUE(ini().contains(QStringLiteral("Rotate=7.500000")));
 }
 
+TEST_F(PreferencesTest, ReturnOnAnUnreadableNumberKeepsTheSheetOpen) {
+    drive = [this](QDialog& dialog) {
+        showTab(dialog, QStringLiteral("Rotate Prefs"));
+        QLineEdit* step = find<QLineEdit>(dialog, "rotateStep");
+        step->setFocus();
+        step->selectAll();
+        QTest::keyClicks(step, QStringLiteral("seven"));
+        QTest::keyClick(step, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Please enter a number."});
+        EXPECT_EQ(step->text(), QStringLiteral("5"));
+        QTest::keyClicks(step, QStringLiteral("0"));
+        QTest::keyClick(step, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible()) << "a readable number lets Return press OK";
+    };
+    action(Command::Preferences)->trigger();
+    EXPECT_EQ(view().document().settings.rotate, 50.0f);
+}
+
 TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
     useForestBitmap();
     open();
