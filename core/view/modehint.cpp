@@ -16,7 +16,7 @@ std::string_view lineHint(DrawMode mode) {
     case DrawMode::XmlObject:
         return "XML Object Line: click the points of the line, right click to end it";
     default:
-        return "Polygon Tree Area: click the corners of the polygon, right click to fill it with trees";
+        return "Polygon Tree Area: click the corners, right click to fill the polygon with trees";
     }
 }
 
@@ -45,12 +45,9 @@ std::string_view modeHint(DrawMode mode, DragState drag) {
     case DrawMode::RowHouse:
         return "Row house: drag the front edge, release, move for the depth, click";
     case DrawMode::LibObject:
-        return "Library Object: drag the direction of the front edge, release, move to the side of the "
-               "depth, "
-               "click";
+        return "Library Object: drag the front's direction, release, pick the depth side, click";
     case DrawMode::XmlObject:
-        return "XML Object: drag the direction of the front edge, release, move to the side of the depth, "
-               "click";
+        return "XML Object: drag the front's direction, release, pick the depth side, click";
     case DrawMode::VegArea:
         return "Simple Veg Area: drag a rectangle";
     case DrawMode::SingleTree:

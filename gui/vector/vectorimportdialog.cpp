@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -110,8 +111,11 @@ void VectorImportDialog::refresh() {
         return;
     }
     const VectorImportSettings settings = currentSettings();
+    // A large region file takes a moment; the cursor says so.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const VectorImportOutcome outcome = importVectorData(*source_, *area, document_.bitmap.width(),
                                                          forestGridOf(document_.settings.autoVeg), settings);
+    QGuiApplication::restoreOverrideCursor();
     if (!outcome.failure.ok()) {
         forget(QString::fromStdString(
             vectormessages::failureText(outcome.failure, file_->text().toStdString())));
