@@ -81,10 +81,15 @@ QRect ViewRenderer::render(const TileScene& scene) {
     }
     updateBackground(scene, next.background);
     if (!next.changed.isEmpty()) {
-        copyRows(frame_, background_, next.changed, 0, 0);
-        paintInBands(frame_, next.changed, threads_, [&scene, size](QPainter& painter, const QRect& band) {
-            paintSceneObjects(painter, size, scene, band);
-        });
+        // Each band lays its rows of the background itself, so the copy runs in parallel too.
+        const QImage& background = background_;
+        paintInBands(frame_, next.changed, threads_,
+                     [&scene, &background, size](QPainter& painter, const QRect& band) {
+                         painter.setCompositionMode(QPainter::CompositionMode_Source);
+                         painter.drawImage(band.topLeft(), background, band);
+                         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                         paintSceneObjects(painter, size, scene, band);
+                     });
     }
     footprint_ = std::move(next.footprint);
     look_ = Look{scene.colours, scene.shadeObjects, scene.showIdTags};
