@@ -76,7 +76,8 @@ std::optional<RegionPlan> regionPlanOf(const std::vector<BatchStep>& steps, std:
 }
 
 BatchStep stepForTile(const BatchStep& step, std::string_view tileName) {
-    if (step.command != "render")
+    // Every file a tile writes for itself is named after it, so no tile replaces another's.
+    if (step.command != "render" && step.command != "exportgeojson")
         return step;
     std::filesystem::path picture = step.parameter;
     const std::string name =

@@ -82,9 +82,11 @@ TEST(RegionPlan, ShardsAreDisjointAndCoverEveryTile) {
     EXPECT_FALSE((Shard{1, 3}.takes(5)));
 }
 
-TEST(RegionPlan, OnlyAPictureIsNamedAfterItsTile) {
+TEST(RegionPlan, OnlyThePictureAndTheExportAreNamedAfterTheirTile) {
     EXPECT_EQ(stepForTile({"render", "pictures/tile.png"}, "011"),
               (BatchStep{"render", "pictures/tile_011.png"}));
+    EXPECT_EQ(stepForTile({"exportgeojson", "gis/objects.geojson"}, "011"),
+              (BatchStep{"exportgeojson", "gis/objects_011.geojson"}));
     EXPECT_EQ(stepForTile({"render", "a.b/tile"}, "011"), (BatchStep{"render", "a.b/tile_011"}));
     EXPECT_EQ(stepForTile({"merge", "extra.agn"}, "011"), (BatchStep{"merge", "extra.agn"}));
 }
