@@ -76,7 +76,6 @@ std::optional<RegionPlan> regionPlanOf(const std::vector<BatchStep>& steps, std:
 }
 
 BatchStep stepForTile(const BatchStep& step, std::string_view tileName) {
-    // Every file a tile writes for itself is named after it, so no tile replaces another's.
     if (step.command != "render" && step.command != "exportgeojson")
         return step;
     std::filesystem::path picture = step.parameter;

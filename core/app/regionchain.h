@@ -34,9 +34,9 @@ bool holdsForEach(const std::vector<BatchStep>& steps);
 // process has cores are worked on at once.
 std::optional<RegionPlan> regionPlanOf(const std::vector<BatchStep>& steps, std::string& problem);
 
-// The step as one tile runs it: the picture of "-render" and the file of "-exportGeoJSON" take the
-// tile's name before their extension ("pictures/tile.png" becomes "pictures/tile_<name>.png"), so
-// no two tiles write into the same file.
+// The step as one tile runs it: the file a tile writes of its own, the picture of "-render" or
+// the objects of "-exportGeoJSON", takes the tile's name before its extension
+// ("pictures/tile.png" becomes "pictures/tile_<name>.png"), so no two tiles write the same file.
 BatchStep stepForTile(const BatchStep& step, std::string_view tileName);
 
 } // namespace sylva

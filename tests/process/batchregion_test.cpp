@@ -2,11 +2,13 @@
 #include "sylvaprocess.h"
 
 #include "core/tiles/bmpbuilder.h"
+#include "core/vector/tilearea.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <thread>
@@ -136,6 +138,45 @@ TEST_F(RegionProcess, EveryTileComesOutAsItsOwnRunWouldMakeItWhateverTheJobs) {
         // One line per tile when standard error is no terminal, then the summary.
         EXPECT_NE(result.standardError.find("9/9 "), std::string::npos) << result.standardError;
         EXPECT_NE(result.standardError.find("Tiles: 9 done, 0 failed, 0 skipped, time "), std::string::npos);
+    }
+}
+
+// A forest polygon over the middle of a block of tiles, so several tiles import a part of it.
+std::string forestAcross(int firstTile, int lastTile) {
+    const GeoPoint north = TileArea::ofTileName(tileName(firstTile))->toGeographic({0.3f, 0.3f});
+    const GeoPoint south = TileArea::ofTileName(tileName(lastTile))->toGeographic({0.7f, 0.7f});
+    char polygon[400];
+    std::snprintf(polygon, sizeof polygon,
+                  "[[[%.10f,%.10f],[%.10f,%.10f],[%.10f,%.10f],[%.10f,%.10f],[%.10f,%.10f]]]",
+                  north.longitude, north.latitude, south.longitude, north.latitude, south.longitude,
+                  south.latitude, north.longitude, south.latitude, north.longitude, north.latitude);
+    return std::string("{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":"
+                       "{\"landuse\":\"forest\"},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":") +
+           polygon + "}}]}";
+}
+
+TEST_F(RegionProcess, MapDataIsImportedIntoEveryTileAsItsOwnRunWouldWhateverTheJobs) {
+    constexpr int count = 16;
+    const fs::path map = folder.path() / "map.geojson";
+    writeFile(map, forestAcross(0, 15));
+    const std::vector<std::string> chain = {"-deleteVegs", "-importVector", map.string(), "-optimise",
+                                            "-save"};
+    const fs::path single = region("single", count);
+    for (int i = 0; i < count; ++i) {
+        std::vector<std::string> arguments = {"-open", (single / (tileName(i) + "su.bmp")).string()};
+        arguments.insert(arguments.end(), chain.begin(), chain.end());
+        ASSERT_EQ(run(arguments).exitStatus, 0);
+    }
+    const std::map<std::string, std::string> expected = contentsOf(single);
+    std::set<std::string> distinct;
+    for (const auto& [name, bytes] : expected)
+        distinct.insert(bytes);
+    ASSERT_GT(distinct.size(), 3u); // the tiles did not all get the same
+    for (const char* jobs : {"1", "5"}) {
+        const fs::path tiles = region(std::string("jobs") + jobs, count);
+        const ProcessResult result = forEach(tiles, {"-jobs", jobs}, chain);
+        EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+        EXPECT_EQ(contentsOf(tiles), expected) << jobs << " jobs";
     }
 }
 

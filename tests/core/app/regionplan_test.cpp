@@ -82,13 +82,15 @@ TEST(RegionPlan, ShardsAreDisjointAndCoverEveryTile) {
     EXPECT_FALSE((Shard{1, 3}.takes(5)));
 }
 
-TEST(RegionPlan, OnlyThePictureAndTheExportAreNamedAfterTheirTile) {
+TEST(RegionPlan, OnlyTheFilesATileWritesOfItsOwnAreNamedAfterIt) {
     EXPECT_EQ(stepForTile({"render", "pictures/tile.png"}, "011"),
               (BatchStep{"render", "pictures/tile_011.png"}));
-    EXPECT_EQ(stepForTile({"exportgeojson", "gis/objects.geojson"}, "011"),
-              (BatchStep{"exportgeojson", "gis/objects_011.geojson"}));
     EXPECT_EQ(stepForTile({"render", "a.b/tile"}, "011"), (BatchStep{"render", "a.b/tile_011"}));
+    EXPECT_EQ(stepForTile({"exportgeojson", "/out/objects.geojson"}, "011"),
+              (BatchStep{"exportgeojson", "/out/objects_011.geojson"}));
     EXPECT_EQ(stepForTile({"merge", "extra.agn"}, "011"), (BatchStep{"merge", "extra.agn"}));
+    EXPECT_EQ(stepForTile({"importvector", "map.geojson"}, "011"),
+              (BatchStep{"importvector", "map.geojson"}));
 }
 
 } // namespace
