@@ -1,10 +1,14 @@
-// One paint of the editor view at zoom 1, 4 and 30: a 1024-pixel tile with its eight neighbours
-// and 300 houses, 300 row houses, 300 library objects and 600 vegetation areas, into a client
-// area of 1280 x 800.
+// Paints of the editor view at zoom 1, 4 and 30: a 1024-pixel tile with its eight neighbours and
+// 300 houses, 300 row houses, 300 library objects and 600 vegetation areas. `paintAtZoom` is one
+// plain paint of the whole scene (the headless picture's path) into 1280 x 800 and 3840 x 2160;
+// the `view` cases go through the view's kept frame on a 3840 x 2160 client area: a full paint
+// (new bitmaps, as after a zoom or a load), a scroll by 40 pixels and one drag step of an object.
 #include "core/model/objectlist.h"
 #include "core/platform/crtrandom.h"
 #include "core/settings/settings.h"
+#include "gui/view/bandedpaint.h"
 #include "gui/view/tilepainter.h"
+#include "gui/view/viewrenderer.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -51,40 +55,128 @@ ObjectList randomObjects(CrtRandom& random, int count, float size, bool named) {
     return objects;
 }
 
-void paintAtZoom(benchmark::State& state) {
-    application();
-    CrtRandom random;
-    random.seed(7);
-    ObjectList houses = randomObjects(random, 300, 0.01f, false);
-    ObjectList rowHouses = randomObjects(random, 300, 0.015f, false);
-    ObjectList libObjects = randomObjects(random, 300, 0.01f, true);
-    ObjectList vegAreas = randomObjects(random, 600, 0.03f, false);
+// The benchmark's tile, objects and view at one zoom and client size.
+struct Fixture {
+    ObjectList houses;
+    ObjectList rowHouses;
+    ObjectList libObjects;
+    ObjectList vegAreas;
     ObjectList xmlObjects;
-    const ConstKindLists lists{std::cref(houses), std::cref(rowHouses), std::cref(libObjects),
-                               std::cref(vegAreas), std::cref(xmlObjects)};
-
+    ConstKindLists lists{std::cref(houses), std::cref(rowHouses), std::cref(libObjects), std::cref(vegAreas),
+                         std::cref(xmlObjects)};
     ViewGeometry geometry;
-    geometry.setImageSize(1024, 1024);
-    geometry.setClientSize(1280, 800);
-    geometry.setZoom(static_cast<float>(state.range(0)));
-
     TileScene scene;
-    scene.geometry = &geometry;
-    scene.tile = picture(1024, qRgb(90, 140, 70));
-    for (QImage& neighbour : scene.neighbours) {
-        neighbour = picture(1024, qRgb(60, 90, 50));
-    }
-    scene.objects = &lists;
-    scene.colours = ViewColours::fromSettings(Settings{});
-    scene.showIdTags = true;
 
-    QImage client(1280, 800, QImage::Format_RGB32);
+    Fixture(float zoom, int width, int height) {
+        application();
+        CrtRandom random;
+        random.seed(7);
+        houses = randomObjects(random, 300, 0.01f, false);
+        rowHouses = randomObjects(random, 300, 0.015f, false);
+        libObjects = randomObjects(random, 300, 0.01f, true);
+        vegAreas = randomObjects(random, 600, 0.03f, false);
+        geometry.setImageSize(1024, 1024);
+        geometry.setClientSize(width, height);
+        geometry.setZoom(zoom);
+        scene.geometry = &geometry;
+        scene.tile = picture(1024, qRgb(90, 140, 70));
+        for (QImage& neighbour : scene.neighbours) {
+            neighbour = picture(1024, qRgb(60, 90, 50));
+        }
+        scene.objects = &lists;
+        scene.colours = ViewColours::fromSettings(Settings{});
+        scene.showIdTags = true;
+    }
+
+    // A house under the client centre, for the drag.
+    AutogenObject& centralHouse() {
+        const TilePoint centre = geometry.screenToTile(geometry.clientWidth / 2, geometry.clientHeight / 2);
+        AutogenObject& house = houses.emplace_back();
+        const float side = 0.01f;
+        house.corners = {centre, TilePoint{centre.x + side, centre.y},
+                         TilePoint{centre.x + side, centre.y + side}, TilePoint{centre.x, centre.y + side}};
+        house.selected = 1;
+        return house;
+    }
+};
+
+constexpr int wide = 3840;
+constexpr int high = 2160;
+
+void paintAtZoom(benchmark::State& state) {
+    Fixture f(static_cast<float>(state.range(0)), static_cast<int>(state.range(1)),
+              static_cast<int>(state.range(2)));
+    QImage client(f.geometry.clientWidth, f.geometry.clientHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&client);
-        benchmark::DoNotOptimize(paintTileScene(painter, client.size(), scene));
+        benchmark::DoNotOptimize(paintTileScene(painter, client.size(), f.scene));
+    }
+}
+
+// Swapping between two copies of the bitmap makes the cached background stale on every paint.
+void viewFullPaint(benchmark::State& state) {
+    Fixture f(static_cast<float>(state.range(0)), wide, high);
+    ViewRenderer renderer(paintThreadCount());
+    const QImage tiles[] = {f.scene.tile, f.scene.tile.copy()};
+    int i = 0;
+    for (auto _ : state) {
+        f.scene.tile = tiles[++i % 2];
+        benchmark::DoNotOptimize(renderer.render(f.scene));
+    }
+    state.counters["threads"] = paintThreadCount();
+}
+
+void viewScroll40(benchmark::State& state) {
+    Fixture f(static_cast<float>(state.range(0)), wide, high);
+    ViewRenderer renderer(paintThreadCount());
+    renderer.render(f.scene);
+    int step = 40;
+    for (auto _ : state) {
+        f.geometry.scrollX += step;
+        step = -step;
+        benchmark::DoNotOptimize(renderer.render(f.scene));
+    }
+}
+
+void viewDragStep(benchmark::State& state) {
+    Fixture f(static_cast<float>(state.range(0)), wide, high);
+    AutogenObject& house = f.centralHouse();
+    ViewRenderer renderer(paintThreadCount());
+    renderer.render(f.scene);
+    float step = 3.0f / (1024.0f * f.geometry.zoom);
+    for (auto _ : state) {
+        for (TilePoint& corner : house.corners) {
+            corner.x += step;
+        }
+        step = -step;
+        benchmark::DoNotOptimize(renderer.render(f.scene));
     }
 }
 
 } // namespace
 
-BENCHMARK(paintAtZoom)->Arg(1)->Arg(4)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(paintAtZoom)
+    ->ArgsProduct({{1, 4, 30}, {1280}, {800}})
+    ->ArgsProduct({{1, 4, 30}, {wide}, {high}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(viewFullPaint)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(viewScroll40)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(viewDragStep)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();

@@ -37,6 +37,8 @@ struct ObjectCounts {
     int rowHouses = 0;
     int libObjects = 0;
     int vegAreas = 0;
+
+    friend bool operator==(const ObjectCounts&, const ObjectCounts&) = default;
 };
 
 // The six counter panes in the order they are set: houses, row houses, library objects, total

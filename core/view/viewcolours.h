@@ -33,6 +33,8 @@ struct ViewColours {
     const KindColours& forObject(ObjectKind kind, const AutogenObject& object) const {
         return object.selected ? selected : forKind(kind);
     }
+
+    friend bool operator==(const ViewColours&, const ViewColours&) = default;
 };
 
 // Vegetation areas come last so they lie on top of the buildings.

@@ -3,6 +3,7 @@
 
 #include "core/view/screenpixel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
@@ -50,7 +51,7 @@ void drawVisiblePart(QPainter& painter, const QImage& image, const QRect& target
     const QRectF destination(target.left() + left * scaleX, target.top() + top * scaleY,
                              (right - left) * scaleX, (bottom - top) * scaleY);
     painter.save();
-    painter.setClipRect(visible);
+    painter.setClipRect(visible, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     painter.drawImage(destination, image, source);
     painter.restore();
@@ -121,12 +122,12 @@ bool mayShow(const QPolygon& corners, const QRect& client) {
     return corners.boundingRect().adjusted(-1, -1, 1, 1).intersects(client);
 }
 
-void drawObjectList(QPainter& painter, const QRect& client, const TileScene& scene, ObjectKind kind,
+void drawObjectList(QPainter& painter, const QRect& area, const TileScene& scene, ObjectKind kind,
                     const ObjectList& objects) {
     const ViewGeometry& g = *scene.geometry;
     for (const AutogenObject& object : objects) {
         const QPolygon corners = screenCorners(g, object);
-        if (!mayShow(corners, client)) {
+        if (!mayShow(corners, area)) {
             continue;
         }
         const KindColours& colours = scene.colours.forObject(kind, object);
@@ -142,16 +143,22 @@ void drawObjectList(QPainter& painter, const QRect& client, const TileScene& sce
 }
 
 // After every object is drawn, so no fill (not even the object's own) covers a tag.
-void drawIdTags(QPainter& painter, const QRect& client, const TileScene& scene, ObjectKind kind,
-                const ObjectList& objects) {
+void drawIdTags(QPainter& painter, const QRect& client, const QRect& area, const TileScene& scene,
+                ObjectKind kind, const ObjectList& objects) {
     if (!scene.showIdTags || !carriesIdTag(kind)) {
         return;
     }
     painter.setFont(idTagFont());
     // A tag may stick out of its object; keep a margin for it.
     const QRect reach = client.adjusted(-200, -20, 200, 20);
+    const bool wholeClient = area.contains(client);
+    const TagMetrics metrics = wholeClient ? TagMetrics{} : idTagMetrics(true);
+    const ClientRect areaRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
     for (const AutogenObject& object : objects) {
-        if (mayShow(screenCorners(*scene.geometry, object), reach)) {
+        if (!mayShow(screenCorners(*scene.geometry, object), reach)) {
+            continue;
+        }
+        if (wholeClient || objectArea(*scene.geometry, object, kind, metrics).intersects(areaRect)) {
             drawIdTag(painter, *scene.geometry, object);
         }
     }
@@ -219,6 +226,13 @@ void drawShapeInProgress(QPainter& painter, const ViewGeometry& g, const ShapeIn
     }
 }
 
+// A paint of the whole client area sets no clip, so it takes the painter's plainest paths.
+void limitTo(QPainter& painter, const QRect& client, const QRect& area) {
+    if (!area.contains(client)) {
+        painter.setClipRect(area, Qt::IntersectClip);
+    }
+}
+
 } // namespace
 
 QFont idTagFont() {
@@ -228,25 +242,52 @@ QFont idTagFont() {
     return font;
 }
 
-ObjectCounts paintTileScene(QPainter& painter, QSize clientSize, const TileScene& scene) {
+TagMetrics idTagMetrics(bool shown) {
+    const QFontMetrics metrics(idTagFont());
+    return {shown,
+            [metrics](const std::string& text) {
+                return metrics.horizontalAdvance(QString::fromStdString(text));
+            },
+            metrics.ascent(), metrics.descent()};
+}
+
+void paintSceneBackground(QPainter& painter, QSize clientSize, const TileScene& scene, const QRect& area) {
     const QRect client(QPoint(0, 0), clientSize);
+    painter.save();
+    limitTo(painter, client, area);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(client, Qt::black);
+    painter.fillRect(area.intersected(client), Qt::black);
     drawBitmaps(painter, client, scene);
+    painter.restore();
+}
+
+ObjectCounts paintSceneObjects(QPainter& painter, QSize clientSize, const TileScene& scene,
+                               const QRect& area) {
+    const QRect client(QPoint(0, 0), clientSize);
+    painter.save();
+    limitTo(painter, client, area);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     ObjectCounts counts;
     if (scene.objects != nullptr) {
         const ConstKindLists& lists = *scene.objects;
         for (ObjectKind kind : drawingOrder) {
-            drawObjectList(painter, client, scene, kind, lists[static_cast<std::size_t>(kind)].get());
+            drawObjectList(painter, area, scene, kind, lists[static_cast<std::size_t>(kind)].get());
         }
         for (ObjectKind kind : drawingOrder) {
-            drawIdTags(painter, client, scene, kind, lists[static_cast<std::size_t>(kind)].get());
+            drawIdTags(painter, client, area, scene, kind, lists[static_cast<std::size_t>(kind)].get());
         }
         counts = {static_cast<int>(lists[0].get().size()), static_cast<int>(lists[1].get().size()),
                   static_cast<int>(lists[2].get().size()), static_cast<int>(lists[3].get().size())};
     }
     drawShapeInProgress(painter, *scene.geometry, scene.shape);
+    painter.restore();
     return counts;
+}
+
+ObjectCounts paintTileScene(QPainter& painter, QSize clientSize, const TileScene& scene) {
+    const QRect client(QPoint(0, 0), clientSize);
+    paintSceneBackground(painter, clientSize, scene, client);
+    return paintSceneObjects(painter, clientSize, scene, client);
 }
 
 } // namespace sylva

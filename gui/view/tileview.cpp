@@ -1,11 +1,14 @@
 // The editor view widget.
 #include "gui/view/tileview.h"
 
+#include "gui/view/bandedpaint.h"
 #include "gui/view/bitmapimage.h"
 
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -16,7 +19,8 @@ TileView::TileView(TileDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), document_(document),
       listener_(document.addListener([this](DocumentChanges changes) { documentChanged(changes); })),
       shapeTools_(document), machine_(document, geometry_, *this, shapeTools_),
-      edits_(document, geometry_, *this), colours_(ViewColours::fromSettings(document.settings)) {
+      edits_(document, geometry_, *this), colours_(ViewColours::fromSettings(document.settings)),
+      renderer_(paintThreadCount()) {
     setObjectName(QStringLiteral("tileView"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -41,7 +45,7 @@ TileView::~TileView() {
 // Objects alone (a drag's steps) only repaint; everything else may change a command's state.
 void TileView::documentChanged(DocumentChanges changes) {
     if (changes.has(DocumentChange::Objects) || changes.has(DocumentChange::Selection)) {
-        viewport()->update();
+        scheduleRepaint();
     }
     if (changes == DocumentChanges(DocumentChange::Objects)) {
         return;
@@ -60,6 +64,9 @@ template <typename Step> void TileView::runMachine(Step step) {
     stateTold_ = false;
     step();
     inMachineStep_ = false;
+    // Some steps change the shape without asking for a redraw (a placement's first press); the
+    // screen shows the state all the same, and what did not change costs nothing to check.
+    scheduleRepaint();
     if (stateTold_ || machine_.drawMode() != mode || machine_.dragState() != drag) {
         emit stateChanged();
     }
@@ -163,25 +170,55 @@ TileScene TileView::scene() const {
     return scene;
 }
 
-QImage TileView::paintedImage() {
-    const QSize size = viewport()->size();
-    if (buffer_.size() != size) {
-        buffer_ = QImage(size, QImage::Format_RGB32);
-    }
-    const ConstKindLists lists = std::as_const(document_.tile).kindLists();
-    TileScene s = scene();
-    s.objects = &lists;
-    QPainter painter(&buffer_);
-    const ObjectCounts counts = paintTileScene(painter, size, s);
-    painter.end();
-    emit countersPainted(counts);
-    return buffer_;
+namespace {
+
+ObjectCounts countsOf(const ConstKindLists& lists) {
+    return {static_cast<int>(lists[0].get().size()), static_cast<int>(lists[1].get().size()),
+            static_cast<int>(lists[2].get().size()), static_cast<int>(lists[3].get().size())};
 }
 
-void TileView::paintEvent(QPaintEvent*) {
-    const QImage& image = paintedImage();
+} // namespace
+
+TileScene TileView::sceneWithObjects(const ConstKindLists& lists) const {
+    TileScene s = scene();
+    s.objects = &lists;
+    return s;
+}
+
+void TileView::scheduleRepaint() {
+    const ConstKindLists lists = std::as_const(document_.tile).kindLists();
+    const QRect changed = renderer_.pendingChange(sceneWithObjects(lists));
+    if (!changed.isEmpty()) {
+        viewport()->update(changed);
+    }
+    const ObjectCounts counts = countsOf(lists);
+    if (counts != toldCounts_) {
+        toldCounts_ = counts;
+        emit countersPainted(counts);
+    }
+}
+
+QImage TileView::paintedImage() {
+    const ConstKindLists lists = std::as_const(document_.tile).kindLists();
+    renderer_.render(sceneWithObjects(lists));
+    toldCounts_ = countsOf(lists);
+    emit countersPainted(toldCounts_);
+    return renderer_.frame();
+}
+
+void TileView::paintEvent(QPaintEvent* event) {
+    const ConstKindLists lists = std::as_const(document_.tile).kindLists();
+    const QRect changed = renderer_.render(sceneWithObjects(lists));
+    toldCounts_ = countsOf(lists);
+    emit countersPainted(toldCounts_);
     QPainter painter(viewport());
-    painter.drawImage(0, 0, image);
+    painter.drawImage(event->rect(), renderer_.frame(), event->rect());
+    // The state may have moved on since the update was asked for; what changed beyond the
+    // region of this paint gets a paint of its own.
+    const QRegion beyond = QRegion(changed).subtracted(event->region());
+    if (!beyond.isEmpty()) {
+        viewport()->update(beyond);
+    }
 }
 
 void TileView::resizeEvent(QResizeEvent* event) {
@@ -239,7 +276,7 @@ void TileView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TileView::redraw() {
     syncScrollBars();
-    viewport()->update();
+    scheduleRepaint();
 }
 
 // Qt already holds the mouse for the viewport while a button is down, and the viewport tracks

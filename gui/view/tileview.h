@@ -12,6 +12,7 @@
 #include "core/view/viewgeometry.h"
 #include "core/view/viewhost.h"
 #include "gui/view/tilepainter.h"
+#include "gui/view/viewrenderer.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -62,7 +63,8 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     void setEditMenu(QMenu* menu) { editMenu_ = menu; }
     QMenu* editMenu() const { return editMenu_; }
 
-    // One paint of the current state into an image of the view's client size.
+    // The current state painted into an image of the view's client size, by the cached and
+    // partial paths a paint event takes.
     QImage paintedImage();
     // The scene the view paints, without its objects.
     TileScene scene() const;
@@ -101,6 +103,10 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     // Runs one mouse event through the state machine and tells the state once if it changed.
     template <typename Step> void runMachine(Step step);
     void refreshImages();
+    // Asks for a paint of what the state changed since the frame on screen, and tells changed
+    // counters at once (an object that went off screen changes no pixel).
+    void scheduleRepaint();
+    TileScene sceneWithObjects(const ConstKindLists& lists) const;
     void syncScrollBars();
     void onScrollAction(ScrollAxis axis, int action);
 
@@ -118,7 +124,8 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     bool showIdTags_ = true;
     QImage tileImage_;
     std::array<QImage, neighbourCount> neighbourImages_;
-    QImage buffer_;
+    ViewRenderer renderer_;
+    ObjectCounts toldCounts_;
     QMenu* editMenu_ = nullptr;
 };
 

@@ -1,0 +1,135 @@
+// Screen areas of objects and of the shape in progress, and what changed between two paints.
+#include "core/view/scenefootprint.h"
+
+#include "core/view/screenpixel.h"
+#include "core/view/viewcolours.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace sylva {
+
+namespace {
+
+// Outlines are one pixel wide on the corners themselves; one pixel more keeps rounding honest.
+constexpr int outlineMargin = 2;
+// Tags carry a one-pixel outline, and glyphs may overhang their advance a little.
+constexpr int tagMargin = 4;
+
+ClientRect boundsOf(std::span<const ScreenPoint> points) {
+    if (points.empty()) {
+        return {};
+    }
+    ClientRect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const ScreenPoint& p : points) {
+        r.left = std::min(r.left, p.x);
+        r.top = std::min(r.top, p.y);
+        r.right = std::max(r.right, p.x);
+        r.bottom = std::max(r.bottom, p.y);
+    }
+    // Right and bottom are exclusive; saturated pixels stay clear of overflow.
+    r.right = r.right == INT_MAX ? INT_MAX : r.right + 1;
+    r.bottom = r.bottom == INT_MAX ? INT_MAX : r.bottom + 1;
+    return r;
+}
+
+ClientRect grownSafely(const ClientRect& r, int by) {
+    if (r.isEmpty()) {
+        return r;
+    }
+    const auto shrinkFrom = [by](int v) { return v < INT_MIN + by ? INT_MIN : v - by; };
+    const auto growFrom = [by](int v) { return v > INT_MAX - by ? INT_MAX : v + by; };
+    return {shrinkFrom(r.left), shrinkFrom(r.top), growFrom(r.right), growFrom(r.bottom)};
+}
+
+std::array<ScreenPoint, 4> screenCorners(const ViewGeometry& g, const AutogenObject& object) {
+    std::array<ScreenPoint, 4> corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        corners[i] = g.tileToScreen(object.corners[i]);
+    }
+    return corners;
+}
+
+// The tag is centred on the mean of the screen corners, its baseline through that point.
+ClientRect tagArea(std::span<const ScreenPoint, 4> corners, const std::string& name, const TagMetrics& tags) {
+    float x = 0.0f;
+    float y = 0.0f;
+    for (const ScreenPoint& p : corners) {
+        x += static_cast<float>(p.x);
+        y += static_cast<float>(p.y);
+    }
+    const int cx = saturatedPixel(x / 4.0f);
+    const int cy = saturatedPixel(y / 4.0f);
+    const int halfWidth = (tags.textWidth ? tags.textWidth(name) : 0) / 2 + 1;
+    const ScreenPoint reach[] = {{cx - halfWidth, cy - tags.ascent}, {cx + halfWidth, cy + tags.descent}};
+    return grownSafely(boundsOf(reach), tagMargin);
+}
+
+} // namespace
+
+ClientRect objectArea(const ViewGeometry& geometry, const AutogenObject& object, ObjectKind kind,
+                      const TagMetrics& tags) {
+    const auto corners = screenCorners(geometry, object);
+    ClientRect area = grownSafely(boundsOf(corners), outlineMargin);
+    if (tags.shown && carriesIdTag(kind)) {
+        area = area.united(tagArea(corners, object.displayName, tags));
+    }
+    return area;
+}
+
+ShapeFootprint shapeFootprint(const ViewGeometry& geometry, DrawMode mode, DragState state,
+                              const AutogenObject* drawn, std::span<const TilePoint> points) {
+    std::vector<ScreenPoint> screen;
+    if (state == DragState::Collecting) {
+        for (const TilePoint& p : points) {
+            screen.push_back(geometry.tileToScreen(p));
+        }
+    } else if ((state == DragState::Dragging || state == DragState::FrontEdge) && drawn != nullptr) {
+        const auto corners = screenCorners(geometry, *drawn);
+        screen.assign(corners.begin(), corners.end());
+    }
+    return {grownSafely(boundsOf(screen), outlineMargin), mode, state};
+}
+
+SceneFootprint SceneFootprint::of(const ViewGeometry& geometry, const ConstKindLists& lists,
+                                  const TagMetrics& tags, ShapeFootprint shape) {
+    SceneFootprint footprint;
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        const ObjectKind kind = static_cast<ObjectKind>(k);
+        auto& out = footprint.kinds_[k];
+        out.reserve(lists[k].get().size());
+        for (const AutogenObject& object : lists[k].get()) {
+            const bool tagged = tags.shown && carriesIdTag(kind);
+            out.push_back({objectArea(geometry, object, kind, tags), object.selected != 0,
+                           tagged ? std::hash<std::string>{}(object.displayName) : 0});
+        }
+    }
+    footprint.shape_ = shape;
+    return footprint;
+}
+
+ClientRect SceneFootprint::changedSince(const SceneFootprint& before) const {
+    ClientRect changed;
+    if (shape_ != before.shape_) {
+        changed = changed.united(shape_.area).united(before.shape_.area);
+    }
+    for (std::size_t k = 0; k < kinds_.size(); ++k) {
+        const auto& now = kinds_[k];
+        const auto& then = before.kinds_[k];
+        const std::size_t common = std::min(now.size(), then.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            if (now[i] != then[i]) {
+                changed = changed.united(now[i].area).united(then[i].area);
+            }
+        }
+        for (std::size_t i = common; i < now.size(); ++i) {
+            changed = changed.united(now[i].area);
+        }
+        for (std::size_t i = common; i < then.size(); ++i) {
+            changed = changed.united(then[i].area);
+        }
+    }
+    return changed;
+}
+
+} // namespace sylva

@@ -1,0 +1,65 @@
+// Bands of rows painted in parallel.
+#include "gui/view/bandedpaint.h"
+
+#include "core/view/paintbands.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace sylva {
+
+namespace {
+
+// Thinner bands cost more in start-up and in objects crossing their edges than they save.
+constexpr int minimumBandHeight = 96;
+constexpr int mostThreads = 8;
+
+QRect qtRect(const ClientRect& r) {
+    return {r.left, r.top, r.width(), r.height()};
+}
+
+// Each band's image spans the whole target, so lines meet the same image edges as in one paint:
+// the raster engine restarts a line where the image ends (and its pixels may then fall one step
+// aside), but not where a clip rectangle cuts it. The clip keeps the threads to their own rows.
+void paintBand(uchar* bits, const QImage& target, const QRect& band, const BandPainter& paint) {
+    QImage whole(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
+    QPainter painter(&whole);
+    painter.setClipRect(band);
+    paint(painter, band);
+}
+
+} // namespace
+
+int paintThreadCount() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostThreads);
+}
+
+void paintInBands(QImage& target, const QRect& area, int threads, const BandPainter& paint) {
+    const QRect clipped = area.intersected(target.rect());
+    if (clipped.isEmpty()) {
+        return;
+    }
+    const auto bands =
+        splitIntoBands({clipped.left(), clipped.top(), clipped.right() + 1, clipped.bottom() + 1}, threads,
+                       minimumBandHeight);
+    if (bands.size() == 1) {
+        QPainter painter(&target);
+        if (clipped != target.rect()) {
+            painter.setClipRect(clipped);
+        }
+        paint(painter, clipped);
+        return;
+    }
+    // One detach before the threads start, so they all write into the same pixels.
+    uchar* bits = target.bits();
+    std::vector<std::jthread> workers;
+    workers.reserve(bands.size() - 1);
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        workers.emplace_back([&, band = qtRect(bands[i])] { paintBand(bits, target, band, paint); });
+    }
+    paintBand(bits, target, qtRect(bands.front()), paint);
+}
+
+} // namespace sylva

@@ -1,0 +1,124 @@
+// Cached, partial and banded painting of the editor view.
+#include "gui/view/viewrenderer.h"
+
+#include "gui/view/bandedpaint.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace sylva {
+
+namespace {
+
+// A pixel of the frame's format.
+constexpr qsizetype pixelBytes = 4;
+
+QRect qtRect(const ClientRect& r) {
+    return {r.left, r.top, r.width(), r.height()};
+}
+
+std::array<qint64, neighbourCount + 1> imageKeysOf(const TileScene& scene) {
+    std::array<qint64, neighbourCount + 1> keys{};
+    keys[0] = scene.tile.cacheKey();
+    for (std::size_t i = 0; i < scene.neighbours.size(); ++i) {
+        keys[i + 1] = scene.neighbours[i].cacheKey();
+    }
+    return keys;
+}
+
+void copyRows(QImage& to, const QImage& from, const QRect& area, int dx, int dy) {
+    const qsizetype bytes = static_cast<qsizetype>(area.width()) * pixelBytes;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::memcpy(to.scanLine(y) + static_cast<qsizetype>(area.left()) * pixelBytes,
+                    from.constScanLine(y - dy) + static_cast<qsizetype>(area.left() - dx) * pixelBytes,
+                    static_cast<std::size_t>(bytes));
+    }
+}
+
+const ConstKindLists& noObjects() {
+    static const ObjectList empty;
+    static const ConstKindLists lists{std::cref(empty), std::cref(empty), std::cref(empty), std::cref(empty),
+                                      std::cref(empty)};
+    return lists;
+}
+
+} // namespace
+
+ViewRenderer::ViewRenderer(int threads) : threads_(std::max(1, threads)) {}
+
+ViewRenderer::Plan ViewRenderer::plan(const TileScene& scene) const {
+    const ViewGeometry& g = *scene.geometry;
+    const QSize size(g.clientWidth, g.clientHeight);
+    const BackgroundLayout layout = BackgroundLayout::of(g);
+    const bool cacheValid = background_.size() == size && imageKeys_ == imageKeysOf(scene);
+    BackgroundPlan background = planBackground(cacheValid ? layout_ : std::nullopt, layout);
+    const ShapeFootprint shape =
+        shapeFootprint(g, scene.shape.mode, scene.shape.state, scene.shape.drawn, scene.shape.points);
+    SceneFootprint footprint = SceneFootprint::of(g, scene.objects != nullptr ? *scene.objects : noObjects(),
+                                                  idTagMetrics(scene.showIdTags), shape);
+    const QRect client(QPoint(0, 0), size);
+    const Look look{scene.colours, scene.shadeObjects, scene.showIdTags};
+    QRect changed;
+    if (!background.exposed.empty() || !footprint_ || look_ != look || frame_.size() != size) {
+        changed = client;
+    } else {
+        changed = qtRect(footprint.changedSince(*footprint_)).intersected(client);
+    }
+    return {std::move(background), std::move(footprint), changed};
+}
+
+QRect ViewRenderer::pendingChange(const TileScene& scene) const {
+    return plan(scene).changed;
+}
+
+QRect ViewRenderer::render(const TileScene& scene) {
+    Plan next = plan(scene);
+    const ViewGeometry& g = *scene.geometry;
+    const QSize size(g.clientWidth, g.clientHeight);
+    if (frame_.size() != size) {
+        frame_ = QImage(size, QImage::Format_RGB32);
+    }
+    updateBackground(scene, next.background);
+    if (!next.changed.isEmpty()) {
+        copyRows(frame_, background_, next.changed, 0, 0);
+        paintInBands(frame_, next.changed, threads_, [&scene, size](QPainter& painter, const QRect& band) {
+            paintSceneObjects(painter, size, scene, band);
+        });
+    }
+    footprint_ = std::move(next.footprint);
+    look_ = Look{scene.colours, scene.shadeObjects, scene.showIdTags};
+    return next.changed;
+}
+
+void ViewRenderer::updateBackground(const TileScene& scene, const BackgroundPlan& plan) {
+    const ViewGeometry& g = *scene.geometry;
+    const QSize size(g.clientWidth, g.clientHeight);
+    if (plan.exposed.empty()) {
+        return;
+    }
+    if (background_.size() != size) {
+        background_ = QImage(size, QImage::Format_RGB32);
+    } else if (!plan.repaintsAll(BackgroundLayout::of(g))) {
+        shiftBackground(plan);
+    }
+    for (const ClientRect& strip : plan.exposed) {
+        paintInBands(background_, qtRect(strip), threads_,
+                     [&scene, size](QPainter& painter, const QRect& band) {
+                         paintSceneBackground(painter, size, scene, band);
+                     });
+    }
+    layout_ = BackgroundLayout::of(g);
+    imageKeys_ = imageKeysOf(scene);
+}
+
+// The part still on screen moves into a second image, so no row is read after it was written.
+void ViewRenderer::shiftBackground(const BackgroundPlan& plan) {
+    if (spare_.size() != background_.size()) {
+        spare_ = QImage(background_.size(), QImage::Format_RGB32);
+    }
+    copyRows(spare_, background_, qtRect(plan.kept), plan.dx, plan.dy);
+    std::swap(background_, spare_);
+}
+
+} // namespace sylva

@@ -1,0 +1,229 @@
+// The view's kept frame against one plain paint of the whole scene, after every kind of step the
+// editor takes: scrolls, zooms, drags, rubber bands, placements, selection, new bitmaps, colours
+// and resizes. Any stale pixel of the cache or any seam of a band shows as a difference.
+#include "core/platform/crtrandom.h"
+#include "core/settings/settings.h"
+#include "gui/view/bandedpaint.h"
+#include "gui/view/viewrenderer.h"
+
+#include <QPainter>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace sylva {
+namespace {
+
+// A picture with detail at every pixel, so a sample taken from a wrong source pixel shows.
+QImage patterned(int side, int seed) {
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            row[x] = qRgb((x * 37 + y * 11 + seed) & 0xFF, (x * 5 + y * 53 + seed * 3) & 0xFF,
+                          ((x ^ y) * 29 + seed) & 0xFF);
+        }
+    }
+    return image;
+}
+
+ObjectList scattered(CrtRandom& random, int count, float size, bool named) {
+    ObjectList objects;
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(random.next()) / 32767.0f * 1.4f - 0.2f;
+        const float y = static_cast<float>(random.next()) / 32767.0f * 1.4f - 0.2f;
+        AutogenObject o;
+        o.corners = {TilePoint{x, y}, TilePoint{x + size, y + size * 0.3f},
+                     TilePoint{x + size * 0.7f, y + size}, TilePoint{x - size * 0.3f, y + size * 0.7f}};
+        o.selected = i % 7 == 0 ? 1 : 0;
+        if (named) {
+            o.displayName = "Barn " + std::to_string(i);
+        }
+        objects.push_back(o);
+    }
+    return objects;
+}
+
+class ViewRendererTest : public ::testing::Test {
+  protected:
+    ViewRendererTest() {
+        CrtRandom random;
+        random.seed(11);
+        houses = scattered(random, 60, 0.02f, false);
+        rowHouses = scattered(random, 40, 0.03f, false);
+        libObjects = scattered(random, 40, 0.015f, true);
+        vegAreas = scattered(random, 50, 0.06f, false);
+        xmlObjects = scattered(random, 20, 0.02f, true);
+        geometry.setImageSize(256, 256);
+        geometry.setClientSize(900, 600);
+        scene.geometry = &geometry;
+        scene.tile = patterned(256, 0);
+        for (std::size_t i = 0; i < scene.neighbours.size(); ++i) {
+            scene.neighbours[i] = patterned(256, static_cast<int>(i + 1) * 40);
+        }
+        scene.neighbours[4] = QImage(); // an east neighbour that is not loaded
+        scene.objects = &lists;
+        scene.colours = ViewColours::fromSettings(Settings{});
+        scene.showIdTags = true;
+        scene.shape = {DrawMode::SmartSelect, DragState::Idle, &drawn, points};
+    }
+
+    QImage fullPaint() const {
+        QImage image(geometry.clientWidth, geometry.clientHeight, QImage::Format_RGB32);
+        QPainter painter(&image);
+        paintTileScene(painter, image.size(), scene);
+        return image;
+    }
+
+    void expectSameAsFullPaint(ViewRenderer& renderer, const std::string& step) {
+        renderer.render(scene);
+        const QImage expected = fullPaint();
+        ASSERT_EQ(renderer.frame().size(), expected.size()) << step;
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                if (renderer.frame().pixel(x, y) != expected.pixel(x, y)) {
+                    if (differing++ == 0) {
+                        first = QPoint(x, y);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << step << ": first at " << first.x() << "," << first.y();
+    }
+
+    void scrollBy(int dx, int dy) {
+        geometry.scrollX += dx;
+        geometry.scrollY += dy;
+    }
+
+    ObjectList houses, rowHouses, libObjects, vegAreas, xmlObjects;
+    ConstKindLists lists{std::cref(houses), std::cref(rowHouses), std::cref(libObjects), std::cref(vegAreas),
+                         std::cref(xmlObjects)};
+    ViewGeometry geometry;
+    AutogenObject drawn;
+    std::vector<TilePoint> points;
+    TileScene scene;
+};
+
+void moveBy(AutogenObject& object, float dx, float dy) {
+    for (TilePoint& c : object.corners) {
+        c.x += dx;
+        c.y += dy;
+    }
+}
+
+TEST_F(ViewRendererTest, EveryStepOfAnEditingSessionMatchesAFullPaint) {
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"first paint", [] {}},
+        {"nothing changed", [] {}},
+        {"scroll right 40", [&] { scrollBy(40, 0); }},
+        {"scroll up 37 and left 3", [&] { scrollBy(-3, -37); }},
+        {"scroll beyond the client", [&] { scrollBy(1000, 700); }},
+        {"zoom 4", [&] { geometry.setZoom(4.0f); }},
+        {"scroll at zoom 4", [&] { scrollBy(13, -40); }},
+        {"drag a house", [&] { moveBy(houses[3], 0.004f, 0.002f); }},
+        {"drag it again", [&] { moveBy(houses[3], -0.001f, 0.003f); }},
+        {"drag a tagged object", [&] { moveBy(libObjects[5], 0.01f, -0.004f); }},
+        {"select a vegetation area", [&] { vegAreas[2].selected = 1; }},
+        {"rename a tag", [&] { xmlObjects[1].displayName = "A much longer name than before"; }},
+        {"zoom 30", [&] { geometry.setZoom(30.0f); }},
+        {"scroll at zoom 30", [&] { scrollBy(-40, 25); }},
+        {"zoom 0.75 (smooth)", [&] { geometry.setZoom(0.75f); }},
+        {"scroll while smooth", [&] { scrollBy(40, 9); }},
+        {"zoom 1.5", [&] { geometry.setZoom(1.5f); }},
+        {"scroll at zoom 1.5", [&] { scrollBy(7, 40); }},
+        {"rubber band",
+         [&] {
+             drawn.corners = {TilePoint{0.2f, 0.2f}, TilePoint{0.5f, 0.2f}, TilePoint{0.5f, 0.6f},
+                              TilePoint{0.2f, 0.6f}};
+             scene.shape = {DrawMode::SmartBand, DragState::Dragging, &drawn, points};
+         }},
+        {"rubber band grows",
+         [&] {
+             drawn.corners[2] = TilePoint{0.7f, 0.8f};
+         }},
+        {"rubber band ends",
+         [&] {
+             scene.shape = {DrawMode::SmartSelect, DragState::Idle, &drawn, points};
+         }},
+        {"front edge of a house",
+         [&] {
+             drawn.corners = {TilePoint{0.4f, 0.4f}, TilePoint{0.45f, 0.41f}, TilePoint{0.45f, 0.41f},
+                              TilePoint{0.4f, 0.4f}};
+             scene.shape = {DrawMode::House, DragState::FrontEdge, &drawn, points};
+         }},
+        {"depth of the house",
+         [&] {
+             drawn.corners[2] = TilePoint{0.44f, 0.46f};
+             drawn.corners[3] = TilePoint{0.39f, 0.45f};
+             scene.shape = {DrawMode::House, DragState::Dragging, &drawn, points};
+         }},
+        {"house placed",
+         [&] {
+             houses.push_back(drawn);
+             scene.shape = {DrawMode::House, DragState::Idle, &drawn, points};
+         }},
+        {"object deleted", [&] { rowHouses.erase(rowHouses.begin() + 4); }},
+        {"an object line",
+         [&] {
+             points = {TilePoint{0.1f, 0.1f}, TilePoint{0.3f, 0.2f}, TilePoint{0.35f, 0.5f}};
+             scene.shape = {DrawMode::House, DragState::Collecting, &drawn, points};
+         }},
+        {"new bitmap", [&] { scene.tile = patterned(256, 99); }},
+        {"bitmap flipped", [&] { scene.tile = scene.tile.mirrored(false, true); }},
+        {"colours", [&] { scene.colours.houses.fill = 0x00FF00; }},
+        {"no shading", [&] { scene.shadeObjects = false; }},
+        {"no tags", [&] { scene.showIdTags = false; }},
+        {"resize", [&] { geometry.setClientSize(700, 650); }},
+        {"scroll after the resize", [&] { scrollBy(-40, 0); }},
+    };
+    for (int threads : {1, 4}) {
+        ViewRenderer renderer(threads);
+        for (const auto& [name, step] : steps) {
+            step();
+            expectSameAsFullPaint(renderer, name + " (" + std::to_string(threads) + " threads)");
+        }
+        houses.pop_back();
+        geometry.setClientSize(900, 600);
+    }
+}
+
+TEST_F(ViewRendererTest, ReportsOnlyTheRectangleOfWhatChanged) {
+    geometry.setZoom(4.0f);
+    AutogenObject& central = houses.emplace_back();
+    central.corners = {TilePoint{0.5f, 0.5f}, TilePoint{0.51f, 0.5f}, TilePoint{0.51f, 0.51f},
+                       TilePoint{0.5f, 0.51f}};
+    ViewRenderer renderer(2);
+    EXPECT_EQ(renderer.render(scene), QRect(0, 0, 900, 600));
+    EXPECT_TRUE(renderer.render(scene).isEmpty());
+    moveBy(central, 0.001f, 0.0f);
+    const QRect moved = renderer.pendingChange(scene);
+    EXPECT_FALSE(moved.isEmpty());
+    EXPECT_LT(moved.width() * moved.height(), 900 * 600 / 4);
+    EXPECT_EQ(renderer.render(scene), moved);
+}
+
+// Bands on several threads give the pixels of one paint, at every zoom and with areas that do
+// not start at the client's edge.
+TEST_F(ViewRendererTest, BandedPaintEqualsASingleThreadedPaint) {
+    geometry.setClientSize(1600, 1200);
+    for (const float zoom : {0.5f, 1.0f, 2.5f, 4.0f, 30.0f}) {
+        geometry.setZoom(zoom);
+        const QImage expected = fullPaint();
+        for (const QRect& area : {QRect(0, 0, 1600, 1200), QRect(130, 211, 977, 803)}) {
+            QImage banded = expected.copy();
+            QPainter(&banded).fillRect(area, Qt::magenta);
+            paintInBands(banded, area, 6, [this](QPainter& painter, const QRect& band) {
+                paintSceneBackground(painter, QSize(1600, 1200), scene, band);
+                paintSceneObjects(painter, QSize(1600, 1200), scene, band);
+            });
+            EXPECT_EQ(banded, expected) << "zoom " << zoom << " area " << area.x();
+        }
+    }
+}
+
+} // namespace
+} // namespace sylva
