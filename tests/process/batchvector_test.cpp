@@ -151,12 +151,18 @@ TEST_F(BatchVectorProcess, OneRegionFileFeedsEveryTileOfAFolder) {
                   from.longitude, from.latitude, to.longitude, from.latitude, to.longitude, to.latitude,
                   from.longitude, to.latitude, from.longitude, from.latitude);
     writeFile(folder.path() / "region.geojson", wood);
-    ProcessResult result = run({"-jobs", "2", "-forEach", region.string(), "-importVector",
-                                (folder.path() / "region.geojson").string(), "-save"});
+    const fs::path exported = folder.path() / "objects.geojson";
+    ProcessResult result =
+        run({"-jobs", "2", "-forEach", region.string(), "-importVector",
+             (folder.path() / "region.geojson").string(), "-save", "-exportGeoJSON", exported.string()});
     EXPECT_EQ(result.exitStatus, 0) << result.standardError;
     for (char digit : {'0', '1', '2', '3'}) {
         const AgnReadResult read = readAgn(readFile(region / (parent + digit + "an.agn")), {});
         EXPECT_FALSE(read.value.vegAreas.empty()) << "tile " << digit;
+        // Each tile writes its own export.
+        EXPECT_NE(readFile(folder.path() / ("objects_" + parent + digit + ".geojson")).find("VegArea"),
+                  std::string::npos)
+            << "tile " << digit;
     }
 }
 
