@@ -4,8 +4,10 @@
 #include "core/view/screenpixel.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
 #include <cmath>
 
 namespace sylva {
@@ -97,6 +99,30 @@ void fillMasked(QPainter& painter, const QPolygon& corners, ColourRef colour) {
     painter.setBrush(Qt::NoBrush);
 }
 
+// A tag is drawn nine times (its outline, then the text); shaping its text once instead of nine
+// times is most of the cost of a paint full of tags. The runs hold the glyphs drawText would draw,
+// positioned from the text's baseline origin.
+struct TagGlyphs {
+    QList<QGlyphRun> runs;
+    qreal baseline = 0;
+};
+
+TagGlyphs shapeTag(const QPainter& painter, const QString& text) {
+    QTextLayout layout(text, painter.font(), painter.device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return {layout.glyphRuns(), line.ascent()};
+}
+
+void drawTagGlyphs(QPainter& painter, const TagGlyphs& glyphs, QPoint baselineOrigin) {
+    const QPointF origin(baselineOrigin.x(), baselineOrigin.y() - glyphs.baseline);
+    for (const QGlyphRun& run : glyphs.runs) {
+        painter.drawGlyphRun(origin, run);
+    }
+}
+
 void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& object) {
     float x = 0.0f;
     float y = 0.0f;
@@ -109,13 +135,14 @@ void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& ob
     const int cy = saturatedPixel(y / 4.0f);
     const QString text = QString::fromStdString(object.displayName);
     const QPoint at(cx - painter.fontMetrics().horizontalAdvance(text) / 2, cy);
+    const TagGlyphs glyphs = shapeTag(painter, text);
     painter.setPen(qtColour(tagOutline));
     for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
                               QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)}) {
-        painter.drawText(at + step, text);
+        drawTagGlyphs(painter, glyphs, at + step);
     }
     painter.setPen(Qt::white);
-    painter.drawText(at, text);
+    drawTagGlyphs(painter, glyphs, at);
 }
 
 bool mayShow(const QPolygon& corners, const QRect& client) {
