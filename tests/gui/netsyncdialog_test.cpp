@@ -22,6 +22,7 @@
 
 #ifdef SYLVA_SYNC_SERVER
 #include "server/tests/serverprocess.h"
+#include "server/tests/testcertificates.h"
 #endif
 
 namespace sylva {
@@ -189,36 +190,10 @@ TEST_F(NetsyncDialogTest, ConfirmedPreferencesUpdateRemoteAndLocalAtOnce) {
 
 #ifdef SYLVA_SYNC_SERVER
 
+using server::test::makeCertificates;
 using server::test::ServerProcess;
 
 constexpr const char* password = "correct horse";
-
-// A certificate authority and a server certificate for 127.0.0.1, made with the openssl command.
-bool makeCertificates(const fs::path& folder) {
-    const std::string d = folder.string();
-    if (!writeFileAtomically(folder / "server.ext",
-                             "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n")
-             .ok) {
-        return false;
-    }
-    const std::string quiet = " >/dev/null 2>&1";
-    const std::string ec = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
-    const std::string commands[] = {
-        "openssl req -x509" + ec + " -keyout '" + d + "/ca.key' -out '" + d +
-            "/ca.pem' -days 2 -subj '/CN=CA'" + quiet,
-        "openssl req" + ec + " -keyout '" + d + "/server.key' -out '" + d +
-            "/server.csr' -subj '/CN=localhost'" + quiet,
-        "openssl x509 -req -in '" + d + "/server.csr' -CA '" + d + "/ca.pem' -CAkey '" + d +
-            "/ca.key' -CAcreateserial -out '" + d + "/server.pem' -days 2 -extfile '" + d + "/server.ext'" +
-            quiet,
-    };
-    for (const std::string& command : commands) {
-        if (std::system(command.c_str()) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string randomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
