@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <thread>
-#include <vector>
 
 namespace sylva {
 
@@ -36,14 +35,14 @@ int paintThreadCount() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostThreads);
 }
 
-void paintInBands(QImage& target, const QRect& area, int threads, const BandPainter& paint) {
+void paintInBands(QImage& target, const QRect& area, PaintWorkers& workers, const BandPainter& paint) {
     const QRect clipped = area.intersected(target.rect());
     if (clipped.isEmpty()) {
         return;
     }
     const auto bands =
-        splitIntoBands({clipped.left(), clipped.top(), clipped.right() + 1, clipped.bottom() + 1}, threads,
-                       minimumBandHeight);
+        splitIntoBands({clipped.left(), clipped.top(), clipped.right() + 1, clipped.bottom() + 1},
+                       workers.count(), minimumBandHeight);
     if (bands.size() == 1) {
         QPainter painter(&target);
         if (clipped != target.rect()) {
@@ -54,12 +53,8 @@ void paintInBands(QImage& target, const QRect& area, int threads, const BandPain
     }
     // One detach before the threads start, so they all write into the same pixels.
     uchar* bits = target.bits();
-    std::vector<std::jthread> workers;
-    workers.reserve(bands.size() - 1);
-    for (std::size_t i = 1; i < bands.size(); ++i) {
-        workers.emplace_back([&, band = qtRect(bands[i])] { paintBand(bits, target, band, paint); });
-    }
-    paintBand(bits, target, qtRect(bands.front()), paint);
+    workers.run(static_cast<int>(bands.size()),
+                [&](int i) { paintBand(bits, target, qtRect(bands[static_cast<std::size_t>(i)]), paint); });
 }
 
 } // namespace sylva

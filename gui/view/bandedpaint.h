@@ -3,6 +3,8 @@
 // to its rows, and the bands together are the target with nothing to join.
 #pragma once
 
+#include "gui/view/paintworkers.h"
+
 #include <QImage>
 #include <QRect>
 #include <functional>
@@ -18,6 +20,7 @@ using BandPainter = std::function<void(QPainter& painter, const QRect& band)>;
 // Threads worth starting on this machine for one paint.
 int paintThreadCount();
 
-void paintInBands(QImage& target, const QRect& area, int threads, const BandPainter& paint);
+// One band per worker, or fewer where the area is too low to be worth splitting.
+void paintInBands(QImage& target, const QRect& area, PaintWorkers& workers, const BandPainter& paint);
 
 } // namespace sylva

@@ -45,7 +45,7 @@ const ConstKindLists& noObjects() {
 
 } // namespace
 
-ViewRenderer::ViewRenderer(int threads) : threads_(std::max(1, threads)) {}
+ViewRenderer::ViewRenderer(int threads) : workers_(threads) {}
 
 ViewRenderer::Plan ViewRenderer::plan(const TileScene& scene) const {
     const ViewGeometry& g = *scene.geometry;
@@ -83,7 +83,7 @@ QRect ViewRenderer::render(const TileScene& scene) {
     if (!next.changed.isEmpty()) {
         // Each band lays its rows of the background itself, so the copy runs in parallel too.
         const QImage& background = background_;
-        paintInBands(frame_, next.changed, threads_,
+        paintInBands(frame_, next.changed, workers_,
                      [&scene, &background, size](QPainter& painter, const QRect& band) {
                          painter.setCompositionMode(QPainter::CompositionMode_Source);
                          painter.drawImage(band.topLeft(), background, band);
@@ -108,7 +108,7 @@ void ViewRenderer::updateBackground(const TileScene& scene, const BackgroundPlan
         shiftBackground(plan);
     }
     for (const ClientRect& strip : plan.exposed) {
-        paintInBands(background_, qtRect(strip), threads_,
+        paintInBands(background_, qtRect(strip), workers_,
                      [&scene, size](QPainter& painter, const QRect& band) {
                          paintSceneBackground(painter, size, scene, band);
                      });

@@ -7,6 +7,7 @@
 
 #include "core/view/backgroundlayout.h"
 #include "core/view/scenefootprint.h"
+#include "gui/view/paintworkers.h"
 #include "gui/view/tilepainter.h"
 
 #include <QImage>
@@ -47,7 +48,7 @@ class ViewRenderer {
     void updateBackground(const TileScene& scene, const BackgroundPlan& plan);
     void shiftBackground(const BackgroundPlan& plan);
 
-    int threads_;
+    PaintWorkers workers_;
     QImage background_;
     QImage spare_;
     QImage frame_;

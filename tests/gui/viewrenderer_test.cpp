@@ -213,10 +213,11 @@ TEST_F(ViewRendererTest, BandedPaintEqualsASingleThreadedPaint) {
     for (const float zoom : {0.5f, 1.0f, 2.5f, 4.0f, 30.0f}) {
         geometry.setZoom(zoom);
         const QImage expected = fullPaint();
+        PaintWorkers workers(6);
         for (const QRect& area : {QRect(0, 0, 1600, 1200), QRect(130, 211, 977, 803)}) {
             QImage banded = expected.copy();
             QPainter(&banded).fillRect(area, Qt::magenta);
-            paintInBands(banded, area, 6, [this](QPainter& painter, const QRect& band) {
+            paintInBands(banded, area, workers, [this](QPainter& painter, const QRect& band) {
                 paintSceneBackground(painter, QSize(1600, 1200), scene, band);
                 paintSceneObjects(painter, QSize(1600, 1200), scene, band);
             });
