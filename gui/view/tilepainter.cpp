@@ -2,6 +2,7 @@
 #include "gui/view/tilepainter.h"
 
 #include "core/view/screenpixel.h"
+#include "gui/view/tagwidths.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -133,9 +134,8 @@ void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& ob
     }
     const int cx = saturatedPixel(x / 4.0f);
     const int cy = saturatedPixel(y / 4.0f);
-    const QString text = QString::fromStdString(object.displayName);
-    const QPoint at(cx - painter.fontMetrics().horizontalAdvance(text) / 2, cy);
-    const TagGlyphs glyphs = shapeTag(painter, text);
+    const QPoint at(cx - tagTextWidth(painter.fontMetrics(), object.displayName) / 2, cy);
+    const TagGlyphs glyphs = shapeTag(painter, QString::fromStdString(object.displayName));
     painter.setPen(qtColour(tagOutline));
     for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
                               QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)}) {
@@ -271,10 +271,7 @@ QFont idTagFont() {
 
 TagMetrics idTagMetrics(bool shown) {
     const QFontMetrics metrics(idTagFont());
-    return {shown,
-            [metrics](const std::string& text) {
-                return metrics.horizontalAdvance(QString::fromStdString(text));
-            },
+    return {shown, [metrics](const std::string& text) { return tagTextWidth(metrics, text); },
             metrics.ascent(), metrics.descent()};
 }
 
