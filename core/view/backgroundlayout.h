@@ -28,7 +28,9 @@ struct BackgroundLayout {
 
 // How to bring a background painted for one layout to another. The pixels of `kept` (in the new
 // layout's client pixels) are those of the old background at `kept` shifted by (-dx, -dy); every
-// rectangle of `exposed` must be painted afresh. A full repaint exposes the whole client area.
+// rectangle of `exposed` must be painted afresh: the strips the scroll uncovered, and the lines of
+// the tile's frame where an edge of the old or new client cut them. A full repaint exposes the
+// whole client area.
 struct BackgroundPlan {
     int dx = 0;
     int dy = 0;

@@ -51,6 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
                           "diagonal", 30, -20, {30, 0, 800, 580}, {{0, 580, 800, 600}, {0, 0, 30, 580}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A 512-pixel tile whose frame is cut by the client's left side before a scroll of 40 pixels.
+TEST(BackgroundLayoutTest, TheTilesFrameIsPaintedAgainWhereAnEdgeCutIt) {
+    const BackgroundPlan plan = planBackground(layoutAt(-20, 50), layoutAt(20, 50));
+    EXPECT_EQ(plan.exposed, (std::vector<ClientRect>{{0, 0, 40, 600},
+                                                     {18, 48, 534, 51},
+                                                     {18, 561, 534, 564},
+                                                     {18, 48, 21, 564},
+                                                     {531, 48, 534, 564}}));
+}
+
 TEST(BackgroundLayoutTest, RepaintsEverythingWhenNothingCanBeKept) {
     const BackgroundLayout wanted = layoutAt(100, 50);
     const ClientRect client{0, 0, 800, 600};
