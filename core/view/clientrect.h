@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 
 namespace sylva {
 
@@ -42,7 +43,16 @@ struct ClientRect {
         return isEmpty() ? *this : ClientRect{left - by, top - by, right + by, bottom + by};
     }
 
-    ClientRect shifted(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    // Saturates, so the areas of objects at absurd coordinates (held at the ends of int) move safely.
+    ClientRect shifted(int dx, int dy) const {
+        return {shiftedPixel(left, dx), shiftedPixel(top, dy), shiftedPixel(right, dx),
+                shiftedPixel(bottom, dy)};
+    }
+
+    static int shiftedPixel(int value, int by) {
+        const long long moved = static_cast<long long>(value) + by;
+        return static_cast<int>(std::clamp<long long>(moved, INT_MIN, INT_MAX));
+    }
 
     friend bool operator==(const ClientRect&, const ClientRect&) = default;
 };

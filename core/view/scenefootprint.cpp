@@ -65,6 +65,56 @@ ClientRect tagArea(std::span<const ScreenPoint, 4> corners, const std::string& n
     return grownSafely(boundsOf(reach), tagMargin);
 }
 
+// Rectangles grouped by where they lie after a scroll: those that changed, then those across each
+// side of the client (top, bottom, left, right).
+class ScrollRepaint {
+  public:
+    explicit ScrollRepaint(const ClientRect& client) : client_(client) {}
+
+    void addChanged(const ClientRect& area) { add(0, area); }
+
+    // `edge` is the client the area was painted in, in the same pixels as the area.
+    void addIfAcross(const ClientRect& area, const ClientRect& edge) {
+        if (area.isEmpty() || !area.intersects(edge)) {
+            return;
+        }
+        const bool sides[] = {area.top<edge.top, area.bottom> edge.bottom,
+                              area.left<edge.left, area.right> edge.right};
+        for (std::size_t side = 0; side < 4; ++side) {
+            if (sides[side]) {
+                add(side + 1, area);
+                return;
+            }
+        }
+    }
+
+    std::vector<ClientRect> rectangles() const {
+        std::vector<ClientRect> out;
+        for (const ClientRect& group : groups_) {
+            if (!group.isEmpty()) {
+                out.push_back(group);
+            }
+        }
+        return out;
+    }
+
+  private:
+    void add(std::size_t group, const ClientRect& area) {
+        groups_[group] = groups_[group].united(area.intersected(client_));
+    }
+
+    ClientRect client_;
+    std::array<ClientRect, 5> groups_{};
+};
+
+ObjectFootprint shiftedBy(ObjectFootprint footprint, int dx, int dy) {
+    footprint.area = footprint.area.shifted(dx, dy);
+    for (ScreenPoint& corner : footprint.corners) {
+        corner = {ClientRect::shiftedPixel(corner.x, dx), ClientRect::shiftedPixel(corner.y, dy)};
+    }
+    return footprint;
+}
+
 } // namespace
 
 ClientRect objectArea(const ViewGeometry& geometry, const AutogenObject& object, ObjectKind kind,
@@ -100,8 +150,8 @@ SceneFootprint SceneFootprint::of(const ViewGeometry& geometry, const ConstKindL
         out.reserve(lists[k].get().size());
         for (const AutogenObject& object : lists[k].get()) {
             const bool tagged = tags.shown && carriesIdTag(kind);
-            out.push_back({objectArea(geometry, object, kind, tags), object.selected != 0,
-                           tagged ? std::hash<std::string>{}(object.displayName) : 0});
+            out.push_back({objectArea(geometry, object, kind, tags), screenCorners(geometry, object),
+                           object.selected != 0, tagged ? std::hash<std::string>{}(object.displayName) : 0});
         }
     }
     footprint.shape_ = shape;
@@ -130,6 +180,36 @@ ClientRect SceneFootprint::changedSince(const SceneFootprint& before) const {
         }
     }
     return changed;
+}
+
+std::vector<ClientRect> SceneFootprint::changedAfterScroll(const SceneFootprint& before, int dx, int dy,
+                                                           const ClientRect& client) const {
+    ScrollRepaint repaint(client);
+    const ClientRect oldClient = client.shifted(dx, dy);
+    repaint.addChanged(shape_.area);
+    repaint.addChanged(before.shape_.area.shifted(dx, dy));
+    for (std::size_t k = 0; k < kinds_.size(); ++k) {
+        const auto& now = kinds_[k];
+        const auto& then = before.kinds_[k];
+        const std::size_t common = std::min(now.size(), then.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            const ObjectFootprint moved = shiftedBy(then[i], dx, dy);
+            if (now[i] != moved) {
+                repaint.addChanged(now[i].area);
+                repaint.addChanged(moved.area);
+                continue;
+            }
+            repaint.addIfAcross(now[i].area, client);
+            repaint.addIfAcross(moved.area, oldClient);
+        }
+        for (std::size_t i = common; i < now.size(); ++i) {
+            repaint.addChanged(now[i].area);
+        }
+        for (std::size_t i = common; i < then.size(); ++i) {
+            repaint.addChanged(then[i].area.shifted(dx, dy));
+        }
+    }
+    return repaint.rectangles();
 }
 
 } // namespace sylva

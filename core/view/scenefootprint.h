@@ -1,6 +1,7 @@
 // Where each object of a painted scene lies on screen and how it looks, so the next paint can
 // tell which pixels may differ from the last and repaint only those: the old and new places of
-// every object that moved, changed its selection or its tag, and of the shape being drawn.
+// every object that moved, changed its selection or its tag, and of the shape being drawn; after a
+// scroll, of whatever did not move with the picture.
 #pragma once
 
 #include "core/model/objectlist.h"
@@ -27,6 +28,8 @@ struct TagMetrics {
 
 struct ObjectFootprint {
     ClientRect area;
+    // The outline is drawn from these alone, so equal corners draw equal pixels.
+    std::array<ScreenPoint, 4> corners{};
     bool selected = false;
     std::size_t nameHash = 0;
 
@@ -58,6 +61,15 @@ class SceneFootprint {
     // Every pixel that may look different from the scene `before` (with the same background):
     // the union of the old and new areas of each object that changed, came or went.
     ClientRect changedSince(const SceneFootprint& before) const;
+
+    // What may differ between a fresh paint of this scene in `client` and the paint of `before`
+    // shifted by (dx, dy) pixels: the old and new places of each object that did not move by
+    // exactly as much, came or went, and of the shape; and, beside each side of the client, what
+    // every object reaching across that side covers, now or shifted from before, since the raster
+    // engine draws a line cut by the image's edge a little differently from one it draws whole.
+    // A few rectangles, each the union of a group.
+    std::vector<ClientRect> changedAfterScroll(const SceneFootprint& before, int dx, int dy,
+                                               const ClientRect& client) const;
 
   private:
     std::array<std::vector<ObjectFootprint>, 5> kinds_;

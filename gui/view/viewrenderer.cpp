@@ -1,6 +1,7 @@
 // Cached, partial and banded painting of the editor view.
 #include "gui/view/viewrenderer.h"
 
+#include "core/view/paintbands.h"
 #include "gui/view/bandedpaint.h"
 
 #include <QPainter>
@@ -27,11 +28,12 @@ std::array<qint64, neighbourCount + 1> imageKeysOf(const TileScene& scene) {
     return keys;
 }
 
-void copyRows(QImage& to, const QImage& from, const QRect& area, int dx, int dy) {
+// Rows of `area` from `from` at (-dx, -dy); both images are the frame's size and format.
+void copyRows(uchar* to, const uchar* from, qsizetype bytesPerLine, const QRect& area, int dx, int dy) {
     const qsizetype bytes = static_cast<qsizetype>(area.width()) * pixelBytes;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        std::memcpy(to.scanLine(y) + static_cast<qsizetype>(area.left()) * pixelBytes,
-                    from.constScanLine(y - dy) + static_cast<qsizetype>(area.left() - dx) * pixelBytes,
+        std::memcpy(to + y * bytesPerLine + static_cast<qsizetype>(area.left()) * pixelBytes,
+                    from + (y - dy) * bytesPerLine + static_cast<qsizetype>(area.left() - dx) * pixelBytes,
                     static_cast<std::size_t>(bytes));
     }
 }
@@ -52,20 +54,37 @@ ViewRenderer::Plan ViewRenderer::plan(const TileScene& scene) const {
     const QSize size(g.clientWidth, g.clientHeight);
     const BackgroundLayout layout = BackgroundLayout::of(g);
     const bool cacheValid = background_.size() == size && imageKeys_ == imageKeysOf(scene);
-    BackgroundPlan background = planBackground(cacheValid ? layout_ : std::nullopt, layout);
+    Plan next{planBackground(cacheValid ? layout_ : std::nullopt, layout), {}, {}, false, {}};
     const ShapeFootprint shape =
         shapeFootprint(g, scene.shape.mode, scene.shape.state, scene.shape.drawn, scene.shape.points);
-    SceneFootprint footprint = SceneFootprint::of(g, scene.objects != nullptr ? *scene.objects : noObjects(),
-                                                  idTagMetrics(scene.showIdTags), shape);
+    next.footprint = SceneFootprint::of(g, scene.objects != nullptr ? *scene.objects : noObjects(),
+                                        idTagMetrics(scene.showIdTags), shape);
     const QRect client(QPoint(0, 0), size);
-    const Look look{scene.colours, scene.shadeObjects, scene.showIdTags};
-    QRect changed;
-    if (!background.exposed.empty() || !footprint_ || look_ != look || frame_.size() != size) {
-        changed = client;
+    const bool frameValid = footprint_ &&
+                            look_ == Look{scene.colours, scene.shadeObjects, scene.showIdTags} &&
+                            frame_.size() == size;
+    const BackgroundPlan& background = next.background;
+    if (background.exposed.empty() && frameValid) {
+        next.changed = qtRect(next.footprint.changedSince(*footprint_)).intersected(client);
+        if (!next.changed.isEmpty()) {
+            next.areas.push_back(next.changed);
+        }
+    } else if (frameValid && !background.kept.isEmpty()) {
+        next.changed = client;
+        next.shiftsFrame = true;
+        for (const ClientRect& strip : background.exposed) {
+            next.areas.push_back(qtRect(strip));
+        }
+        for (const ClientRect& area :
+             next.footprint.changedAfterScroll(*footprint_, background.dx, background.dy,
+                                               ClientRect::ofSize(size.width(), size.height()))) {
+            next.areas.push_back(qtRect(area));
+        }
     } else {
-        changed = qtRect(footprint.changedSince(*footprint_)).intersected(client);
+        next.changed = client;
+        next.areas.push_back(client);
     }
-    return {std::move(background), std::move(footprint), changed};
+    return next;
 }
 
 QRect ViewRenderer::pendingChange(const TileScene& scene) const {
@@ -80,10 +99,13 @@ QRect ViewRenderer::render(const TileScene& scene) {
         frame_ = QImage(size, QImage::Format_RGB32);
     }
     updateBackground(scene, next.background);
-    if (!next.changed.isEmpty()) {
+    if (next.shiftsFrame) {
+        shift(frame_, spareFrame_, next.background);
+    }
+    for (const QRect& area : next.areas) {
         // Each band lays its rows of the background itself, so the copy runs in parallel too.
         const QImage& background = background_;
-        paintInBands(frame_, next.changed, workers_,
+        paintInBands(frame_, area, workers_,
                      [&scene, &background, size](QPainter& painter, const QRect& band) {
                          painter.setCompositionMode(QPainter::CompositionMode_Source);
                          painter.drawImage(band.topLeft(), background, band);
@@ -105,7 +127,7 @@ void ViewRenderer::updateBackground(const TileScene& scene, const BackgroundPlan
     if (background_.size() != size) {
         background_ = QImage(size, QImage::Format_RGB32);
     } else if (!plan.repaintsAll(BackgroundLayout::of(g))) {
-        shiftBackground(plan);
+        shift(background_, spareBackground_, plan);
     }
     for (const ClientRect& strip : plan.exposed) {
         paintInBands(background_, qtRect(strip), workers_,
@@ -117,13 +139,21 @@ void ViewRenderer::updateBackground(const TileScene& scene, const BackgroundPlan
     imageKeys_ = imageKeysOf(scene);
 }
 
-// The part still on screen moves into a second image, so no row is read after it was written.
-void ViewRenderer::shiftBackground(const BackgroundPlan& plan) {
-    if (spare_.size() != background_.size()) {
-        spare_ = QImage(background_.size(), QImage::Format_RGB32);
+// The part still on screen moves into a second image, so no row is read after it was written,
+// and the threads can share the copy.
+void ViewRenderer::shift(QImage& image, QImage& spare, const BackgroundPlan& plan) {
+    if (spare.size() != image.size()) {
+        spare = QImage(image.size(), QImage::Format_RGB32);
     }
-    copyRows(spare_, background_, qtRect(plan.kept), plan.dx, plan.dy);
-    std::swap(background_, spare_);
+    // Detached here, before the threads share them.
+    uchar* to = spare.bits();
+    const uchar* from = image.constBits();
+    const auto bands = splitIntoBands(plan.kept, workers_.count(), 1);
+    workers_.run(static_cast<int>(bands.size()), [&](int i) {
+        copyRows(to, from, image.bytesPerLine(), qtRect(bands[static_cast<std::size_t>(i)]), plan.dx,
+                 plan.dy);
+    });
+    std::swap(image, spare);
 }
 
 } // namespace sylva

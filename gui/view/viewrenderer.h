@@ -1,8 +1,9 @@
 // The editor view's frame, kept between paints: the scaled bitmaps live in a cached background
 // that a scroll shifts and only a zoom, a resize or new bitmaps paint again; a drag, a rubber
 // band, a placement or a selection change repaints only the rectangle that changed, over that
-// background; a large area is painted in bands on several threads. Every frame is pixel for
-// pixel what one paint of the whole scene gives.
+// background; a scroll shifts the frame as well and repaints only the uncovered strips and the
+// objects at the sides; a large area is painted in bands on several threads. Every frame is pixel
+// for pixel what one paint of the whole scene gives.
 #pragma once
 
 #include "core/view/backgroundlayout.h"
@@ -14,6 +15,7 @@
 #include <QRect>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace sylva {
 
@@ -41,17 +43,22 @@ class ViewRenderer {
     struct Plan {
         BackgroundPlan background;
         SceneFootprint footprint;
+        // What the frame will show differently.
         QRect changed;
+        // The frame moves with the background's shift before the areas are painted.
+        bool shiftsFrame = false;
+        std::vector<QRect> areas;
     };
 
     Plan plan(const TileScene& scene) const;
     void updateBackground(const TileScene& scene, const BackgroundPlan& plan);
-    void shiftBackground(const BackgroundPlan& plan);
+    void shift(QImage& image, QImage& spare, const BackgroundPlan& plan);
 
     PaintWorkers workers_;
     QImage background_;
-    QImage spare_;
+    QImage spareBackground_;
     QImage frame_;
+    QImage spareFrame_;
     std::optional<BackgroundLayout> layout_;
     ImageKeys imageKeys_{};
     std::optional<SceneFootprint> footprint_;

@@ -7,6 +7,8 @@
 #include "gui/view/viewrenderer.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -83,15 +85,29 @@ class ViewRendererTest : public ::testing::Test {
         int differing = 0;
         QPoint first(-1, -1);
         for (int y = 0; y < expected.height(); ++y) {
+            const auto* got = reinterpret_cast<const QRgb*>(renderer.frame().constScanLine(y));
+            const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
             for (int x = 0; x < expected.width(); ++x) {
-                if (renderer.frame().pixel(x, y) != expected.pixel(x, y)) {
-                    if (differing++ == 0) {
-                        first = QPoint(x, y);
-                    }
+                if (got[x] != want[x] && differing++ == 0) {
+                    first = QPoint(x, y);
                 }
             }
         }
         EXPECT_EQ(differing, 0) << step << ": first at " << first.x() << "," << first.y();
+        if (differing) {
+            renderer.frame().save("/tmp/got.png");
+            expected.save("/tmp/want.png");
+        }
+    }
+
+    AutogenObject& houseNearestTo(int x, int y) {
+        const auto distance = [&](const AutogenObject& o) {
+            const ScreenPoint p = geometry.tileToScreen(o.corners[0]);
+            return std::hypot(p.x - x, p.y - y);
+        };
+        return *std::min_element(
+            houses.begin(), houses.end(),
+            [&](const AutogenObject& a, const AutogenObject& b) { return distance(a) < distance(b); });
     }
 
     void scrollBy(int dx, int dy) {
@@ -121,6 +137,11 @@ TEST_F(ViewRendererTest, EveryStepOfAnEditingSessionMatchesAFullPaint) {
         {"nothing changed", [] {}},
         {"scroll right 40", [&] { scrollBy(40, 0); }},
         {"scroll up 37 and left 3", [&] { scrollBy(-3, -37); }},
+        {"scroll and drag before one paint",
+         [&] {
+             scrollBy(-20, 11);
+             moveBy(houseNearestTo(450, 300), 0.01f, 0.0f);
+         }},
         {"scroll beyond the client", [&] { scrollBy(1000, 700); }},
         {"zoom 4", [&] { geometry.setZoom(4.0f); }},
         {"scroll at zoom 4", [&] { scrollBy(13, -40); }},
@@ -188,6 +209,31 @@ TEST_F(ViewRendererTest, EveryStepOfAnEditingSessionMatchesAFullPaint) {
         }
         houses.pop_back();
         geometry.setClientSize(900, 600);
+    }
+}
+
+// A scroll shifts the kept frame; whatever does not shift exactly (objects across the sides, a
+// vertex rounded to the other pixel, the shape being drawn) must be painted again.
+TEST_F(ViewRendererTest, ScrollsInEveryDirectionMatchAFullPaint) {
+    drawn.corners = {TilePoint{0.1f, 0.1f}, TilePoint{0.6f, 0.1f}, TilePoint{0.6f, 0.7f},
+                     TilePoint{0.1f, 0.7f}};
+    CrtRandom random;
+    random.seed(5);
+    const auto delta = [&random] { return static_cast<int>(random.next() % 121) - 60; };
+    ViewRenderer renderer(3);
+    for (const float zoom : {1.0f, 0.75f, 1.5f, 4.0f, 30.0f}) {
+        geometry.setZoom(zoom);
+        for (int step = 0; step < 25; ++step) {
+            const bool banding = step % 10 >= 7;
+            scene.shape = banding ? ShapeInProgress{DrawMode::Select, DragState::Dragging, &drawn, points}
+                                  : ShapeInProgress{DrawMode::SmartSelect, DragState::Idle, &drawn, points};
+            const int dx = step % 3 == 1 ? 0 : delta();
+            const int dy = step % 3 == 2 ? 0 : delta();
+            scrollBy(dx, dy);
+            expectSameAsFullPaint(renderer, "zoom " + std::to_string(zoom) + ", scroll " +
+                                                std::to_string(step) + " by " + std::to_string(dx) + "," +
+                                                std::to_string(dy));
+        }
     }
 }
 

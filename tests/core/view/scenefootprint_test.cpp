@@ -101,6 +101,23 @@ TEST_F(SceneFootprintTest, TheShapeInProgressChangesItsOldAndNewArea) {
               (ClientRect{98, 98, 603, 203}));
 }
 
+// The view scrolls 40 pixels right: the picture moves left by 40.
+TEST_F(SceneFootprintTest, AfterAScrollOnlyWhatCrossesASideOrDidNotMoveWithThePictureIsRepainted) {
+    const ClientRect client{0, 0, 1000, 1000};
+    houses.push_back(squareAt(-0.01f, 0.3f, 0.05f)); // across the left side before and after
+    houses.push_back(squareAt(0.02f, 0.6f, 0.05f));  // inside before, across the left side after
+    const SceneFootprint before = footprint();
+    geometry.scrollX += 40;
+    EXPECT_EQ(footprint().changedAfterScroll(before, -40, 0, client),
+              (std::vector<ClientRect>{{0, 298, 33, 653}}))
+        << "the two objects at the left side, nothing inside";
+
+    houses[1] = squareAt(0.52f, 0.5f, 0.05f); // moved 20 pixels as well as scrolled
+    const std::vector<ClientRect> moved = footprint().changedAfterScroll(before, -40, 0, client);
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(moved[0], (ClientRect{458, 498, 533, 553})) << "its old place shifted and its new place";
+}
+
 TEST_F(SceneFootprintTest, CorruptCoordinatesStayInsideIntegerPixels) {
     houses[0].corners[2] = TilePoint{1e30f, -1e30f};
     const ClientRect area = objectArea(geometry, houses[0], ObjectKind::House, tags);
