@@ -27,19 +27,11 @@ ClientRect boundsOf(std::span<const ScreenPoint> points) {
         r.right = std::max(r.right, p.x);
         r.bottom = std::max(r.bottom, p.y);
     }
-    // Right and bottom are exclusive; saturated pixels stay clear of overflow.
-    r.right = r.right == INT_MAX ? INT_MAX : r.right + 1;
-    r.bottom = r.bottom == INT_MAX ? INT_MAX : r.bottom + 1;
+    // Right and bottom are exclusive. Screen pixels are saturated well inside int, so this and
+    // the margins added later cannot overflow.
+    ++r.right;
+    ++r.bottom;
     return r;
-}
-
-ClientRect grownSafely(const ClientRect& r, int by) {
-    if (r.isEmpty()) {
-        return r;
-    }
-    const auto shrinkFrom = [by](int v) { return v < INT_MIN + by ? INT_MIN : v - by; };
-    const auto growFrom = [by](int v) { return v > INT_MAX - by ? INT_MAX : v + by; };
-    return {shrinkFrom(r.left), shrinkFrom(r.top), growFrom(r.right), growFrom(r.bottom)};
 }
 
 std::array<ScreenPoint, 4> screenCorners(const ViewGeometry& g, const AutogenObject& object) {
@@ -62,7 +54,7 @@ ClientRect tagArea(std::span<const ScreenPoint, 4> corners, const std::string& n
     const int cy = saturatedPixel(y / 4.0f);
     const int halfWidth = (tags.textWidth ? tags.textWidth(name) : 0) / 2 + 1;
     const ScreenPoint reach[] = {{cx - halfWidth, cy - tags.ascent}, {cx + halfWidth, cy + tags.descent}};
-    return grownSafely(boundsOf(reach), tagMargin);
+    return boundsOf(reach).grown(tagMargin);
 }
 
 // Rectangles grouped by where they lie after a scroll: those that changed, then those across each
@@ -120,7 +112,7 @@ ObjectFootprint shiftedBy(ObjectFootprint footprint, int dx, int dy) {
 ClientRect objectArea(const ViewGeometry& geometry, const AutogenObject& object, ObjectKind kind,
                       const TagMetrics& tags) {
     const auto corners = screenCorners(geometry, object);
-    ClientRect area = grownSafely(boundsOf(corners), outlineMargin);
+    ClientRect area = boundsOf(corners).grown(outlineMargin);
     if (tags.shown && carriesIdTag(kind)) {
         area = area.united(tagArea(corners, object.displayName, tags));
     }
@@ -138,7 +130,7 @@ ShapeFootprint shapeFootprint(const ViewGeometry& geometry, DrawMode mode, DragS
         const auto corners = screenCorners(geometry, *drawn);
         screen.assign(corners.begin(), corners.end());
     }
-    return {grownSafely(boundsOf(screen), outlineMargin), mode, state};
+    return {boundsOf(screen).grown(outlineMargin), mode, state};
 }
 
 SceneFootprint SceneFootprint::of(const ViewGeometry& geometry, const ConstKindLists& lists,
