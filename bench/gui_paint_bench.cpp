@@ -109,7 +109,8 @@ void paintAtZoom(benchmark::State& state) {
     QImage client(f.geometry.clientWidth, f.geometry.clientHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&client);
-        benchmark::DoNotOptimize(paintTileScene(painter, client.size(), f.scene));
+        paintTileScene(painter, client.size(), f.scene);
+        benchmark::ClobberMemory();
     }
 }
 

@@ -285,13 +285,11 @@ void paintSceneBackground(QPainter& painter, QSize clientSize, const TileScene& 
     painter.restore();
 }
 
-ObjectCounts paintSceneObjects(QPainter& painter, QSize clientSize, const TileScene& scene,
-                               const QRect& area) {
+void paintSceneObjects(QPainter& painter, QSize clientSize, const TileScene& scene, const QRect& area) {
     const QRect client(QPoint(0, 0), clientSize);
     painter.save();
     limitTo(painter, client, area);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    ObjectCounts counts;
     if (scene.objects != nullptr) {
         const ConstKindLists& lists = *scene.objects;
         for (ObjectKind kind : drawingOrder) {
@@ -300,18 +298,15 @@ ObjectCounts paintSceneObjects(QPainter& painter, QSize clientSize, const TileSc
         for (ObjectKind kind : drawingOrder) {
             drawIdTags(painter, client, area, scene, kind, lists[static_cast<std::size_t>(kind)].get());
         }
-        counts = {static_cast<int>(lists[0].get().size()), static_cast<int>(lists[1].get().size()),
-                  static_cast<int>(lists[2].get().size()), static_cast<int>(lists[3].get().size())};
     }
     drawShapeInProgress(painter, *scene.geometry, scene.shape);
     painter.restore();
-    return counts;
 }
 
-ObjectCounts paintTileScene(QPainter& painter, QSize clientSize, const TileScene& scene) {
+void paintTileScene(QPainter& painter, QSize clientSize, const TileScene& scene) {
     const QRect client(QPoint(0, 0), clientSize);
     paintSceneBackground(painter, clientSize, scene, client);
-    return paintSceneObjects(painter, clientSize, scene, client);
+    paintSceneObjects(painter, clientSize, scene, client);
 }
 
 } // namespace sylva

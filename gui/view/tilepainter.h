@@ -6,7 +6,6 @@
 #include "core/model/objectlist.h"
 #include "core/view/drawmode.h"
 #include "core/view/scenefootprint.h"
-#include "core/view/statuspanes.h"
 #include "core/view/viewcolours.h"
 #include "core/view/viewgeometry.h"
 
@@ -44,14 +43,14 @@ struct TileScene {
 };
 
 // Paints the scene into a client area of the given size (the painter's origin is the client's top
-// left) and returns the object counts for the status panes.
-ObjectCounts paintTileScene(QPainter& painter, QSize client, const TileScene& scene);
+// left).
+void paintTileScene(QPainter& painter, QSize client, const TileScene& scene);
 
 // The two layers of that paint, each limited to `area` of the client (painting several areas
 // gives the pixels of one paint of their union): the black ground with the bitmaps and the
 // tile's frame; then the objects, their ID tags and the shape being drawn.
 void paintSceneBackground(QPainter& painter, QSize client, const TileScene& scene, const QRect& area);
-ObjectCounts paintSceneObjects(QPainter& painter, QSize client, const TileScene& scene, const QRect& area);
+void paintSceneObjects(QPainter& painter, QSize client, const TileScene& scene, const QRect& area);
 
 // How much room an ID tag takes, measured in the font tags are drawn in.
 TagMetrics idTagMetrics(bool shown);
