@@ -154,30 +154,17 @@ void viewDragStep(benchmark::State& state) {
     }
 }
 
+// The view's cases at every zoom, timed by the wall clock with the CPU time of all its threads.
+void atEveryZoom(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(4)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
 } // namespace
 
 BENCHMARK(paintAtZoom)
     ->ArgsProduct({{1, 4, 30}, {1280}, {800}})
     ->ArgsProduct({{1, 4, 30}, {wide}, {high}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(viewFullPaint)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(30)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK(viewScroll40)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(30)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK(viewDragStep)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(30)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(viewFullPaint)->Apply(atEveryZoom);
+BENCHMARK(viewScroll40)->Apply(atEveryZoom);
+BENCHMARK(viewDragStep)->Apply(atEveryZoom);
