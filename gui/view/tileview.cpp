@@ -198,19 +198,21 @@ void TileView::scheduleRepaint() {
     }
 }
 
-QImage TileView::paintedImage() {
-    const ConstKindLists lists = std::as_const(document_.tile).kindLists();
-    renderer_.render(sceneWithObjects(lists));
-    toldCounts_ = countsOf(lists);
-    emit countersPainted(toldCounts_);
-    return renderer_.frame();
-}
-
-void TileView::paintEvent(QPaintEvent* event) {
+QRect TileView::renderFrame() {
     const ConstKindLists lists = std::as_const(document_.tile).kindLists();
     const QRect changed = renderer_.render(sceneWithObjects(lists));
     toldCounts_ = countsOf(lists);
     emit countersPainted(toldCounts_);
+    return changed;
+}
+
+QImage TileView::paintedImage() {
+    renderFrame();
+    return renderer_.frame();
+}
+
+void TileView::paintEvent(QPaintEvent* event) {
+    const QRect changed = renderFrame();
     QPainter painter(viewport());
     painter.drawImage(event->rect(), renderer_.frame(), event->rect());
     // The state may have moved on since the update was asked for; what changed beyond the

@@ -107,6 +107,8 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     // counters at once (an object that went off screen changes no pixel).
     void scheduleRepaint();
     TileScene sceneWithObjects(const ConstKindLists& lists) const;
+    // Brings the kept frame up to the state, tells the counters and returns what changed.
+    QRect renderFrame();
     void syncScrollBars();
     void onScrollAction(ScrollAxis axis, int action);
 
