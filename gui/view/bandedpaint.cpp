@@ -2,6 +2,7 @@
 #include "gui/view/bandedpaint.h"
 
 #include "core/view/paintbands.h"
+#include "gui/view/clientrectqt.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -14,10 +15,6 @@ namespace {
 // Thinner bands cost more in start-up and in objects crossing their edges than they save.
 constexpr int minimumBandHeight = 96;
 constexpr int mostThreads = 8;
-
-QRect qtRect(const ClientRect& r) {
-    return {r.left, r.top, r.width(), r.height()};
-}
 
 // Each band's image spans the whole target, so lines meet the same image edges as in one paint:
 // the raster engine restarts a line where the image ends (and its pixels may then fall one step
@@ -40,9 +37,7 @@ void paintInBands(QImage& target, const QRect& area, PaintWorkers& workers, cons
     if (clipped.isEmpty()) {
         return;
     }
-    const auto bands =
-        splitIntoBands({clipped.left(), clipped.top(), clipped.right() + 1, clipped.bottom() + 1},
-                       workers.count(), minimumBandHeight);
+    const auto bands = splitIntoBands(toClientRect(clipped), workers.count(), minimumBandHeight);
     if (bands.size() == 1) {
         QPainter painter(&target);
         if (clipped != target.rect()) {
@@ -54,7 +49,7 @@ void paintInBands(QImage& target, const QRect& area, PaintWorkers& workers, cons
     // One detach before the threads start, so they all write into the same pixels.
     uchar* bits = target.bits();
     workers.run(static_cast<int>(bands.size()),
-                [&](int i) { paintBand(bits, target, qtRect(bands[static_cast<std::size_t>(i)]), paint); });
+                [&](int i) { paintBand(bits, target, toQRect(bands[static_cast<std::size_t>(i)]), paint); });
 }
 
 } // namespace sylva

@@ -2,6 +2,7 @@
 #include "gui/view/tilepainter.h"
 
 #include "core/view/screenpixel.h"
+#include "gui/view/clientrectqt.h"
 #include "gui/view/tagwidths.h"
 
 #include <QFontMetrics>
@@ -180,7 +181,7 @@ void drawIdTags(QPainter& painter, const QRect& client, const QRect& area, const
     const QRect reach = client.adjusted(-200, -20, 200, 20);
     const bool wholeClient = area.contains(client);
     const TagMetrics metrics = wholeClient ? TagMetrics{} : idTagMetrics(true);
-    const ClientRect areaRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+    const ClientRect areaRect = toClientRect(area);
     for (const AutogenObject& object : objects) {
         if (!mayShow(screenCorners(*scene.geometry, object), reach)) {
             continue;

@@ -3,6 +3,7 @@
 
 #include "core/view/paintbands.h"
 #include "gui/view/bandedpaint.h"
+#include "gui/view/clientrectqt.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -14,10 +15,6 @@ namespace {
 
 // A pixel of the frame's format.
 constexpr qsizetype pixelBytes = 4;
-
-QRect qtRect(const ClientRect& r) {
-    return {r.left, r.top, r.width(), r.height()};
-}
 
 std::array<qint64, neighbourCount + 1> imageKeysOf(const TileScene& scene) {
     std::array<qint64, neighbourCount + 1> keys{};
@@ -65,7 +62,7 @@ ViewRenderer::Plan ViewRenderer::plan(const TileScene& scene) const {
                             frame_.size() == size;
     const BackgroundPlan& background = next.background;
     if (background.exposed.empty() && frameValid) {
-        next.changed = qtRect(next.footprint.changedSince(*footprint_)).intersected(client);
+        next.changed = toQRect(next.footprint.changedSince(*footprint_)).intersected(client);
         if (!next.changed.isEmpty()) {
             next.areas.push_back(next.changed);
         }
@@ -73,12 +70,12 @@ ViewRenderer::Plan ViewRenderer::plan(const TileScene& scene) const {
         next.changed = client;
         next.shiftsFrame = true;
         for (const ClientRect& strip : background.exposed) {
-            next.areas.push_back(qtRect(strip));
+            next.areas.push_back(toQRect(strip));
         }
         for (const ClientRect& area :
              next.footprint.changedAfterScroll(*footprint_, background.dx, background.dy,
                                                ClientRect::ofSize(size.width(), size.height()))) {
-            next.areas.push_back(qtRect(area));
+            next.areas.push_back(toQRect(area));
         }
     } else {
         next.changed = client;
@@ -130,7 +127,7 @@ void ViewRenderer::updateBackground(const TileScene& scene, const BackgroundPlan
         shift(background_, spareBackground_, plan);
     }
     for (const ClientRect& strip : plan.exposed) {
-        paintInBands(background_, qtRect(strip), workers_,
+        paintInBands(background_, toQRect(strip), workers_,
                      [&scene, size](QPainter& painter, const QRect& band) {
                          paintSceneBackground(painter, size, scene, band);
                      });
@@ -150,7 +147,7 @@ void ViewRenderer::shift(QImage& image, QImage& spare, const BackgroundPlan& pla
     const uchar* from = image.constBits();
     const auto bands = splitIntoBands(plan.kept, workers_.count(), 1);
     workers_.run(static_cast<int>(bands.size()), [&](int i) {
-        copyRows(to, from, image.bytesPerLine(), qtRect(bands[static_cast<std::size_t>(i)]), plan.dx,
+        copyRows(to, from, image.bytesPerLine(), toQRect(bands[static_cast<std::size_t>(i)]), plan.dx,
                  plan.dy);
     });
     std::swap(image, spare);
