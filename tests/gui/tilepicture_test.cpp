@@ -17,6 +17,17 @@ namespace {
 using guitest::square;
 using guitest::TileFolder;
 
+// The window's view as nothing but its client area, showing the folder's tile.
+TileView& showBareView(MainWindow& window, const TileFolder& folder) {
+    TileView& view = *window.view();
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.show();
+    view.openTile(QString::fromStdString(folder.bitmap.string()));
+    return view;
+}
+
 TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     TileFolder folder;
     folder.writeAgn([](AutogenTile& tile) {
@@ -39,12 +50,7 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     // The editor view at zoom 1 in a client area of the same size paints the same picture.
     QSettings().clear();
     MainWindow window(messages, nullptr);
-    TileView& view = *window.view();
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    window.show();
-    view.openTile(QString::fromStdString(folder.bitmap.string()));
+    TileView& view = showBareView(window, folder);
     view.tile().addLibObject(tagged);
     view.setShowIdTags(true);
     view.resize(written.size());
@@ -74,12 +80,7 @@ TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
     RecordedMessages messages;
     QSettings().clear();
     MainWindow window(messages, nullptr);
-    TileView& view = *window.view();
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    window.show();
-    view.openTile(QString::fromStdString(folder.bitmap.string()));
+    TileView& view = showBareView(window, folder);
     AutogenObject tagged = square(0.1f, 0.1f, 0.8f);
     tagged.displayName = "Shed";
     view.tile().addLibObject(tagged);
