@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <utility>
 
 namespace sylva {
 
@@ -186,6 +187,10 @@ TileScene TileView::sceneWithObjects(const ConstKindLists& lists) const {
 }
 
 void TileView::scheduleRepaint() {
+    if (inMouseMove_) {
+        repaintWanted_ = true;
+        return;
+    }
     const ConstKindLists lists = std::as_const(document_.tile).kindLists();
     const QRect changed = renderer_.pendingChange(sceneWithObjects(lists));
     if (!changed.isEmpty()) {
@@ -255,9 +260,16 @@ void TileView::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-// Moves change no enable rule: a drag only moves, stretches or pans what its press began.
+// Moves change no enable rule: a drag only moves, stretches or pans what its press began. A drag
+// step tells the document's change and asks for a redraw too; working out what changed is a
+// walk over every object, so one walk serves both.
 void TileView::mouseMoveEvent(QMouseEvent* event) {
+    inMouseMove_ = true;
     machine_.mouseMove(mouseInput(event));
+    inMouseMove_ = false;
+    if (std::exchange(repaintWanted_, false)) {
+        scheduleRepaint();
+    }
 }
 
 void TileView::mouseReleaseEvent(QMouseEvent* event) {

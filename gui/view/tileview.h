@@ -117,6 +117,9 @@ class TileView : public QAbstractScrollArea, public ViewHost {
     // Within runMachine, document changes wait for its end.
     bool inMachineStep_ = false;
     bool stateTold_ = false;
+    // Within a mouse move, repaints wait for its end.
+    bool inMouseMove_ = false;
+    bool repaintWanted_ = false;
     ViewGeometry geometry_;
     TileShapeTools shapeTools_;
     DrawModeMachine machine_;
