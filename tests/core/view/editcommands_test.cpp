@@ -141,19 +141,9 @@ TEST_F(EditFixture, DetectForestsAddsAreasOverForestColouredPixels) {
     EXPECT_FALSE(tile.vegAreas.empty());
 }
 
-struct SheetRecorder final : ToolSheetOpener {
-    explicit SheetRecorder(const TileDocument& d) : document(d) {}
-    void openToolSheet(ToolSheet sheet, std::span<const TilePoint>) override {
-        opened.push_back(sheet);
-        undoBefore = document.canUndo();
-    }
-    const TileDocument& document;
-    std::vector<ToolSheet> opened;
-    bool undoBefore = false;
-};
-
 TEST_F(EditFixture, VegetationToolsOpenTheirSheetAfterTheUndoStepWhilePopUpIsOn) {
-    SheetRecorder opener(document);
+    test::RecordingSheetOpener opener;
+    opener.document = &document;
     commands.setSheetOpener(&opener);
     document.bitmap = test::bitmapOf(test::Rows(64, std::vector<std::uint32_t>(64, 0x2E5A3C)));
     geometry.setImageSize(64, 64);

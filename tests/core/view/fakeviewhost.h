@@ -5,6 +5,7 @@
 #include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
 #include "core/view/drawmodemachine.h"
+#include "core/view/toolsheets.h"
 
 #include <optional>
 #include <string>
@@ -56,6 +57,20 @@ struct RecordingTools final : ShapeTools {
     std::optional<ObjectKind> lineKind;
     std::vector<TilePoint> line;
     std::vector<TilePoint> polygon;
+    bool undoBefore = false;
+};
+
+// Records the sheets the tools open instead of running at once.
+struct RecordingSheetOpener final : ToolSheetOpener {
+    void openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) override {
+        opened.push_back(sheet);
+        pointCount = points.size();
+        undoBefore = document != nullptr && document->canUndo();
+    }
+
+    const TileDocument* document = nullptr;
+    std::vector<ToolSheet> opened;
+    std::size_t pointCount = 0;
     bool undoBefore = false;
 };
 

@@ -1,6 +1,7 @@
 #include "core/view/tileshapetools.h"
 
 #include "core/platform/messages.h"
+#include "fakeviewhost.h"
 
 #include <gtest/gtest.h>
 
@@ -69,23 +70,8 @@ TEST_F(ShapeToolsFixture, LinesAndPolygonsRunTheGeneratorsWithTheStoredSettings)
     EXPECT_FALSE(tile.vegAreas.empty());
 }
 
-} // namespace
-} // namespace sylva
-
-namespace sylva {
-namespace {
-
-struct RecordingOpener final : ToolSheetOpener {
-    void openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) override {
-        opened.push_back(sheet);
-        pointCount = points.size();
-    }
-    std::vector<ToolSheet> opened;
-    std::size_t pointCount = 0;
-};
-
 TEST_F(ShapeToolsFixture, ALineOrPolygonOpensItsSheetWhilePopUpIsOn) {
-    RecordingOpener opener;
+    test::RecordingSheetOpener opener;
     tools.setSheetOpener(&opener);
     const std::vector<TilePoint> line{{0.1f, 0.5f}, {0.4f, 0.5f}, {0.4f, 0.5f}};
     const struct {
