@@ -42,18 +42,21 @@ std::array<ScreenPoint, 4> screenCorners(const ViewGeometry& g, const AutogenObj
     return corners;
 }
 
-// The tag is centred on the mean of the screen corners, its baseline through that point.
-ClientRect tagArea(std::span<const ScreenPoint, 4> corners, const std::string& name, const TagMetrics& tags) {
+ScreenPoint meanOf(std::span<const ScreenPoint, 4> corners) {
     float x = 0.0f;
     float y = 0.0f;
     for (const ScreenPoint& p : corners) {
         x += static_cast<float>(p.x);
         y += static_cast<float>(p.y);
     }
-    const int cx = saturatedPixel(x / 4.0f);
-    const int cy = saturatedPixel(y / 4.0f);
+    return {saturatedPixel(x / 4.0f), saturatedPixel(y / 4.0f)};
+}
+
+ClientRect tagArea(std::span<const ScreenPoint, 4> corners, const std::string& name, const TagMetrics& tags) {
+    const ScreenPoint anchor = meanOf(corners);
     const int halfWidth = (tags.textWidth ? tags.textWidth(name) : 0) / 2 + 1;
-    const ScreenPoint reach[] = {{cx - halfWidth, cy - tags.ascent}, {cx + halfWidth, cy + tags.descent}};
+    const ScreenPoint reach[] = {{anchor.x - halfWidth, anchor.y - tags.ascent},
+                                 {anchor.x + halfWidth, anchor.y + tags.descent}};
     return boundsOf(reach).grown(tagMargin);
 }
 
@@ -108,6 +111,10 @@ ObjectFootprint shiftedBy(ObjectFootprint footprint, int dx, int dy) {
 }
 
 } // namespace
+
+ScreenPoint idTagAnchor(const ViewGeometry& geometry, const AutogenObject& object) {
+    return meanOf(screenCorners(geometry, object));
+}
 
 ClientRect objectArea(const ViewGeometry& geometry, const AutogenObject& object, ObjectKind kind,
                       const TagMetrics& tags) {

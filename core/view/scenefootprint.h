@@ -36,6 +36,10 @@ struct ObjectFootprint {
     friend bool operator==(const ObjectFootprint&, const ObjectFootprint&) = default;
 };
 
+// Where an object's ID tag sits: the middle of its baseline, at the mean of the object's screen
+// corners. The painter draws the tag there, so the area below holds it.
+ScreenPoint idTagAnchor(const ViewGeometry& geometry, const AutogenObject& object);
+
 // The pixels one object may touch: its outline and fill, and its ID tag when one is shown.
 ClientRect objectArea(const ViewGeometry& geometry, const AutogenObject& object, ObjectKind kind,
                       const TagMetrics& tags);

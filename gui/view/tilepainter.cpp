@@ -126,16 +126,8 @@ void drawTagGlyphs(QPainter& painter, const TagGlyphs& glyphs, QPoint baselineOr
 }
 
 void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& object) {
-    float x = 0.0f;
-    float y = 0.0f;
-    for (const TilePoint& corner : object.corners) {
-        const ScreenPoint p = g.tileToScreen(corner);
-        x += static_cast<float>(p.x);
-        y += static_cast<float>(p.y);
-    }
-    const int cx = saturatedPixel(x / 4.0f);
-    const int cy = saturatedPixel(y / 4.0f);
-    const QPoint at(cx - tagTextWidth(painter.fontMetrics(), object.displayName) / 2, cy);
+    const ScreenPoint anchor = idTagAnchor(g, object);
+    const QPoint at(anchor.x - tagTextWidth(painter.fontMetrics(), object.displayName) / 2, anchor.y);
     const TagGlyphs glyphs = shapeTag(painter, QString::fromStdString(object.displayName));
     painter.setPen(qtColour(tagOutline));
     for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
