@@ -248,13 +248,17 @@ void DrawModeMachine::startPlacing(TilePoint at) {
     host_.captureMouse();
 }
 
+template <typename Edit> void DrawModeMachine::editObjects(Edit edit) {
+    const TileDocument::ChangeBatch batch(document_);
+    document_.pushUndo();
+    edit();
+    document_.notify(DocumentChange::Objects);
+}
+
 void DrawModeMachine::createPlacedObject() {
     dragState_ = DragState::Idle;
     if (distance(drawnObject_.corners[1], drawnObject_.corners[2]) > minimumEdge) {
-        const TileDocument::ChangeBatch batch(document_);
-        document_.pushUndo();
-        document_.tile.add(*placedKind(drawMode_), drawnObject_);
-        document_.notify(DocumentChange::Objects);
+        editObjects([this] { document_.tile.add(*placedKind(drawMode_), drawnObject_); });
     }
     host_.releaseMouse();
     host_.redraw();
@@ -267,10 +271,7 @@ void DrawModeMachine::placeSingleTree(TilePoint at) {
     AutogenObject tree;
     tree.corners = {TilePoint{x, y}, TilePoint{x + treeSize, y}, TilePoint{x + treeSize, y + treeSize},
                     TilePoint{x, y + treeSize}};
-    const TileDocument::ChangeBatch batch(document_);
-    document_.pushUndo();
-    document_.tile.addVegArea(tree);
-    document_.notify(DocumentChange::Objects);
+    editObjects([this, &tree] { document_.tile.addVegArea(tree); });
     host_.redraw();
 }
 
@@ -395,10 +396,7 @@ void DrawModeMachine::leftUp(const MouseInput& input) {
         // mode led to (the one after a double click, a gesture begun in another mode) would
         // add the last band again.
         if (dragState_ == DragState::Dragging) {
-            const TileDocument::ChangeBatch batch(document_);
-            document_.pushUndo();
-            document_.tile.addVegArea(drawnObject_);
-            document_.notify(DocumentChange::Objects);
+            editObjects([this] { document_.tile.addVegArea(drawnObject_); });
             dragState_ = DragState::Idle;
             host_.releaseMouse();
             host_.redraw();
@@ -462,10 +460,7 @@ void DrawModeMachine::finishLine() {
     if (linePoints_.size() >= 3) {
         linePoints_.back() = linePoints_[linePoints_.size() - 2];
         host_.redraw();
-        const TileDocument::ChangeBatch batch(document_);
-        document_.pushUndo();
-        tools_.completeLine(*placedKind(drawMode_), linePoints_);
-        document_.notify(DocumentChange::Objects);
+        editObjects([this] { tools_.completeLine(*placedKind(drawMode_), linePoints_); });
     }
     linePoints_.assign(1, TilePoint{0.0f, 0.0f});
     host_.redraw();
@@ -476,12 +471,7 @@ void DrawModeMachine::finishPolygon() {
         linePoints_.back() = linePoints_.front();
     }
     host_.redraw();
-    {
-        const TileDocument::ChangeBatch batch(document_);
-        document_.pushUndo();
-        tools_.completePolygon(linePoints_);
-        document_.notify(DocumentChange::Objects);
-    }
+    editObjects([this] { tools_.completePolygon(linePoints_); });
     host_.redraw();
     command(ModeCommand::PolygonTreeArea);
 }
@@ -518,12 +508,9 @@ void DrawModeMachine::moveHere() {
     if (!canMoveOrCopyHere()) {
         return;
     }
-    {
-        const TileDocument::ChangeBatch batch(document_);
-        document_.pushUndo();
+    editObjects([this] {
         document_.tile.moveSelected(mouseTile_.x - selectAnchor_.x, mouseTile_.y - selectAnchor_.y);
-        document_.notify(DocumentChange::Objects);
-    }
+    });
     selectAnchor_ = mouseTile_;
     host_.redraw();
 }
@@ -533,13 +520,11 @@ void DrawModeMachine::copyHere() {
     if (!canMoveOrCopyHere()) {
         return;
     }
-    {
-        const TileDocument::ChangeBatch batch(document_);
-        document_.pushUndo();
+    editObjects([this] {
         document_.copySelected(false);
         document_.paste();
         document_.tile.moveSelected(mouseTile_.x - selectAnchor_.x, mouseTile_.y - selectAnchor_.y);
-    }
+    });
     selectAnchor_ = mouseTile_;
     drawMode_ = DrawMode::Move;
     dragState_ = DragState::Idle;

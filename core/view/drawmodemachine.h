@@ -73,6 +73,8 @@ class DrawModeMachine {
     void finishLine();
     void finishPolygon();
     bool onTile(const MouseInput& input) const;
+    // One undo step before the edit, and one notification of it with the undo step's.
+    template <typename Edit> void editObjects(Edit edit);
 
     TileDocument& document_;
     ViewGeometry& geometry_;
