@@ -30,8 +30,9 @@ std::filesystem::path settingsFilePath(const SettingsEnvironment& environment);
 
 // Gives every setting its built-in value, then reads Sylva.ini: every key missing from the file
 // takes its default and is added to the store, and the file is written straight back, so it
-// always holds every setting. A file that does not exist yet is created empty; one that exists
-// but cannot be read is left untouched.
+// always holds every setting. A file that does not exist yet is read as an empty one, so the
+// first run already writes every default; one that exists but cannot be read is left untouched
+// and the built-in values stay.
 void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
                   const SettingsEnvironment& environment);
 
