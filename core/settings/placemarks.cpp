@@ -1,5 +1,6 @@
 #include "core/settings/placemarks.h"
 
+#include "core/platform/textcase.h"
 #include "core/settings/inifile.h"
 
 #include <algorithm>
@@ -11,13 +12,6 @@ constexpr char section[] = "Placemarks";
 
 std::string placemarkKey(std::size_t index) {
     return "Placemark." + std::to_string(index);
-}
-
-std::string lowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 } // namespace
@@ -81,7 +75,7 @@ std::string proposedPlacemarkName(const std::string& tilePath) {
 
 std::filesystem::path placemarkBitmap(const std::string& tile) {
     std::filesystem::path path(tile);
-    std::string name = lowerAscii(path.filename().string());
+    std::string name = lowerCase(path.filename().string());
     const std::string from = "an.agn";
     const std::string to = "su.bmp";
     for (std::size_t at = name.find(from); at != std::string::npos; at = name.find(from, at + to.size()))

@@ -1,6 +1,7 @@
 #include "core/settings/settingsfile.h"
 
 #include "core/platform/secretstore.h"
+#include "core/platform/textcase.h"
 #include "core/platform/wineregistry.h"
 #include "core/settings/inifile.h"
 #include "core/settings/placemarks.h"
@@ -22,13 +23,6 @@ struct FolderDefaults {
     explicit FolderDefaults(const std::string& simulatorFolder)
         : library(simulatorFolder + "/Autogen/Default.xml"), textures(simulatorFolder + "/Texture") {}
 };
-
-std::string lowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // A hand-edited value may be far outside the int range or not a number at all.
 int truncateToInt(float value) {
@@ -193,11 +187,11 @@ class Loader {
         field = ini_.readInt(section, key, fallback) != 0;
     }
     void choice(const std::string& section, const std::string& key, AreaMode& field) {
-        bool number = lowerAscii(ini_.readString(section, key, fixedNumber)) == fixedNumber;
+        bool number = lowerCase(ini_.readString(section, key, fixedNumber)) == fixedNumber;
         field = number ? AreaMode::FixedNumber : AreaMode::FixedWidth;
     }
     void flipBitmap(const std::string& section, const std::string& key, bool& field) {
-        field = lowerAscii(ini_.readString(section, key, "false")) == "true";
+        field = lowerCase(ini_.readString(section, key, "false")) == "true";
     }
     void text(const std::string& section, const std::string& key, std::string& field,
               const std::string& fallback) {
