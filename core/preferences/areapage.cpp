@@ -5,23 +5,12 @@ namespace sylva {
 
 void AreaPage::open() {
     load();
-    if (view_ != nullptr) {
-        preview_ = std::make_unique<PreviewSession>(document_, *view_,
-                                                    std::initializer_list<ObjectKind>{ObjectKind::VegArea});
-    }
+    startPreview({ObjectKind::VegArea});
     runPreview();
 }
 
-void AreaPage::cancel() {
-    if (preview_ != nullptr) {
-        preview_->restore();
-    }
-}
-
 void AreaPage::runPreview() {
-    if (preview_ != nullptr) {
-        preview_->request([this](AutogenTile& tile) { runTool(tile); });
-    }
+    requestPreview([this](AutogenTile& tile) { runTool(tile); });
 }
 
 void AreaPage::setMode(AreaMode value) {

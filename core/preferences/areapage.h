@@ -3,16 +3,12 @@
 // the vegetation areas as they were when the page opened.
 #pragma once
 
-#include "core/document/tiledocument.h"
-#include "core/preferences/preferencepage.h"
-#include "core/preferences/previewsession.h"
+#include "core/preferences/previewpage.h"
 #include "core/preferences/sliderlink.h"
-
-#include <memory>
 
 namespace sylva {
 
-class AreaPage : public PreferencePage {
+class AreaPage : public PreviewPage {
   public:
     static constexpr SliderRange widthRange{1, 50, 5};
     static constexpr SliderRange numberRange{0, 600, 100};
@@ -29,12 +25,6 @@ class AreaPage : public PreferencePage {
         "find FS has a hard time handling all those trees.";
 
     void open() override;
-    void cancel() override;
-    void finishPreview() override {
-        if (preview_ != nullptr) {
-            preview_->flush();
-        }
-    }
 
     // Edits and sliders; each change is followed by the preview.
     void setMode(AreaMode mode);
@@ -47,8 +37,6 @@ class AreaPage : public PreferencePage {
     bool numberEnabled() const { return mode == AreaMode::FixedNumber; }
     int widthPosition() const { return widthRange.positionFor(width); }
     int numberPosition() const { return numberRange.positionFor(number); }
-    bool hasPreview() const { return preview_ != nullptr; }
-    PreviewSession* preview() { return preview_.get(); }
 
     AreaMode mode = AreaMode::FixedNumber;
     int number = 600;
@@ -57,7 +45,7 @@ class AreaPage : public PreferencePage {
 
   protected:
     // Without a view the page only edits settings.
-    AreaPage(TileDocument& document, SheetView* view) : document_(document), view_(view) {}
+    AreaPage(TileDocument& document, SheetView* view) : PreviewPage(document, view) {}
 
     // Reads the page's own values from the settings.
     virtual void load() = 0;
@@ -65,12 +53,6 @@ class AreaPage : public PreferencePage {
     virtual void runTool(AutogenTile& tile) = 0;
     // Asks for a preview run; nothing without the view.
     void runPreview();
-
-    TileDocument& document_;
-
-  private:
-    SheetView* view_;
-    std::unique_ptr<PreviewSession> preview_;
 };
 
 // The shared values of a page as the settings hold them.

@@ -77,7 +77,7 @@ void ForestDetectionPage::cancel() {
     if (hasPreview()) {
         storeHsvLimits(document_.settings.autoVeg, openingLimits_);
     }
-    AreaPage::cancel();
+    PreviewPage::cancel();
 }
 
 void ForestDetectionPage::apply() {

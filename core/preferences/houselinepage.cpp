@@ -38,7 +38,7 @@ void LineRandomiserPage::variationReleased(int index, int position) {
 
 HouseLinePage::HouseLinePage(TileDocument& document, ObjectKind kind, SheetView* view,
                              std::vector<TilePoint> points, LineObjectFields fields)
-    : document_(document), kind_(kind), view_(view), points_(std::move(points)), fields_(std::move(fields)) {
+    : PreviewPage(document, view), kind_(kind), points_(std::move(points)), fields_(std::move(fields)) {
     fields_.key = "ClassID";
     fields_.displayName = "Class";
 }
@@ -56,10 +56,7 @@ void HouseLinePage::open() {
     side = s.side;
     popUp = s.popUp;
     variations = variationsOf(s);
-    if (view_ != nullptr) {
-        preview_ =
-            std::make_unique<PreviewSession>(document_, *view_, std::initializer_list<ObjectKind>{kind_});
-    }
+    startPreview({kind_});
     runPreview();
 }
 
@@ -85,12 +82,6 @@ bool HouseLinePage::answerPartner(const PreferencePage& sender) {
     variations = randomiser->variations;
     runPreview();
     return true;
-}
-
-void HouseLinePage::cancel() {
-    if (preview_ != nullptr) {
-        preview_->restore();
-    }
 }
 
 void HouseLinePage::setLength(float value) {
@@ -119,10 +110,10 @@ void HouseLinePage::setSide(int value) {
 }
 
 void HouseLinePage::runPreview() {
-    if (preview_ == nullptr || length < smallestSize || width < smallestSize || distance < smallestSize) {
+    if (length < smallestSize || width < smallestSize || distance < smallestSize) {
         return;
     }
-    preview_->request([this](AutogenTile& tile) { runTool(tile); });
+    requestPreview([this](AutogenTile& tile) { runTool(tile); });
 }
 
 void HouseLinePage::runTool(AutogenTile& tile) {

@@ -4,12 +4,10 @@
 
 #include "core/generators/objectline.h"
 #include "core/model/tilepoint.h"
-#include "core/preferences/preferencepage.h"
-#include "core/preferences/previewsession.h"
+#include "core/preferences/previewpage.h"
 #include "core/preferences/sliderlink.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 namespace sylva {
@@ -40,7 +38,7 @@ class LineRandomiserPage final : public PreferencePage {
     ObjectKind kind_;
 };
 
-class HouseLinePage final : public PreferencePage {
+class HouseLinePage final : public PreviewPage {
   public:
     static constexpr SliderRange sizeRange{0, 100, 10};
     static constexpr SliderRange directionRange{-180, 180, 45};
@@ -55,12 +53,6 @@ class HouseLinePage final : public PreferencePage {
     void open() override;
     void apply() override;
     bool answerPartner(const PreferencePage& sender) override;
-    void cancel() override;
-    void finishPreview() override {
-        if (preview_ != nullptr) {
-            preview_->flush();
-        }
-    }
 
     // Edits and sliders of length, width, distance and direction, and the side radios; each is
     // followed by the preview.
@@ -82,12 +74,9 @@ class HouseLinePage final : public PreferencePage {
     void runPreview();
     void runTool(AutogenTile& tile);
 
-    TileDocument& document_;
     ObjectKind kind_;
-    SheetView* view_;
     std::vector<TilePoint> points_;
     LineObjectFields fields_;
-    std::unique_ptr<PreviewSession> preview_;
 };
 
 } // namespace sylva

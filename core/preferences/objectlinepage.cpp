@@ -15,7 +15,7 @@ ObjectLineSettings& objectLineSettings(Settings& settings, ObjectKind kind) {
 
 ObjectLinePage::ObjectLinePage(TileDocument& document, ObjectKind kind, LinedObject object, SheetView* view,
                                std::vector<TilePoint> points, LineObjectFields fields)
-    : document_(document), kind_(kind), object_(std::move(object)), view_(view), points_(std::move(points)),
+    : PreviewPage(document, view), kind_(kind), object_(std::move(object)), points_(std::move(points)),
       fields_(std::move(fields)) {
     fields_.key = object_.key;
     fields_.displayName = object_.name;
@@ -33,10 +33,7 @@ void ObjectLinePage::open() {
     variationDirection = s.variationDirection;
     side = s.side;
     popUp = s.popUp;
-    if (view_ != nullptr) {
-        preview_ =
-            std::make_unique<PreviewSession>(document_, *view_, std::initializer_list<ObjectKind>{kind_});
-    }
+    startPreview({kind_});
     runPreview();
 }
 
@@ -49,12 +46,6 @@ void ObjectLinePage::apply() {
     s.side = side;
     s.popUp = popUp;
     s.objectKey = object_.key;
-}
-
-void ObjectLinePage::cancel() {
-    if (preview_ != nullptr) {
-        preview_->restore();
-    }
 }
 
 void ObjectLinePage::setDistance(float value) {
@@ -83,11 +74,10 @@ void ObjectLinePage::setSide(int value) {
 }
 
 void ObjectLinePage::runPreview() {
-    if (preview_ == nullptr || object_.length < smallestSize || object_.width < smallestSize ||
-        distance < smallestSize) {
+    if (object_.length < smallestSize || object_.width < smallestSize || distance < smallestSize) {
         return;
     }
-    preview_->request([this](AutogenTile& tile) { runTool(tile); });
+    requestPreview([this](AutogenTile& tile) { runTool(tile); });
 }
 
 void ObjectLinePage::runTool(AutogenTile& tile) {

@@ -4,11 +4,9 @@
 
 #include "core/generators/objectline.h"
 #include "core/model/tilepoint.h"
-#include "core/preferences/preferencepage.h"
-#include "core/preferences/previewsession.h"
+#include "core/preferences/previewpage.h"
 #include "core/preferences/sliderlink.h"
 
-#include <memory>
 #include <vector>
 
 namespace sylva {
@@ -24,7 +22,7 @@ struct LinedObject {
 // The stored line of library objects or of XML objects.
 ObjectLineSettings& objectLineSettings(Settings& settings, ObjectKind kind);
 
-class ObjectLinePage final : public PreferencePage {
+class ObjectLinePage final : public PreviewPage {
   public:
     static constexpr SliderRange distanceRange{0, 400, 20};
     static constexpr SliderRange directionRange{-180, 180, 45};
@@ -38,12 +36,6 @@ class ObjectLinePage final : public PreferencePage {
     std::string title() const override;
     void open() override;
     void apply() override;
-    void cancel() override;
-    void finishPreview() override {
-        if (preview_ != nullptr) {
-            preview_->flush();
-        }
-    }
 
     void setDistance(float value);
     void setDirection(float value);
@@ -63,13 +55,10 @@ class ObjectLinePage final : public PreferencePage {
     void runPreview();
     void runTool(AutogenTile& tile);
 
-    TileDocument& document_;
     ObjectKind kind_;
     LinedObject object_;
-    SheetView* view_;
     std::vector<TilePoint> points_;
     LineObjectFields fields_;
-    std::unique_ptr<PreviewSession> preview_;
 };
 
 } // namespace sylva

@@ -10,10 +10,7 @@ void RotatePrefsPage::setStep(float value) {
 
 void RotatePage::open() {
     step = document_.settings.rotate;
-    preview_ = std::make_unique<PreviewSession>(
-        document_, view_,
-        std::initializer_list<ObjectKind>{ObjectKind::House, ObjectKind::RowHouse, ObjectKind::LibObject,
-                                          ObjectKind::XmlObject});
+    startPreview({ObjectKind::House, ObjectKind::RowHouse, ObjectKind::LibObject, ObjectKind::XmlObject});
 }
 
 bool RotatePage::answerPartner(const PreferencePage& sender) {
@@ -23,12 +20,6 @@ bool RotatePage::answerPartner(const PreferencePage& sender) {
     }
     step = prefs->step;
     return true;
-}
-
-void RotatePage::cancel() {
-    if (preview_ != nullptr) {
-        preview_->restore();
-    }
 }
 
 void RotatePage::counterClockwise() {
@@ -53,9 +44,7 @@ void RotatePage::choicesChanged() {
 }
 
 void RotatePage::runPreview() {
-    if (preview_ != nullptr) {
-        preview_->request([choices = choices](AutogenTile& tile) { turnObjects(tile, choices); });
-    }
+    requestPreview([choices = choices](AutogenTile& tile) { turnObjects(tile, choices); });
 }
 
 } // namespace sylva

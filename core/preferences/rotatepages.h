@@ -2,12 +2,9 @@
 // that edits the step of the rotate buttons and commands.
 #pragma once
 
-#include "core/preferences/preferencepage.h"
-#include "core/preferences/previewsession.h"
+#include "core/preferences/previewpage.h"
 #include "core/preferences/sliderlink.h"
 #include "core/tools/rotatetool.h"
-
-#include <memory>
 
 namespace sylva {
 
@@ -31,21 +28,15 @@ class RotatePrefsPage final : public PreferencePage {
     TileDocument& document_;
 };
 
-class RotatePage final : public PreferencePage {
+class RotatePage final : public PreviewPage {
   public:
     static constexpr SliderRange angleRange{-180, 180, 45};
 
-    RotatePage(TileDocument& document, SheetView& view) : document_(document), view_(view) {}
+    RotatePage(TileDocument& document, SheetView& view) : PreviewPage(document, &view) {}
 
     std::string title() const override { return "Rotate"; }
     void open() override;
     bool answerPartner(const PreferencePage& sender) override;
-    void cancel() override;
-    void finishPreview() override {
-        if (preview_ != nullptr) {
-            preview_->flush();
-        }
-    }
 
     // "CCW" and "CW" turn the angle by the step; the edit and the slider set it; each, and every
     // check box, previews.
@@ -60,14 +51,8 @@ class RotatePage final : public PreferencePage {
     RotateChoices choices;
     float step = 5.0f;
 
-    PreviewSession* preview() { return preview_.get(); }
-
   private:
     void runPreview();
-
-    TileDocument& document_;
-    SheetView& view_;
-    std::unique_ptr<PreviewSession> preview_;
 };
 
 } // namespace sylva
