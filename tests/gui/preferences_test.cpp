@@ -99,6 +99,18 @@ class PreferencesTest : public ::testing::Test {
         }
         ADD_FAILURE() << title.toStdString();
     }
+    // Clicks the points of a line or polygon into the view and finishes it with the right button
+    // at `end`.
+    void drawShape(std::initializer_list<TilePoint> points, TilePoint end) {
+        for (TilePoint v : points) {
+            const ScreenPoint p = view().geometry().tileToScreen(v);
+            QTest::mouseMove(view().viewport(), {p.x, p.y});
+            QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, {p.x, p.y});
+        }
+        const ScreenPoint p = view().geometry().tileToScreen(end);
+        QTest::mouseMove(view().viewport(), {p.x, p.y});
+        QTest::mouseClick(view().viewport(), Qt::RightButton, {}, {p.x, p.y});
+    }
     // Types a new text into an edit as the user would, ending with the focus leaving it.
     static void retype(QLineEdit* edit, const QString& text) {
         edit->setFocus();
@@ -424,14 +436,7 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
             dialogsRun = 0;
             pressOk = GetParam() == 1;
             action(c.mode)->trigger();
-            for (TilePoint v : {TilePoint{0.2f, 0.2f}, TilePoint{0.6f, 0.2f}, TilePoint{0.6f, 0.6f}}) {
-                const ScreenPoint p = view().geometry().tileToScreen(v);
-                QTest::mouseMove(view().viewport(), {p.x, p.y});
-                QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, {p.x, p.y});
-            }
-            const ScreenPoint end = view().geometry().tileToScreen({0.2f, 0.6f});
-            QTest::mouseMove(view().viewport(), {end.x, end.y});
-            QTest::mouseClick(view().viewport(), Qt::RightButton, {}, {end.x, end.y});
+            drawShape({{0.2f, 0.2f}, {0.6f, 0.2f}, {0.6f, 0.6f}}, {0.2f, 0.6f});
             EXPECT_EQ(dialogsRun, popUp ? 1 : 0) << commandRow(c.mode).shortText;
             if (popUp) {
                 EXPECT_EQ(titles, c.titles);
@@ -452,13 +457,7 @@ TEST_F(PreferencesTest, LibraryAndXmlObjectLinesOpenTheirOwnPage) {
     for (const auto& line : lines) {
         dialogsRun = 0;
         action(line.mode)->trigger();
-        for (TilePoint v : {TilePoint{0.2f, 0.5f}, TilePoint{0.6f, 0.5f}}) {
-            const ScreenPoint p = view().geometry().tileToScreen(v);
-            QTest::mouseMove(view().viewport(), {p.x, p.y});
-            QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, {p.x, p.y});
-        }
-        const ScreenPoint p = view().geometry().tileToScreen({0.6f, 0.5f});
-        QTest::mouseClick(view().viewport(), Qt::RightButton, {}, {p.x, p.y});
+        drawShape({{0.2f, 0.5f}, {0.6f, 0.5f}}, {0.6f, 0.5f});
         EXPECT_EQ(dialogsRun, 1);
         EXPECT_EQ(titles, QStringList{line.title});
     }
@@ -480,13 +479,7 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
         retype(find<QLineEdit>(dialog, "variationDirection"), QStringLiteral("0"));
     };
     action(Command::HouseLine)->trigger();
-    for (TilePoint v : {TilePoint{0.2f, 0.5f}, TilePoint{0.6f, 0.5f}}) {
-        const ScreenPoint p = view().geometry().tileToScreen(v);
-        QTest::mouseMove(view().viewport(), {p.x, p.y});
-        QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, {p.x, p.y});
-    }
-    const ScreenPoint p = view().geometry().tileToScreen({0.6f, 0.5f});
-    QTest::mouseClick(view().viewport(), Qt::RightButton, {}, {p.x, p.y});
+    drawShape({{0.2f, 0.5f}, {0.6f, 0.5f}}, {0.6f, 0.5f});
     ASSERT_EQ(dialogsRun, 1);
     EXPECT_EQ(view().document().settings.houseLine.side, 1);
     EXPECT_EQ(view().document().settings.houseLine.variationDirection, 0.0f);
