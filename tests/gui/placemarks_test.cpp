@@ -76,13 +76,19 @@ TEST_F(PlacemarksTest, AddingProposesTheOpenTileAndTheMenuOpensIt) {
     EXPECT_EQ(window->view()->document().bitmapPath, folder.bitmap);
 }
 
-TEST(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
-    QSettings().clear();
+// A Sylva.ini of its own, so a second window reads what the first one saved.
+class PlacemarksRestartTest : public ::testing::Test {
+  protected:
+    void SetUp() override { QSettings().clear(); }
+
     QTemporaryDir working;
     const SettingsEnvironment environment{working.path().toStdString(), "",
                                           working.path().toStdString() + "/secret.key"};
     RecordedMessages messages;
     TileFolder folder;
+};
+
+TEST_F(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
     {
         MainWindow window(messages, &environment);
         window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
@@ -94,13 +100,7 @@ TEST(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
     EXPECT_EQ(again.document().placemarks.items()[0].name, TileFolder::name);
 }
 
-TEST(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {
-    QSettings().clear();
-    QTemporaryDir working;
-    const SettingsEnvironment environment{working.path().toStdString(), "",
-                                          working.path().toStdString() + "/secret.key"};
-    RecordedMessages messages;
-    TileFolder folder;
+TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {
     {
         MainWindow window(messages, &environment);
         window.document().placemarks.add({"old", folder.bitmap.string()});
