@@ -48,10 +48,10 @@ VegetationPageWidget::VegetationPageWidget(VegetationPage& page, const PageEnvir
 
     controls_.slider(
         overall, [&page] { return page.overallPosition; },
-        [&page](int value) { page.overallPosition = value; });
+        [&page](int value) { page.overallReleased(value); });
     controls_.slider(
         relative, [&page] { return page.relativePosition; },
-        [&page](int value) { page.relativePosition = value; });
+        [&page](int value) { page.relativeReleased(value); });
     controls_.label(overallLabel, [&page] { return page.overallLabel(); });
     controls_.label(relativeLabel, [&page] { return page.relativeLabel(); });
     controls_.label(mixing, [&page] { return page.mixing; });

@@ -235,6 +235,18 @@ TEST_F(PreferencesTest, TilePagesCoupleTheirControlsAndStoreTheTileParameters) {
     EXPECT_TRUE(ini().contains(QStringLiteral("Relative_Density=20")));
 }
 
+TEST_F(PreferencesTest, TheMixingPictureFollowsTheDensitySliders) {
+    pressOk = false;
+    drive = [this](QDialog& dialog) {
+        showTab(dialog, QStringLiteral("Vegetation areas"));
+        // Class 1 takes every tree of a full overall density.
+        find<QSlider>(dialog, "relativeDensity")->setValue(0);
+        EXPECT_EQ(find<QLabel>(dialog, "mixingPreview")->text().toStdString(),
+                  "11111111\n11111111\n11111111\n11111111\n11111111\n");
+    };
+    action(Command::Preferences)->trigger();
+}
+
 TEST_F(PreferencesTest, CancelStoresNothing) {
     const QString before = ini();
     const int recentFiles = view().document().settings.recentFiles;
