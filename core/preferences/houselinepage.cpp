@@ -31,11 +31,6 @@ void LineRandomiserPage::setVariation(int index, float value) {
     notifyPartner();
 }
 
-void LineRandomiserPage::variationReleased(int index, int position) {
-    variations.at(static_cast<std::size_t>(index)) = static_cast<float>(position);
-    notifyPartner();
-}
-
 HouseLinePage::HouseLinePage(TileDocument& document, ObjectKind kind, SheetView* view,
                              std::vector<TilePoint> points, LineObjectFields fields)
     : PreviewPage(document, view), kind_(kind), points_(std::move(points)), fields_(std::move(fields)) {

@@ -27,8 +27,8 @@ class LineRandomiserPage final : public PreferencePage {
     std::string title() const override { return "Object Line Randomiser"; }
     void open() override;
 
+    // An edit changed, or its slider released at that value: the line page regenerates the line.
     void setVariation(int index, float value);
-    void variationReleased(int index, int position);
     int position(int index) const;
 
     LineVariations variations{};

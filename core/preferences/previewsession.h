@@ -30,7 +30,6 @@ class PreviewSession {
     // Cancel: the saved lists go back and the view is redrawn; a pending run is dropped.
     void restore();
 
-    bool isPending() const { return pending_; }
     // Runs done so far; a request that was replaced before it ran is not counted.
     int runCount() const { return runs_; }
 
