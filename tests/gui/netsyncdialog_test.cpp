@@ -1,6 +1,7 @@
 // The Netsync dialog, its log window and its preferences: over a scripted server for the rules,
 // and over the real sync server on loopback for closing the dialog in the middle of a transfer.
 #include "core/netsync/fakesyncserver.h"
+#include "core/netsync/heldrequest.h"
 #include "core/netsync/httpretriever.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
@@ -17,7 +18,6 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <condition_variable>
 #include <random>
 
 #ifdef SYLVA_SYNC_SERVER
@@ -97,16 +97,8 @@ TEST_F(NetsyncDialogTest, TheCommandOpensItWithTheSettings) {
 }
 
 TEST_F(NetsyncDialogTest, ACheckFillsTheCountersAndATransferMovesTheTicked) {
-    std::mutex mutex;
-    bool open = false;
-    server.onRequest = [&](const std::string& action) {
-        std::unique_lock lock(mutex);
-        while (action == "getlist" && !open && !(server.cancel && server.cancel->load())) {
-            lock.unlock();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            lock.lock();
-        }
-    };
+    test::HeldRequest held;
+    held.hold(server, "getlist");
     auto dialog = makeDialog();
     dialog->show();
     QTest::mouseClick(dialog->checkButton(), Qt::LeftButton);
@@ -117,10 +109,7 @@ TEST_F(NetsyncDialogTest, ACheckFillsTheCountersAndATransferMovesTheTicked) {
     EXPECT_FALSE(dialog->checkBox(SyncCounter::NewOnServer)->isEnabled());
     ASSERT_TRUE(
         waitUntil([&] { return dialog->statusLabel()->text().startsWith("Retrieving list of tiles ... "); }));
-    {
-        std::lock_guard lock(mutex);
-        open = true;
-    }
+    held.release();
     ASSERT_TRUE(waitUntil([&] { return idle(*dialog); }));
     EXPECT_EQ(dialog->statusLabel()->text(), "Scanning local tiles ... DONE");
     EXPECT_EQ(dialog->counterLabel(SyncCounter::NewOnServer)->text(), "1 New Tiles");

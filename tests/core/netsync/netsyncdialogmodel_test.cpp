@@ -1,77 +1,35 @@
 // The Netsync dialog's rules over the sync engine, driven by a scripted server.
-#include "core/netsync/fakesyncserver.h"
+#include "core/netsync/heldrequest.h"
 #include "core/netsync/netsyncdialogmodel.h"
+#include "core/netsync/syncfoldertest.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <condition_variable>
 #include <thread>
 
 namespace sylva {
 namespace {
 
-using test::FakeSyncServer;
+using test::HeldRequest;
 
 constexpr const char* serverTile = "012301230123012";
 constexpr const char* localTile = "000011112222333";
 
-// Holds every request of one action until released or cancelled.
-struct HeldAction {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool open = false;
-    std::atomic<bool> reached{false};
-
-    void hold(FakeSyncServer& server, std::string held) {
-        server.onRequest = [this, &server, held](const std::string& action) {
-            if (action != held)
-                return;
-            reached.store(true);
-            std::unique_lock lock(mutex);
-            while (!open && !(server.cancel && server.cancel->load()))
-                released.wait_for(lock, std::chrono::milliseconds(5));
-        };
-    }
-    void waitUntilReached() const {
-        while (!reached.load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    void release() {
-        {
-            std::lock_guard lock(mutex);
-            open = true;
-        }
-        released.notify_all();
-    }
-};
-
-class NetsyncDialogModelTest : public ::testing::Test {
+class NetsyncDialogModelTest : public test::SyncFolderTest {
   protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("sylva_netsyncdialog_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "Texture");
-        config.scriptUrl = "https://sync.example/sync";
-        config.localDirectory = (root / "Texture").string();
-        config.password = server.password;
+        SyncFolderTest::SetUp();
         server.files[std::string(serverTile) + "an.agn"] = {"server bytes", "20070101000000"};
         writeLocal(localTile, "local bytes");
         model.setConfig(config);
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     void writeLocal(const std::string& tile, const std::string& bytes) {
-        const std::filesystem::path path = root / "Texture" / (tile + "an.agn");
-        ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
-        ASSERT_FALSE(setLastWriteTimeUtc(path, *parseSyncTimestamp("20080101000000")));
+        SyncFolderTest::writeLocal(root / "Texture" / (tile + "an.agn"), bytes, "20080101000000");
     }
     std::string readLocal(const std::string& tile) const {
         std::string bytes;
@@ -89,18 +47,7 @@ class NetsyncDialogModelTest : public ::testing::Test {
         }
         return view;
     }
-    bool logHas(const std::string& text) const {
-        for (const std::string& line : log.linesFrom(0))
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
 
-    std::filesystem::path root;
-    NetsyncConfig config;
-    FakeSyncServer server;
-    RecordedMessages messages;
-    SyncLog log;
     NetsyncDialogModel model{server, messages, log};
 };
 
@@ -110,7 +57,7 @@ TEST_F(NetsyncDialogModelTest, ACheckFillsTheCountersAndBoxesAndFreesTheButtons)
                                                          "0 Updated Tiles"}));
     EXPECT_TRUE(view.controlsEnabled);
 
-    HeldAction held;
+    HeldRequest held;
     held.hold(server, "getlist");
     ASSERT_TRUE(model.checkForUpdates());
     held.waitUntilReached();
@@ -185,7 +132,7 @@ TEST_F(NetsyncDialogModelTest, ClosingInTheMiddleOfADownloadKeepsTheLocalTile) {
                                      *parseSyncTimestamp("20060101000000")));
     ASSERT_TRUE(model.checkForUpdates());
     ASSERT_EQ(pollUntilIdle().counters[1], "1 Updated Tiles");
-    HeldAction held;
+    HeldRequest held;
     held.hold(server, "getfile");
     ASSERT_TRUE(model.transfer());
     held.waitUntilReached();

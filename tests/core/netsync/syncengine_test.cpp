@@ -1,17 +1,15 @@
 // The sync engine against a scripted server: checks, transfers, failures and the batch run.
-#include "core/netsync/fakesyncserver.h"
+#include "core/netsync/heldrequest.h"
 #include "core/netsync/netsyncbatch.h"
 #include "core/netsync/syncengine.h"
+#include "core/netsync/syncfoldertest.h"
 #include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <condition_variable>
 #include <sstream>
 
 namespace sylva {
@@ -19,6 +17,7 @@ namespace {
 
 using test::FakeAnswer;
 using test::FakeSyncServer;
+using test::HeldRequest;
 
 constexpr const char* kTileA = "012301230123012";
 constexpr const char* kTileB = "000011112222333";
@@ -28,30 +27,13 @@ const std::string kBytesA("\x00\x01\xff\x7f"
 const std::string kXmlA = "<FSData/>";
 const std::string kBytesB = "second tile";
 
-class SyncEngineTest : public ::testing::Test {
+class SyncEngineTest : public test::SyncFolderTest {
   protected:
-    void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("sylva_sync_" + std::to_string(getpid()) + "_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "Texture");
-        config.scriptUrl = "https://sync.example/sync";
-        config.localDirectory = (root / "Texture").string();
-        config.password = server.password;
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
-
     std::filesystem::path agnPath(const std::string& tile) const {
         return root / "Texture" / (tile + "an.agn");
     }
     std::filesystem::path xmlPath(const std::string& tile) const {
         return config.xmlFolder() / (tile + "xm.xml");
-    }
-    void writeLocal(const std::filesystem::path& path, const std::string& bytes, const char* timestamp) {
-        std::filesystem::create_directories(path.parent_path());
-        ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
-        ASSERT_FALSE(setLastWriteTimeUtc(path, *parseSyncTimestamp(timestamp)));
     }
     static std::string readLocal(const std::filesystem::path& path) {
         std::string bytes;
@@ -76,18 +58,6 @@ class SyncEngineTest : public ::testing::Test {
             names.push_back(FakeSyncServer::formFields(request).at("action"));
         return names;
     }
-    bool logHas(std::string_view text) const {
-        for (const std::string& line : log.linesFrom(0))
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-
-    std::filesystem::path root;
-    NetsyncConfig config;
-    FakeSyncServer server;
-    RecordedMessages messages;
-    SyncLog log;
 };
 
 TEST_F(SyncEngineTest, MissingSettingsAreReportedBeforeAnyRequest) {
@@ -328,34 +298,9 @@ TEST_F(SyncEngineTest, NothingSelectedIsNothingToDo) {
     EXPECT_TRUE(server.files.empty());
 }
 
-// Holds the list request until the test lets it go, so the test sees a worker at work.
-struct HeldList {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool open = false;
-
-    void hold(FakeSyncServer& server) {
-        server.onRequest = [this, &server](const std::string& action) {
-            if (action != "getlist")
-                return;
-            std::unique_lock lock(mutex);
-            // A cancelled request gives up without being notified, as the real one does.
-            while (!open && !(server.cancel && server.cancel->load()))
-                released.wait_for(lock, std::chrono::milliseconds(5));
-        };
-    }
-    void release() {
-        {
-            std::lock_guard lock(mutex);
-            open = true;
-        }
-        released.notify_all();
-    }
-};
-
 TEST_F(SyncEngineTest, TheStatusSpinsWhileAWorkerRunsAndNoSecondPhaseStarts) {
-    HeldList held;
-    held.hold(server);
+    HeldRequest held;
+    held.hold(server, "getlist");
     SyncEngine engine(server, messages, log);
     engine.setConfig(config);
     ASSERT_TRUE(engine.checkForUpdates());
@@ -377,8 +322,8 @@ TEST_F(SyncEngineTest, TheStatusSpinsWhileAWorkerRunsAndNoSecondPhaseStarts) {
 }
 
 TEST_F(SyncEngineTest, DestroyingTheEngineStopsItsWorker) {
-    HeldList held;
-    held.hold(server);
+    HeldRequest held;
+    held.hold(server, "getlist");
     {
         SyncEngine engine(server, messages, log);
         engine.setConfig(config);
@@ -390,8 +335,8 @@ TEST_F(SyncEngineTest, DestroyingTheEngineStopsItsWorker) {
 }
 
 TEST_F(SyncEngineTest, AStoppedEngineCanCheckAgain) {
-    HeldList held;
-    held.hold(server);
+    HeldRequest held;
+    held.hold(server, "getlist");
     SyncEngine engine(server, messages, log);
     engine.setConfig(config);
     ASSERT_TRUE(engine.checkForUpdates());
