@@ -3,8 +3,8 @@
 // its bytes, so the server waits for a handshake that never completes in time.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "server/tests/loopbackconnection.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,19 +23,8 @@ namespace sylva::server::test {
 // One TCP connection to 127.0.0.1:port from the given loopback source address.
 class SlowConnection {
   public:
-    SlowConnection(const std::string& sourceAddress, int port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in source{};
-        source.sin_family = AF_INET;
-        ::inet_pton(AF_INET, sourceAddress.c_str(), &source.sin_addr);
-        sockaddr_in server{};
-        server.sin_family = AF_INET;
-        server.sin_port = htons(static_cast<uint16_t>(port));
-        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
-            ::connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
-            closeNow();
-    }
+    SlowConnection(const std::string& sourceAddress, int port)
+        : fd_(connectFromLoopback(sourceAddress, port)) {}
     ~SlowConnection() { closeNow(); }
     SlowConnection(const SlowConnection&) = delete;
     SlowConnection& operator=(const SlowConnection&) = delete;

@@ -6,11 +6,10 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
-#include <arpa/inet.h>
+#include "server/tests/loopbackconnection.h"
+
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,16 +26,8 @@ class TlsRawClient {
 
     explicit TlsRawClient(int port, const std::string& sourceAddress = "127.0.0.1") {
         context_ = SSL_CTX_new(TLS_client_method());
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in source{};
-        source.sin_family = AF_INET;
-        ::inet_pton(AF_INET, sourceAddress.c_str(), &source.sin_addr);
-        sockaddr_in server{};
-        server.sin_family = AF_INET;
-        server.sin_port = htons(static_cast<uint16_t>(port));
-        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (!context_ || fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
-            ::connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
+        fd_ = connectFromLoopback(sourceAddress, port);
+        if (!context_ || fd_ < 0)
             return;
         ssl_ = SSL_new(context_);
         SSL_set_fd(ssl_, fd_);
