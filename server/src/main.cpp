@@ -63,15 +63,9 @@ std::size_t connectionCap() {
 }
 
 ServerLimits limitsOf(const ServeOptions& options) {
-    ServerLimits limits;
-    limits.headerTime = std::chrono::seconds(options.headerSeconds);
-    limits.bodyTime = std::chrono::seconds(options.bodySeconds);
+    ServerLimits limits = options.limits;
     limits.connections = connectionCap();
-    limits.connectionsPerAddress = static_cast<std::size_t>(options.connectionsPerAddress);
-    limits.maxRequestBytes = static_cast<std::size_t>(options.maxRequestMegabytes) << 20;
-    limits.bodyMemoryBytes = static_cast<std::size_t>(options.bodyMemoryMegabytes) << 20;
     limits.ioThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
-    limits.trustedProxy = options.trustedProxy;
     return limits;
 }
 

@@ -19,7 +19,7 @@ std::string checkServe(const ServeOptions& options) {
         return "--cert and --key go together";
     if (options.certificateFile.empty() && options.port != 80)
         return "plain HTTP is served on port 80 only; give --cert and --key for TLS";
-    if (options.bodyMemoryMegabytes < options.maxRequestMegabytes)
+    if (options.limits.bodyMemoryBytes < options.limits.maxRequestBytes)
         return "--body-memory-mb must hold at least one request of --max-request-mb";
     return {};
 }
@@ -47,17 +47,17 @@ ServerCommand parseServe(const std::vector<std::string>& arguments) {
         else if (name == "--session-hours" && parseNumber(value, 1, 24 * 365, number))
             options.sessionHours = number;
         else if (name == "--max-request-mb" && parseNumber(value, 1, 4096, number))
-            options.maxRequestMegabytes = number;
+            options.limits.maxRequestBytes = static_cast<std::size_t>(number) << 20;
         else if (name == "--body-memory-mb" && parseNumber(value, 1, 1 << 20, number))
-            options.bodyMemoryMegabytes = number;
+            options.limits.bodyMemoryBytes = static_cast<std::size_t>(number) << 20;
         else if (name == "--header-seconds" && parseNumber(value, 1, 3600, number))
-            options.headerSeconds = number;
+            options.limits.headerTime = std::chrono::seconds(number);
         else if (name == "--body-seconds" && parseNumber(value, 1, 3600, number))
-            options.bodySeconds = number;
+            options.limits.bodyTime = std::chrono::seconds(number);
         else if (name == "--connections-per-address" && parseNumber(value, 1, 100'000, number))
-            options.connectionsPerAddress = number;
+            options.limits.connectionsPerAddress = static_cast<std::size_t>(number);
         else if (name == "--trusted-proxy")
-            options.trustedProxy = value;
+            options.limits.trustedProxy = value;
         else
             return {{}, {}, "bad option " + name + " " + value};
     }

@@ -1,6 +1,8 @@
 // The command line of sylva-sync-server.
 #pragma once
 
+#include "server/src/serverlimits.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +17,9 @@ struct ServeOptions {
     std::string certificateFile;
     std::string keyFile;
     long sessionHours = 12;
-    long maxRequestMegabytes = 64;
-    long bodyMemoryMegabytes = 256;
-    long headerSeconds = 10;
-    long bodySeconds = 30;
-    long connectionsPerAddress = 32;
-    std::string trustedProxy;
+    // The server's limits with the values of the options; the connection cap and the I/O
+    // threads follow the machine.
+    ServerLimits limits;
 };
 
 struct AddUserOptions {
