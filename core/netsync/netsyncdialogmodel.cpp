@@ -7,18 +7,15 @@ NetsyncDialogModel::NetsyncDialogModel(Retriever& retriever, Messages& messages,
     : engine_(retriever, messages, log) {}
 
 void NetsyncDialogModel::setConfig(NetsyncConfig config) {
-    if (engine_.running())
-        return;
-    config_ = std::move(config);
-    engine_.setConfig(config_);
+    engine_.setConfig(std::move(config));
 }
 
 bool NetsyncDialogModel::checkForUpdates() {
-    return !engine_.running() && engine_.startCheck();
+    return engine_.startCheck();
 }
 
 bool NetsyncDialogModel::transfer() {
-    return !engine_.running() && engine_.startTransfer();
+    return engine_.startTransfer();
 }
 
 void NetsyncDialogModel::setChecked(SyncCounter counter, bool on) {

@@ -31,7 +31,7 @@ class NetsyncDialogModel {
     // Taken when the dialog opens and after its preferences are confirmed; ignored while a
     // worker runs.
     void setConfig(NetsyncConfig config);
-    const NetsyncConfig& config() const { return config_; }
+    const NetsyncConfig& config() const { return engine_.config(); }
 
     // The buttons: each starts its phase unless a worker runs; false when nothing started.
     bool checkForUpdates();
@@ -53,7 +53,6 @@ class NetsyncDialogModel {
   private:
     NetsyncDialogView viewWithStatus(std::string status) const;
 
-    NetsyncConfig config_;
     SyncEngine engine_;
 };
 

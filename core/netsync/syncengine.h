@@ -34,6 +34,7 @@ class SyncEngine {
 
     // The settings to sync with; ignored while a worker runs.
     void setConfig(NetsyncConfig config);
+    const NetsyncConfig& config() const { return config_; }
 
     // Logs in (blocking the caller) and, when the server accepts, starts the worker that
     // fetches the list and scans the local folder. False when nothing was started.
