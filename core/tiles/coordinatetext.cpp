@@ -1,9 +1,9 @@
 // Parsing and showing coordinates.
 #include "core/tiles/coordinatetext.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace sylva {
@@ -86,11 +86,12 @@ std::optional<double> parseCoordinate(std::string_view text) {
 }
 
 std::string formatDegrees(double magnitude) {
-    // Sized first: a magnitude of any size keeps every digit.
-    const int length = std::snprintf(nullptr, 0, "%.9f", magnitude);
-    std::string shown(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-    std::snprintf(shown.data(), shown.size(), "%.9f", magnitude);
-    shown.resize(shown.size() - 1);
+    // to_chars, not printf: the GUI runs under the user's locale, whose decimal comma would
+    // survive the trimming below. The buffer holds every digit of the largest double.
+    std::array<char, 400> buffer{};
+    const auto printed =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, 9);
+    std::string shown(buffer.data(), printed.ptr);
     while (!shown.empty() && shown.back() == '0')
         shown.pop_back();
     if (!shown.empty() && shown.back() == '.')
