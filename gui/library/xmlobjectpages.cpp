@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace sylva {
 
@@ -33,6 +34,13 @@ QWidget* withButton(QWidget* parent, QLineEdit* edit, QPushButton* button) {
     layout->addWidget(edit);
     layout->addWidget(button);
     return holder;
+}
+
+// A library may hold several objects of one name; the first one is meant.
+std::string guidOfFirstNamed(const LibraryClass& library, const std::string& name) {
+    const auto item = std::find_if(library.items.begin(), library.items.end(),
+                                   [&name](const LibraryItem& candidate) { return candidate.name == name; });
+    return item == library.items.end() ? std::string() : item->guid;
 }
 
 std::string text(const QLineEdit* edit) {
@@ -81,14 +89,8 @@ XmlObjectChoice SelectFromListPage::choice() const {
     choice.className = classes_->currentText().toStdString();
     choice.name = objects_->currentText().toStdString();
     const int index = classes_->currentIndex();
-    if (index < 0 || objects_->currentIndex() < 0) {
-        return choice;
-    }
-    for (const LibraryItem& item : library_[static_cast<std::size_t>(index)].items) {
-        if (item.name == choice.name) {
-            choice.guid = item.guid;
-            break;
-        }
+    if (index >= 0 && objects_->currentIndex() >= 0) {
+        choice.guid = guidOfFirstNamed(library_[static_cast<std::size_t>(index)], choice.name);
     }
     return choice;
 }
@@ -132,12 +134,7 @@ XmlObjectChoice AddCustomLibraryPage::choice() const {
     XmlObjectChoice choice;
     choice.className = library_.name;
     choice.name = objects_->currentText().toStdString();
-    for (const LibraryItem& item : library_.items) {
-        if (item.name == choice.name) {
-            choice.guid = item.guid;
-            break;
-        }
-    }
+    choice.guid = guidOfFirstNamed(library_, choice.name);
     return choice;
 }
 
