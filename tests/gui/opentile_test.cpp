@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <bit>
 #include <cstdint>
+#include <functional>
 
 namespace sylva {
 namespace {
@@ -48,11 +49,15 @@ class OpenTileTest : public ::testing::Test {
     }
     TileDocument& document() { return window->view()->document(); }
     // Opens the command's dialog and fills it; `then` runs on the dialog before OK.
-    void openByCoordinates(const std::string& folder, bool scan, const std::string& name) {
+    void openByCoordinates(const std::string& folder, bool scan, const std::string& name,
+                           const std::function<void(OpenByCoordinatesDialog*)>& then = {}) {
         onNextModal<OpenByCoordinatesDialog>([=](OpenByCoordinatesDialog* dialog) {
             typeInto(dialog->folderEdit(), QString::fromStdString(folder));
             dialog->scanBox()->setChecked(scan);
             typeInto(dialog->tileNameEdit(), QString::fromStdString(name));
+            if (then) {
+                then(dialog);
+            }
             pressOk(dialog);
         });
         window->action(Command::OpenByCoordinates)->trigger();
@@ -136,10 +141,7 @@ TEST_F(OpenTileTest, SeveralCopiesAskWhichToLoadAndWhereToSave) {
     for (const char* folder : {"a", "b", "c"}) {
         putBitmap(std::string(folder) + "/" + tileName + ".bmp");
     }
-    onNextModal<OpenByCoordinatesDialog>([this](OpenByCoordinatesDialog* dialog) {
-        typeInto(dialog->folderEdit(), QString::fromStdString(root.string()));
-        dialog->scanBox()->setChecked(true);
-        typeInto(dialog->tileNameEdit(), QString::fromStdString(tileName));
+    openByCoordinates(root.string(), true, tileName, [](OpenByCoordinatesDialog* dialog) {
         onNextModal<MultipleTilesDialog>(
             [](MultipleTilesDialog* choice) {
                 ASSERT_EQ(choice->loadChooser()->count(), 3);
@@ -149,9 +151,7 @@ TEST_F(OpenTileTest, SeveralCopiesAskWhichToLoadAndWhereToSave) {
                 pressOk(choice);
             },
             dialog);
-        pressOk(dialog);
     });
-    window->action(Command::OpenByCoordinates)->trigger();
     EXPECT_EQ(document().bitmapPath, root / "b" / (tileName + ".bmp"));
     EXPECT_EQ(document().saveTargets,
               (std::vector<std::filesystem::path>{root / "a" / "003321112320000an.agn",
