@@ -23,7 +23,6 @@ class PreviewFrame : public QWidget {
     void setPreview(bool on);
     void setShowObjects(bool on);
     bool preview() const { return preview_; }
-    bool showObjects() const { return showObjects_; }
 
     QSize sizeHint() const override { return {256, 256}; }
 
@@ -56,7 +55,6 @@ class PreviewFileDialog : public QFileDialog {
   private:
     void showCounts();
 
-    Messages& quiet_;
     // Reads the tile under the cursor the way an opened tile is read, quietly.
     TileDocument preview_;
     QCheckBox* previewBox_;
