@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the Sylva.ini reader and exercises the store it builds.
-#include "core/settings/placemarks.h"
 #include "core/settings/inifile.h"
+#include "core/settings/placemarks.h"
 
 #include <cstddef>
 #include <cstdint>
