@@ -1,12 +1,11 @@
 // The demo tile set is a real piece of the grid: every file is named by a valid tile, and the
 // centre tile and its eight neighbours lead to one another in every direction.
+#include "core/platform/textcase.h"
 #include "core/tiles/neighbourbitmaps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <set>
 
 namespace sylva {
 namespace {
@@ -17,9 +16,7 @@ const fs::path demoFolder = fs::path(SYLVA_SOURCE_DIR) / "demo";
 constexpr const char* demoCentre = "011223200300303";
 
 bool isTileFile(const std::string& name) {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = lowerCase(name);
     return lower.ends_with("su.bmp") || lower.ends_with("an.agn") || lower.ends_with("xm.xml");
 }
 
