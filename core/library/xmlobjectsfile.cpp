@@ -36,35 +36,34 @@ TilePoint centreOf(const AutogenObject& object) {
 }
 
 // A field's text as read while the value it stands for is unchanged, else the value printed.
-std::string keptOrPrinted(const std::string* kept, bool unchanged, double value, int decimals) {
-    if (kept != nullptr && unchanged && !kept->empty())
-        return *kept;
-    return fixedDecimal(value, decimals);
+std::string keptOrPrinted(const std::string& kept, bool unchanged, double value, int decimals) {
+    return unchanged && !kept.empty() ? kept : fixedDecimal(value, decimals);
+}
+
+// An object placed in the editor was never read: with no text to keep, every value is printed.
+const XmlPlacementText& placementOf(const AutogenObject& object) {
+    static const XmlPlacementText nothingRead;
+    const XmlPlacementText* read = object.readPlacement.get();
+    return read != nullptr ? *read : nothingRead;
 }
 
 std::string objectText(const AutogenObject& object, TileEdges edges) {
     const TilePoint centre = centreOf(object);
     const auto lon = static_cast<float>(edges.west + centre.x * longitudeSpan);
     const auto lat = static_cast<float>(edges.north - centre.y * latitudeSpan);
-    const XmlPlacementText* read = object.readPlacement.get();
-    const bool inPlace = read != nullptr && read->corners == object.corners;
-    const auto kept = [read](const std::string XmlPlacementText::*field) {
-        return read != nullptr ? &(read->*field) : nullptr;
-    };
-    const bool sameAltitude = read != nullptr && read->altitudeValue == object.altitude;
-    const bool samePitch = read != nullptr && read->pitchValue == object.pitch;
-    const bool sameScale = read != nullptr && read->scaleValue == object.scale;
+    const XmlPlacementText& read = placementOf(object);
+    const bool inPlace = read.corners == object.corners;
     std::string text =
         "\t\n\t\t<!-- " + xmlCommentText(object.displayName) + " --> \n\t\t<SceneryObject lat='" +
-        keptOrPrinted(kept(&XmlPlacementText::latitude), inPlace, lat, 6) + "' lon='" +
-        keptOrPrinted(kept(&XmlPlacementText::longitude), inPlace, lon, 6) + "' alt='" +
-        keptOrPrinted(kept(&XmlPlacementText::altitude), sameAltitude, object.altitude, 0) + "' pitch='" +
-        keptOrPrinted(kept(&XmlPlacementText::pitch), samePitch, object.pitch, 0) + "' bank='0' heading='" +
-        keptOrPrinted(kept(&XmlPlacementText::heading), inPlace, xmlObjectHeading(object), 6) +
+        keptOrPrinted(read.latitude, inPlace, lat, 6) + "' lon='" +
+        keptOrPrinted(read.longitude, inPlace, lon, 6) + "' alt='" +
+        keptOrPrinted(read.altitude, read.altitudeValue == object.altitude, object.altitude, 0) +
+        "' pitch='" + keptOrPrinted(read.pitch, read.pitchValue == object.pitch, object.pitch, 0) +
+        "' bank='0' heading='" + keptOrPrinted(read.heading, inPlace, xmlObjectHeading(object), 6) +
         "' altitudeIsAgl='" + (object.altitudeIsAgl ? "TRUE" : "FALSE") + "' imageComplexity='" +
         xmlEscapedText(object.imageComplexity) + "'> \n\t\t\t<LibraryObject name='" +
         xmlEscapedText(object.key) + "' scale='" +
-        keptOrPrinted(kept(&XmlPlacementText::scale), sameScale, object.scale, 6) +
+        keptOrPrinted(read.scale, read.scaleValue == object.scale, object.scale, 6) +
         "' /> \n\t\t</SceneryObject> \n\t\t";
     return text;
 }
