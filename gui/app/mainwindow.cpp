@@ -670,7 +670,6 @@ void MainWindow::onExportGeoJson() {
 }
 
 QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {
-    const QString bmpAndAgn = QStringLiteral("Bmp files(*.bmp *.BMP);;Agn files(*.agn *.AGN)");
     const QString agnOnly = QStringLiteral("Agn files(*.agn *.AGN)");
     switch (choice) {
     case FileChoice::Open: {
