@@ -430,14 +430,15 @@ NavigatorDialog* MainWindow::navigator() {
     return navigator_;
 }
 
+void MainWindow::bind(Command command, std::function<void()> run, std::function<bool()> enabled,
+                      std::function<bool()> checked) {
+    router_.bind(command, {std::move(run), std::move(enabled), std::move(checked)});
+}
+
 void MainWindow::bindCommands() {
     const auto named = [this] { return view_->document().hasTileName(); };
     const auto open = [this] { return view_->document().isOpen(); };
     bindViewCommands(router_, view_->machine(), view_->editCommands(), named);
-    const auto bind = [this](Command c, std::function<void()> run, std::function<bool()> enabled = {},
-                             std::function<bool()> checked = {}) {
-        router_.bind(c, {std::move(run), std::move(enabled), std::move(checked)});
-    };
     bind(C::Open, [this] { onOpen(); });
     // A failed save has been reported, and the title keeps its star for the changes not saved.
     bind(
@@ -518,10 +519,6 @@ void MainWindow::bindCommands() {
 
 void MainWindow::bindDialogCommands() {
     const auto named = [this] { return view_->document().hasTileName(); };
-    const auto bind = [this](Command c, std::function<void()> run, std::function<bool()> enabled = {},
-                             std::function<bool()> checked = {}) {
-        router_.bind(c, {std::move(run), std::move(enabled), std::move(checked)});
-    };
     bind(C::OpenByCoordinates, [this] { runOpenByCoordinates(*view_, simulator_, messages_, this); });
     bind(
         C::AddPlacemark, [this] { onAddPlacemark(); }, named);

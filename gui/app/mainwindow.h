@@ -79,6 +79,9 @@ class MainWindow : public QMainWindow {
   private:
     void buildMenus();
     void buildBars();
+    // Without `enabled` the command is always enabled; without `checked` it never shows a check.
+    void bind(Command command, std::function<void()> run, std::function<bool()> enabled = {},
+              std::function<bool()> checked = {});
     void bindCommands();
     void connectView();
     // True when a saved window geometry was restored.
