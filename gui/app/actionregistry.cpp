@@ -17,15 +17,11 @@ namespace sylva {
 
 namespace {
 
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QList<QKeySequence> shortcuts(const CommandRow& row) {
     QList<QKeySequence> keys;
     for (std::string_view key : {row.key, row.alternateKey}) {
         if (!key.empty()) {
-            keys.append(QKeySequence(qtText(key), QKeySequence::PortableText));
+            keys.append(QKeySequence(QString::fromUtf8(key), QKeySequence::PortableText));
         }
     }
     return keys;
@@ -36,9 +32,9 @@ QList<QKeySequence> shortcuts(const CommandRow& row) {
 ActionRegistry::ActionRegistry(CommandRouter& router, QObject* parent) : QObject(parent), router_(router) {
     initialiseSylvaResources();
     for (const CommandRow& row : commandTable()) {
-        auto* action = new QAction(qtText(row.text), this);
+        auto* action = new QAction(QString::fromUtf8(row.text), this);
         action->setShortcuts(shortcuts(row));
-        action->setIconText(qtText(row.shortText));
+        action->setIconText(QString::fromUtf8(row.shortText));
         action->setToolTip(QString::fromStdString(toolTip(row)));
         action->setIcon(commandIcon(row.icon));
         action->setCheckable(row.checkable);
@@ -72,7 +68,7 @@ QIcon ActionRegistry::commandIcon(std::string_view name) {
         return {};
     }
     initialiseSylvaResources();
-    const QString file = QStringLiteral(":/icons/%1.svg").arg(qtText(name));
+    const QString file = QStringLiteral(":/icons/%1.svg").arg(QString::fromUtf8(name));
     return QFile::exists(file) ? QIcon(file) : QIcon();
 }
 

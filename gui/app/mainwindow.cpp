@@ -561,7 +561,7 @@ void MainWindow::showDocumentState() {
     const std::string_view hint = view_->document().hasTileName()
                                       ? modeHint(machine.drawMode(), machine.dragState())
                                       : std::string_view();
-    statusBar_->showModeHint(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
+    statusBar_->showModeHint(QString::fromUtf8(hint));
 }
 
 void MainWindow::showCounters(const ObjectCounts& counts) {

@@ -6,22 +6,18 @@
 
 namespace sylva {
 
-static QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void QtMessages::show(std::string_view text) {
-    QMessageBox::information(parent_, QStringLiteral("Sylva"), qtText(text));
+    QMessageBox::information(parent_, QStringLiteral("Sylva"), QString::fromUtf8(text));
 }
 
 bool QtMessages::askYesNo(std::string_view text) {
-    return QMessageBox::question(parent_, QStringLiteral("Sylva"), qtText(text),
+    return QMessageBox::question(parent_, QStringLiteral("Sylva"), QString::fromUtf8(text),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 // Esc and the box's close button answer Cancel, the escape button of the box.
 SaveChoice QtMessages::askSave(std::string_view text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Sylva"), qtText(text),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Sylva"), QString::fromUtf8(text),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
