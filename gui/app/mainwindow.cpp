@@ -69,6 +69,9 @@ constexpr KindMenuEntry kindCommands[] = {
     {C::SelectVegetation, C::DeselectVegetation},
 };
 
+constexpr std::initializer_list<Command> zoomCommands = {C::ZoomIn, C::ZoomOut, C::ResetZoom, C::ZoomArea,
+                                                         C::ZoomFit};
+
 struct GoCommand {
     Command command;
     int east;
@@ -131,6 +134,28 @@ void MainWindow::buildBars() {
 }
 
 void MainWindow::buildMenus() {
+    buildFileMenu();
+    buildEditMenu();
+    buildModeMenu();
+    buildViewMenu();
+    placemarksMenu_ = menuBar()->addMenu(tr("Pla&cemarks"));
+    connect(placemarksMenu_, &QMenu::aboutToShow, this, &MainWindow::fillPlacemarksMenu);
+    fillPlacemarksMenu();
+    QMenu* help = menuBar()->addMenu(tr("Hel&p"));
+    help->addAction(action(C::About));
+    buildDropDowns();
+    editMenu_ = new QMenu(QStringLiteral("Edit"), this);
+    for (Command c : {C::CopyHere, C::MoveHere, C::CenterHere}) {
+        editMenu_->addAction(action(c));
+    }
+    view_->setEditMenu(editMenu_);
+    // Every command's keys work wherever the focus is in the window.
+    for (const CommandRow& row : commandTable()) {
+        addAction(action(row.command));
+    }
+}
+
+void MainWindow::buildFileMenu() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(action(C::Open));
     file->addAction(action(C::OpenByCoordinates));
@@ -148,7 +173,9 @@ void MainWindow::buildMenus() {
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(recentMenu_); });
     file->addSeparator();
     file->addAction(action(C::Exit));
+}
 
+void MainWindow::buildEditMenu() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     for (Command c : {C::Undo, C::Redo}) {
         edit->addAction(action(c));
@@ -172,9 +199,11 @@ void MainWindow::buildMenus() {
         select->addAction(action(k.select));
         deselect->addAction(action(k.deselect));
     }
+}
 
-    // No exclusive group: the checks come from the draw-mode machine, which checks Pan together
-    // with the mode it pans in. Move selected is the toolbar's Move; Zoom Area is in the View menu.
+// No exclusive group: the checks come from the draw-mode machine, which checks Pan together
+// with the mode it pans in. Move selected is the toolbar's Move; Zoom Area is in the View menu.
+void MainWindow::buildModeMenu() {
     QMenu* modes = menuBar()->addMenu(tr("&Mode"));
     const std::initializer_list<Command> modeGroups[] = {
         {C::SmartSelect, C::Select, C::Move, C::Pan},
@@ -197,14 +226,14 @@ void MainWindow::buildMenus() {
     for (Command c : {C::ClickAtMouse, C::PressAtMouse, C::ReleaseAtMouse}) {
         mouseButton->addAction(action(c));
     }
+}
 
-    // Alt+V and Alt+H select vegetation and houses, so these two menus take other mnemonics:
-    // Qt would find the keys ambiguous and run neither.
+// Alt+V and Alt+H select vegetation and houses, so the View menu takes another mnemonic (and Help
+// too): Qt would find the keys ambiguous and run neither.
+void MainWindow::buildViewMenu() {
     QMenu* viewMenu = menuBar()->addMenu(tr("V&iew"));
-    auto* zoomMenu = new QMenu(tr("Zoom"), this);
-    for (Command c : {C::ZoomIn, C::ZoomOut, C::ResetZoom, C::ZoomArea, C::ZoomFit}) {
+    for (Command c : zoomCommands) {
         viewMenu->addAction(action(c));
-        zoomMenu->addAction(action(c));
     }
     viewMenu->addSeparator();
     viewMenu->addAction(action(C::ShadeObjects));
@@ -238,23 +267,18 @@ void MainWindow::buildMenus() {
     for (const GoCommand& g : goCommands) {
         go->addAction(action(g.command));
     }
+}
 
-    placemarksMenu_ = menuBar()->addMenu(tr("Pla&cemarks"));
-    connect(placemarksMenu_, &QMenu::aboutToShow, this, &MainWindow::fillPlacemarksMenu);
-    fillPlacemarksMenu();
-
-    QMenu* help = menuBar()->addMenu(tr("Hel&p"));
-    help->addAction(action(C::About));
-
-    // Drop-down menus of the toolbar.
+// The toolbar buttons' menus.
+void MainWindow::buildDropDowns() {
     openDropDown_ = new QMenu(this);
     connect(openDropDown_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(openDropDown_); });
     toolBar_->setButtonMenu(C::Open, openDropDown_);
-    toolBar_->setButtonMenu(C::ZoomMenu, zoomMenu);
     const struct {
         Command button;
         std::initializer_list<Command> items;
     } dropDowns[] = {
+        {C::ZoomMenu, zoomCommands},
         {C::HouseMenu, {C::House, C::HouseLine}},
         {C::RowHouseMenu, {C::RowHouse, C::RowHouseLine}},
         {C::LibObjectMenu, {C::LibObject, C::LibObjectLine}},
@@ -271,15 +295,6 @@ void MainWindow::buildMenus() {
             menu->addAction(action(item));
         }
         toolBar_->setButtonMenu(dropDown.button, menu);
-    }
-    editMenu_ = new QMenu(QStringLiteral("Edit"), this);
-    for (Command c : {C::CopyHere, C::MoveHere, C::CenterHere}) {
-        editMenu_->addAction(action(c));
-    }
-    view_->setEditMenu(editMenu_);
-    // Every command's keys work wherever the focus is in the window.
-    for (const CommandRow& row : commandTable()) {
-        addAction(action(row.command));
     }
 }
 

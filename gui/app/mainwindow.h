@@ -78,6 +78,11 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildModeMenu();
+    void buildViewMenu();
+    void buildDropDowns();
     void buildBars();
     // Without `enabled` the command is always enabled; without `checked` it never shows a check.
     void bind(Command command, std::function<void()> run, std::function<bool()> enabled = {},
