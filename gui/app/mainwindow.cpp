@@ -99,6 +99,7 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     buildBars();
     buildMenus();
     bindCommands();
+    bindToolbarCommands();
     bindDialogCommands();
     connectView();
     dialogBar_->refillClasses();
@@ -486,6 +487,24 @@ void MainWindow::bindCommands() {
     bind(
         C::IdTags, [this] { view_->setShowIdTags(!view_->showIdTags()); }, {},
         [this] { return view_->showIdTags(); });
+    bind(
+        C::Navigator,
+        [this] {
+            navigator()->showNormal();
+            navigator()->raise();
+        },
+        open);
+    for (const GoCommand& g : goCommands) {
+        bind(
+            g.command, [this, g] { view_->goNeighbour(g.east, g.north); }, open);
+    }
+    bind(C::About, [this] {
+        QMessageBox::about(this, QStringLiteral("About Sylva"),
+                           QStringLiteral("Sylva\n\nBuilt on Sun Mar 26 12:49:39 2006"));
+    });
+}
+
+void MainWindow::bindToolbarCommands() {
     // Buttons that only open their menu.
     for (Command c :
          {C::ZoomMenu, C::HouseMenu, C::RowHouseMenu, C::LibObjectMenu, C::XmlObjectMenu, C::Vegetation}) {
@@ -514,21 +533,6 @@ void MainWindow::bindCommands() {
     bind(C::CustomiseToolbar, [this] {
         ToolbarCustomiseDialog dialog(*toolBar_, this);
         dialog.exec();
-    });
-    bind(
-        C::Navigator,
-        [this] {
-            navigator()->showNormal();
-            navigator()->raise();
-        },
-        open);
-    for (const GoCommand& g : goCommands) {
-        bind(
-            g.command, [this, g] { view_->goNeighbour(g.east, g.north); }, open);
-    }
-    bind(C::About, [this] {
-        QMessageBox::about(this, QStringLiteral("About Sylva"),
-                           QStringLiteral("Sylva\n\nBuilt on Sun Mar 26 12:49:39 2006"));
     });
 }
 

@@ -88,6 +88,8 @@ class MainWindow : public QMainWindow {
     void bind(Command command, std::function<void()> run, std::function<bool()> enabled = {},
               std::function<bool()> checked = {});
     void bindCommands();
+    // The toolbar's own options and its buttons that only open a menu.
+    void bindToolbarCommands();
     void connectView();
     // True when a saved window geometry was restored.
     bool restoreLayout();
