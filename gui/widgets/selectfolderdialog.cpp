@@ -39,9 +39,7 @@ SelectFolderDialog::SelectFolderDialog(Messages& messages, bool showFiles, const
         setDirectory(initialFolder);
     }
     const auto showFolder = [this](const QString& folder) {
-        if (folderEdit_ != nullptr) {
-            folderEdit_->setText(QDir::toNativeSeparators(folder));
-        }
+        folderEdit_->setText(QDir::toNativeSeparators(folder));
     };
     connect(this, &QFileDialog::directoryEntered, this, showFolder);
     showFolder(initialFolder.isEmpty() ? directory().absolutePath() : initialFolder);
@@ -83,7 +81,7 @@ void SelectFolderDialog::placeFolderEdit() {
 }
 
 void SelectFolderDialog::accept() {
-    QString text = folderEdit_ != nullptr ? folderEdit_->text().trimmed() : QString();
+    QString text = folderEdit_->text().trimmed();
     // A name picked in the list is relative to the folder shown.
     if (!text.isEmpty() && QDir::isRelativePath(text)) {
         text = directory().absoluteFilePath(text);
