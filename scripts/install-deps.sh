@@ -12,6 +12,8 @@ packages=(
   libgdal-dev libgeos-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libxml2-utils
+  # The tests build a German locale from its source to check numbers and letters under a user's locale.
+  locales
 )
 
 if [ "${1:-}" = "--fuzz" ]; then

@@ -1,21 +1,13 @@
 #include "core/platform/fileignoringcase.h"
 
+#include "core/platform/textcase.h"
+
 #include <algorithm>
 #include <string>
 #include <system_error>
 #include <vector>
 
 namespace sylva {
-
-namespace {
-
-std::string lowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return text;
-}
-
-} // namespace
 
 std::filesystem::path existingPathIgnoringCase(const std::filesystem::path& path) {
     std::error_code error;
@@ -24,11 +16,11 @@ std::filesystem::path existingPathIgnoringCase(const std::filesystem::path& path
     }
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const std::string wanted = lowerAscii(path.filename().string());
+    const std::string wanted = lowerCase(path.filename().string());
     std::vector<std::filesystem::path> matches;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        if (lowerAscii(it->path().filename().string()) == wanted) {
+        if (lowerCase(it->path().filename().string()) == wanted) {
             matches.push_back(it->path().filename());
         }
     }

@@ -1,28 +1,37 @@
 #include "core/platform/textcase.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace sylva {
 
+namespace {
+
+// Written out rather than std::tolower: the editor runs under the user's locale, where an 8-bit
+// character set would change letters beyond ASCII too.
+char lowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char upperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
 std::string lowerCase(std::string_view text) {
     std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::transform(result.begin(), result.end(), result.begin(), lowerLetter);
     return result;
 }
 
 std::string upperCase(std::string_view text) {
     std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::transform(result.begin(), result.end(), result.begin(), upperLetter);
     return result;
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lowerLetter(x) == lowerLetter(y); });
 }
 
 } // namespace sylva
