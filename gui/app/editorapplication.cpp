@@ -4,6 +4,7 @@
 #include "core/settings/settingsfile.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/qtmessages.h"
+#include "gui/widgets/numericlocale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@ namespace sylva {
 
 int runEditor(int argc, char** argv) {
     QApplication application(argc, argv);
+    keepNumbersInCLocale();
     QApplication::setOrganizationName(QStringLiteral("Sylva"));
     QApplication::setApplicationName(QStringLiteral("Sylva"));
     QtMessages messages;

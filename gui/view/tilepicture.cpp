@@ -4,6 +4,7 @@
 #include "core/platform/atomicfile.h"
 #include "gui/view/bitmapimage.h"
 #include "gui/view/tilepainter.h"
+#include "gui/widgets/numericlocale.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -21,7 +22,9 @@ std::shared_ptr<void> pictureApplication() {
     static int argc = 1;
     static char name[] = "sylva";
     static char* argv[] = {name, nullptr};
-    return std::make_shared<QGuiApplication>(argc, argv);
+    auto application = std::make_shared<QGuiApplication>(argc, argv);
+    keepNumbersInCLocale();
+    return application;
 }
 
 QImage paintTilePicture(const TilePictureInput& input) {

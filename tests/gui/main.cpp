@@ -1,5 +1,7 @@
 // The GUI suite runs on Qt's offscreen platform with a settings folder of its own, so it needs no
 // display and never touches the user's saved layouts or recent tiles.
+#include "gui/widgets/numericlocale.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    sylva::keepNumbersInCLocale();
     QApplication::setOrganizationName(QStringLiteral("SylvaTests"));
     QApplication::setApplicationName(QStringLiteral("SylvaGuiTests"));
     return RUN_ALL_TESTS();
