@@ -5,7 +5,6 @@
 #include <geos_c.h>
 
 #include <memory>
-#include <string>
 
 namespace sylva {
 
@@ -30,14 +29,8 @@ class GeosContext {
         return GeosGeometry(geometry, GeosGeometryDeleter{handle_});
     }
 
-    // The last error GEOS reported in this context.
-    const std::string& lastError() const { return lastError_; }
-
   private:
-    static void keepError(const char* message, void* context);
-
     GEOSContextHandle_t handle_;
-    std::string lastError_;
 };
 
 } // namespace sylva
