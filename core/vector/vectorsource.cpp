@@ -228,7 +228,7 @@ std::unique_ptr<VectorSource> VectorSource::open(const std::filesystem::path& pa
         return nullptr;
     }
     failure = {};
-    return std::unique_ptr<VectorSource>(new VectorSource(path, std::move(dataset)));
+    return std::unique_ptr<VectorSource>(new VectorSource(std::move(dataset)));
 }
 
 std::vector<VectorLayerInfo> VectorSource::layers() const {

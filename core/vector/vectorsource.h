@@ -43,7 +43,6 @@ class VectorSource {
     // GeoJSON, GeoPackage, KML, FlatGeobuf), read only.
     static std::unique_ptr<VectorSource> open(const std::filesystem::path& path, VectorFailure& failure);
 
-    const std::filesystem::path& path() const { return path_; }
     // The layers with their feature counts (-1 where the driver cannot count).
     std::vector<VectorLayerInfo> layers() const;
 
@@ -54,10 +53,8 @@ class VectorSource {
                                const GeosContext& geos, TilePolygons& polygons) const;
 
   private:
-    VectorSource(std::filesystem::path path, GDALDatasetUniquePtr dataset)
-        : path_(std::move(path)), dataset_(std::move(dataset)) {}
+    explicit VectorSource(GDALDatasetUniquePtr dataset) : dataset_(std::move(dataset)) {}
 
-    std::filesystem::path path_;
     mutable std::mutex reading_;
     GDALDatasetUniquePtr dataset_;
 };
