@@ -70,10 +70,16 @@ VectorImportDialog::VectorImportDialog(TileDocument& document, ChooseFile choose
 
 VectorImportDialog::~VectorImportDialog() {
     // A dialog closed any other way than OK leaves the tile as it found it.
-    if (previewShown_) {
-        preview_.withdraw();
-        document_.notify(DocumentChange::Objects);
+    withdrawPreview();
+}
+
+void VectorImportDialog::withdrawPreview() {
+    if (!previewShown_) {
+        return;
     }
+    preview_.withdraw();
+    previewShown_ = false;
+    document_.notify(DocumentChange::Objects);
 }
 
 VectorImportSettings VectorImportDialog::currentSettings() const {
@@ -133,11 +139,7 @@ void VectorImportDialog::refresh() {
 // Nothing is shown or kept from a file or filter that failed; the message says why.
 void VectorImportDialog::forget(const QString& why) {
     import_ = {};
-    if (previewShown_) {
-        preview_.withdraw();
-        previewShown_ = false;
-        document_.notify(DocumentChange::Objects);
-    }
+    withdrawPreview();
     summary_->clear();
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
     document_.messages().show(why.toStdString());
@@ -159,8 +161,7 @@ void VectorImportDialog::accept() {
         return;
     }
     const TileDocument::ChangeBatch oneChange(document_);
-    preview_.withdraw();
-    previewShown_ = false;
+    withdrawPreview();
     document_.pushUndo();
     addImport(import_, document_.tile.houses, document_.tile.vegAreas);
     document_.notify(DocumentChange::Objects);
@@ -174,11 +175,7 @@ void VectorImportDialog::accept() {
 }
 
 void VectorImportDialog::reject() {
-    if (previewShown_) {
-        preview_.withdraw();
-        previewShown_ = false;
-        document_.notify(DocumentChange::Objects);
-    }
+    withdrawPreview();
     QDialog::reject();
 }
 

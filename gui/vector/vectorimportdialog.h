@@ -50,6 +50,8 @@ class VectorImportDialog : public QDialog {
     // Imports again with the filters as they stand and shows the result on the tile.
     void refresh();
     void forget(const QString& why);
+    // Takes the shown preview off the tile again; nothing when none is shown.
+    void withdrawPreview();
     VectorImportSettings currentSettings() const;
 
     TileDocument& document_;
