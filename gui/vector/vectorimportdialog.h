@@ -33,7 +33,6 @@ class VectorImportDialog : public QDialog {
     // Reads a map data file and shows what it would add.
     void openFile(const QString& path);
 
-    QLineEdit* fileEdit() const { return file_; }
     QTreeWidget* layerList() const { return layers_; }
     QLineEdit* forestFilterEdit() const { return forestFilter_; }
     QLineEdit* buildingFilterEdit() const { return buildingFilter_; }
