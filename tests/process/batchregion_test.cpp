@@ -282,16 +282,18 @@ TEST_F(RegionProcess, ACtrlCInTheMiddleLeavesEveryAgnOldOrNewAndSaysHowFarItGot)
     constexpr int count = 64;
     const fs::path reference = region("reference", count, 256);
     const fs::path tiles = region("tiles", count, 256);
-    // The old files: the forest before optimisation; the new: after it.
+    const std::vector<std::string> chain = {"-deleteVegs", "-autoveg", "-optimise", "-optimise", "-save"};
+    // The old files: the forest before optimisation; the new: what the chain the run is stopped
+    // in makes of them.
     ASSERT_EQ(forEach(tiles, {"-jobs", "4"}, {"-autoveg", "-save"}).exitStatus, 0);
     const std::map<std::string, std::string> before = contentsOf(tiles);
     ASSERT_EQ(forEach(reference, {"-jobs", "4"}, {"-autoveg", "-save"}).exitStatus, 0);
-    ASSERT_EQ(forEach(reference, {"-jobs", "4"}, regenerate).exitStatus, 0);
+    ASSERT_EQ(forEach(reference, {"-jobs", "4"}, chain).exitStatus, 0);
     const std::map<std::string, std::string> after = contentsOf(reference);
 
-    RunningSylva running({"-forEach", tiles.string(), "-jobs", "2", "-deleteVegs", "-autoveg", "-optimise",
-                          "-optimise", "-save"},
-                         folder.path(), environment());
+    std::vector<std::string> arguments = {"-forEach", tiles.string(), "-jobs", "2"};
+    arguments.insert(arguments.end(), chain.begin(), chain.end());
+    RunningSylva running(arguments, folder.path(), environment());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (running.standardErrorSoFar().find("2/64 ") == std::string::npos &&
            std::chrono::steady_clock::now() < deadline)
