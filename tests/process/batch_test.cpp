@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 class BatchProcess : public ::testing::Test {
   protected:
     ProcessResult run(const std::vector<std::string>& arguments) {
-        return runSylva(arguments, folder.path(),
-                        {"XDG_CONFIG_HOME=" + (folder.path() / ".config").string(),
-                         "WINEPREFIX=" + (folder.path() / ".wine").string()});
+        return runSylva(arguments, folder.path(), privateEnvironment(folder.path()));
     }
     ScratchFolder folder;
 };
@@ -32,7 +30,8 @@ TEST_F(BatchProcess, HelpPrintsTheUsageTextAndExitsZero) {
     for (const char* word : {"-help", "-HELP", "-h", "-?"}) {
         ProcessResult result = run({word});
         EXPECT_EQ(result.exitStatus, 0) << word;
-        EXPECT_EQ(result.standardOutput, std::string(usageText) + "\n\n" + std::string(moreCommandsText)) << word;
+        EXPECT_EQ(result.standardOutput, std::string(usageText) + "\n\n" + std::string(moreCommandsText))
+            << word;
         EXPECT_EQ(result.standardError, "") << word;
     }
 }

@@ -70,10 +70,7 @@ class RegionProcess : public ::testing::Test {
             writeFile(tiles / (tileName(i) + "su.bmp"), patchyBmp(side, i));
         return tiles;
     }
-    std::vector<std::string> environment() const {
-        return {"XDG_CONFIG_HOME=" + (folder.path() / ".config").string(),
-                "WINEPREFIX=" + (folder.path() / ".wine").string()};
-    }
+    std::vector<std::string> environment() const { return privateEnvironment(folder.path()); }
     ProcessResult run(const std::vector<std::string>& arguments) {
         return runSylva(arguments, folder.path(), environment());
     }

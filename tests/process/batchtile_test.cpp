@@ -54,9 +54,7 @@ class BatchTileProcess : public ::testing::Test {
         writeFile(folder.path() / "Sylva.ini", "[LibObjects]\nXMLFile=Default.xml\n");
     }
     ProcessResult run(const std::vector<std::string>& arguments) {
-        return runSylva(arguments, folder.path(),
-                        {"XDG_CONFIG_HOME=" + (folder.path() / ".config").string(),
-                         "WINEPREFIX=" + (folder.path() / ".wine").string()});
+        return runSylva(arguments, folder.path(), privateEnvironment(folder.path()));
     }
     AutogenTile savedTile() {
         TileDocument document(messages, nullptr);

@@ -66,9 +66,7 @@ class BatchVectorProcess : public ::testing::Test {
                            feature("building", "shed", ring(0.80, 0.80, 0.8015, 0.81)) + "]}");
     }
     ProcessResult run(const std::vector<std::string>& arguments) {
-        return runSylva(arguments, folder.path(),
-                        {"XDG_CONFIG_HOME=" + (folder.path() / ".config").string(),
-                         "WINEPREFIX=" + (folder.path() / ".wine").string()});
+        return runSylva(arguments, folder.path(), privateEnvironment(folder.path()));
     }
     AgnContents saved() {
         AgnReadResult read = readAgn(readFile(folder.path() / (std::string(tileName) + "an.agn")), {});

@@ -28,9 +28,7 @@ class BatchXmlObjectsProcess : public ::testing::Test {
         originalXml = readFile(xmlPath());
     }
     ProcessResult run(const std::vector<std::string>& arguments, const fs::path& workingFolder) {
-        return runSylva(arguments, workingFolder,
-                        {"XDG_CONFIG_HOME=" + (folder.path() / ".config").string(),
-                         "WINEPREFIX=" + (folder.path() / ".wine").string()});
+        return runSylva(arguments, workingFolder, privateEnvironment(folder.path()));
     }
     ProcessResult openAndSave() { return run({"-open", bitmapPath().string(), "-save"}, demo); }
     fs::path bitmapPath() const { return demo / (std::string(tile) + "su.bmp"); }

@@ -115,4 +115,8 @@ void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+std::vector<std::string> privateEnvironment(const fs::path& folder) {
+    return {"XDG_CONFIG_HOME=" + (folder / ".config").string(), "WINEPREFIX=" + (folder / ".wine").string()};
+}
+
 } // namespace sylva::test

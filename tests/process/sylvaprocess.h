@@ -53,4 +53,8 @@ class ScratchFolder {
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
+// The environment of a run whose per-user key and Wine prefix lie inside `folder`, so a test
+// never reads or writes the real ones.
+std::vector<std::string> privateEnvironment(const std::filesystem::path& folder);
+
 } // namespace sylva::test
