@@ -8,22 +8,11 @@
 
 namespace sylva {
 
-namespace {
-
-// The semi-major axis of WGS 84: PROJ's equidistant cylindrical frame is spherical with it.
-constexpr double earthRadius = 6378137.0;
-
-double metresPerDegree() {
-    return earthRadius * std::numbers::pi / 180.0;
-}
-
-} // namespace
-
 TileArea::TileArea(double north, double west)
     : north_(north), west_(west),
-      halfWidth_(0.5 * tileLongitudeStep * metresPerDegree() *
+      halfWidth_(0.5 * tileLongitudeStep * metresPerDegree *
                  std::cos((north - 0.5 * tileLatitudeStep) * std::numbers::pi / 180.0)),
-      halfHeight_(0.5 * tileLatitudeStep * metresPerDegree()) {}
+      halfHeight_(0.5 * tileLatitudeStep * metresPerDegree) {}
 
 std::optional<TileArea> TileArea::ofTileName(std::string_view name) {
     if (name.size() < tileNameDigits) {

@@ -4,11 +4,16 @@
 
 #include "core/model/tilepoint.h"
 
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace sylva {
+
+// Metres along a degree of latitude on the sphere of WGS 84's semi-major axis, the sphere of the
+// local frame; a degree of longitude is as long times the cosine of the latitude.
+inline constexpr double metresPerDegree = 6378137.0 * std::numbers::pi / 180.0;
 
 struct GeoPoint {
     double longitude = 0.0;

@@ -63,7 +63,6 @@ bool isPolygonal(const OGRGeometry& geometry) {
 // The spatial filter of a layer: the tile widened by the margin, in the layer's own coordinates.
 std::optional<OGREnvelope> tileFilter(const TileArea& area, double marginMetres,
                                       const OGRSpatialReference& layerSrs) {
-    const double metresPerDegree = 6378137.0 * std::numbers::pi / 180.0;
     const double latitudeMargin = marginMetres / metresPerDegree;
     const double longitudeMargin =
         marginMetres / (metresPerDegree * std::max(0.01, std::cos(area.south() * std::numbers::pi / 180.0)));
