@@ -207,6 +207,47 @@ GeosGeometry localPolygons(const OGRGeometry& geometry, OGRCoordinateTransformat
     return repaired;
 }
 
+// Lets the layer's driver skip what neither filter wants, where it can apply both; each feature
+// is still sorted by the filters themselves.
+void skipWhatNeitherWants(OGRLayer& layer, const VectorFilters& filters, const LayerFilter* forest,
+                          const LayerFilter* building) {
+    const bool driverFilters =
+        (forest == nullptr || forest->layerCanApply()) && (building == nullptr || building->layerCanApply());
+    const std::string either = forest != nullptr && building != nullptr
+                                   ? "(" + filters.forest + ") OR (" + filters.building + ")"
+                               : forest != nullptr ? filters.forest
+                                                   : filters.building;
+    if (!driverFilters || layer.SetAttributeFilter(either.c_str()) != OGRERR_NONE) {
+        layer.SetAttributeFilter(nullptr);
+    }
+}
+
+// The layer's features as its filters sort them, in the tile's local frame: a feature both
+// filters want is a forest and a building.
+void sortFeatures(OGRLayer& layer, LayerFilter* forest, LayerFilter* building,
+                  OGRCoordinateTransformation& toLocal, const GeosContext& geos, TilePolygons& found) {
+    layer.ResetReading();
+    while (OGRFeatureUniquePtr feature{layer.GetNextFeature()}) {
+        const bool isForest = forest != nullptr && forest->matches(*feature);
+        const bool isBuilding = building != nullptr && building->matches(*feature);
+        const OGRGeometry* geometry = feature->GetGeometryRef();
+        if ((!isForest && !isBuilding) || geometry == nullptr) {
+            continue;
+        }
+        GeosGeometry shape = localPolygons(*geometry, toLocal, geos);
+        if (!shape) {
+            continue;
+        }
+        if (isForest) {
+            found.forests.push_back(isBuilding ? geos.own(GEOSGeom_clone_r(geos.handle(), shape.get()))
+                                               : std::move(shape));
+        }
+        if (isBuilding) {
+            found.buildings.push_back(std::move(shape));
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<VectorSource> VectorSource::open(const std::filesystem::path& path, VectorFailure& failure) {
@@ -274,36 +315,8 @@ VectorFailure VectorSource::readPolygons(const TileArea& area, double marginMetr
                     capture.failed() ? capture.firstFailure() : "Its reference system cannot be reprojected"};
         }
         layer->SetSpatialFilterRect(filter->MinX, filter->MinY, filter->MaxX, filter->MaxY);
-        // The driver may skip what neither filter wants; each feature is still sorted below.
-        const bool driverFilters =
-            (!forest || forest->layerCanApply()) && (!building || building->layerCanApply());
-        const std::string either = forest && building
-                                       ? "(" + filters.forest + ") OR (" + filters.building + ")"
-                                   : forest ? filters.forest
-                                            : filters.building;
-        if (!driverFilters || layer->SetAttributeFilter(either.c_str()) != OGRERR_NONE) {
-            layer->SetAttributeFilter(nullptr);
-        }
-        layer->ResetReading();
-        while (OGRFeatureUniquePtr feature{layer->GetNextFeature()}) {
-            const bool isForest = forest && forest->matches(*feature);
-            const bool isBuilding = building && building->matches(*feature);
-            const OGRGeometry* geometry = feature->GetGeometryRef();
-            if ((!isForest && !isBuilding) || geometry == nullptr) {
-                continue;
-            }
-            GeosGeometry shape = localPolygons(*geometry, *toLocal, geos);
-            if (!shape) {
-                continue;
-            }
-            if (isForest && isBuilding) {
-                found.forests.push_back(geos.own(GEOSGeom_clone_r(geos.handle(), shape.get())));
-            } else if (isForest) {
-                found.forests.push_back(std::move(shape));
-                continue;
-            }
-            found.buildings.push_back(std::move(shape));
-        }
+        skipWhatNeitherWants(*layer, filters, forest.get(), building.get());
+        sortFeatures(*layer, forest.get(), building.get(), *toLocal, geos, found);
         layer->SetSpatialFilter(nullptr);
         layer->SetAttributeFilter(nullptr);
         if (capture.failed()) {
