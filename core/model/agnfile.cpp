@@ -1,6 +1,7 @@
 #include "core/model/agnfile.h"
 
 #include "core/model/agnmessages.h"
+#include "core/platform/hexdigit.h"
 
 #include <algorithm>
 #include <bit>
@@ -257,10 +258,6 @@ void writeHeaders(ByteWriter& out, const AgnHeader& header) {
     out.float32(p.type2MaxHeight);
 }
 
-int hexValue(char c) {
-    return c <= '9' ? c - '0' : c - 'a' + 10;
-}
-
 char normalisedDigit(char c) {
     if (c >= 'A' && c <= 'Z')
         c = static_cast<char>(c - 'A' + 'a');
@@ -345,7 +342,7 @@ std::array<std::uint32_t, 4> libraryKeyNumbers(std::string_view key) {
     for (std::size_t i = 0; i < keyDigits; ++i) {
         const char digit = i < key.size() ? normalisedDigit(key[i]) : '0';
         std::uint32_t& number = numbers[i / 8];
-        number = (number << 4) | static_cast<std::uint32_t>(hexValue(digit));
+        number = (number << 4) | static_cast<std::uint32_t>(hexDigitValue(digit));
     }
     return numbers;
 }

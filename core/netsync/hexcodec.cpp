@@ -3,16 +3,6 @@
 
 namespace sylva {
 
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::string hexEncode(std::string_view bytes) {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string text;

@@ -1,14 +1,13 @@
 // Tile files travel between Sylva and the sync server as hexadecimal text, two digits per byte.
 #pragma once
 
+#include "core/platform/hexdigit.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace sylva {
-
-// 0 to 15 for a hexadecimal digit of either letter case, -1 for anything else.
-int hexDigitValue(char c);
 
 // Every byte as two upper-case hexadecimal digits.
 std::string hexEncode(std::string_view bytes);

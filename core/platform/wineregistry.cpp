@@ -1,6 +1,7 @@
 #include "core/platform/wineregistry.h"
 
 #include "core/platform/atomicfile.h"
+#include "core/platform/hexdigit.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,15 +29,6 @@ bool equalWithoutCase(std::string_view a, std::string_view b) {
         if (lowered(a[i]) != lowered(b[i]))
             return false;
     return true;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = lowered(c);
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 void appendUtf8(std::string& out, std::uint32_t code) {
@@ -139,8 +131,8 @@ std::optional<std::string> readEscaped(std::string_view& line, char close) {
             case 'x': {
                 std::uint32_t code = 0;
                 int digits = 0;
-                for (; digits < 4 && i < line.size() && hexDigit(line[i]) >= 0; ++digits)
-                    code = code * 16 + static_cast<std::uint32_t>(hexDigit(line[i++]));
+                for (; digits < 4 && i < line.size() && hexDigitValue(line[i]) >= 0; ++digits)
+                    code = code * 16 + static_cast<std::uint32_t>(hexDigitValue(line[i++]));
                 if (digits == 0)
                     collector.byte('x');
                 else

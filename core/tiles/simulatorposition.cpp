@@ -1,6 +1,8 @@
 // Decoding the simulator's position answers.
 #include "core/tiles/simulatorposition.h"
 
+#include "core/platform/hexdigit.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -12,16 +14,6 @@ namespace {
 constexpr double latitudeScale = 90.0 / 10001750.0;
 constexpr double longitudeScale = 360.0 / 281474976710656.0; // 360 / 2^48
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 std::optional<double> decodeSimulatorValue(std::string_view answer) {
@@ -29,8 +21,8 @@ std::optional<double> decodeSimulatorValue(std::string_view answer) {
         return std::nullopt;
     unsigned char bytes[8];
     for (std::size_t i = 0; i < 8; ++i) {
-        int high = hexDigit(answer[8 + 2 * i]);
-        int low = hexDigit(answer[9 + 2 * i]);
+        int high = hexDigitValue(answer[8 + 2 * i]);
+        int low = hexDigitValue(answer[9 + 2 * i]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[i] = static_cast<unsigned char>(high * 16 + low);
