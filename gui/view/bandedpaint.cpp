@@ -14,7 +14,10 @@ namespace {
 
 // Thinner bands cost more in start-up and in objects crossing their edges than they save.
 constexpr int minimumBandHeight = 96;
-constexpr int mostThreads = 8;
+// One band per core: the raster engine hands large fills of a band to Qt's own threads and waits
+// for them, so fewer bands than cores leave cores idle. A 4K client has no more than 22 bands of the
+// least height; more threads would only wait.
+constexpr int mostThreads = 24;
 
 // Each band's image spans the whole target, so lines meet the same image edges as in one paint:
 // the raster engine restarts a line where the image ends (and its pixels may then fall one step
