@@ -1,8 +1,9 @@
 #include "core/app/regionoptions.h"
 
+#include "core/platform/processors.h"
+
 #include <algorithm>
 #include <charconv>
-#include <sched.h>
 #include <thread>
 
 namespace sylva {
@@ -40,10 +41,8 @@ std::optional<Shard> parseShard(std::string_view text) {
 }
 
 int availableCores() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
-        return std::min(CPU_COUNT(&cores), maxJobs);
+    if (const int usable = usableProcessorCount(); usable > 0)
+        return std::min(usable, maxJobs);
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, maxJobs);
 }
 

@@ -1,8 +1,8 @@
 #include "core/settings/settingsfile.h"
 
 #include "core/platform/secretstore.h"
+#include "core/platform/simulatorfolder.h"
 #include "core/platform/textcase.h"
-#include "core/platform/wineregistry.h"
 #include "core/settings/inifile.h"
 #include "core/settings/placemarks.h"
 
@@ -285,7 +285,7 @@ SettingsEnvironment SettingsEnvironment::current() {
     std::filesystem::path folder = std::filesystem::current_path(error);
     if (!error)
         environment.workingFolder = folder.string();
-    environment.simulatorFolder = simulatorFolderInPrefix(winePrefix());
+    environment.simulatorFolder = sylva::simulatorFolder();
     environment.secretKeyFile = SecretStore::defaultKeyFile();
     return environment;
 }
