@@ -1,5 +1,7 @@
 #include "core/vector/gdalerrors.h"
 
+#include "core/vector/gdaldata.h"
+
 #include <gdal.h>
 
 #include <mutex>
@@ -8,7 +10,10 @@ namespace sylva {
 
 void registerGdalDrivers() {
     static std::once_flag once;
-    std::call_once(once, [] { GDALAllRegister(); });
+    std::call_once(once, [] {
+        locateGdalData();
+        GDALAllRegister();
+    });
 }
 
 GdalErrorCapture::GdalErrorCapture() {
