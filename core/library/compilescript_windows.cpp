@@ -92,19 +92,32 @@ std::string compileScriptText(const std::vector<std::string>& compileList, const
 }
 
 // cmd.exe from the system folder, never one found on the search path; /d leaves out the AutoRun
-// commands of the registry. The batch starts in the XML folder, so its "cd" holds on any drive. A
-// process without a console (the editor) gives the batch a console window of its own, which its
-// closing "pause" keeps open until the user has read it.
+// commands of the registry. The batch starts in the XML folder, so its "cd" holds on any drive.
+// Its closing "pause" waits for a key where a person sees the console; with the input redirected
+// (a script, a service) the batch reads the same input and ends when it is exhausted. A process
+// without any console gives the batch a console window of its own to be read and closed.
 void runCompileScript(const fs::path& script, const std::string& xmlFolder) {
     const std::wstring interpreter = systemFolder() + L"\\cmd.exe";
     std::wstring commandLine = L"\"" + interpreter + L"\" /d /c \"\"" + script.native() + L"\"\"";
     const fs::path folder(xmlFolder);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    const bool haveInput = input != nullptr && input != INVALID_HANDLE_VALUE;
+    const bool redirected = haveInput && !::GetConsoleMode(input, &mode);
+    if (redirected) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input;
+        startup.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+        startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+        for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+            ::SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    }
+    const DWORD flags = haveInput ? 0 : CREATE_NEW_CONSOLE;
     PROCESS_INFORMATION process{};
-    const DWORD flags = ::GetConsoleWindow() == nullptr ? CREATE_NEW_CONSOLE : 0;
-    if (!::CreateProcessW(interpreter.c_str(), commandLine.data(), nullptr, nullptr, FALSE, flags, nullptr,
-                          folder.c_str(), &startup, &process))
+    if (!::CreateProcessW(interpreter.c_str(), commandLine.data(), nullptr, nullptr,
+                          redirected ? TRUE : FALSE, flags, nullptr, folder.c_str(), &startup, &process))
         return;
     ::WaitForSingleObject(process.hProcess, INFINITE);
     ::CloseHandle(process.hThread);

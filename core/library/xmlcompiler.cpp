@@ -129,7 +129,14 @@ void reportCompilerOutput(const fs::path& outputFile, const fs::path& temporaryF
                  " and that your disk isn't full!\nOr maybe bglcomp failed to run for some weird reason :-(";
     }
     if (output.starts_with("ERROR")) {
-        messages.show(output);
+        // The compiler is a Windows program: its lines end in CR LF, read as text they end in LF.
+        std::string text;
+        for (std::size_t i = 0; i < output.size(); ++i) {
+            if (!(output[i] == '\r' && i + 1 < output.size() && output[i + 1] == '\n')) {
+                text += output[i];
+            }
+        }
+        messages.show(text);
     }
 }
 

@@ -54,8 +54,9 @@ EOF
 
 build_openssl() {
   unpack openssl
-  (cd "$src" && CC=gcc-posix CXX=g++-posix ./Configure mingw64 --cross-compile-prefix=$host- --prefix="$prefix" --libdir=lib shared no-tests no-docs \
-      no-apps >"$src.log" 2>&1 && make -j "$deps_jobs" build_sw >>"$src.log" 2>&1 && make install_sw >>"$src.log" 2>&1) ||
+  (cd "$src" && CC=gcc-posix CXX=g++-posix ./Configure mingw64 --cross-compile-prefix=$host- --prefix="$prefix" --libdir=lib shared no-tests \
+      >"$src.log" 2>&1 && make -j "$deps_jobs" build_libs >>"$src.log" 2>&1 &&
+      make install_dev install_runtime_libs >>"$src.log" 2>&1) ||
     { tail -40 "$src.log"; fail "openssl failed"; }
 }
 
@@ -86,7 +87,8 @@ build_deps() {
   local all_jobs=$deps_jobs
   deps_jobs=$(((all_jobs + 1) / 2))
   echo "  qt6-base (beside the others)"
-  (work=$qt_prefix.work build_qt) &
+  # One build of Qt at a time, whichever run of this script started it.
+  (flock 9 && build_qt) 9>"$qt_prefix.lock" &
   local qt_pid=$!
   echo "  libsodium" && build_libsodium
   echo "  sqlite3" && build_sqlite3
