@@ -8,9 +8,9 @@ Name "Sylva ${VERSION}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Sylva"
-InstallDirRegKey HKCU "Software\Sylva" "InstallDir"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Sylva"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 
 Page directory
 Page instfiles
@@ -21,7 +21,7 @@ Section "Sylva"
   SetOutPath "$INSTDIR"
   File /r "${SOURCE}\*"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
-  WriteRegStr HKCU "Software\Sylva" "InstallDir" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Sylva"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
@@ -37,11 +37,11 @@ Section "Sylva"
   CreateShortcut "$SMPROGRAMS\Sylva\Uninstall Sylva.lnk" "$INSTDIR\Uninstall.exe"
 SectionEnd
 
+; The editor's own settings (HKCU\Software\Sylva, the Sylva.ini files) are the user's and stay.
 Section "Uninstall"
   Delete "$SMPROGRAMS\Sylva\Sylva.lnk"
   Delete "$SMPROGRAMS\Sylva\Uninstall Sylva.lnk"
   RMDir "$SMPROGRAMS\Sylva"
   RMDir /r "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
-  DeleteRegKey HKCU "Software\Sylva"
 SectionEnd
