@@ -6,6 +6,7 @@
 # Usage: scripts/build-windows.sh [--deps-only]
 #   SYLVA_DEPS_JOBS  parallel jobs for the dependencies (default: the number of CPUs)
 #   SYLVA_JOBS       parallel jobs for Sylva (default: the number of CPUs)
+#   SYLVA_WINDOWS_TESTS=ON  builds the test suites too (scripts/test-windows.sh runs them)
 # Output: build/windows/Sylva-<version>-win64.zip and build/windows/Sylva-<version>-setup.exe
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -90,7 +91,7 @@ build=$out/build
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-x86_64.cmake" \
-  -DSYLVA_WERROR=ON -DSYLVA_SERVER=OFF -DSYLVA_BENCH=OFF -DSYLVA_TESTS="${SYLVA_WINDOWS_TESTS:-ON}" "${launcher[@]}"
+  -DSYLVA_WERROR=ON -DSYLVA_SERVER=OFF -DSYLVA_BENCH=OFF -DSYLVA_TESTS="${SYLVA_WINDOWS_TESTS:-OFF}" "${launcher[@]}"
 cmake --build "$build" -j "$jobs"
 
 # The folders Wine looks in for the DLLs of the build: the prefix and the tool chain's run time.
@@ -123,7 +124,9 @@ stage=$out/Sylva-$version
 rm -rf "$stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/share" "$stage/demo"
 cp "$build/sylva.exe" "$stage/"
-cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+# The windows platform for the editor; offscreen for the batch command line's -render, which needs
+# no display.
+cp "$prefix/plugins/platforms/qwindows.dll" "$prefix/plugins/platforms/qoffscreen.dll" "$stage/platforms/"
 cp "$prefix/plugins/styles/"*.dll "$stage/styles/" 2>/dev/null || true
 dll_closure "$stage/sylva.exe" "$stage/platforms/"*.dll "$stage/styles/"*.dll | sort -u | xargs -r cp -t "$stage/"
 cp -r "$prefix/share/gdal" "$prefix/share/proj" "$stage/share/"
