@@ -94,7 +94,16 @@ echo "same rendered pixels"
 echo "== the installer"
 "$wine" "build/windows/Sylva-$version-setup.exe" /S
 wineserver -w
-installed=$("$wine" cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\\Programs\\Sylva\\sylva.exe
-env -u WINEPATH -u QT_PLUGIN_PATH "$wine" "$installed" -help | grep -q . || { echo "test-windows: the installed sylva.exe -help printed nothing" >&2; exit 1; }
+folder=$("$wine" cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\\Programs\\Sylva
+env -u WINEPATH -u QT_PLUGIN_PATH "$wine" "$folder\\sylva.exe" -help | grep -q "sylva" ||
+  { echo "test-windows: the installed sylva.exe -help did not print its usage" >&2; exit 1; }
 echo "installed sylva.exe runs"
+"$wine" "$folder\\Uninstall.exe" /S
+wineserver -w
+unix_folder=$(winepath -u "$folder" 2>/dev/null || true)
+if [ -z "$unix_folder" ] || [ -e "$unix_folder/sylva.exe" ]; then
+  echo "test-windows: the uninstaller left sylva.exe behind" >&2
+  exit 1
+fi
+echo "the uninstaller removed it"
 echo "test-windows: passed in $((SECONDS - started)) s"

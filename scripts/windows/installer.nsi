@@ -1,7 +1,8 @@
 ; The Sylva installer: installs for the current user (no administrator rights needed), with a
 ; Start-menu entry and an uninstaller. Made by scripts/build-windows.sh with
 ; makensis -DVERSION=... -DSOURCE=<staged folder> -DOUTFILE=<setup.exe>.
-Unicode true
+; Sylva is a 64-bit program: so is its installer.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 Name "Sylva ${VERSION}"
