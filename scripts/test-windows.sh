@@ -95,7 +95,7 @@ echo "== the installer"
 "$wine" "build/windows/Sylva-$version-setup.exe" /S
 wineserver -w
 folder=$("$wine" cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\\Programs\\Sylva
-env -u WINEPATH -u QT_PLUGIN_PATH "$wine" "$folder\\sylva.exe" -help | grep -q "sylva" ||
+env -u WINEPATH -u QT_PLUGIN_PATH "$wine" "$folder\\sylva.exe" -help | grep -q "Usage:" ||
   { echo "test-windows: the installed sylva.exe -help did not print its usage" >&2; exit 1; }
 echo "installed sylva.exe runs"
 "$wine" "$folder\\Uninstall.exe" /S

@@ -1,5 +1,6 @@
 #include "core/settings/settingsfile.h"
 
+#include "core/platform/pathseparator.h"
 #include "core/platform/secretstore.h"
 #include "core/platform/simulatorfolder.h"
 #include "core/platform/textcase.h"
@@ -21,7 +22,8 @@ struct FolderDefaults {
     std::string textures;
 
     explicit FolderDefaults(const std::string& simulatorFolder)
-        : library(simulatorFolder + "/Autogen/Default.xml"), textures(simulatorFolder + "/Texture") {}
+        : library(simulatorFolder + pathSeparator + "Autogen" + pathSeparator + "Default.xml"),
+          textures(simulatorFolder + pathSeparator + "Texture") {}
 };
 
 // A hand-edited value may be far outside the int range or not a number at all.
@@ -293,7 +295,7 @@ SettingsEnvironment SettingsEnvironment::current() {
 std::filesystem::path settingsFilePath(const SettingsEnvironment& environment) {
     if (environment.workingFolder.empty())
         return "Sylva.ini";
-    return environment.workingFolder + "/Sylva.ini";
+    return environment.workingFolder + pathSeparator + "Sylva.ini";
 }
 
 void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
