@@ -24,6 +24,10 @@ std::string failureText(const VectorFailure& failure, std::string_view path) {
     case VectorProblem::CannotOpen:
     case VectorProblem::ReadFailed:
         return formatMessage("Could not read the map data in\n%s\n%s", {path, failure.reason});
+    case VectorProblem::AsksForNetwork:
+        return formatMessage("The map data in\n%s\nasks for\n%s\nfrom the network. Sylva reads map data from "
+                             "the file alone and opens no connection for it.",
+                             {path, failure.reason});
     case VectorProblem::InvalidFilter:
         return formatMessage(
             "The map data in\n%s\ncannot be sorted by the filter\n%s\nwhich is no valid OGR attribute "

@@ -261,6 +261,10 @@ std::unique_ptr<VectorSource> VectorSource::open(const std::filesystem::path& pa
     GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
         GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, readableDrivers,
                    nullptr, nullptr)));
+    if (!capture.refusedRequest().empty()) {
+        failure = {VectorProblem::AsksForNetwork, capture.refusedRequest()};
+        return nullptr;
+    }
     if (!dataset) {
         failure = {VectorProblem::CannotOpen, capture.failed()
                                                   ? capture.firstFailure()
@@ -319,6 +323,9 @@ VectorFailure VectorSource::readPolygons(const TileArea& area, double marginMetr
         sortFeatures(*layer, forest.get(), building.get(), *toLocal, geos, found);
         layer->SetSpatialFilter(nullptr);
         layer->SetAttributeFilter(nullptr);
+        if (!capture.refusedRequest().empty()) {
+            return {VectorProblem::AsksForNetwork, capture.refusedRequest()};
+        }
         if (capture.failed()) {
             return {VectorProblem::ReadFailed, capture.firstFailure()};
         }
