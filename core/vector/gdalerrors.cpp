@@ -2,6 +2,7 @@
 
 #include "core/vector/gdalnetwork.h"
 
+#include <cpl_conv.h>
 #include <gdal.h>
 
 #include <mutex>
@@ -18,6 +19,10 @@ void registerGdalDrivers() {
     static std::once_flag once;
     std::call_once(once, [] {
         closeGdalNetwork();
+        // OpenStreetMap files as people download them have node ids out of order and negative
+        // ones (editor exports); the driver's own index takes only increasing ids, its SQLite
+        // index any.
+        CPLSetConfigOption("OSM_USE_CUSTOM_INDEXING", "NO");
         GDALAllRegister();
     });
 }
@@ -41,6 +46,9 @@ void CPL_STDCALL GdalErrorCapture::collect(CPLErr level, CPLErrorNum number, con
                 each->refusedRequest_ = message != nullptr ? message : "";
             }
         }
+    }
+    if (level == CE_Debug && capture->debugListener_) {
+        capture->debugListener_(message != nullptr ? message : "");
     }
     if (level != CE_Failure && level != CE_Fatal) {
         return;

@@ -4,7 +4,9 @@
 
 #include <cpl_error.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace sylva {
 
@@ -26,6 +28,12 @@ class GdalErrorCapture {
     // capture made inside it; empty when nothing asked for the network.
     const std::string& refusedRequest() const { return refusedRequest_; }
 
+    // Hands each debug report GDAL makes (only those of the categories CPL_DEBUG names) to
+    // `listener`.
+    void listenToDebug(std::function<void(std::string_view)> listener) {
+        debugListener_ = std::move(listener);
+    }
+
   private:
     static void CPL_STDCALL collect(CPLErr level, CPLErrorNum number, const char* message);
 
@@ -33,6 +41,7 @@ class GdalErrorCapture {
     bool failed_ = false;
     std::string firstFailure_;
     std::string refusedRequest_;
+    std::function<void(std::string_view)> debugListener_;
 };
 
 } // namespace sylva

@@ -126,6 +126,8 @@ VectorImportOutcome importVectorData(const VectorSource& source, const TileArea&
     }
     VectorImport& import = outcome.import;
     import.forestPolygons = static_cast<int>(polygons.forests.size());
+    import.cutWays = polygons.cutWays;
+    import.cutRelations = polygons.cutRelations;
     const ForestMask mask = rasteriseForests(polygons.forests, area, pixels, geos);
     for (const VegRect& square : findForestSquares(mask, grid)) {
         import.vegAreas.push_back(MakeRectVegArea(square));

@@ -41,12 +41,17 @@ std::string failureText(const VectorFailure& failure, std::string_view path) {
 
 std::string summaryText(const VectorImport& import, std::string_view path,
                         const VectorImportSettings& settings) {
-    return formatMessage(
+    std::string text = formatMessage(
         "Added %s vegetation areas and %s houses from\n%s\n%s of %s buildings were narrower than "
         "%s m and %s larger than %s square metres.",
         {std::to_string(import.vegAreas.size()), std::to_string(import.houses.size()), path,
          std::to_string(import.narrowSkipped), std::to_string(import.buildings),
          number(settings.minHouseWidth), std::to_string(import.largeSkipped), number(settings.maxHouseArea)});
+    if (import.cutWays > 0 || import.cutRelations > 0) {
+        text += formatMessage("\n%s ways and %s relations cut at the edge of the map data were skipped.",
+                              {std::to_string(import.cutWays), std::to_string(import.cutRelations)});
+    }
+    return text;
 }
 
 } // namespace sylva::vectormessages

@@ -35,6 +35,12 @@ struct VectorFilters {
 struct TilePolygons {
     std::vector<GeosGeometry> forests;
     std::vector<GeosGeometry> buildings;
+    // OpenStreetMap ways and relations the filters wanted that the file holds cut (nodes or
+    // member ways missing, as at the edge of an extract): skipped, never drawn from the rest.
+    // The relations whose member ways are all missing cannot be placed; they count for every
+    // tile of the file.
+    int cutWays = 0;
+    int cutRelations = 0;
 };
 
 class VectorSource {
@@ -53,10 +59,14 @@ class VectorSource {
                                const GeosContext& geos, TilePolygons& polygons) const;
 
   private:
-    explicit VectorSource(GDALDatasetUniquePtr dataset) : dataset_(std::move(dataset)) {}
+    VectorSource(GDALDatasetUniquePtr dataset, std::filesystem::path path, bool openStreetMap)
+        : dataset_(std::move(dataset)), path_(std::move(path)), openStreetMap_(openStreetMap) {}
 
     mutable std::mutex reading_;
     GDALDatasetUniquePtr dataset_;
+    // An OpenStreetMap file is read again for the ids of its ways and relations.
+    std::filesystem::path path_;
+    bool openStreetMap_;
 };
 
 } // namespace sylva
