@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string_view>
@@ -369,10 +370,39 @@ std::vector<VectorLayerInfo> VectorSource::layers() const {
     const std::lock_guard lock(reading_);
     GdalErrorCapture capture;
     std::vector<VectorLayerInfo> infos;
+    bool uncounted = false;
     for (OGRLayer* layer : dataset_->GetLayers()) {
         infos.push_back({layer->GetName(), static_cast<std::int64_t>(layer->GetFeatureCount(TRUE))});
+        uncounted = uncounted || infos.back().featureCount < 0;
+    }
+    if (uncounted) {
+        countByReading(infos);
     }
     return infos;
+}
+
+// Streaming drivers (OpenStreetMap) know their counts only by reading every feature. A pass
+// over the whole file, in the order the driver reads it, on an opening of its own: the
+// source's own dataset keeps its place and its choice of layers.
+void VectorSource::countByReading(std::vector<VectorLayerInfo>& infos) const {
+    GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
+        GDALOpenEx(path_.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, readableDrivers, nullptr, nullptr)));
+    if (!dataset) {
+        return;
+    }
+    std::map<std::string, std::int64_t> counts;
+    OGRLayer* layer = nullptr;
+    while (OGRFeatureUniquePtr feature{dataset->GetNextFeature(&layer, nullptr, nullptr, nullptr)}) {
+        if (layer != nullptr) {
+            ++counts[layer->GetName()];
+        }
+    }
+    for (VectorLayerInfo& info : infos) {
+        if (info.featureCount < 0) {
+            const auto counted = counts.find(info.name);
+            info.featureCount = counted != counts.end() ? counted->second : 0;
+        }
+    }
 }
 
 VectorFailure VectorSource::readPolygons(const TileArea& area, double marginMetres,

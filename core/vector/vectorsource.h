@@ -49,7 +49,8 @@ class VectorSource {
     // GeoJSON, GeoPackage, KML, FlatGeobuf), read only.
     static std::unique_ptr<VectorSource> open(const std::filesystem::path& path, VectorFailure& failure);
 
-    // The layers with their feature counts (-1 where the driver cannot count).
+    // The layers with their feature counts; a driver that cannot count them is read through
+    // once for them.
     std::vector<VectorLayerInfo> layers() const;
 
     // The polygons of every layer within `marginMetres` of the tile that pass either filter. A
@@ -62,9 +63,12 @@ class VectorSource {
     VectorSource(GDALDatasetUniquePtr dataset, std::filesystem::path path, bool openStreetMap)
         : dataset_(std::move(dataset)), path_(std::move(path)), openStreetMap_(openStreetMap) {}
 
+    void countByReading(std::vector<VectorLayerInfo>& infos) const;
+
     mutable std::mutex reading_;
     GDALDatasetUniquePtr dataset_;
-    // An OpenStreetMap file is read again for the ids of its ways and relations.
+    // An OpenStreetMap file is read again for the ids of its ways and relations, and for the
+    // counts of its layers.
     std::filesystem::path path_;
     bool openStreetMap_;
 };
