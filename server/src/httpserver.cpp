@@ -68,8 +68,12 @@ struct HttpServer::Impl {
         trimTimer.async_wait([this](beast::error_code error) {
             if (error)
                 return;
+            // A crowd ends over a few ticks: once one has been trimmed after, so is the rest.
             std::size_t ended = limiter.ended();
-            if (ended - endedAtLastTrim >= kTrimAfterEnded) {
+            bool crowdEnding =
+                ended - endedAtLastTrim >= kTrimAfterEnded || (trimmedLastTick && ended != endedAtLastTrim);
+            trimmedLastTick = crowdEnding;
+            if (crowdEnding) {
                 endedAtLastTrim = ended;
                 malloc_trim(0);
             }
@@ -106,6 +110,7 @@ struct HttpServer::Impl {
     static constexpr std::size_t kTrimAfterEnded = 256;
     asio::steady_timer trimTimer{io};
     std::size_t endedAtLastTrim = 0;
+    bool trimmedLastTick = false;
 };
 
 HttpServer::HttpServer(SyncService& service, ServerLimits limits)
