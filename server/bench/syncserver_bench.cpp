@@ -3,10 +3,10 @@
 // lists while a crowd of unfinished connections larger than every slot holds on, with the
 // server's memory before, during and after the crowd.
 // SYLVA_SYNC_SERVER_UNDER_TEST names another server executable to measure (an older build).
-#include "core/netsync/hexcodec.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/hexcodec.h"
+#include "core/syncwire/synctimestamp.h"
 #include "server/tests/serverprocess.h"
 #include "server/tests/slowclients.h"
 #include "server/tests/testcertificates.h"
