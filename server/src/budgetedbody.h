@@ -52,7 +52,7 @@ struct BudgetedBody {
 
       private:
         // Grows the string's capacity the way it would grow anyway (doubling, never past the
-        // declared length) once the budget has granted the bytes.
+        // declared length) once the budget has granted the bytes, and never past them.
         bool makeRoom(std::size_t needed) {
             std::string& text = body_.text;
             if (needed <= text.capacity())
@@ -65,7 +65,12 @@ struct BudgetedBody {
             if (!reservation ||
                 (capacity > reservation->bytes() && !reservation->grow(capacity - reservation->bytes())))
                 return false;
-            text.reserve(capacity);
+            // A fresh string gets exactly the capacity asked for; reserving on the old one may
+            // round it up to twice its capacity, past what was charged.
+            std::string grown;
+            grown.reserve(capacity);
+            grown.append(text);
+            text = std::move(grown);
             return true;
         }
 
