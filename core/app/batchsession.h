@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace sylva {
@@ -36,10 +37,19 @@ class BatchSession final : public BatchCommands {
     // what a tile of a run over a folder starts from.
     TileStart tileStart();
 
+    // Adds the words this session carries out, with their parameters and help lines.
+    static void registerCommands(CommandRegistry& registry);
+
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
     int finalStatus() const override { return saveFailed_ ? 255 : 0; }
 
   private:
+    struct SessionCommand {
+        CommandSpec spec;
+        std::optional<int> (BatchSession::*run)(const std::string& parameter);
+    };
+    static std::span<const SessionCommand> sessionCommands();
+
     // The batch document, made on first use: only the commands that work on a tile read
     // Sylva.ini (and write it back) and load the libraries, so "-help" leaves the folder as it was.
     TileDocument& document();
@@ -47,8 +57,18 @@ class BatchSession final : public BatchCommands {
     // they need the names and sizes, so only they report a library that cannot be found.
     TileDocument& documentReadingObjects();
     std::optional<int> open(const std::string& bitmapPath);
-    std::optional<int> netsync();
-    void compileXml(const std::string& folder);
+    std::optional<int> merge(const std::string& path);
+    std::optional<int> save(const std::string&);
+    std::optional<int> autoVeg(const std::string&);
+    std::optional<int> optimise(const std::string&);
+    std::optional<int> deleteVegs(const std::string&);
+    std::optional<int> deleteHouses(const std::string&);
+    std::optional<int> deleteRowHouses(const std::string&);
+    std::optional<int> deleteLibObjects(const std::string&);
+    std::optional<int> help(const std::string&);
+    std::optional<int> version(const std::string&);
+    std::optional<int> netsync(const std::string&);
+    std::optional<int> compileXml(const std::string& folder);
     std::optional<int> render(const std::string& picturePath);
     // The area of the open tile; none (reported) before a tile is open.
     std::optional<TileArea> openTileArea();
