@@ -49,6 +49,11 @@ const CommandRegistry& batchCommands() {
     return registry;
 }
 
+std::string_view spelledWord(std::string_view command) {
+    const CommandSpec* spec = batchCommands().findWord(command);
+    return spec != nullptr ? spec->word : command;
+}
+
 std::string moreCommandsText(const CommandRegistry& registry) {
     std::string text = "More commands: \n";
     for (const CommandSpec& spec : registry.all()) {

@@ -30,6 +30,9 @@ class BatchCommands {
 // Every command of the batch, registered by the parts that carry them out.
 const CommandRegistry& batchCommands();
 
+// A step's word as the help writes it ("forEach" for "foreach").
+std::string_view spelledWord(std::string_view command);
+
 // The list of commands "-help" prints after the usage text, from the registry.
 std::string moreCommandsText(const CommandRegistry& registry = batchCommands());
 

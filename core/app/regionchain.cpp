@@ -2,7 +2,6 @@
 
 #include "core/app/regionmessages.h"
 #include "core/platform/messages.h"
-#include "core/platform/textcase.h"
 
 #include <algorithm>
 #include <array>
@@ -87,10 +86,7 @@ std::optional<std::string> regionWordWithoutForEach(const std::vector<BatchStep>
     const auto option = std::find_if(steps.begin(), steps.end(), isOption);
     if (option == steps.end() || holdsForEach(steps))
         return std::nullopt;
-    const auto spec =
-        std::find_if(std::begin(regionCommands), std::end(regionCommands),
-                     [&](const CommandSpec& s) { return lowerCase(s.word) == option->command; });
-    return formatMessage(regionmessages::needsForEach, {"-" + std::string(spec->word)});
+    return formatMessage(regionmessages::needsForEach, {"-" + std::string(spelledWord(option->command))});
 }
 
 bool holdsForEach(const std::vector<BatchStep>& steps) {
@@ -113,7 +109,7 @@ std::optional<RegionPlan> regionPlanOf(const std::vector<BatchStep>& steps, std:
         } else if (step < forEach) {
             plan.before.push_back(*step);
         } else if (cannotRunOnEveryTile(step->command)) {
-            problem = formatMessage(regionmessages::commandNotInChain, {step->command});
+            problem = formatMessage(regionmessages::commandNotInChain, {spelledWord(step->command)});
             return std::nullopt;
         } else {
             (runsOnceAfterTheTiles(step->command) ? plan.after : plan.perTile).push_back(*step);

@@ -47,8 +47,7 @@ std::string commandsText(const std::vector<BatchStep>& steps, std::string_view t
     std::string text;
     for (const BatchStep& step : steps) {
         const BatchStep own = tileName.empty() ? step : stepForTile(step, tileName);
-        const CommandSpec* spec = batchCommands().findWord(own.command);
-        text.append(text.empty() ? "-" : " -").append(spec != nullptr ? spec->word : own.command);
+        text.append(text.empty() ? "-" : " -").append(spelledWord(own.command));
         if (!own.parameter.empty())
             text.append(" ").append(own.parameter);
     }

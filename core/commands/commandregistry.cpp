@@ -72,10 +72,12 @@ std::string menuText(const CommandSpec& spec) {
     return text;
 }
 
-std::string toolTip(const CommandSpec& spec) {
+std::string toolTip(const CommandSpec& spec, const CommandRegistry& registry) {
     std::string tip(spec.shortText);
-    if (!spec.key.empty())
-        tip.append(" (").append(spec.key).append(")");
+    const std::string_view key =
+        spec.key.empty() && !spec.keyOf.empty() ? registry.at(spec.keyOf).key : spec.key;
+    if (!key.empty())
+        tip.append(" (").append(key).append(")");
     return tip;
 }
 

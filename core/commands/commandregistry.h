@@ -35,7 +35,8 @@ class CommandRegistry {
 
 // The menu text with its key after "\t", as menus show it.
 std::string menuText(const CommandSpec& spec);
-// The short text with the key in brackets: "Pan (N)".
-std::string toolTip(const CommandSpec& spec);
+// The short text with the key in brackets: "Pan (N)"; the key of the command named by `keyOf`
+// when the command has none of its own.
+std::string toolTip(const CommandSpec& spec, const CommandRegistry& registry);
 
 } // namespace sylva

@@ -17,6 +17,9 @@ struct CommandSpec {
     std::string_view key = {};
     // A second key that runs the command without being shown in the menu, or empty.
     std::string_view alternateKey = {};
+    // The id of the command whose key also runs this one (the same mode under another number), so
+    // the tooltip can name that key; empty for none.
+    std::string_view keyOf = {};
     // The text of toolbar labels and tooltips.
     std::string_view shortText = {};
     // The icon's file name under res/icons without ".svg", or empty.

@@ -23,6 +23,7 @@ constexpr ModeBinding modeBindings[] = {
      ModeCommand::Move},
     {{.id = "moveSelected",
       .text = "Move selected",
+      .keyOf = "move",
       .shortText = "Move selected",
       .icon = "moveselected",
       .checkable = true,

@@ -40,7 +40,7 @@ ActionRegistry::ActionRegistry(const CommandRegistry& commands, CommandRouter& r
         auto* action = new QAction(QString::fromUtf8(spec.text), this);
         action->setShortcuts(shortcuts(spec));
         action->setIconText(QString::fromUtf8(spec.shortText));
-        action->setToolTip(QString::fromStdString(toolTip(spec)));
+        action->setToolTip(QString::fromStdString(toolTip(spec, commands)));
         action->setIcon(commandIcon(spec.icon));
         action->setCheckable(spec.checkable);
         action->setData(spec.number);

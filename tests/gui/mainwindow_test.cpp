@@ -624,15 +624,17 @@ TEST(ActionRegistryTest, TooltipsNameTheKey) {
     const QToolButton* pan = window.mainToolBar()->button(10);
     ASSERT_EQ(pan->defaultAction(), window.action("pan"));
     EXPECT_EQ(pan->toolTip(), "Pan (N)");
+    EXPECT_EQ(window.action("moveSelected")->toolTip(), "Move selected (M)");
     for (const ToolbarButton& entry : toolbarButtons()) {
         if (entry.command.empty()) {
             continue;
         }
         const CommandSpec& spec = window.commands().at(entry.command);
-        if (!spec.key.empty()) {
+        const std::string_view key = spec.keyOf.empty() ? spec.key : window.commands().at(spec.keyOf).key;
+        if (!key.empty()) {
             EXPECT_TRUE(window.action(entry.command)
                             ->toolTip()
-                            .endsWith(QStringLiteral(" (%1)").arg(QString::fromUtf8(spec.key))))
+                            .endsWith(QStringLiteral(" (%1)").arg(QString::fromUtf8(key))))
                 << entry.command;
         }
     }

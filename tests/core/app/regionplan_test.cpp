@@ -73,7 +73,7 @@ TEST(RegionPlan, RefusesWhatCannotRunOnEveryTileAndOptionsItCannotRead) {
     using namespace regionmessages;
     const std::vector<RefusedCase> cases = {
         {{"-forEach", "t", "-open", "a.bmp"}, formatMessage(commandNotInChain, {"open"})},
-        {{"-forEach", "t", "-forEach", "u"}, formatMessage(commandNotInChain, {"foreach"})},
+        {{"-forEach", "t", "-forEach", "u"}, formatMessage(commandNotInChain, {"forEach"})},
         {{"-forEach", "t", "-jobs", "0"}, formatMessage(badJobs, {"0"})},
         {{"-jobs", "1025", "-forEach", "t"}, formatMessage(badJobs, {"1025"})},
         {{"-forEach", "t", "-jobs", "four"}, formatMessage(badJobs, {"four"})},

@@ -10,8 +10,10 @@ namespace {
 CommandRegistry sample() {
     CommandRegistry registry;
     registry.add({.id = "pan", .text = "Pan", .key = "N", .shortText = "Pan", .checkable = true});
-    registry.add({.id = "copy", .text = "&Copy", .key = "Ctrl+C", .alternateKey = "Ctrl+Insert", .shortText = "Copy"});
+    registry.add(
+        {.id = "copy", .text = "&Copy", .key = "Ctrl+C", .alternateKey = "Ctrl+Insert", .shortText = "Copy"});
     registry.add({.id = "shadeObjects", .text = "Shade objects", .shortText = "Shade objects"});
+    registry.add({.id = "panToolbar", .text = "Pan", .keyOf = "pan", .shortText = "Pan here"});
     registry.add({.id = "batch.deleteVegs", .word = "deleteVegs", .help = "Deletes all vegetation areas"});
     return registry;
 }
@@ -23,7 +25,7 @@ TEST(CommandRegistryTest, FindsCommandsByIdAndBatchWordsInAnyCase) {
     EXPECT_EQ(registry.findWord("DELETEVEGS"), &registry.at("batch.deleteVegs"));
     EXPECT_EQ(registry.findWord("deleteveg"), nullptr);
     EXPECT_EQ(registry.findWord(""), nullptr);
-    ASSERT_EQ(registry.all().size(), 4u);
+    ASSERT_EQ(registry.all().size(), 5u);
     EXPECT_EQ(registry.all().front().id, "pan");
 }
 
@@ -47,21 +49,24 @@ TEST(CommandRegistryTest, RefusesASecondIdWordOrKey) {
     for (const CommandSpec& clash : clashes) {
         CommandRegistry registry = sample();
         EXPECT_THROW(registry.add(clash), std::logic_error) << clash.id;
-        EXPECT_EQ(registry.all().size(), 4u);
+        EXPECT_EQ(registry.all().size(), 5u);
     }
 }
 
 TEST(CommandRegistryTest, MenuTextsAndTooltipsCarryTheKey) {
     const CommandRegistry registry = sample();
     EXPECT_EQ(menuText(registry.at("pan")), "Pan\tN");
-    EXPECT_EQ(toolTip(registry.at("pan")), "Pan (N)");
+    EXPECT_EQ(toolTip(registry.at("pan"), registry), "Pan (N)");
     EXPECT_EQ(menuText(registry.at("copy")), "&Copy\tCtrl+C");
-    EXPECT_EQ(toolTip(registry.at("shadeObjects")), "Shade objects");
+    EXPECT_EQ(toolTip(registry.at("shadeObjects"), registry), "Shade objects");
+    // The same mode under another id names the key that runs it, without taking the key twice.
+    EXPECT_EQ(toolTip(registry.at("panToolbar"), registry), "Pan here (N)");
+    EXPECT_EQ(menuText(registry.at("panToolbar")), "Pan");
 }
 
 TEST(ShortcutListTest, ListsEveryEditorCommandWithAllItsKeys) {
     const std::vector<ShortcutRow> rows = shortcutList(sample());
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].command, "Pan");
     EXPECT_EQ(rows[0].keys, "N");
     EXPECT_EQ(rows[1].keys, "Ctrl+C, Ctrl+Insert");
