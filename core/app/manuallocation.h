@@ -11,6 +11,8 @@ namespace sylva {
 inline constexpr std::string_view manualNotFound =
     "The Sylva manual was not found: it is installed as %s, or is the README.md of the source folder";
 
+inline constexpr std::string_view manualNotOpened = "Could not open the Sylva manual\n%s";
+
 // The installed manual of a program in `programFolder`, where it would be installed.
 std::filesystem::path installedManual(const std::filesystem::path& programFolder);
 

@@ -54,7 +54,9 @@ void openManual(Messages& messages) {
         messages.show(formatMessage(manualNotFound, {installedManual(programFolder).string()}));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual->string())));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual->string())))) {
+        messages.show(formatMessage(manualNotOpened, {manual->string()}));
+    }
 }
 
 QString aboutText() {
