@@ -23,6 +23,7 @@ class EditorSheets;
 class MainToolBar;
 class Messages;
 class NavigatorDialog;
+class Session;
 class TileDocument;
 class TileView;
 struct ObjectCounts;
@@ -118,6 +119,8 @@ class MainWindow : public QMainWindow {
     void onExportGeoJson();
 
     Messages& messages_;
+    // What outlives every tile opened in the window; the document refers to it.
+    std::unique_ptr<Session> session_;
     std::unique_ptr<TileDocument> document_;
     CommandRegistry commands_;
     CommandRouter router_;

@@ -162,7 +162,7 @@ TEST_F(PreferencesTest, TheNetsyncDialogsPreferencesAreTheNetSyncPageAlone) {
         netsync->reject();
     });
     action("netsync")->trigger();
-    EXPECT_EQ(view().document().settings.netSync.pass, "open sesame");
+    EXPECT_EQ(view().document().session().settings.netSync.pass, "open sesame");
     EXPECT_TRUE(ini().contains(QStringLiteral("Script=https://sync.example/sync")));
     EXPECT_TRUE(ini().contains(QStringLiteral("Pass=")));
     EXPECT_FALSE(ini().contains(QStringLiteral("open sesame")));
@@ -248,7 +248,7 @@ TEST_F(PreferencesTest, TheMixingPictureFollowsTheDensitySliders) {
 
 TEST_F(PreferencesTest, CancelStoresNothing) {
     const QString before = ini();
-    const int recentFiles = view().document().settings.recentFiles;
+    const int recentFiles = view().document().session().settings.recentFiles;
     pressOk = false;
     drive = [this](QDialog& dialog) {
         find<QSpinBox>(dialog, "recentFiles")->setValue(30);
@@ -256,8 +256,8 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
     };
     action("preferences")->trigger();
     EXPECT_EQ(ini(), before);
-    EXPECT_EQ(view().document().settings.recentFiles, recentFiles);
-    EXPECT_FALSE(view().document().settings.flipBitmap);
+    EXPECT_EQ(view().document().session().settings.recentFiles, recentFiles);
+    EXPECT_FALSE(view().document().session().settings.flipBitmap);
 }
 
 TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) {
@@ -277,7 +277,7 @@ TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) 
     };
     action("preferences")->trigger();
     EXPECT_NE(during, before);
-    EXPECT_FALSE(view().document().settings.flipBitmap);
+    EXPECT_FALSE(view().document().session().settings.flipBitmap);
     EXPECT_EQ(view().paintedImage().pixel(view().viewport()->width() / 2, 5), before)
         << "Cancel turns it back";
 }
@@ -291,7 +291,7 @@ TEST_F(PreferencesTest, AnUnreadableNumberIsReportedAndTheValueKept) {
     };
     action("preferences")->trigger();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Please enter a number."});
-    EXPECT_EQ(view().document().settings.rotate, 7.5f);
+    EXPECT_EQ(view().document().session().settings.rotate, 7.5f);
     EXPECT_TRUE(ini().contains(QStringLiteral("Rotate=7.500000")));
 }
 
@@ -311,7 +311,7 @@ TEST_F(PreferencesTest, ReturnOnAnUnreadableNumberKeepsTheSheetOpen) {
         EXPECT_FALSE(dialog.isVisible()) << "a readable number lets Return press OK";
     };
     action("preferences")->trigger();
-    EXPECT_EQ(view().document().settings.rotate, 50.0f);
+    EXPECT_EQ(view().document().session().settings.rotate, 50.0f);
 }
 
 TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
@@ -395,8 +395,8 @@ TEST_F(PreferencesTest, TheHelpButtonsShowTheirTexts) {
 TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
     useForestBitmap();
     open();
-    view().document().settings.autoVeg.popUp = false;
-    view().document().settings.vegOptimise.popUp = false;
+    view().document().editableSession().settings.autoVeg.popUp = false;
+    view().document().editableSession().settings.vegOptimise.popUp = false;
     action("detectForests")->trigger();
     const std::size_t detected = tile().vegAreas.size();
     EXPECT_GT(detected, 0u);
@@ -430,7 +430,7 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
         QStringList titles;
         bool* popUp;
     };
-    Settings& s = view().document().settings;
+    Settings& s = view().document().editableSession().settings;
     const Case cases[] = {
         {"polygonTreeArea", ObjectKind::VegArea, {"Polygon Tree Placer"}, &s.polyTree.popUp},
         {"houseLine", ObjectKind::House, {"House Line", "Object Line Randomiser"}, &s.houseLine.popUp},
@@ -492,8 +492,8 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
     action("houseLine")->trigger();
     drawShape({{0.2f, 0.5f}, {0.6f, 0.5f}}, {0.6f, 0.5f});
     ASSERT_EQ(dialogsRun, 1);
-    EXPECT_EQ(view().document().settings.houseLine.side, 1);
-    EXPECT_EQ(view().document().settings.houseLine.variationDirection, 0.0f);
+    EXPECT_EQ(view().document().session().settings.houseLine.side, 1);
+    EXPECT_EQ(view().document().session().settings.houseLine.variationDirection, 0.0f);
     ASSERT_FALSE(tile().houses.empty());
     for (const AutogenObject& house : tile().houses) {
         for (TilePoint corner : house.corners) {
@@ -534,7 +534,7 @@ TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
         find<QPushButton>(dialog, "ccw")->click();
     };
     action("rotateTool")->trigger();
-    EXPECT_EQ(view().document().settings.rotate, 45.0f);
+    EXPECT_EQ(view().document().session().settings.rotate, 45.0f);
     EXPECT_NEAR(frontEdgeHeading(tile().houses[0]), 315.0f, 0.01f);
     view().document().undo();
     EXPECT_EQ(tile().houses[0].corners[1].y, 0.2f);
