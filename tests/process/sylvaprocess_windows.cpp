@@ -50,6 +50,16 @@ std::wstring environmentBlock(const std::vector<std::string>& extra) {
     return block + L'\0';
 }
 
+// A Windows program's text output ends its lines in CR LF; the tests compare the text.
+std::string asText(const std::string& bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    }
+    return text;
+}
+
 HANDLE inheritableFile(const fs::path& path, DWORD access, DWORD disposition) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     return ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -101,8 +111,8 @@ ProcessResult RunningSylva::wait() {
         handle_ = nullptr;
         result.exitStatus = static_cast<int>(code);
     }
-    result.standardOutput = readFile(workingFolder_ / ".stdout");
-    result.standardError = readFile(workingFolder_ / ".stderr");
+    result.standardOutput = asText(readFile(workingFolder_ / ".stdout"));
+    result.standardError = asText(readFile(workingFolder_ / ".stderr"));
     std::error_code ignored;
     fs::remove(workingFolder_ / ".stdout", ignored);
     fs::remove(workingFolder_ / ".stderr", ignored);
