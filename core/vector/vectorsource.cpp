@@ -345,8 +345,8 @@ std::unique_ptr<VectorSource> VectorSource::open(const std::filesystem::path& pa
     registerGdalDrivers();
     GdalErrorCapture capture;
     GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
-        GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, readableDrivers,
-                   nullptr, nullptr)));
+        GDALOpenEx(path.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR,
+                   readableDrivers, nullptr, nullptr)));
     if (!capture.refusedRequest().empty()) {
         failure = {VectorProblem::AsksForNetwork, capture.refusedRequest()};
         return nullptr;
@@ -385,8 +385,8 @@ std::vector<VectorLayerInfo> VectorSource::layers() const {
 // over the whole file, in the order the driver reads it, on an opening of its own: the
 // source's own dataset keeps its place and its choice of layers.
 void VectorSource::countByReading(std::vector<VectorLayerInfo>& infos) const {
-    GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
-        GDALOpenEx(path_.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, readableDrivers, nullptr, nullptr)));
+    GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(GDALOpenEx(
+        path_.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, readableDrivers, nullptr, nullptr)));
     if (!dataset) {
         return;
     }

@@ -60,7 +60,8 @@ build_openssl() {
     { tail -40 "$src.log"; fail "openssl failed"; }
 }
 
-# Qt depends on none of the others and takes longest: it has a cached prefix of its own, named by
+# Debian's Qt source leaves out the tablet API's header, so Qt is built without tablet events
+# (Sylva has no use for them). Qt depends on none of the others and takes longest: it has a cached prefix of its own, named by
 # its own recipe, copied into the whole prefix once the others are built.
 build_qt() {
   [ -f "$qt_prefix/.complete" ] && return 0
@@ -72,7 +73,8 @@ build_qt() {
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
     -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_openssl=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_pcre2=OFF \
-    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_doubleconversion=OFF \
+    -DFEATURE_tabletevent=OFF
   rm -rf "$work"
   touch "$qt_prefix/.complete"
 }
