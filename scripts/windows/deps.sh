@@ -61,7 +61,8 @@ build_openssl() {
 }
 
 # Debian's Qt source leaves out the tablet API's header, so Qt is built without tablet events
-# (Sylva has no use for them). Qt depends on none of the others and takes longest: it has a cached prefix of its own, named by
+# (Sylva has no use for them); without OpenGL its dynamic loading is off as well, which Qt does
+# not infer by itself. Qt depends on none of the others and takes longest: it has a cached prefix of its own, named by
 # its own recipe, copied into the whole prefix once the others are built.
 build_qt() {
   [ -f "$qt_prefix/.complete" ] && return 0
@@ -74,7 +75,7 @@ build_qt() {
     -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_openssl=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_doubleconversion=OFF \
-    -DFEATURE_tabletevent=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
   rm -rf "$work"
   touch "$qt_prefix/.complete"
 }
