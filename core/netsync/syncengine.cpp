@@ -113,10 +113,14 @@ bool SyncEngine::answered(const std::optional<std::string>& answer) const {
 }
 
 std::string SyncEngine::failureReason(const std::optional<std::string>& answer) const {
+    std::string why = retriever_.lastErrorText();
+    std::string error = "error " + std::to_string(retriever_.lastError());
+    if (!why.empty())
+        error = why + ", " + error;
     if (retriever_.lastError() == Retriever::kTimedOut)
-        return "no complete answer in the time allowed (error " + std::to_string(Retriever::kTimedOut) + ")";
+        return "no complete answer in the time allowed (" + error + ")";
     if (!answer || retriever_.lastError() != 0)
-        return "no complete answer (error " + std::to_string(retriever_.lastError()) + ")";
+        return "no complete answer (" + error + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
 }
 
@@ -162,11 +166,14 @@ bool SyncEngine::prepareCheck() {
 
 bool SyncEngine::login() {
     std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
-    // The password never reaches the log: the logged line stops at its field name.
-    std::optional<std::string> answer = post(login + percentEncode(config_.password), login);
+    // The password never reaches the log.
+    std::optional<std::string> answer = post(login + percentEncode(config_.password), login + "(hidden)");
     logAnswer(answer.value_or(""));
     if (!answered(answer) || !answer->starts_with("OK")) {
         appendStatus("Could not login! Aborting");
+        log_.append(">> !! Could not login: " +
+                    (answered(answer) ? std::string("the server did not answer OK") : failureReason(answer)) +
+                    " !!");
         return false;
     }
     appendStatus("OK");
@@ -339,9 +346,11 @@ bool SyncEngine::uploadFile(const SyncEntry& row, const std::string& fileName,
     std::string bytes;
     if (!readWholeFile(path, bytes))
         return true; // a file that vanished since the scan has nothing to send
-    std::string body = "action=putfile&time=" + percentEncode(row.timestamp) +
-                       "&file=" + percentEncode(fileName) + "&data=" + hexEncode(bytes);
-    std::optional<std::string> answer = post(body, body);
+    std::string fields =
+        "action=putfile&time=" + percentEncode(row.timestamp) + "&file=" + percentEncode(fileName);
+    // The log names the file, never its contents.
+    std::optional<std::string> answer = post(fields + "&data=" + hexEncode(bytes),
+                                             fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
     logAnswer(answer.value_or(""));
     if (!answered(answer)) {
         log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(answer) + " !!");

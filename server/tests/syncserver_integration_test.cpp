@@ -37,6 +37,19 @@ constexpr const char* kTileA = "012301230123012";
 constexpr const char* kTileB = "000011112222333";
 constexpr const char* kPassword = "correct horse";
 
+// A loopback port nobody listens on: bound, then closed again.
+int closedPort() {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);
+    return ntohs(address.sin_port);
+}
+
 fs::path suiteRoot() {
     return fs::temp_directory_path() / ("sylva_sync_it_" + std::to_string(getpid()));
 }
@@ -222,16 +235,27 @@ TEST_F(SyncServerIntegration, ATileChangedOnEachSideReachesTheOther) {
     EXPECT_EQ(timestampOf(first->agn(kTileB)), "20090202000000");
 }
 
-TEST_F(SyncServerIntegration, LoginIsRefusedForAWrongPasswordOrAnUntrustedServer) {
+// Each refusal is followed in the log by the reason the HTTP layer gave.
+TEST_F(SyncServerIntegration, LoginIsRefusedForAWrongPasswordOrAnUntrustedServerWithTheReason) {
     auto wrong = client("wrong");
     wrong->config.password = "wrong horse";
-    EXPECT_FALSE(wrong->check());
-    EXPECT_EQ(wrong->engine.status(), "Logging in ... Could not login! Aborting");
-
     auto untrusting = client("untrusting", false);
-    EXPECT_FALSE(untrusting->check());
-    EXPECT_EQ(untrusting->engine.status(), "Logging in ... Could not login! Aborting");
-    EXPECT_NE(untrusting->retriever.lastError(), 0);
+    auto nobody = client("nobody");
+    nobody->config.scriptUrl = "https://127.0.0.1:" + std::to_string(closedPort()) + "/sync";
+    struct Case {
+        Client* client;
+        const char* reason;
+    } cases[] = {
+        {wrong.get(), ">> !! Could not login: HTTP status 403 !!"},
+        {untrusting.get(), ">> !! Could not login: no complete answer (SSL certificate problem"},
+        {nobody.get(), "Connection refused"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.client->check());
+        EXPECT_EQ(c.client->engine.status(), "Logging in ... Could not login! Aborting");
+        EXPECT_NE(c.client->failures().find(c.reason), std::string::npos) << c.client->failures();
+    }
+    EXPECT_EQ(wrong->failures().find("wrong horse"), std::string::npos);
 }
 
 TEST_F(SyncServerIntegration, NothingButLoginWorksWithoutASession) {
