@@ -231,8 +231,50 @@ void SyncEngine::runCheck() {
     log_.append("** Scanning local files");
     phase_.store(SyncPhase::ScanningLocal);
     std::vector<LocalTile> localTiles = listLocalTiles(config_.localDirectory, config_.xmlFolder());
-    std::lock_guard lock(rowsMutex_);
-    compareLocalTiles(rows_, localTiles, counters_, log_);
+    journal_ = SyncJournal::load(config_.localDirectory);
+    journalChanged_ = false;
+    {
+        std::lock_guard lock(rowsMutex_);
+        compareLocalTiles(rows_, localTiles, journal_, counters_, log_);
+        for (const SyncEntry& row : rows_)
+            if (row.state == SyncState::UpToDate)
+                recordSynced(row, Direction::None);
+    }
+    saveJournal();
+}
+
+// What the journal keeps of a tile once it is in sync: the times of both sides. A kept server
+// copy leaves the local time as it was, so the next check finds only the local tile changed
+// and sends it, unless the user put the server's copy in its place.
+void SyncEngine::recordSynced(const SyncEntry& row, Direction direction) {
+    const SyncJournalEntry* before = journal_.find(row.tileName);
+    SyncJournalEntry entry{row.timestamp, row.timestamp};
+    if (direction == Direction::KeepServerCopy) {
+        if (!before)
+            return;
+        entry.localTimestamp = before->localTimestamp;
+    } else if (direction == Direction::Download) {
+        // The time the file system actually kept, so a time it could not hold is no change.
+        std::optional<std::chrono::sys_seconds> local =
+            lastWriteTimeUtc(std::filesystem::path(config_.localDirectory) / (row.tileName + "an.agn"));
+        if (local)
+            entry.localTimestamp = formatSyncTimestamp(*local);
+    }
+    if (before && before->localTimestamp == entry.localTimestamp &&
+        before->serverTimestamp == entry.serverTimestamp)
+        return;
+    journal_.record(row.tileName, std::move(entry));
+    journalChanged_ = true;
+}
+
+void SyncEngine::saveJournal() {
+    if (!journalChanged_)
+        return;
+    journalChanged_ = false;
+    if (std::optional<std::string> error = journal_.save(config_.localDirectory))
+        log_.append(">> !! Could not write the sync journal '" +
+                    (std::filesystem::path(config_.localDirectory) / SyncJournal::kFileName).string() +
+                    "': " + *error + " !!");
 }
 
 void SyncEngine::failList(const std::string& reason) {
@@ -256,6 +298,7 @@ bool SyncEngine::startTransfer() {
     downloaded_.store(0);
     uploaded_.store(0);
     failed_.store(0);
+    conflicts_.store(0);
     setStatus(kSyncingStatus);
     startWorker(SyncPhase::SyncingFiles, &SyncEngine::runTransfer);
     return true;
@@ -276,6 +319,9 @@ SyncEngine::Direction SyncEngine::directionOf(const SyncEntry& row, SyncCounter&
     case SyncState::OnlyOnDrive:
         counter = SyncCounter::NewOnDrive;
         return selected(counter) ? Direction::Upload : Direction::None;
+    case SyncState::Conflict:
+        counter = SyncCounter::Conflict;
+        return Direction::KeepServerCopy;
     case SyncState::UpToDate:
         break;
     }
@@ -283,34 +329,54 @@ SyncEngine::Direction SyncEngine::directionOf(const SyncEntry& row, SyncCounter&
 }
 
 void SyncEngine::runTransfer() {
-    const std::filesystem::path localFolder = config_.localDirectory;
-    const std::filesystem::path xmlFolder = config_.xmlFolder();
     for (const SyncEntry& row : rows_) {
         if (cancel_.load())
-            return;
+            break;
         SyncCounter counter{};
         Direction direction = directionOf(row, counter);
         if (direction == Direction::None)
             continue;
         handled_.fetch_add(1);
         counters_.decrement(counter);
-        auto transfer =
-            direction == Direction::Download ? &SyncEngine::downloadFile : &SyncEngine::uploadFile;
-        bool ok = (this->*transfer)(row, row.tileName + "an.agn", localFolder / (row.tileName + "an.agn"));
-        if (row.hasXml && !cancel_.load()) {
-            if (direction == Direction::Download) {
-                std::error_code ignored;
-                std::filesystem::create_directories(xmlFolder, ignored);
-            }
-            ok = (this->*transfer)(row, row.tileName + "xm.xml", xmlFolder / (row.tileName + "xm.xml")) && ok;
-        }
-        if (!ok)
+        if (!transferTile(row, direction)) {
             failed_.fetch_add(1);
-        else if (direction == Direction::Download)
+            continue;
+        }
+        recordSynced(row, direction);
+        if (direction == Direction::Download)
             downloaded_.fetch_add(1);
-        else
+        else if (direction == Direction::Upload)
             uploaded_.fetch_add(1);
+        else
+            conflicts_.fetch_add(1);
     }
+    saveJournal();
+}
+
+// A conflict's server copy goes beside the local files, under a name the scan never takes for a
+// tile: "<tile>an.conflict-<server time>.agn" and "<tile>xm.conflict-<server time>.xml".
+bool SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
+    const std::filesystem::path localFolder = config_.localDirectory;
+    const std::filesystem::path xmlFolder = config_.xmlFolder();
+    const bool keepBeside = direction == Direction::KeepServerCopy;
+    const std::string agnName = row.tileName + "an.agn";
+    const std::string xmlName = row.tileName + "xm.xml";
+    const std::string besideAgn = row.tileName + "an.conflict-" + row.timestamp + ".agn";
+    const std::string besideXml = row.tileName + "xm.conflict-" + row.timestamp + ".xml";
+    auto transfer = direction == Direction::Upload ? &SyncEngine::uploadFile : &SyncEngine::downloadFile;
+    bool ok = (this->*transfer)(row, agnName, localFolder / (keepBeside ? besideAgn : agnName));
+    if (ok && keepBeside)
+        log_.append(">> !! Conflict: '" + agnName +
+                    "' changed here and on the server; the server's copy is '" + besideAgn +
+                    "', the local file was not sent !!");
+    if (row.hasXml && !cancel_.load()) {
+        if (direction != Direction::Upload) {
+            std::error_code ignored;
+            std::filesystem::create_directories(xmlFolder, ignored);
+        }
+        ok = (this->*transfer)(row, xmlName, xmlFolder / (keepBeside ? besideXml : xmlName)) && ok;
+    }
+    return ok;
 }
 
 bool SyncEngine::downloadFile(const SyncEntry& row, const std::string& fileName,

@@ -1,5 +1,6 @@
 // Sylva's sync client against the real sylva-sync-server on loopback, over TLS with a
 // certificate authority made for the test run.
+#include "core/model/agnfile.h"
 #include "core/netsync/httpretriever.h"
 #include "core/netsync/netsyncbatch.h"
 #include "core/netsync/syncengine.h"
@@ -389,6 +390,78 @@ TEST_F(SyncServerIntegration, TheSylvaExecutableSyncsWithTheSettingsOfItsWorking
     // Without trusting the test authority the login cannot even start.
     environment.pop_back();
     EXPECT_NE(sylva::test::runSylva({"-netsync"}, work, environment).exitStatus, 0);
+}
+
+// One machine of a user: its own home (key and settings) and sync folder, syncing through the
+// sylva executable as cron would.
+struct Machine {
+    fs::path home;
+    std::vector<std::string> environment;
+
+    fs::path tile(const std::string& name) const { return home / "Texture" / (name + "an.agn"); }
+    sylva::test::ProcessResult sync() const { return sylva::test::runSylva({"-netsync"}, home, environment); }
+};
+
+// Valid tile files told apart by their number of houses.
+std::string agnWithHouses(int houses) {
+    AgnContents contents;
+    contents.houses.resize(static_cast<std::size_t>(houses));
+    contents.header.houseCount = houses;
+    return writeAgn(contents);
+}
+
+TEST_F(SyncServerIntegration, ATileChangedOnBothMachinesIsAConflictThatKeepsBothVersions) {
+    auto machine = [this](const std::string& name) {
+        Machine made{root / name, sylva::test::privateEnvironment(root / name)};
+        made.environment.push_back("SYLVA_NETSYNC_CA_FILE=" + (suiteRoot() / "ca.pem").string());
+        fs::create_directories(made.home / "Texture");
+        std::ofstream(made.home / "Sylva.ini")
+            << "[NetSync]\nName=vfr\nPass=" << kPassword << "\nScript=" << url()
+            << "\nDir=" << (made.home / "Texture").string() << "\n";
+        return made;
+    };
+    const Machine first = machine("first");
+    const Machine second = machine("second");
+    writeTile(first.tile(kTileA), agnWithHouses(1), "20070101000000");
+    ASSERT_EQ(first.sync().exitStatus, 0);
+    ASSERT_EQ(second.sync().exitStatus, 0);
+    ASSERT_EQ(contents(second.tile(kTileA)), agnWithHouses(1));
+
+    // The first machine deletes a house and syncs; the second, which edited the same tile later
+    // by its clock, syncs after it. A tile changed on one side only still syncs in that run.
+    writeTile(first.tile(kTileA), agnWithHouses(0), "20090101000000");
+    writeTile(first.tile(kTileB), agnWithHouses(5), "20090101000000");
+    ASSERT_EQ(first.sync().exitStatus, 0);
+    writeTile(second.tile(kTileA), agnWithHouses(2), "20100101000000");
+    sylva::test::ProcessResult conflict = second.sync();
+    EXPECT_EQ(conflict.exitStatus, 3) << conflict.standardOutput;
+    EXPECT_NE(conflict.standardOutput.find("-- 012301230123012 Conflict: changed here and on the server"),
+              std::string::npos)
+        << conflict.standardOutput;
+    EXPECT_NE(conflict.standardOutput.find("Netsync: 1 conflict(s)"), std::string::npos);
+    const fs::path besideCopy = root / "second" / "Texture" / "012301230123012an.conflict-20090101000000.agn";
+    EXPECT_EQ(contents(second.tile(kTileA)), agnWithHouses(2));
+    EXPECT_EQ(contents(besideCopy), agnWithHouses(0));
+    EXPECT_EQ(contents(root / "data" / "012301230123012an.agn"), agnWithHouses(0));
+    EXPECT_EQ(contents(second.tile(kTileB)), agnWithHouses(5));
+
+    // While the copy is kept the conflict stands, however often cron runs.
+    EXPECT_EQ(second.sync().exitStatus, 3);
+    EXPECT_EQ(contents(root / "data" / "012301230123012an.agn"), agnWithHouses(0));
+    EXPECT_EQ(first.sync().exitStatus, 0);
+    EXPECT_EQ(contents(first.tile(kTileA)), agnWithHouses(0));
+
+    // Removing the copy settles it for the local tile, which then goes up and over to the other machine.
+    fs::remove(besideCopy);
+    EXPECT_EQ(second.sync().exitStatus, 0);
+    EXPECT_EQ(first.sync().exitStatus, 0);
+    EXPECT_EQ(contents(first.tile(kTileA)), agnWithHouses(2));
+
+    // A folder without a journal syncs as it always did: the newer side wins.
+    const Machine third = machine("third");
+    writeTile(third.tile(kTileA), agnWithHouses(7), "20080101000000");
+    EXPECT_EQ(third.sync().exitStatus, 0);
+    EXPECT_EQ(contents(third.tile(kTileA)), agnWithHouses(2));
 }
 
 // Accepts connections on loopback and closes each at once.
