@@ -151,6 +151,10 @@ bool SyncEngine::prepareCheck() {
         messages_.show("You have to tell me which local directory you want to sync!");
         return false;
     }
+    if (!config_.passwordProblem.empty()) {
+        messages_.show(config_.passwordProblem);
+        return false;
+    }
     wait();
     cancel_.store(false); // a stopped engine may check again
     {

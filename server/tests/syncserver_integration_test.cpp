@@ -481,8 +481,10 @@ class DroppingListener {
         thread_ = std::thread([this] {
             while (!stopping_) {
                 int connection = ::accept(socket_, nullptr, nullptr);
-                if (connection >= 0)
+                if (connection >= 0) {
+                    ++accepted;
                     ::close(connection);
+                }
             }
         });
     }
@@ -495,12 +497,49 @@ class DroppingListener {
     }
 
     int port = 0;
+    std::atomic<int> accepted{0};
 
   private:
     int socket_ = -1;
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
+
+// One Sylva.ini in a folder two users share: each user's key is another.
+TEST_F(SyncServerIntegration, APasswordSealedForAnotherUserIsRefusedWithoutALogin) {
+    DroppingListener listener;
+    ASSERT_GT(listener.port, 0);
+    const fs::path shared = root / "shared";
+    fs::create_directories(shared / "Texture");
+    std::ofstream(shared / "Sylva.ini")
+        << "[NetSync]\nName=vfr\nPass=" << kPassword << "\nScript=https://127.0.0.1:" << listener.port
+        << "/sync\nDir=" << (shared / "Texture").string() << "\n";
+    // The first user's run seals the password with that user's key.
+    EXPECT_EQ(sylva::test::runSylva({"-netsync"}, shared, sylva::test::privateEnvironment(root / "first"))
+                  .exitStatus,
+              1);
+    const std::string sealedFile = sylva::test::readFile(shared / "Sylva.ini");
+    ASSERT_NE(sealedFile.find("Pass=sealed:"), std::string::npos) << sealedFile;
+    const int attempts = listener.accepted.load();
+    EXPECT_GT(attempts, 0);
+
+    std::vector<std::string> second = sylva::test::privateEnvironment(root / "second");
+    sylva::test::ProcessResult refused = sylva::test::runSylva({"-netsync"}, shared, second);
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_NE(
+        refused.standardError.find("The Netsync password in Sylva.ini was sealed for another user; enter it "
+                                   "again in Preferences > Net Sync or set SYLVA_NETSYNC_PASSWORD"),
+        std::string::npos)
+        << refused.standardError;
+    EXPECT_EQ(sylva::test::readFile(shared / "Sylva.ini"), sealedFile);
+    EXPECT_EQ(listener.accepted.load(), attempts) << "no login was tried";
+
+    // The password of the environment is used instead.
+    second.push_back("SYLVA_NETSYNC_PASSWORD=" + std::string(kPassword));
+    EXPECT_EQ(sylva::test::runSylva({"-netsync"}, shared, second).exitStatus, 1);
+    EXPECT_GT(listener.accepted.load(), attempts);
+    EXPECT_EQ(sylva::test::readFile(shared / "Sylva.ini"), sealedFile);
+}
 
 TEST_F(SyncServerIntegration, AServerThatDropsTheConnectionFailsCleanly) {
     DroppingListener dropping;
