@@ -93,7 +93,7 @@ TEST_F(NetsyncDialogTest, TheCommandOpensItWithTheSettings) {
         EXPECT_FALSE(dialog->logWindow()->isVisible());
         dialog->reject();
     });
-    window.action(Command::Netsync)->trigger();
+    window.action("netsync")->trigger();
 }
 
 TEST_F(NetsyncDialogTest, ACheckFillsTheCountersAndATransferMovesTheTicked) {
