@@ -133,6 +133,19 @@ TEST_F(NetsyncDialogTest, ACheckFillsTheCountersAndATransferMovesTheTicked) {
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Nothing to do!"});
 }
 
+TEST_F(NetsyncDialogTest, ADownloadThatIsNoWholeTileIsRefusedAndConflictsAreShown) {
+    server.files[std::string(serverTile) + "an.agn"] = {"not a tile", "20070101000000"};
+    auto dialog = makeDialog();
+    dialog->show();
+    QTest::mouseClick(dialog->checkButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return idle(*dialog); }));
+    EXPECT_EQ(dialog->conflictLabel()->text(), "0 Conflicts");
+    QTest::mouseClick(dialog->transferButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return idle(*dialog); }));
+    EXPECT_FALSE(fs::exists(local / (std::string(serverTile) + "an.agn")));
+    EXPECT_EQ(dialog->model().engine().failedTiles(), 1);
+}
+
 TEST_F(NetsyncDialogTest, TheLogShowsEveryLineButNeverThePasswordAndSavesAsText) {
     auto dialog = makeDialog();
     dialog->show();
