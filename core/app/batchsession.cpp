@@ -2,6 +2,7 @@
 
 #include "core/app/batchmessages.h"
 #include "core/app/buildinfo.h"
+#include "core/app/syncedfilecheck.h"
 #include "core/app/usagetext.h"
 #include "core/generators/forestdetection.h"
 #include "core/generators/vegoptimisation.h"
@@ -211,7 +212,7 @@ std::optional<int> BatchSession::deleteLibObjects(const std::string&) {
 
 std::optional<int> BatchSession::netsync(const std::string&) {
     NetsyncConfig config = netsyncConfigFrom(settings());
-    int status = runNetsyncBatch(config, std::cout, messages_);
+    int status = runNetsyncBatch(config, std::cout, messages_, syncedFileProblem);
     std::cout.flush();
     return status == 0 ? std::nullopt : std::optional<int>(status);
 }
