@@ -1,0 +1,45 @@
+#include "core/vector/gdalvectormodule.h"
+
+#include "core/vector/gdalvectorsource.h"
+#include "core/vector/geojsonexport.h"
+#include "core/vector/vectormessages.h"
+
+namespace sylva {
+
+namespace {
+
+class GdalVectorModule final : public VectorModule {
+  public:
+    std::shared_ptr<const VectorSource> open(const std::filesystem::path& path,
+                                             VectorFailure& failure) const override {
+        return GdalVectorSource::open(path, failure);
+    }
+    VectorImportOutcome importVectorData(const VectorSource& source, const TileArea& area,
+                                         std::int32_t pixels, const ForestGrid& grid,
+                                         const VectorImportSettings& settings) const override {
+        return sylva::importVectorData(source, area, pixels, grid, settings);
+    }
+    VectorFailure exportGeoJson(const std::filesystem::path& path, ConstKindLists lists, const TileArea& area,
+                                const ObjectLibrary& library) const override {
+        return sylva::exportGeoJson(path, lists, area, library);
+    }
+    std::optional<TileArea> tileArea(std::string_view tileName) const override {
+        return TileArea::ofTileName(tileName);
+    }
+    std::string failureText(const VectorFailure& failure, std::string_view path) const override {
+        return vectormessages::failureText(failure, path);
+    }
+    std::string summaryText(const VectorImport& import, std::string_view path,
+                            const VectorImportSettings& settings) const override {
+        return vectormessages::summaryText(import, path, settings);
+    }
+};
+
+} // namespace
+
+const VectorModule& gdalVectorModule() {
+    static const GdalVectorModule module;
+    return module;
+}
+
+} // namespace sylva
