@@ -1,10 +1,13 @@
 #include "core/app/batchsession.h"
 
+#include "core/app/batchmessages.h"
+#include "core/app/buildinfo.h"
 #include "core/app/usagetext.h"
 #include "core/generators/forestdetection.h"
 #include "core/generators/vegoptimisation.h"
 #include "core/library/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
+#include "core/platform/textcase.h"
 #include "core/vector/vectormessages.h"
 #include "core/vector/vectormodule.h"
 
@@ -22,27 +25,23 @@ TileDocument& BatchSession::document() {
     if (document_)
         return *document_;
     if (start_ == nullptr) {
-        document_.emplace(messages_, SettingsEnvironment::current());
-        newTileParams_ = document_->tile.params;
+        session_.emplace(messages_, SettingsEnvironment::current());
+        document_.emplace(*session_);
         return *document_;
     }
-    // Tiles worked on at once share one Sylva.ini, which none of them may write.
-    document_.emplace(messages_, nullptr);
-    document_->settings = start_->settings;
-    document_->tile.params = start_->params;
-    newTileParams_ = start_->params;
-    document_->libraries = start_->libraries;
+    // Tiles worked on at once share one session, which none of them may change.
+    document_.emplace(*start_->session, messages_);
     document_->loadsNeighbours = start_->readsNeighbours;
     librariesLoaded_ = true;
     return *document_;
 }
 
-TileStart BatchSession::tileStart() {
+TileStart BatchSession::tileStart(const std::filesystem::path& folder) {
     TileDocument& loaded = documentReadingObjects();
+    Session& session = loaded.editableSession();
+    session.libraries.refreshCustomLibrary(xmlFolderOf(folder / "", session.settings.xmlObjects.location));
     TileStart start;
-    start.settings = loaded.settings;
-    start.params = newTileParams_;
-    start.libraries = loaded.libraries;
+    start.session = &session;
     start.vectorSources = vectorSources_;
     return start;
 }
@@ -52,53 +51,165 @@ TileDocument& BatchSession::documentReadingObjects() {
     if (!librariesLoaded_) {
         // The same classes and objects as the editor has, so XML objects keep their names and
         // sizes through a batch save and a picture labels them as the editor does.
-        batchDocument.loadLibraries();
+        batchDocument.editableSession().loadLibraries();
         librariesLoaded_ = true;
     }
     return batchDocument;
 }
 
+// The batch words this session carries out, with their help as "-help" prints it.
+std::span<const BatchSession::SessionCommand> BatchSession::sessionCommands() {
+    using S = BatchSession;
+    static constexpr SessionCommand commands[] = {
+        {{.id = "batch.open",
+          .word = "open",
+          .parameter = "<filename>",
+          .help = "Open the file and reads all data",
+          .inUsageText = true},
+         &S::open},
+        {{.id = "batch.merge",
+          .word = "merge",
+          .parameter = "<filename>",
+          .help = "Merges the objects from the file with the currently open one",
+          .inUsageText = true},
+         &S::merge},
+        {{.id = "batch.save", .word = "save", .help = "Saves all data back to the disk", .inUsageText = true},
+         &S::save},
+        {{.id = "batch.autoveg",
+          .word = "autoveg",
+          .help = "Detects forests and generates vegetation areas",
+          .inUsageText = true},
+         &S::autoVeg},
+        {{.id = "batch.optimise",
+          .word = "optimise",
+          .help = "Splits larger veg areas into smaller ones to increase density",
+          .inUsageText = true},
+         &S::optimise},
+        {{.id = "batch.deleteVegs",
+          .word = "deleteVegs",
+          .help = "Deletes all vegetation areas",
+          .inUsageText = true},
+         &S::deleteVegs},
+        {{.id = "batch.deleteHouses",
+          .word = "deleteHouses",
+          .help = "Deletes all houses",
+          .inUsageText = true},
+         &S::deleteHouses},
+        {{.id = "batch.deleteRowHouses",
+          .word = "deleteRowHouses",
+          .help = "Deletes all row houses",
+          .inUsageText = true},
+         &S::deleteRowHouses},
+        {{.id = "batch.deleteLibObjects",
+          .word = "deleteLibObjects",
+          .help = "Deletes all library objects",
+          .inUsageText = true},
+         &S::deleteLibObjects},
+        {{.id = "batch.compileXML",
+          .word = "compileXML",
+          .parameter = "<dir>",
+          .help = "Compiles all xml file in the given directory",
+          .inUsageText = true},
+         &S::compileXml},
+        {{.id = "batch.render",
+          .word = "render",
+          .parameter = "<file.png>",
+          .help = "Paints the tile and its neighbours into a picture"},
+         &S::render},
+        {{.id = "batch.netsync",
+          .word = "netsync",
+          .help = "Synchronises the NetSync folder with the server"},
+         &S::netsync},
+        {{.id = "batch.importVector",
+          .word = "importVector",
+          .parameter = "<file>",
+          .help =
+              "Adds forests and houses from map data (OpenStreetMap, shapefile, GeoJSON, GeoPackage, KML)"},
+         &S::importVector},
+        {{.id = "batch.exportGeoJSON",
+          .word = "exportGeoJSON",
+          .parameter = "<file>",
+          .help = "Writes every object as a polygon in WGS 84 to a GeoJSON file"},
+         &S::exportGeoJson},
+        {{.id = "batch.help", .word = "help", .help = "Prints this text"}, &S::help},
+        {{.id = "batch.h", .word = "h"}, &S::help},
+        {{.id = "batch.?", .word = "?"}, &S::help},
+        {{.id = "batch.version", .word = "version", .help = "Prints the version of Sylva"}, &S::version},
+    };
+    return commands;
+}
+
+void BatchSession::registerCommands(CommandRegistry& registry) {
+    for (const SessionCommand& command : sessionCommands())
+        registry.add(command.spec);
+}
+
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
-    if (command == "?" || command == "h" || command == "help") {
-        std::cout << usageText << "\n\n" << moreCommandsText << std::flush;
-        return std::nullopt;
+    for (const SessionCommand& known : sessionCommands()) {
+        if (lowerCase(known.spec.word) == command)
+            return (this->*known.run)(parameter);
     }
-    if (command == "open")
-        return open(parameter);
-    // A file that cannot be read merges nothing, as a tile without an .agn opens empty.
-    if (command == "merge") {
-        static_cast<void>(documentReadingObjects().mergeAgn(parameter));
-    } else if (command == "save") {
-        // The run goes on, as the later commands may still be wanted, but it no longer succeeds.
-        if (!document().saveTile())
-            saveFailed_ = true;
-    } else if (command == "deletevegs")
-        document().tile.vegAreas.clear();
-    else if (command == "deletehouses")
-        document().tile.houses.clear();
-    else if (command == "deleterowhouses")
-        document().tile.rowHouses.clear();
-    else if (command == "deletelibobjects")
-        document().tile.libObjects.clear();
-    else if (command == "autoveg")
-        detectForests(document().bitmap, document().settings.autoVeg, document().tile.vegAreas);
-    else if (command == "optimise")
-        optimiseVegAreas(document().tile.vegAreas, document().settings.vegOptimise);
-    else if (command == "render")
-        return render(parameter);
-    else if (command == "netsync")
-        return netsync();
-    else if (command == "compilexml")
-        compileXml(parameter);
-    else if (command == "importvector")
-        return importVector(parameter);
-    else if (command == "exportgeojson")
-        return exportGeoJson(parameter);
     return std::nullopt;
 }
 
-std::optional<int> BatchSession::netsync() {
-    NetsyncConfig config = netsyncConfigFrom(document().settings);
+std::optional<int> BatchSession::help(const std::string&) {
+    std::cout << usageText << "\n\n" << moreCommandsText() << std::flush;
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::version(const std::string&) {
+    std::cout << formatMessage(batchmessages::version, {sylvaVersion()}) << '\n' << std::flush;
+    return std::nullopt;
+}
+
+// A file that cannot be read merges nothing and ends the run, so no later save writes a tile
+// that lacks the objects the user meant to add.
+std::optional<int> BatchSession::merge(const std::string& path) {
+    if (documentReadingObjects().mergeAgn(path))
+        return std::nullopt;
+    messages_.show(formatMessage(batchmessages::mergeUnreadable, {path}));
+    return 255;
+}
+
+// The run goes on, as the later commands may still be wanted, but it no longer succeeds.
+std::optional<int> BatchSession::save(const std::string&) {
+    if (!document().saveTile())
+        saveFailed_ = true;
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::autoVeg(const std::string&) {
+    detectForests(document().bitmap, settings().autoVeg, document().tile.vegAreas);
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::optimise(const std::string&) {
+    optimiseVegAreas(document().tile.vegAreas, settings().vegOptimise);
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::deleteVegs(const std::string&) {
+    document().tile.vegAreas.clear();
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::deleteHouses(const std::string&) {
+    document().tile.houses.clear();
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::deleteRowHouses(const std::string&) {
+    document().tile.rowHouses.clear();
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::deleteLibObjects(const std::string&) {
+    document().tile.libObjects.clear();
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::netsync(const std::string&) {
+    NetsyncConfig config = netsyncConfigFrom(settings());
     int status = runNetsyncBatch(config, std::cout, messages_);
     std::cout.flush();
     return status == 0 ? std::nullopt : std::optional<int>(status);
@@ -130,13 +241,15 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
     return std::nullopt;
 }
 
-void BatchSession::compileXml(const std::string& folder) {
-    // The folder's own custom library supplies the models to compile, as it does for an open tile.
+std::optional<int> BatchSession::compileXml(const std::string& folder) {
+    // The folder's own custom library supplies the models to compile, as it does for an open
+    // tile; the open tile keeps its own.
     TileDocument& batchDocument = document();
     const std::filesystem::path folderPath = std::filesystem::path(folder) / "";
-    batchDocument.libraries.refreshCustomLibrary(
-        xmlFolderOf(folderPath, batchDocument.settings.xmlObjects.location));
-    batchDocument.compileXmlObjects(folderPath);
+    ObjectLibrary libraries = batchDocument.session().libraries;
+    libraries.refreshCustomLibrary(xmlFolderOf(folderPath, settings().xmlObjects.location));
+    batchDocument.compileXmlObjects(folderPath, libraries);
+    return std::nullopt;
 }
 
 const VectorModule* BatchSession::vectorModule() {
@@ -179,9 +292,9 @@ std::optional<int> BatchSession::importVector(const std::string& path) {
     if (!source)
         return 255;
     TileDocument& batchDocument = document();
-    const VectorImportSettings& settings = batchDocument.settings.vectorImport;
+    const VectorImportSettings& settings = this->settings().vectorImport;
     const VectorImportOutcome outcome = module->importVectorData(
-        *source, *area, batchDocument.bitmap.width(), forestGridOf(batchDocument.settings.autoVeg), settings);
+        *source, *area, batchDocument.bitmap.width(), forestGridOf(this->settings().autoVeg), settings);
     if (!outcome.failure.ok()) {
         messages_.show(module->failureText(outcome.failure, path));
         return 255;
@@ -200,7 +313,7 @@ std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
         return 255;
     const TileDocument& batchDocument = documentReadingObjects();
     const VectorFailure failure =
-        module->exportGeoJson(path, batchDocument.tile.kindLists(), *area, batchDocument.libraries);
+        module->exportGeoJson(path, batchDocument.tile.kindLists(), *area, batchDocument.session().libraries);
     if (!failure.ok()) {
         messages_.show(module->failureText(failure, path));
         return 255;

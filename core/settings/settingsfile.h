@@ -2,7 +2,7 @@
 // the placemark list's section last.
 #pragma once
 
-#include "core/model/autogenparameters.h"
+#include "core/settings/autogensettings.h"
 #include "core/settings/settings.h"
 
 #include <filesystem>
@@ -33,12 +33,12 @@ std::filesystem::path settingsFilePath(const SettingsEnvironment& environment);
 // always holds every setting. A file that does not exist yet is read as an empty one, so the
 // first run already writes every default; one that exists but cannot be read is left untouched
 // and the built-in values stay.
-void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
+void loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autogen, PlacemarkList& placemarks,
                   const SettingsEnvironment& environment);
 
 // Stores every setting, then the placemarks, and writes the file; false when it could not be
 // written.
-bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameters& parameters,
+bool saveSettings(IniFile& ini, const Settings& settings, const AutogenSettings& autogen,
                   const PlacemarkList& placemarks, const SettingsEnvironment& environment);
 
 } // namespace sylva

@@ -4,6 +4,9 @@
 #include "core/vector/geojsonexport.h"
 #include "core/vector/vectormessages.h"
 
+#include <gdal.h>
+#include <geos_c.h>
+
 namespace sylva {
 
 namespace {
@@ -32,6 +35,9 @@ class GdalVectorModule final : public VectorModule {
     std::string summaryText(const VectorImport& import, std::string_view path,
                             const VectorImportSettings& settings) const override {
         return vectormessages::summaryText(import, path, settings);
+    }
+    std::vector<std::pair<std::string, std::string>> libraryVersions() const override {
+        return {{"GDAL", GDALVersionInfo("RELEASE_NAME")}, {"GEOS", GEOSversion()}};
     }
 };
 

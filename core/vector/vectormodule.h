@@ -22,6 +22,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sylva {
 
@@ -42,6 +44,8 @@ class VectorModule {
     virtual std::string failureText(const VectorFailure& failure, std::string_view path) const = 0;
     virtual std::string summaryText(const VectorImport& import, std::string_view path,
                                     const VectorImportSettings& settings) const = 0;
+    // The names and versions of the libraries behind the module as they report themselves.
+    virtual std::vector<std::pair<std::string, std::string>> libraryVersions() const = 0;
 
   protected:
     ~VectorModule() = default;

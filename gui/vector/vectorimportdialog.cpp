@@ -47,7 +47,7 @@ VectorImportDialog::VectorImportDialog(const VectorModule& module, TileDocument&
     layers_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     layers_->setMinimumHeight(120);
 
-    const VectorImportSettings& settings = document_.settings.vectorImport;
+    const VectorImportSettings& settings = document_.session().settings.vectorImport;
     forestFilter_->setText(QString::fromStdString(settings.forestFilter));
     buildingFilter_->setText(QString::fromStdString(settings.buildingFilter));
     summary_->setWordWrap(true);
@@ -100,7 +100,7 @@ void VectorImportDialog::withdrawPreview() {
 }
 
 VectorImportSettings VectorImportDialog::currentSettings() const {
-    VectorImportSettings settings = document_.settings.vectorImport;
+    VectorImportSettings settings = document_.session().settings.vectorImport;
     settings.forestFilter = forestFilter_->text().toStdString();
     settings.buildingFilter = buildingFilter_->text().toStdString();
     return settings;
@@ -137,8 +137,9 @@ void VectorImportDialog::refresh() {
     const VectorImportSettings settings = currentSettings();
     // A large region file takes a moment; the cursor says so.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const VectorImportOutcome outcome = module_.importVectorData(
-        *source_, *area, document_.bitmap.width(), forestGridOf(document_.settings.autoVeg), settings);
+    const VectorImportOutcome outcome =
+        module_.importVectorData(*source_, *area, document_.bitmap.width(),
+                                 forestGridOf(document_.session().settings.autoVeg), settings);
     QGuiApplication::restoreOverrideCursor();
     if (!outcome.failure.ok()) {
         forget(QString::fromStdString(module_.failureText(outcome.failure, file_->text().toStdString())));
@@ -184,8 +185,8 @@ void VectorImportDialog::accept() {
     document_.notify(DocumentChange::Objects);
     // The filters that worked are the ones the next import starts with.
     const VectorImportSettings settings = currentSettings();
-    if (!(settings == document_.settings.vectorImport)) {
-        document_.settings.vectorImport = settings;
+    if (!(settings == document_.session().settings.vectorImport)) {
+        document_.editableSession().settings.vectorImport = settings;
         static_cast<void>(document_.saveSettings());
     }
     QDialog::accept();

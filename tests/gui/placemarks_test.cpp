@@ -28,7 +28,7 @@ class PlacemarksTest : public ::testing::Test {
         window = std::make_unique<MainWindow>(messages, nullptr);
         window->show();
     }
-    PlacemarkList& placemarks() { return window->document().placemarks; }
+    PlacemarkList& placemarks() { return window->document().editableSession().placemarks; }
     QStringList menuTexts() {
         window->fillPlacemarksMenu();
         QStringList texts;
@@ -57,16 +57,16 @@ class PlacemarksTest : public ::testing::Test {
 };
 
 TEST_F(PlacemarksTest, AddingProposesTheOpenTileAndTheMenuOpensIt) {
-    EXPECT_FALSE(window->action(Command::AddPlacemark)->isEnabled());
+    EXPECT_FALSE(window->action("addPlacemark")->isEnabled());
     window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
-    ASSERT_TRUE(window->action(Command::AddPlacemark)->isEnabled());
+    ASSERT_TRUE(window->action("addPlacemark")->isEnabled());
     onNextModal<AddPlacemarkDialog>([this](AddPlacemarkDialog* dialog) {
         EXPECT_EQ(dialog->nameEdit()->text(), TileFolder::name);
         EXPECT_EQ(dialog->tileEdit()->text().toStdString(), folder.bitmap.string());
         typeInto(dialog->nameEdit(), "home");
         pressOk(dialog);
     });
-    window->action(Command::AddPlacemark)->trigger();
+    window->action("addPlacemark")->trigger();
     ASSERT_EQ(placemarks().items().size(), 1u);
     EXPECT_EQ(placemarks().items()[0], (Placemark{"home", folder.bitmap.string()}));
     EXPECT_EQ(menuTexts(), (QStringList{"Add Placemark", "Edit Placemarks", "", "home"}));
@@ -93,17 +93,17 @@ TEST_F(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
         MainWindow window(messages, &environment);
         window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
         onNextModal<AddPlacemarkDialog>([](AddPlacemarkDialog* dialog) { pressOk(dialog); });
-        window.action(Command::AddPlacemark)->trigger();
+        window.action("addPlacemark")->trigger();
     }
     MainWindow again(messages, &environment);
-    ASSERT_EQ(again.document().placemarks.items().size(), 1u);
-    EXPECT_EQ(again.document().placemarks.items()[0].name, TileFolder::name);
+    ASSERT_EQ(again.document().session().placemarks.items().size(), 1u);
+    EXPECT_EQ(again.document().session().placemarks.items()[0].name, TileFolder::name);
 }
 
 TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {
     {
         MainWindow window(messages, &environment);
-        window.document().placemarks.add({"old", folder.bitmap.string()});
+        window.document().editableSession().placemarks.add({"old", folder.bitmap.string()});
         onNextModal<EditPlacemarksDialog>([](EditPlacemarksDialog* dialog) {
             dialog->names()->setCurrentRow(0);
             onNextModal<AddPlacemarkDialog>(
@@ -116,12 +116,13 @@ TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {
             dialog->names()->setCurrentRow(0);
             QTest::mouseClick(dialog->goToButton(), Qt::LeftButton);
         });
-        window.action(Command::EditPlacemarks)->trigger();
+        window.action("editPlacemarks")->trigger();
         EXPECT_EQ(window.document().bitmapPath, folder.bitmap);
     }
     MainWindow again(messages, &environment);
-    ASSERT_EQ(again.document().placemarks.items().size(), 1u);
-    EXPECT_EQ(again.document().placemarks.items()[0], (Placemark{"renamed", folder.bitmap.string()}));
+    ASSERT_EQ(again.document().session().placemarks.items().size(), 1u);
+    EXPECT_EQ(again.document().session().placemarks.items()[0],
+              (Placemark{"renamed", folder.bitmap.string()}));
 }
 
 TEST_F(PlacemarksTest, ANameCannotHoldTheSeparator) {
@@ -185,7 +186,7 @@ TEST_F(PlacemarksTest, EditDeleteAndGoTo) {
         selectName(dialog, "alpha");
         QTest::mouseClick(dialog->goToButton(), Qt::LeftButton);
     });
-    window->action(Command::EditPlacemarks)->trigger();
+    window->action("editPlacemarks")->trigger();
     // The capital autogen suffix is lower-cased first, so the bitmap beside it opens.
     EXPECT_EQ(window->view()->document().bitmapPath, folder.bitmap);
     EXPECT_EQ(placemarks().items().size(), 1u);

@@ -37,12 +37,12 @@ class XmlObjectDialogTest : public ::testing::Test {
         LibraryClass custom{"", customLibraryClassName, 0.0f, 0.0f, {}};
         custom.items.push_back(
             LibraryItem{1.0f, 0.0f, "11112222333344445555666677778888", "Tower", "", 5, 5});
-        window->document().libraries.classes = {hangars, custom};
+        window->document().editableSession().libraries.classes = {hangars, custom};
         window->dialogBar()->refillClasses();
         window->show();
     }
     AutogenTile& tile() { return window->view()->tile(); }
-    const XmlObjectParams& params() { return window->view()->document().xmlParams; }
+    const XmlObjectParams& params() { return window->view()->document().session().xmlParams; }
 
     RecordedMessages messages;
     guitest::TileFolder folder;
@@ -71,7 +71,7 @@ TEST_F(XmlObjectDialogTest, OkTakesTheFieldsAndTheListChoiceAndStartsPlacing) {
         dialog->selectFromList()->objects()->setCurrentIndex(0);
         pressOk(dialog);
     });
-    window->action(Command::SelectXmlObject)->trigger();
+    window->action("selectXmlObject")->trigger();
     EXPECT_EQ(params().scale, 2.5f);
     EXPECT_EQ(params().altitude, 30.0f);
     EXPECT_FALSE(params().altitudeIsAgl);
@@ -106,10 +106,10 @@ TEST_F(XmlObjectDialogTest, ANewObjectByGuidJoinsTheCustomLibraryOnce) {
             dialog->guidPage()->lengthBox()->setValue(12.0);
             pressOk(dialog);
         });
-        window->action(Command::SelectXmlObject)->trigger();
+        window->action("selectXmlObject")->trigger();
     };
     declare("Mast", "ABCDEF0123456789ABCDEF0123456789");
-    const LibraryClass* custom = window->document().libraries.findClass(customLibraryClassName);
+    const LibraryClass* custom = window->document().session().libraries.findClass(customLibraryClassName);
     ASSERT_NE(custom, nullptr);
     ASSERT_EQ(custom->items.size(), 2u);
     EXPECT_EQ(custom->items[1].name, "Mast");
@@ -128,13 +128,13 @@ TEST_F(XmlObjectDialogTest, ANewObjectWithoutANameAddsNothingToTheLibraries) {
         typeInto(dialog->guidPage()->guidEdit(), "ABCDEF0123456789ABCDEF0123456789");
         pressOk(dialog);
     });
-    window->action(Command::SelectXmlObject)->trigger();
-    EXPECT_EQ(window->document().libraries.findClass(customLibraryClassName)->items.size(), 1u);
-    window->document().libraries.classes.clear();
+    window->action("selectXmlObject")->trigger();
+    EXPECT_EQ(window->document().session().libraries.findClass(customLibraryClassName)->items.size(), 1u);
+    window->document().editableSession().libraries.classes.clear();
     window->dialogBar()->refillClasses();
     onNextModal<XmlObjectDialog>([](XmlObjectDialog* dialog) { pressOk(dialog); });
-    window->action(Command::SelectXmlObject)->trigger();
-    EXPECT_TRUE(window->document().libraries.classes.empty());
+    window->action("selectXmlObject")->trigger();
+    EXPECT_TRUE(window->document().session().libraries.classes.empty());
     EXPECT_EQ(window->dialogBar()->classes()->count(), 0);
 }
 
@@ -155,10 +155,10 @@ TEST_F(XmlObjectDialogTest, AModelFileGetsAGeneratedGuidAndForwardSlashes) {
         typeInto(page->nameEdit(), "Shed");
         pressOk(dialog);
     });
-    window->action(Command::SelectXmlObject)->trigger();
+    window->action("selectXmlObject")->trigger();
     EXPECT_EQ(params().mdlFile, "C:/Models/shed.mdl");
     EXPECT_EQ(params().guid.size(), 32u);
-    const LibraryClass* custom = window->document().libraries.findClass(customLibraryClassName);
+    const LibraryClass* custom = window->document().session().libraries.findClass(customLibraryClassName);
     ASSERT_NE(custom, nullptr);
     EXPECT_EQ(custom->items.back().mdlFile, "C:/Models/shed.mdl");
 }
@@ -184,9 +184,9 @@ TEST_F(XmlObjectDialogTest, ACustomLibraryIsReadAndKeptInTheSettings) {
         EXPECT_EQ(page->objects()->itemText(0), "Windsock");
         pressOk(dialog);
     });
-    window->action(Command::SelectXmlObject)->trigger();
-    EXPECT_EQ(window->document().settings.xmlLibraries, std::vector<std::string>{library});
-    EXPECT_NE(window->document().libraries.findClass("XML Library: Airfield.Objects"), nullptr);
+    window->action("selectXmlObject")->trigger();
+    EXPECT_EQ(window->document().session().settings.xmlLibraries, std::vector<std::string>{library});
+    EXPECT_NE(window->document().session().libraries.findClass("XML Library: Airfield.Objects"), nullptr);
     EXPECT_EQ(window->dialogBar()->selectedClass(), "XML Library: Airfield.Objects");
     EXPECT_EQ(window->dialogBar()->selectedObject(), "Windsock");
     EXPECT_EQ(params().guid, "AAAABBBBCCCCDDDDEEEEFFFF00001111");
