@@ -44,6 +44,11 @@ void SyncEngine::setConfig(NetsyncConfig config) {
     retriever_.setRequestTimeout(config_.requestTimeout);
 }
 
+void SyncEngine::setFileCheck(FileCheck check) {
+    if (!running())
+        fileCheck_ = std::move(check);
+}
+
 bool SyncEngine::running() const {
     return worker_.joinable() && !done_.load();
 }
@@ -113,10 +118,14 @@ bool SyncEngine::answered(const std::optional<std::string>& answer) const {
 }
 
 std::string SyncEngine::failureReason(const std::optional<std::string>& answer) const {
+    std::string why = retriever_.lastErrorText();
+    std::string error = "error " + std::to_string(retriever_.lastError());
+    if (!why.empty())
+        error = why + ", " + error;
     if (retriever_.lastError() == Retriever::kTimedOut)
-        return "no complete answer in the time allowed (error " + std::to_string(Retriever::kTimedOut) + ")";
+        return "no complete answer in the time allowed (" + error + ")";
     if (!answer || retriever_.lastError() != 0)
-        return "no complete answer (error " + std::to_string(retriever_.lastError()) + ")";
+        return "no complete answer (" + error + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
 }
 
@@ -147,6 +156,10 @@ bool SyncEngine::prepareCheck() {
         messages_.show("You have to tell me which local directory you want to sync!");
         return false;
     }
+    if (!config_.passwordProblem.empty()) {
+        messages_.show(config_.passwordProblem);
+        return false;
+    }
     wait();
     cancel_.store(false); // a stopped engine may check again
     {
@@ -162,11 +175,14 @@ bool SyncEngine::prepareCheck() {
 
 bool SyncEngine::login() {
     std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
-    // The password never reaches the log: the logged line stops at its field name.
-    std::optional<std::string> answer = post(login + percentEncode(config_.password), login);
+    // The password never reaches the log.
+    std::optional<std::string> answer = post(login + percentEncode(config_.password), login + "(hidden)");
     logAnswer(answer.value_or(""));
     if (!answered(answer) || !answer->starts_with("OK")) {
         appendStatus("Could not login! Aborting");
+        log_.append(">> !! Could not login: " +
+                    (answered(answer) ? std::string("the server did not answer OK") : failureReason(answer)) +
+                    " !!");
         return false;
     }
     appendStatus("OK");
@@ -224,8 +240,50 @@ void SyncEngine::runCheck() {
     log_.append("** Scanning local files");
     phase_.store(SyncPhase::ScanningLocal);
     std::vector<LocalTile> localTiles = listLocalTiles(config_.localDirectory, config_.xmlFolder());
-    std::lock_guard lock(rowsMutex_);
-    compareLocalTiles(rows_, localTiles, counters_, log_);
+    journal_ = SyncJournal::load(config_.localDirectory);
+    journalChanged_ = false;
+    {
+        std::lock_guard lock(rowsMutex_);
+        compareLocalTiles(rows_, localTiles, journal_, counters_, log_);
+        for (const SyncEntry& row : rows_)
+            if (row.state == SyncState::UpToDate)
+                recordSynced(row, Direction::None);
+    }
+    saveJournal();
+}
+
+// What the journal keeps of a tile once it is in sync: the times of both sides. A kept server
+// copy leaves the local time as it was, so the next check finds only the local tile changed
+// and sends it, unless the user put the server's copy in its place.
+void SyncEngine::recordSynced(const SyncEntry& row, Direction direction) {
+    const SyncJournalEntry* before = journal_.find(row.tileName);
+    SyncJournalEntry entry{row.timestamp, row.timestamp};
+    if (direction == Direction::KeepServerCopy) {
+        if (!before)
+            return;
+        entry.localTimestamp = before->localTimestamp;
+    } else if (direction == Direction::Download) {
+        // The time the file system actually kept, so a time it could not hold is no change.
+        std::optional<std::chrono::sys_seconds> local =
+            lastWriteTimeUtc(std::filesystem::path(config_.localDirectory) / (row.tileName + "an.agn"));
+        if (local)
+            entry.localTimestamp = formatSyncTimestamp(*local);
+    }
+    if (before && before->localTimestamp == entry.localTimestamp &&
+        before->serverTimestamp == entry.serverTimestamp)
+        return;
+    journal_.record(row.tileName, std::move(entry));
+    journalChanged_ = true;
+}
+
+void SyncEngine::saveJournal() {
+    if (!journalChanged_)
+        return;
+    journalChanged_ = false;
+    if (std::optional<std::string> error = journal_.save(config_.localDirectory))
+        log_.append(">> !! Could not write the sync journal '" +
+                    (std::filesystem::path(config_.localDirectory) / SyncJournal::kFileName).string() +
+                    "': " + *error + " !!");
 }
 
 void SyncEngine::failList(const std::string& reason) {
@@ -249,6 +307,7 @@ bool SyncEngine::startTransfer() {
     downloaded_.store(0);
     uploaded_.store(0);
     failed_.store(0);
+    conflicts_.store(0);
     setStatus(kSyncingStatus);
     startWorker(SyncPhase::SyncingFiles, &SyncEngine::runTransfer);
     return true;
@@ -269,6 +328,9 @@ SyncEngine::Direction SyncEngine::directionOf(const SyncEntry& row, SyncCounter&
     case SyncState::OnlyOnDrive:
         counter = SyncCounter::NewOnDrive;
         return selected(counter) ? Direction::Upload : Direction::None;
+    case SyncState::Conflict:
+        counter = SyncCounter::Conflict;
+        return Direction::KeepServerCopy;
     case SyncState::UpToDate:
         break;
     }
@@ -276,52 +338,97 @@ SyncEngine::Direction SyncEngine::directionOf(const SyncEntry& row, SyncCounter&
 }
 
 void SyncEngine::runTransfer() {
-    const std::filesystem::path localFolder = config_.localDirectory;
-    const std::filesystem::path xmlFolder = config_.xmlFolder();
     for (const SyncEntry& row : rows_) {
         if (cancel_.load())
-            return;
+            break;
         SyncCounter counter{};
         Direction direction = directionOf(row, counter);
         if (direction == Direction::None)
             continue;
         handled_.fetch_add(1);
         counters_.decrement(counter);
-        auto transfer =
-            direction == Direction::Download ? &SyncEngine::downloadFile : &SyncEngine::uploadFile;
-        bool ok = (this->*transfer)(row, row.tileName + "an.agn", localFolder / (row.tileName + "an.agn"));
-        if (row.hasXml && !cancel_.load()) {
-            if (direction == Direction::Download) {
-                std::error_code ignored;
-                std::filesystem::create_directories(xmlFolder, ignored);
-            }
-            ok = (this->*transfer)(row, row.tileName + "xm.xml", xmlFolder / (row.tileName + "xm.xml")) && ok;
-        }
-        if (!ok)
+        if (!transferTile(row, direction)) {
             failed_.fetch_add(1);
-        else if (direction == Direction::Download)
+            continue;
+        }
+        recordSynced(row, direction);
+        if (direction == Direction::Download)
             downloaded_.fetch_add(1);
-        else
+        else if (direction == Direction::Upload)
             uploaded_.fetch_add(1);
+        else
+            conflicts_.fetch_add(1);
     }
+    saveJournal();
 }
 
-bool SyncEngine::downloadFile(const SyncEntry& row, const std::string& fileName,
-                              const std::filesystem::path& path) {
+// A conflict's server copy goes beside the local files, under a name the scan never takes for a
+// tile: "<tile>an.conflict-<server time>.agn" and "<tile>xm.conflict-<server time>.xml".
+bool SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
+    const std::filesystem::path localFolder = config_.localDirectory;
+    const std::filesystem::path xmlFolder = config_.xmlFolder();
+    const std::string agnName = row.tileName + "an.agn";
+    const std::string xmlName = row.tileName + "xm.xml";
+    if (direction == Direction::Upload) {
+        bool ok = uploadFile(row, agnName, localFolder / agnName);
+        if (row.hasXml && !cancel_.load())
+            ok = uploadFile(row, xmlName, xmlFolder / xmlName) && ok;
+        return ok;
+    }
+    // Both files are fetched and checked before either replaces a local one, and the objects
+    // file is written first: the .agn takes the server's time, after which the tile counts as
+    // up to date.
+    std::optional<std::string> agnBytes = fetchFile(agnName);
+    if (!agnBytes)
+        return false;
+    std::optional<std::string> xmlBytes;
+    if (row.hasXml) {
+        if (cancel_.load() || !(xmlBytes = fetchFile(xmlName)))
+            return false;
+        std::error_code ignored;
+        std::filesystem::create_directories(xmlFolder, ignored);
+    }
+    const bool keepBeside = direction == Direction::KeepServerCopy;
+    const std::string besideAgn = row.tileName + "an.conflict-" + row.timestamp + ".agn";
+    const std::string besideXml = row.tileName + "xm.conflict-" + row.timestamp + ".xml";
+    if (xmlBytes && !storeFile(row, xmlFolder / (keepBeside ? besideXml : xmlName), *xmlBytes))
+        return false;
+    if (!storeFile(row, localFolder / (keepBeside ? besideAgn : agnName), *agnBytes))
+        return false;
+    if (keepBeside)
+        log_.append(">> !! Conflict: '" + agnName +
+                    "' changed here and on the server; the server's copy is '" + besideAgn +
+                    "', the local file was not sent !!");
+    return true;
+}
+
+std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
     std::string body = "action=getfile&file=" + percentEncode(fileName);
     std::optional<std::string> answer = post(body, body);
     if (!answered(answer)) {
         log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(answer) + " !!");
-        return false;
+        return std::nullopt;
     }
-    // An empty or malformed answer (an error page, say, or one a zero byte cut short) must never
-    // replace the local tile.
+    // An answer cut short, empty or malformed (an error page, say) must never replace the local
+    // tile: its length must be known and met, its hex whole bytes, and the file complete.
+    auto refuse = [&](const std::string& reason) {
+        log_.append(">> !! Download of '" + fileName + "' failed: " + reason + "; the local file stays !!");
+        return std::nullopt;
+    };
+    if (!retriever_.lastAnswerLengthKnown())
+        return refuse("the answer's length was not known, so it may have been cut short");
     std::optional<std::string> bytes = retriever_.lastAnswerCut() ? std::nullopt : hexDecode(*answer);
-    if (!bytes || bytes->empty()) {
-        log_.append(">> !! Download of '" + fileName + "' failed: the answer is not the file's bytes !!");
-        return false;
-    }
-    if (!writeFileAtomically(path, *bytes).ok) {
+    if (!bytes || bytes->empty())
+        return refuse("the answer is not the file's bytes");
+    if (fileCheck_)
+        if (std::optional<std::string> problem = fileCheck_(fileName, *bytes))
+            return refuse("the file does not read completely (" + *problem + ")");
+    return bytes;
+}
+
+bool SyncEngine::storeFile(const SyncEntry& row, const std::filesystem::path& path,
+                           const std::string& bytes) {
+    if (!writeFileAtomically(path, bytes).ok) {
         log_.append(">> !! Could not open file '" + path.string() + "' for writing !!");
         return false;
     }
@@ -339,9 +446,11 @@ bool SyncEngine::uploadFile(const SyncEntry& row, const std::string& fileName,
     std::string bytes;
     if (!readWholeFile(path, bytes))
         return true; // a file that vanished since the scan has nothing to send
-    std::string body = "action=putfile&time=" + percentEncode(row.timestamp) +
-                       "&file=" + percentEncode(fileName) + "&data=" + hexEncode(bytes);
-    std::optional<std::string> answer = post(body, body);
+    std::string fields =
+        "action=putfile&time=" + percentEncode(row.timestamp) + "&file=" + percentEncode(fileName);
+    // The log names the file, never its contents.
+    std::optional<std::string> answer = post(fields + "&data=" + hexEncode(bytes),
+                                             fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
     logAnswer(answer.value_or(""));
     if (!answered(answer)) {
         log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(answer) + " !!");

@@ -9,6 +9,7 @@
 #include "core/netsync/netsyncconfig.h"
 #include "core/netsync/retriever.h"
 #include "core/netsync/synccounters.h"
+#include "core/netsync/syncjournal.h"
 #include "core/platform/messages.h"
 #include "core/syncwire/syncentry.h"
 #include "core/syncwire/synclog.h"
@@ -16,9 +17,11 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace sylva {
@@ -31,6 +34,13 @@ class SyncEngine {
     ~SyncEngine();
     SyncEngine(const SyncEngine&) = delete;
     SyncEngine& operator=(const SyncEngine&) = delete;
+
+    // Why the bytes of a downloaded file are not the whole file they are named as (an .agn the
+    // reader stops in, an XML objects file that does not parse); nothing when they are.
+    using FileCheck =
+        std::function<std::optional<std::string>(std::string_view fileName, std::string_view bytes)>;
+    // The check every download must pass before it replaces a file; ignored while a worker runs.
+    void setFileCheck(FileCheck check);
 
     // The settings to sync with; ignored while a worker runs.
     void setConfig(NetsyncConfig config);
@@ -69,10 +79,12 @@ class SyncEngine {
     int downloadedTiles() const { return downloaded_.load(); }
     int uploadedTiles() const { return uploaded_.load(); }
     int failedTiles() const { return failed_.load(); }
+    // Tiles changed here and on the server whose server copy the last transfer kept beside them.
+    int conflictTiles() const { return conflicts_.load(); }
     bool listFailed() const { return listFailed_.load(); }
 
   private:
-    enum class Direction { None, Download, Upload };
+    enum class Direction { None, Download, Upload, KeepServerCopy };
 
     void startWorker(SyncPhase phase, void (SyncEngine::*work)());
     bool prepareCheck();
@@ -82,7 +94,11 @@ class SyncEngine {
     void failList(const std::string& reason);
     void runTransfer();
     Direction directionOf(const SyncEntry& row, SyncCounter& counter) const;
-    bool downloadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
+    bool transferTile(const SyncEntry& row, Direction direction);
+    void recordSynced(const SyncEntry& row, Direction direction);
+    void saveJournal();
+    std::optional<std::string> fetchFile(const std::string& fileName);
+    bool storeFile(const SyncEntry& row, const std::filesystem::path& path, const std::string& bytes);
     bool uploadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
     std::optional<std::string> post(const std::string& body, const std::string& loggedBody);
     bool answered(const std::optional<std::string>& answer) const;
@@ -95,11 +111,15 @@ class SyncEngine {
     Messages& messages_;
     SyncLog& log_;
     NetsyncConfig config_;
+    FileCheck fileCheck_;
 
     mutable std::mutex rowsMutex_; // the scan writes the rows; everyone else only reads them
     SyncList rows_;
     SyncCounters counters_;
     std::array<bool, 4> transferSelection_{};
+    // Read by the check, updated by each transfer and saved at its end.
+    SyncJournal journal_;
+    bool journalChanged_ = false;
 
     mutable std::mutex statusMutex_;
     std::string status_;
@@ -113,6 +133,7 @@ class SyncEngine {
     std::atomic<int> downloaded_{0};
     std::atomic<int> uploaded_{0};
     std::atomic<int> failed_{0};
+    std::atomic<int> conflicts_{0};
     std::atomic<bool> listFailed_{false};
     std::thread worker_;
 };

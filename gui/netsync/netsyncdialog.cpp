@@ -3,6 +3,8 @@
 
 #include "gui/netsync/logwindow.h"
 
+#include "core/app/syncedfilecheck.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -28,12 +30,14 @@ NetsyncDialog::NetsyncDialog(const Settings& settings, std::function<bool()> edi
                              Retriever& retriever, Messages& messages, QWidget* parent)
     : QDialog(parent), settings_(settings), editPreferences_(std::move(editPreferences)),
       model_(retriever, messages, syncLog_), log_(new LogWindow(syncLog_, messages, this)),
-      status_(new QLabel(this)), check_(new QPushButton(QStringLiteral("Check for Updates"), this)),
+      status_(new QLabel(this)), conflicts_(new QLabel(this)),
+      check_(new QPushButton(QStringLiteral("Check for Updates"), this)),
       transfer_(new QPushButton(QStringLiteral("Down- / Upload Updates"), this)),
       preferences_(new QPushButton(QStringLiteral("Preferences"), this)),
       showLog_(new QPushButton(QStringLiteral("Show Log"), this)), remote_(new QLineEdit(this)),
       local_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("netsyncDialog"));
+    model_.engine().setFileCheck(syncedFileProblem);
     setWindowTitle(QStringLiteral("Netsync"));
     status_->setMinimumWidth(320);
     status_->setTextFormat(Qt::PlainText);
@@ -69,6 +73,7 @@ NetsyncDialog::NetsyncDialog(const Settings& settings, std::function<bool()> edi
     layout->addWidget(check_);
     layout->addWidget(status_);
     layout->addLayout(groups);
+    layout->addWidget(conflicts_);
     layout->addWidget(transfer_);
     layout->addLayout(places);
     layout->addLayout(buttons);
@@ -127,6 +132,7 @@ void NetsyncDialog::takeSettings() {
 
 void NetsyncDialog::showView(const NetsyncDialogView& view) {
     status_->setText(QString::fromStdString(view.status));
+    conflicts_->setText(QString::fromStdString(view.conflicts));
     for (SyncCounter counter : kAllSyncCounters) {
         counters_[slot(counter)]->setText(QString::fromStdString(view.counters[slot(counter)]));
         QCheckBox* box = boxes_[slot(counter)];

@@ -1,5 +1,6 @@
 // The Netsync dialog, its log window and its preferences: over a scripted server for the rules,
 // and over the real sync server on loopback for closing the dialog in the middle of a transfer.
+#include "core/model/agnfile.h"
 #include "core/netsync/fakesyncserver.h"
 #include "core/netsync/heldrequest.h"
 #include "core/netsync/httpretriever.h"
@@ -37,6 +38,8 @@ using guitest::waitUntil;
 using test::FakeSyncServer;
 
 constexpr const char* serverTile = "012301230123012";
+// The dialog takes a download only when it reads as a whole tile.
+const std::string serverBytes = writeAgn(AgnContents{});
 constexpr const char* localTile = "000011112222333";
 
 void writeTile(const fs::path& path, const std::string& bytes, const char* timestamp) {
@@ -61,7 +64,7 @@ class NetsyncDialogTest : public ::testing::Test {
         settings.netSync.script = "https://sync.example/sync";
         settings.netSync.dir = local.string();
         settings.netSync.pass = server.password;
-        server.files[std::string(serverTile) + "an.agn"] = {"server bytes", "20070101000000"};
+        server.files[std::string(serverTile) + "an.agn"] = {serverBytes, "20070101000000"};
         writeTile(local / (std::string(localTile) + "an.agn"), "local bytes", "20080101000000");
     }
     std::unique_ptr<NetsyncDialog> makeDialog() {
@@ -122,12 +125,25 @@ TEST_F(NetsyncDialogTest, ACheckFillsTheCountersAndATransferMovesTheTicked) {
     QTest::mouseClick(dialog->transferButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return idle(*dialog); }));
     EXPECT_EQ(dialog->statusLabel()->text(), "Syncing Files ... DONE");
-    EXPECT_EQ(contents(local / (std::string(serverTile) + "an.agn")), "server bytes");
+    EXPECT_TRUE(contents(local / (std::string(serverTile) + "an.agn")) == serverBytes);
     EXPECT_EQ(server.files.count(std::string(localTile) + "an.agn"), 0u);
 
     dialog->checkBox(SyncCounter::NewOnServer)->setChecked(false);
     QTest::mouseClick(dialog->transferButton(), Qt::LeftButton);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Nothing to do!"});
+}
+
+TEST_F(NetsyncDialogTest, ADownloadThatIsNoWholeTileIsRefusedAndConflictsAreShown) {
+    server.files[std::string(serverTile) + "an.agn"] = {"not a tile", "20070101000000"};
+    auto dialog = makeDialog();
+    dialog->show();
+    QTest::mouseClick(dialog->checkButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return idle(*dialog); }));
+    EXPECT_EQ(dialog->conflictLabel()->text(), "0 Conflicts");
+    QTest::mouseClick(dialog->transferButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return idle(*dialog); }));
+    EXPECT_FALSE(fs::exists(local / (std::string(serverTile) + "an.agn")));
+    EXPECT_EQ(dialog->model().engine().failedTiles(), 1);
 }
 
 TEST_F(NetsyncDialogTest, TheLogShowsEveryLineButNeverThePasswordAndSavesAsText) {
@@ -140,7 +156,8 @@ TEST_F(NetsyncDialogTest, TheLogShowsEveryLineButNeverThePasswordAndSavesAsText)
     EXPECT_TRUE(log->isVisible());
     EXPECT_EQ(log->windowTitle(), "Log");
     ASSERT_GT(log->lines()->count(), 2);
-    EXPECT_EQ(log->lines()->item(0)->text(), ">> https://sync.example/sync?action=login&name=vfr&pass=");
+    EXPECT_EQ(log->lines()->item(0)->text(),
+              ">> https://sync.example/sync?action=login&name=vfr&pass=(hidden)");
     std::string saved;
     for (int i = 0; i < log->lines()->count(); ++i) {
         EXPECT_FALSE(log->lines()->item(i)->text().contains(QString::fromStdString(server.password)));
@@ -155,6 +172,12 @@ TEST_F(NetsyncDialogTest, TheLogShowsEveryLineButNeverThePasswordAndSavesAsText)
     log->chooseSavePath = [this] { return QString::fromStdString((local / "missing" / "log.txt").string()); };
     QTest::mouseClick(log->saveButton(), Qt::LeftButton);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Cannot write file!"});
+    EXPECT_EQ(messages.errors, std::vector<std::string>{"Cannot write file!"});
+
+    // A name typed without an extension is saved as a text file.
+    log->chooseSavePath = [this] { return QString::fromStdString((local.parent_path() / "named").string()); };
+    QTest::mouseClick(log->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(contents(local.parent_path() / "named.txt"), saved);
 
     QTest::mouseClick(log->clearButton(), Qt::LeftButton);
     EXPECT_EQ(log->lines()->count(), 0);
@@ -266,8 +289,10 @@ TEST(NetsyncDialogServerTest, ClosingInTheMiddleOfATransferStopsCleanlyAndKeepsW
         ++downloaded;
     }
     EXPECT_LE(downloaded, handled);
+    // Whole tiles and the sync journal, and no temporary file.
     for (const auto& entry : fs::directory_iterator(local)) {
-        EXPECT_TRUE(entry.path().filename().string().ends_with("an.agn")) << entry.path();
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.ends_with("an.agn") || name == SyncJournal::kFileName) << entry.path();
     }
 }
 
