@@ -70,17 +70,19 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
         if (!document().saveTile())
             saveFailed_ = true;
     } else if (command == "deletevegs")
-        document().tile.vegAreas.clear();
+        edit([](AutogenTile& tile) { tile.vegAreas.clear(); });
     else if (command == "deletehouses")
-        document().tile.houses.clear();
+        edit([](AutogenTile& tile) { tile.houses.clear(); });
     else if (command == "deleterowhouses")
-        document().tile.rowHouses.clear();
+        edit([](AutogenTile& tile) { tile.rowHouses.clear(); });
     else if (command == "deletelibobjects")
-        document().tile.libObjects.clear();
+        edit([](AutogenTile& tile) { tile.libObjects.clear(); });
     else if (command == "autoveg")
-        detectForests(document().bitmap, settings().autoVeg, document().tile.vegAreas);
+        edit([this](AutogenTile& tile) {
+            detectForests(document().bitmap, settings().autoVeg, tile.vegAreas);
+        });
     else if (command == "optimise")
-        optimiseVegAreas(document().tile.vegAreas, settings().vegOptimise);
+        edit([this](AutogenTile& tile) { optimiseVegAreas(tile.vegAreas, settings().vegOptimise); });
     else if (command == "render")
         return render(parameter);
     else if (command == "netsync")
@@ -92,6 +94,10 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
     else if (command == "exportgeojson")
         return exportGeoJson(parameter);
     return std::nullopt;
+}
+
+void BatchSession::edit(const TileDocument::TileChange& change) {
+    document().edit(DocumentChange::Objects | DocumentChange::Selection, change);
 }
 
 std::optional<int> BatchSession::netsync() {
@@ -172,7 +178,7 @@ std::optional<int> BatchSession::importVector(const std::string& path) {
         messages_.show(vectormessages::failureText(outcome.failure, path));
         return 255;
     }
-    addImport(outcome.import, batchDocument.tile.houses, batchDocument.tile.vegAreas);
+    edit([&](AutogenTile& tile) { addImport(outcome.import, tile.houses, tile.vegAreas); });
     messages_.show(vectormessages::summaryText(outcome.import, path, settings));
     return std::nullopt;
 }
@@ -182,8 +188,8 @@ std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
     if (!area)
         return 255;
     const TileDocument& batchDocument = documentReadingObjects();
-    const VectorFailure failure =
-        sylva::exportGeoJson(path, batchDocument.tile.kindLists(), *area, batchDocument.session().libraries);
+    const VectorFailure failure = sylva::exportGeoJson(path, batchDocument.tile().kindLists(), *area,
+                                                       batchDocument.session().libraries);
     if (!failure.ok()) {
         messages_.show(vectormessages::failureText(failure, path));
         return 255;

@@ -2,17 +2,17 @@
 
 namespace sylva {
 
-ImportPreview::ImportPreview(ObjectList& houses, ObjectList& vegAreas)
-    : houses_(houses), vegAreas_(vegAreas), housesBefore_(houses), vegAreasBefore_(vegAreas) {}
+ImportPreview::ImportPreview(const ObjectList& houses, const ObjectList& vegAreas)
+    : housesBefore_(houses), vegAreasBefore_(vegAreas) {}
 
-void ImportPreview::show(const VectorImport& import) {
-    withdraw();
-    addImport(import, houses_, vegAreas_);
+void ImportPreview::show(const VectorImport& import, ObjectList& houses, ObjectList& vegAreas) const {
+    withdraw(houses, vegAreas);
+    addImport(import, houses, vegAreas);
 }
 
-void ImportPreview::withdraw() {
-    houses_ = housesBefore_;
-    vegAreas_ = vegAreasBefore_;
+void ImportPreview::withdraw(ObjectList& houses, ObjectList& vegAreas) const {
+    houses = housesBefore_;
+    vegAreas = vegAreasBefore_;
 }
 
 } // namespace sylva

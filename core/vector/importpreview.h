@@ -1,6 +1,7 @@
 // The import shown on the tile before the user accepts it: the lists it adds to are remembered
 // when the preview starts, and every showing starts again from them, so a changed file or
-// filter replaces the previous preview instead of adding to it.
+// filter replaces the previous preview instead of adding to it. The caller hands in the tile's
+// lists at each step, so the document hears every change.
 #pragma once
 
 #include "core/model/objectlist.h"
@@ -10,16 +11,14 @@ namespace sylva {
 
 class ImportPreview {
   public:
-    ImportPreview(ObjectList& houses, ObjectList& vegAreas);
+    ImportPreview(const ObjectList& houses, const ObjectList& vegAreas);
 
     // The remembered lists with the import appended.
-    void show(const VectorImport& import);
+    void show(const VectorImport& import, ObjectList& houses, ObjectList& vegAreas) const;
     // The remembered lists, as they were before the preview.
-    void withdraw();
+    void withdraw(ObjectList& houses, ObjectList& vegAreas) const;
 
   private:
-    ObjectList& houses_;
-    ObjectList& vegAreas_;
     ObjectList housesBefore_;
     ObjectList vegAreasBefore_;
 };

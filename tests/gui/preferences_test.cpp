@@ -4,6 +4,7 @@
 #include "core/preferences/forestdetectionpage.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
 #include "gui/netsync/netsyncdialog.h"
@@ -77,7 +78,7 @@ class PreferencesTest : public ::testing::Test {
     }
 
     TileView& view() { return *window->view(); }
-    AutogenTile& tile() { return view().tile(); }
+    const AutogenTile& tile() { return view().tile(); }
     QAction* action(Command c) { return window->action(c); }
     QString ini() {
         QFile file(workingFolder.path() + QStringLiteral("/Sylva.ini"));
@@ -318,8 +319,10 @@ TEST_F(PreferencesTest, ReturnOnAnUnreadableNumberKeepsTheSheetOpen) {
 TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
     useForestBitmap();
     open();
-    tile().vegAreas = {square(0.1f, 0.1f, 0.05f), square(0.3f, 0.3f, 0.05f)};
-    tile().vegAreas[1].selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) {
+        tile.vegAreas = {square(0.1f, 0.1f, 0.05f), square(0.3f, 0.3f, 0.05f)};
+    });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.vegAreas[1].selected = 1; });
     const ObjectList original = tile().vegAreas;
     std::size_t previewed = 0;
     pressOk = false;
@@ -407,7 +410,7 @@ TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
 
 TEST_F(PreferencesTest, OptimisationSheetOpensWithPopUpOn) {
     open();
-    tile().vegAreas = {square(0.2f, 0.2f, 0.5f)};
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.vegAreas = {square(0.2f, 0.2f, 0.5f)}; });
     drive = [&](QDialog& dialog) {
         EXPECT_EQ(titles, QStringList{"Optimise Veg Areas"});
         find<QRadioButton>(dialog, "fixedWidth")->click();
@@ -444,7 +447,7 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
     for (const Case& c : cases) {
         for (bool popUp : {true, false}) {
             *c.popUp = popUp;
-            tile().clearObjects();
+            test::arrange(view().document(), [&](AutogenTile& tile) { tile.clearObjects(); });
             dialogsRun = 0;
             pressOk = GetParam() == 1;
             action(c.mode)->trigger();
@@ -505,8 +508,10 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
 
 TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
     open();
-    tile().houses = {square(0.2f, 0.2f, 0.05f), square(0.5f, 0.5f, 0.05f)};
-    tile().houses[0].selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) {
+        tile.houses = {square(0.2f, 0.2f, 0.05f), square(0.5f, 0.5f, 0.05f)};
+    });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[0].selected = 1; });
     const ObjectList original = tile().houses;
     ASSERT_TRUE(action(Command::RotateTool)->isEnabled());
     pressOk = false;
@@ -526,8 +531,8 @@ TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
 
 TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
     open();
-    tile().houses = {square(0.2f, 0.2f, 0.05f)};
-    tile().houses[0].selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {square(0.2f, 0.2f, 0.05f)}; });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[0].selected = 1; });
     drive = [&](QDialog& dialog) {
         showTab(dialog, QStringLiteral("Rotate Prefs"));
         retype(find<QLineEdit>(dialog, "rotateStep"), QStringLiteral("45"));
@@ -560,7 +565,9 @@ TEST_F(PreferencesTest, TheRotateButtonsOfferTheBulkTools) {
 TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
     open();
     for (int i = 0; i < 350; ++i) {
-        tile().houses.push_back(square(0.001f * static_cast<float>(i), 0.5f, 0.001f));
+        test::arrange(view().document(), [&](AutogenTile& tile) {
+            tile.houses.push_back(square(0.001f * static_cast<float>(i), 0.5f, 0.001f));
+        });
     }
     drive = [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Randomiser"));

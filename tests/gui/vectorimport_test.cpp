@@ -1,5 +1,6 @@
 // File > Import Vector Data... and File > Export GeoJSON... in the editor window.
 #include "core/vector/tilearea.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/vector/vectorimportdialog.h"
 #include "gui/view/tileview.h"
@@ -65,8 +66,9 @@ class VectorImportWindowTest : public ::testing::Test {
 };
 
 TEST_F(VectorImportWindowTest, TheDialogPreviewsTheImportAndOkKeepsItAsOneUndoStep) {
-    AutogenTile& tile = window->view()->tile();
-    tile.addHouse(guitest::square(0.2f, 0.8f, 0.02f));
+    const AutogenTile& tile = window->view()->tile();
+    test::arrange(window->document(),
+                  [&](AutogenTile& tile) { tile.addHouse(guitest::square(0.2f, 0.8f, 0.02f)); });
     std::size_t previewedHouses = 0;
     std::size_t previewedAreas = 0;
     onNextModal<VectorImportDialog>([&](VectorImportDialog* dialog) {
@@ -93,7 +95,7 @@ TEST_F(VectorImportWindowTest, TheDialogPreviewsTheImportAndOkKeepsItAsOneUndoSt
 }
 
 TEST_F(VectorImportWindowTest, CancelAndABadFilterLeaveTheTileAsItWas) {
-    AutogenTile& tile = window->view()->tile();
+    const AutogenTile& tile = window->view()->tile();
     onNextModal<VectorImportDialog>([&](VectorImportDialog* dialog) {
         dialog->openFile(QString::fromStdString(map.string()));
         EXPECT_FALSE(tile.vegAreas.empty());
@@ -118,7 +120,8 @@ TEST_F(VectorImportWindowTest, CancelAndABadFilterLeaveTheTileAsItWas) {
 }
 
 TEST_F(VectorImportWindowTest, ExportGeoJsonWritesTheChosenFile) {
-    window->view()->tile().addHouse(guitest::square(0.2f, 0.2f, 0.05f));
+    test::arrange(window->document(),
+                  [&](AutogenTile& tile) { tile.addHouse(guitest::square(0.2f, 0.2f, 0.05f)); });
     window->action(Command::ExportGeoJson)->trigger();
     EXPECT_EQ(chosen, std::vector<FileChoice>{FileChoice::ExportGeoJson});
     std::ifstream written(folder.bitmap.parent_path() / "objects.geojson");

@@ -37,7 +37,7 @@ TEST_F(ViewCommandsTest, EachModeCommandChecksItselfAndNoOtherPlacingMode) {
 }
 
 TEST_F(ViewCommandsTest, SelectionCommandsWaitForASelectionAndEveryCommandForATileName) {
-    tile.houses = {pixelRect(100, 100, 200, 200)};
+    test::arrange(document, [&](AutogenTile& tile) { tile.houses = {pixelRect(100, 100, 200, 200)}; });
     for (Command c :
          {Command::Move, Command::MoveSelected, Command::Delete, Command::CopyHere, Command::MoveHere}) {
         EXPECT_FALSE(router.isEnabled(c)) << static_cast<int>(c);

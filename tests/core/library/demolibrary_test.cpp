@@ -2,6 +2,7 @@
 #include "core/document/tiledocument.h"
 #include "core/library/objectlibrary.h"
 #include "core/library/xmlobjectsfile.h"
+#include "fixtures/tilesetup.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(DemoLibraryTest, TheDemoTileShowsEveryKindOfObject) {
     RecordedMessages messages;
     Session session(messages, nullptr);
     TileDocument document(session);
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
     document.editableSession().settings.xmlObjects.location = "demo";
     ASSERT_TRUE(document.editableSession().libraries.readAutogenLibrary(demo / "Default.xml", messages).ok());
     ASSERT_TRUE(document.openTile(demo / "011223200300303an.agn").ok());
