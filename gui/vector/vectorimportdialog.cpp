@@ -13,10 +13,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace sylva {
+
+namespace {
+
+// The file the dialog opened last, offered the next time it opens.
+const QString lastFileKey = QStringLiteral("VectorImport/LastFile");
+// What the summary says: what was added, the file, the buildings skipped, the features cut.
+constexpr int summaryLines = 5;
+
+} // namespace
 
 VectorImportDialog::VectorImportDialog(TileDocument& document, ChooseFile chooseFile, QWidget* parent)
     : QDialog(parent), document_(document), chooseFile_(std::move(chooseFile)),
@@ -40,6 +50,12 @@ VectorImportDialog::VectorImportDialog(TileDocument& document, ChooseFile choose
     forestFilter_->setText(QString::fromStdString(settings.forestFilter));
     buildingFilter_->setText(QString::fromStdString(settings.buildingFilter));
     summary_->setWordWrap(true);
+    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The summary's room is kept from the start, so the dialog does not jump when a result
+    // shows; a long path of a file neither widens it.
+    summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    summary_->setFixedHeight(summaryLines * summary_->fontMetrics().lineSpacing() + 2 * summary_->margin());
+    file_->setText(QSettings().value(lastFileKey).toString());
 
     auto* form = new QFormLayout;
     auto* fileLabel = new QLabel(tr("&File:"), this);
@@ -98,6 +114,7 @@ void VectorImportDialog::openFile(const QString& path) {
         forget(QString::fromStdString(vectormessages::failureText(failure, path.toStdString())));
         return;
     }
+    QSettings().setValue(lastFileKey, path);
     for (const VectorLayerInfo& layer : source_->layers()) {
         auto* item = new QTreeWidgetItem(layers_);
         item->setText(0, QString::fromStdString(layer.name));

@@ -1,5 +1,5 @@
 // Log texts of the sync states.
-#include "core/netsync/syncentry.h"
+#include "core/syncwire/syncentry.h"
 
 namespace sylva {
 
@@ -15,6 +15,8 @@ const char* syncStateLogSuffix(SyncState state) {
         return " Newer than file on server";
     case SyncState::OnlyOnDrive:
         return " New file";
+    case SyncState::Conflict:
+        return " Conflict: changed here and on the server since the last sync";
     }
     return "";
 }
