@@ -481,6 +481,44 @@ INSTANTIATE_TEST_SUITE_P(OkAndCancel, DrawnShapeSheetTest, ::testing::Values(0, 
     return info.param == 1 ? std::string("Ok") : std::string("Cancel");
 });
 
+// Tried as a new user would: two tree polygons whose sheet is cancelled, then Rotate and the
+// Randomiser cancelled, then Ctrl+Z twice. Nothing was changed, so nothing is undone, the title
+// has no star and the tile is as it was.
+TEST_F(PreferencesTest, CancelledSheetsLeaveTheHistoryAndTheModifiedStateAsTheyWere) {
+    open();
+    AutogenObject house = square(0.2f, 0.2f, 0.05f);
+    house.selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {house}; });
+    const ObjectList houses = tile().houses;
+    pressOk = false;
+    for (int polygon = 0; polygon < 2; ++polygon) {
+        action("polygonTreeArea")->trigger();
+        drawShape({{0.3f, 0.3f}, {0.6f, 0.3f}, {0.6f, 0.6f}}, {0.3f, 0.6f});
+    }
+    action("rotateTool")->trigger();
+    action("randomise")->trigger();
+    EXPECT_EQ(dialogsRun, 4);
+    EXPECT_TRUE(tile().vegAreas.empty());
+    EXPECT_EQ(tile().houses, houses);
+    EXPECT_FALSE(view().document().canUndo());
+    EXPECT_FALSE(view().document().isModified());
+    EXPECT_FALSE(window->isWindowModified());
+    action("undo")->trigger();
+    action("undo")->trigger();
+    EXPECT_EQ(tile().houses, houses);
+    EXPECT_FALSE(window->isWindowModified());
+
+    // The same sheet with OK is one undo step.
+    pressOk = true;
+    action("polygonTreeArea")->trigger();
+    drawShape({{0.3f, 0.3f}, {0.6f, 0.3f}, {0.6f, 0.6f}}, {0.3f, 0.6f});
+    EXPECT_FALSE(tile().vegAreas.empty());
+    EXPECT_TRUE(window->isWindowModified());
+    action("undo")->trigger();
+    EXPECT_TRUE(tile().vegAreas.empty());
+    EXPECT_FALSE(view().document().canUndo());
+}
+
 TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
     open();
     drive = [&](QDialog& dialog) {
