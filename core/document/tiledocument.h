@@ -140,7 +140,7 @@ class TileDocument {
     // The tile's autogen parameters; undo does not hold them.
     void setParameters(const AutogenParameters& parameters);
 
-    // A change made over time (a drag, a sheet with a live preview): the tile changes through
+    // A change made over time (a sheet with a live preview): the tile changes through
     // preview while it lasts. commit records everything since the draft began as one undo step;
     // cancel, also the end of a draft never committed, puts the objects back and leaves the
     // history and the modified state as they were. A tile loaded meanwhile ends the draft
