@@ -49,8 +49,8 @@ void ForestDetectionPage::runTool(AutogenTile& tile) {
     ForestDetectionSettings& stored = document_.editableSession().settings.autoVeg;
     storeHsvLimits(stored, workingLimits_);
     const int gridMode = mode == AreaMode::FixedWidth ? 0 : 1;
-    detectForests(bitmap_, gridMode, number, width, static_cast<float>(thresholdPercent * 0.01), stored,
-                  tile.vegAreas);
+    detectForests(detector_, bitmap_, gridMode, number, width, static_cast<float>(thresholdPercent * 0.01),
+                  stored, tile.vegAreas);
 }
 
 void ForestDetectionPage::setThresholdPercent(int percent) {

@@ -70,6 +70,7 @@ class ForestDetectionPage final : public AreaPage {
     void runTool(AutogenTile& tile) override;
 
     const TileBitmap& bitmap_;
+    ForestDetector detector_;
     HsvLimits workingLimits_{};
     HsvLimits openingLimits_{};
 };
