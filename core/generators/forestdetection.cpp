@@ -7,8 +7,6 @@ namespace sylva {
 
 namespace {
 
-constexpr int firstCellsPerSide = 60;
-
 bool sameBox(const HsvBox& a, const HsvBox& b) {
     return a.hueMin == b.hueMin && a.hueMax == b.hueMax && a.saturationMin == b.saturationMin &&
            a.saturationMax == b.saturationMax && a.valueMin == b.valueMin && a.valueMax == b.valueMax;
@@ -144,7 +142,7 @@ std::vector<VegRect> findForestSquares(const ForestCounts& counts, const ForestG
         return {};
     }
     std::vector<VegRect> squares;
-    for (int cells = firstCellsPerSide; cells >= 1; --cells) {
+    for (int cells = forestFirstCellsPerSide; cells >= 1; --cells) {
         squares = scanGrid(counts, cells, grid.threshold);
         if (squares.size() <= static_cast<std::size_t>(grid.number)) {
             break;

@@ -41,6 +41,9 @@ struct ForestGrid {
     float threshold = 0.65f; // a cell becomes an area when its forest share is greater
 };
 
+// The finest grid of fixed number mode, in cells per side.
+inline constexpr int forestFirstCellsPerSide = 60;
+
 // The grid and the colour box of the AutoVeg settings.
 ForestGrid forestGridOf(const ForestDetectionSettings& settings);
 HsvBox forestBoxOf(const ForestDetectionSettings& settings);

@@ -210,18 +210,6 @@ class Examples {
     std::int64_t forestPixels_ = 0;
 };
 
-// Squares of one detection summed; squares of one pass never share a pixel but where the float
-// offsets round, which learning may ignore. The reported score counts each pixel once.
-double scoreOf(const Examples& examples, const std::vector<VegRect>& squares) {
-    std::int64_t intersection = 0, detected = 0;
-    for (const VegRect& square : squares) {
-        const auto [covered, size] = examples.overlap(square);
-        intersection += covered;
-        detected += size;
-    }
-    return examples.score(intersection, detected);
-}
-
 struct Candidate {
     BoundBox bounds;
     int cellsPerSide = 0; // fixed width only
@@ -382,26 +370,43 @@ class Learner {
     // The best threshold for the candidate's box and grid, every hundredth tried.
     void bestThreshold(const ForestCounts& counts, Candidate& c) const {
         if (grid_.mode == ForestGridMode::FixedWidth) {
-            const auto [percent, score] = thresholdForCells(counts, c.cellsPerSide);
+            const auto [percent, score] = bestOf(tally(counts, c.cellsPerSide));
             c.thresholdPercent = percent;
             c.score = score;
             return;
         }
+        // Fixed number: each threshold takes the first grid, from the finest down, whose
+        // squares are few enough; one pass per grid serves every threshold.
+        std::array<bool, thresholdSteps> settled{};
+        std::array<double, thresholdSteps> scores{};
+        int open = thresholdSteps;
+        for (int cells = forestFirstCellsPerSide; cells >= 1 && open > 0; --cells) {
+            const Tally t = tally(counts, cells);
+            for (std::size_t p = 0; p < thresholdSteps; ++p) {
+                if (!settled[p] && (grid_.number <= 0 || t.squares[p] <= grid_.number)) {
+                    settled[p] = true;
+                    scores[p] = grid_.number <= 0 ? 0.0 : examples_.score(t.intersection[p], t.size[p]);
+                    --open;
+                }
+            }
+        }
         c.score = -1.0;
-        for (int percent = 0; percent < thresholdSteps; ++percent) {
-            ForestGrid grid = grid_;
-            grid.threshold = thresholdValue(percent);
-            const double score = scoreOf(examples_, findForestSquares(counts, grid));
-            if (score > c.score) {
-                c.score = score;
-                c.thresholdPercent = percent;
+        for (std::size_t p = 0; p < thresholdSteps; ++p) {
+            if (scores[p] > c.score) {
+                c.score = scores[p];
+                c.thresholdPercent = static_cast<int>(p);
             }
         }
     }
 
-    // One pass gives every threshold's score: a cell counts for each threshold below its share.
-    std::pair<int, double> thresholdForCells(const ForestCounts& counts, int cells) const {
-        std::array<std::int64_t, thresholdSteps + 1> intersections{}, sizes{};
+    // For each threshold: the squares one pass finds, the example pixels and known pixels they cover.
+    struct Tally {
+        std::array<std::int64_t, thresholdSteps> squares{}, intersection{}, size{};
+    };
+
+    // One pass gives every threshold's squares: a cell counts for each threshold below its share.
+    Tally tally(const ForestCounts& counts, int cells) const {
+        Tally t;
         forEachForestCell(counts, cells, [&](const VegRect& square, float share) {
             // Thresholds 0 .. passes - 1 lie below the share.
             int passes = std::clamp(static_cast<int>(std::ceil(static_cast<double>(share) * thresholdSteps)),
@@ -414,18 +419,27 @@ class Learner {
             }
             if (passes > 0) {
                 const auto [covered, size] = examples_.overlap(square);
-                intersections[static_cast<std::size_t>(passes - 1)] += covered;
-                sizes[static_cast<std::size_t>(passes - 1)] += size;
+                const auto last = static_cast<std::size_t>(passes - 1);
+                t.squares[last] += 1;
+                t.intersection[last] += covered;
+                t.size[last] += size;
             }
         });
+        for (std::size_t p = thresholdSteps - 1; p > 0; --p) {
+            t.squares[p - 1] += t.squares[p];
+            t.intersection[p - 1] += t.intersection[p];
+            t.size[p - 1] += t.size[p];
+        }
+        return t;
+    }
+
+    // The threshold with the best score, the lowest among equals.
+    std::pair<int, double> bestOf(const Tally& t) const {
         std::pair<int, double> best{0, -1.0};
-        std::int64_t intersection = 0, size = 0;
-        for (int percent = thresholdSteps - 1; percent >= 0; --percent) {
-            intersection += intersections[static_cast<std::size_t>(percent)];
-            size += sizes[static_cast<std::size_t>(percent)];
-            const double score = examples_.score(intersection, size);
-            if (score >= best.second) {
-                best = {percent, score};
+        for (std::size_t p = 0; p < thresholdSteps; ++p) {
+            const double score = examples_.score(t.intersection[p], t.size[p]);
+            if (score > best.second) {
+                best = {static_cast<int>(p), score};
             }
         }
         return best;
@@ -434,7 +448,7 @@ class Learner {
     void bestCells(const ForestCounts& counts, Candidate& c) const {
         const int most = std::min<int>(mostCellsPerSide, bitmap_.width());
         for (int cells = 1; cells <= most; ++cells) {
-            const auto [percent, score] = thresholdForCells(counts, cells);
+            const auto [percent, score] = bestOf(tally(counts, cells));
             if (score > c.score) {
                 c = Candidate{c.bounds, cells, percent, score};
             }
