@@ -198,7 +198,7 @@ std::optional<int> BatchSession::learnForest(const std::string&) {
         return 255;
     }
     const ForestLearning learned =
-        learnForestDetection(tile.bitmap, tile.tile.vegAreas,
+        learnForestDetection(tile.bitmap, tile.tile().vegAreas,
                              ForestLearningRequest{forestGridOf(settings().autoVeg), {}}, messages_);
     if (learned.outcome != ForestLearning::Outcome::Learned)
         return 255;
@@ -346,8 +346,8 @@ std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
     if (!area)
         return 255;
     const TileDocument& batchDocument = documentReadingObjects();
-    const VectorFailure failure =
-        module->exportGeoJson(path, batchDocument.tile().kindLists(), *area, batchDocument.session().libraries);
+    const VectorFailure failure = module->exportGeoJson(path, batchDocument.tile().kindLists(), *area,
+                                                        batchDocument.session().libraries);
     if (!failure.ok()) {
         messages_.show(module->failureText(failure, path));
         return 255;

@@ -109,7 +109,7 @@ TEST_F(BatchTileProcess, LearnForestStoresColoursThatALaterAutovegUses) {
     writeFile(tiles / "00332111233su.bmp", autumn);
     Session drawingSession(messages, nullptr);
     TileDocument drawn(drawingSession);
-    drawn.tile.addVegArea(square(0.0f, 0.0f, 0.5f, 1.0f));
+    test::arrange(drawn, [&](AutogenTile& t) { t.addVegArea(square(0.0f, 0.0f, 0.5f, 1.0f)); });
     ASSERT_TRUE(drawn.writeTile(tiles / "00332111232an.agn").ok());
     const std::string other = (tiles / "00332111233su.bmp").string();
     ProcessResult result = run({"-open", other, "-autoveg", "-save"});
@@ -118,7 +118,7 @@ TEST_F(BatchTileProcess, LearnForestStoresColoursThatALaterAutovegUses) {
         Session session(messages, nullptr);
         TileDocument document(session);
         EXPECT_TRUE(document.readTile(tiles / "00332111233an.agn").ok());
-        return document.tile;
+        return document.tile();
     };
     EXPECT_TRUE(otherTile().vegAreas.empty());
 
