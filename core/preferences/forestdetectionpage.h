@@ -71,6 +71,7 @@ class ForestDetectionPage final : public AreaPage {
     // runs wherever the caller likes; its values come back through takeLearning, which fills
     // the page and previews them.
     const ObjectList& learningExamples() const { return openingAreas_; }
+    const TileBitmap& bitmap() const { return bitmap_; }
     ForestLearningRequest learningRequest() const;
     void takeLearning(const ForestLearning& learned);
     // "reproduces 93 % of your areas", once values were learned; empty before.
