@@ -23,7 +23,8 @@ class UnreadableTileTest : public ::testing::Test {
         window->resize(900, 700);
         window->show();
         window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
-        window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+        test::arrange(window->document(),
+                      [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
         title = guitest::shownTitle(*window);
     }
     // The fixture tile is still the one shown, with its objects and title.
