@@ -1,10 +1,7 @@
 #include "core/app/regionoptions.h"
 
-#include "core/platform/processors.h"
-
 #include <algorithm>
 #include <charconv>
-#include <thread>
 
 namespace sylva {
 namespace {
@@ -38,12 +35,6 @@ std::optional<Shard> parseShard(std::string_view text) {
     if (!index || !count || *index >= *count)
         return std::nullopt;
     return Shard{*index, *count};
-}
-
-int availableCores() {
-    if (const int usable = usableProcessorCount(); usable > 0)
-        return std::min(usable, maxJobs);
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, maxJobs);
 }
 
 } // namespace sylva
