@@ -90,7 +90,7 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
     else if (command == "netsync")
         return netsync();
     else if (command == "compilexml")
-        compileXml(parameter);
+        return compileXml(parameter);
     else if (command == "importvector")
         return importVector(parameter);
     else if (command == "exportgeojson")
@@ -131,13 +131,15 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
     return std::nullopt;
 }
 
-void BatchSession::compileXml(const std::string& folder) {
+std::optional<int> BatchSession::compileXml(const std::string& folder) {
     // The folder's own custom library supplies the models to compile, as it does for an open tile.
     TileDocument& batchDocument = document();
     const std::filesystem::path folderPath = std::filesystem::path(folder) / "";
     batchDocument.libraries.refreshCustomLibrary(
         xmlFolderOf(folderPath, batchDocument.settings.xmlObjects.location));
-    batchDocument.compileXmlObjects(folderPath);
+    if (!batchDocument.compileXmlObjects(folderPath))
+        return 255;
+    return std::nullopt;
 }
 
 std::optional<TileArea> BatchSession::openTileArea() {

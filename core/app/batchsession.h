@@ -37,7 +37,10 @@ class BatchSession final : public BatchCommands {
     TileStart tileStart();
 
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
-    int finalStatus() const override { return saveFailed_ ? 255 : 0; }
+    // A run fails when a save failed or Sylva.ini could not be written.
+    int finalStatus() const override {
+        return saveFailed_ || (document_ && document_->settingsWriteFailed()) ? 255 : 0;
+    }
 
   private:
     // The batch document, made on first use: only the commands that work on a tile read
@@ -48,7 +51,7 @@ class BatchSession final : public BatchCommands {
     TileDocument& documentReadingObjects();
     std::optional<int> open(const std::string& bitmapPath);
     std::optional<int> netsync();
-    void compileXml(const std::string& folder);
+    std::optional<int> compileXml(const std::string& folder);
     std::optional<int> render(const std::string& picturePath);
     // The area of the open tile; none (reported) before a tile is open.
     std::optional<TileArea> openTileArea();

@@ -30,7 +30,8 @@ constexpr DocumentChanges everyObject = DocumentChange::Objects | DocumentChange
 TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* environment) : messages_(messages) {
     if (environment != nullptr) {
         environment_ = *environment;
-        loadSettings(ini_, settings, tile.params, placemarks, *environment);
+        static_cast<void>(
+            reportSettingsWrite(loadSettings(ini_, settings, tile.params, placemarks, *environment)));
     }
 }
 
@@ -40,10 +41,18 @@ void TileDocument::loadLibraries() {
     libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_);
 }
 
-bool TileDocument::saveSettings() {
+IniStatus TileDocument::saveSettings() {
     if (!environment_)
-        return false;
-    return sylva::saveSettings(ini_, settings, tile.params, placemarks, *environment_);
+        return IniStatus::failure(IniProblem::Missing);
+    return reportSettingsWrite(sylva::saveSettings(ini_, settings, tile.params, placemarks, *environment_));
+}
+
+IniStatus TileDocument::reportSettingsWrite(IniStatus written) {
+    if (!written) {
+        settingsWriteFailed_ = true;
+        messages_.show(formatMessage(settingsNotWritten, {ini_.path().string(), written.reason}));
+    }
+    return written;
 }
 
 DocumentChanges TileDocument::modifiedBecomes(bool modified) {
@@ -172,11 +181,11 @@ TileFileStatus TileDocument::mergeAgn(const std::filesystem::path& path) {
     return merged;
 }
 
-void TileDocument::compileXmlObjects(const std::filesystem::path& path) {
+XmlCompileStatus TileDocument::compileXmlObjects(const std::filesystem::path& path) {
     if (path.has_filename() && !writeTile(path)) {
-        return;
+        return XmlCompileStatus::failure(XmlCompileProblem::CannotWrite);
     }
-    compileXmlFolder(path, settings.xmlObjects.lod, settings.xmlObjects, libraries, messages_);
+    return compileXmlFolder(path, settings.xmlObjects.lod, settings.xmlObjects, libraries, messages_);
 }
 
 TileFileStatus TileDocument::readTile(const std::filesystem::path& path) {
@@ -215,9 +224,9 @@ TileFileStatus TileDocument::openTile(const std::filesystem::path& path) {
 
 TileFileStatus TileDocument::writeTile(const std::filesystem::path& path) {
     const AgnContents contents = tile.contentsToWrite();
-    const WriteResult written = writeFileAtomically(path, writeAgn(contents));
-    if (!written.ok) {
-        messages_.show(std::string(agnmessages::couldNotOpen) + written.error);
+    const WriteStatus written = writeFileAtomically(path, writeAgn(contents));
+    if (!written.ok()) {
+        messages_.show(std::string(agnmessages::couldNotOpen) + written.reason);
         return TileFileStatus::failure(TileFileProblem::Unwritable);
     }
     tile.takeCounts(contents.header);
@@ -257,7 +266,7 @@ bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
         ownXmlObjectsFiles_.push_back(xmlPath);
     // The objects declared for this folder live only in the custom library: losing it silently
     // would leave the tile's XML objects without their names, sizes and models.
-    if (!libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location)).ok) {
+    if (!libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location)).ok()) {
         messages_.show("Could not open xml file!\n");
         return false;
     }

@@ -7,6 +7,7 @@
 #include "core/document/documentchanges.h"
 #include "core/document/tilefilestatus.h"
 #include "core/library/objectlibrary.h"
+#include "core/library/xmlcompiler.h"
 #include "core/library/xmlobjectparams.h"
 #include "core/model/autogentile.h"
 #include "core/model/objectclipboard.h"
@@ -60,9 +61,13 @@ class TileDocument {
     // The autogen library and the added libraries the settings name: the editor's choices of
     // classes and objects, and the names and sizes of the objects read.
     void loadLibraries();
-    // Stores every setting, the autogen parameters and the placemarks in Sylva.ini. False when
-    // the file could not be written or the document has no settings file.
-    bool saveSettings();
+    // Stores every setting, the autogen parameters and the placemarks in Sylva.ini. A file that
+    // cannot be written is reported with its path and the system's reason; the settings stay
+    // as set. Fails too when the document has no settings file.
+    IniStatus saveSettings();
+    // Whether writing Sylva.ini has failed since the document was made (reading it writes back
+    // the settings it lacked).
+    bool settingsWriteFailed() const { return settingsWriteFailed_; }
 
     // A tile file name is set: the view commands are enabled.
     bool hasTileName() const { return !bitmapPath.empty(); }
@@ -115,7 +120,7 @@ class TileDocument {
     // Saves the tile to `path` first when `path` names a tile file, then compiles the XML
     // objects of its folder with the document's settings and libraries. A failed save compiles
     // nothing: the scenery would be made from the files as they were before.
-    void compileXmlObjects(const std::filesystem::path& path);
+    XmlCompileStatus compileXmlObjects(const std::filesystem::path& path);
 
     // Appends the objects of a .agn file and its companion files to the lists (callers empty
     // them first unless they merge); reports a damaged file itself. 0 when the file could be
@@ -170,6 +175,8 @@ class TileDocument {
     std::filesystem::path neighbourPath(int east, int north) const;
 
   private:
+    // Reports a failed write of Sylva.ini and remembers it; gives `written` back.
+    IniStatus reportSettingsWrite(IniStatus written);
     // The XML objects file and the custom library that travel with a tile are read and written
     // here, after the .agn part.
     void readCompanionFiles(const std::filesystem::path& agnPath);
@@ -183,6 +190,7 @@ class TileDocument {
     Messages& messages_;
     IniFile ini_;
     std::optional<SettingsEnvironment> environment_;
+    bool settingsWriteFailed_ = false;
     UndoHistory history_;
     ObjectClipboard clipboard_;
     ChangeListeners listeners_;

@@ -112,7 +112,7 @@ GroupResult writeGroupFiles(const std::vector<std::string>& tiles, int lod, cons
             }
         }
         content += "\n\n</FSData>";
-        if (!writeFileAtomically(xmlFolder / (group + ".xml"), content).ok) {
+        if (!writeFileAtomically(xmlFolder / (group + ".xml"), content).ok()) {
             messages.show(couldNotCreate(group + ".xml"));
             result.ok = false;
             return result;
@@ -141,7 +141,7 @@ bool writeModelsFile(const ObjectLibrary& library, const fs::path& xmlFolder, bo
         }
         content += "\n</FSData>";
     }
-    if (!writeFileAtomically(xmlFolder / (std::string(modelsName) + ".xml"), content).ok) {
+    if (!writeFileAtomically(xmlFolder / (std::string(modelsName) + ".xml"), content).ok()) {
         messages.show(couldNotCreate(std::string(modelsName) + ".xml"));
         return false;
     }
@@ -154,7 +154,7 @@ bool runsThroughWine(const std::string& compiler) {
 
 std::string scriptText(const std::vector<std::string>& compileList, const XmlObjectSettings& settings,
                        const std::string& sceneryFolder, const std::string& xmlFolder,
-                       const fs::path& outputFile) {
+                       const fs::path& outputFile, const fs::path& failuresFile) {
     // Found where it was looked for: in the process's working folder, not the XML folder.
     std::error_code error;
     const std::string compilerPath = fs::absolute(settings.bglcomp, error).string();
@@ -164,10 +164,13 @@ std::string scriptText(const std::vector<std::string>& compileList, const XmlObj
         script += "rm -f -- " + shellQuoted(sceneryFolder) + "/Sylva*.bgl\n";
     }
     script += "cd " + shellQuoted(xmlFolder) + " || exit 1\n";
+    // A compiler that ends with a status other than 0 fails the whole run, whatever it printed.
+    script += "failed=0\n";
     for (const std::string& name : compileList) {
         script += "\necho " + shellQuoted("Compiling file " + name + ".xml ...") + "\n";
-        script +=
-            compiler + " " + shellQuoted(name + ".xml") + " >>" + shellQuoted(outputFile.string()) + "\n";
+        script += compiler + " " + shellQuoted(name + ".xml") + " >>" + shellQuoted(outputFile.string()) +
+                  " || { echo " + shellQuoted(name + ".xml") + " $? >>" + shellQuoted(failuresFile.string()) +
+                  "; failed=1; }\n";
         // The trailing separator keeps a missing scenery folder from turning the BGL into a
         // file of that name.
         script += "mv -f -- " + shellQuoted(name + ".bgl") + " " + shellQuoted(sceneryFolder + "/") + "\n";
@@ -175,33 +178,72 @@ std::string scriptText(const std::vector<std::string>& compileList, const XmlObj
             script += "rm -f -- " + shellQuoted(xmlFolder + "/" + name + ".xml") + "\n";
         }
     }
+    script += "exit $failed\n";
     return script;
 }
 
-// Runs the script with /bin/sh and waits; its path reaches the shell as one argument.
-void runScript(const fs::path& script) {
+// Runs the script with /bin/sh and waits; its path reaches the shell as one argument. False
+// when it could not be run or did not end with status 0.
+bool runScript(const fs::path& script) {
     const std::string shell = "/bin/sh";
     const std::string scriptPath = script.string();
     char* argv[] = {const_cast<char*>(shell.c_str()), const_cast<char*>(scriptPath.c_str()), nullptr};
     pid_t child = 0;
     if (posix_spawn(&child, shell.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return;
+        return false;
     }
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A line of the compiler's output that starts with "ERROR" reports a failure, wherever it is.
+bool reportsErrors(const std::string& output) {
+    for (std::size_t start = 0; start < output.size();) {
+        if (output.compare(start, 5, "ERROR") == 0)
+            return true;
+        const std::size_t end = output.find('\n', start);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Each input the compiler failed on, with the status it ended with.
+void reportFailedRuns(const fs::path& failuresFile, Messages& messages) {
+    std::string failures;
+    if (!readWholeFile(failuresFile, failures))
+        return;
+    for (std::size_t start = 0; start < failures.size();) {
+        std::size_t end = failures.find('\n', start);
+        if (end == std::string::npos)
+            end = failures.size();
+        const std::string line = failures.substr(start, end - start);
+        const std::size_t space = line.rfind(' ');
+        if (space != std::string::npos)
+            messages.show(formatMessage(compilerFailedText, {line.substr(0, space), line.substr(space + 1)}));
+        start = end + 1;
     }
 }
 
-void reportCompilerOutput(const fs::path& outputFile, const fs::path& temporaryFolder, Messages& messages) {
+// False when the output could not be read or reports errors.
+bool reportCompilerOutput(const fs::path& outputFile, const fs::path& temporaryFolder, Messages& messages) {
     std::string output;
-    if (!readWholeFile(outputFile, output)) {
+    const bool read = readWholeFile(outputFile, output);
+    if (!read) {
         output = "ERROR: Could not read output from bglcomp. Please make sure you have write access to " +
                  temporaryFolder.string() +
                  " and that your disk isn't full!\nOr maybe bglcomp failed to run for some weird reason :-(";
     }
-    if (output.starts_with("ERROR")) {
+    if (reportsErrors(output)) {
         messages.show(output);
+        return false;
     }
+    return read;
 }
 
 } // namespace
@@ -224,15 +266,16 @@ void sortTileNames(std::vector<std::string>& names) {
     std::sort(names.begin(), names.end());
 }
 
-void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& settings,
-                      const ObjectLibrary& library, Messages& messages, const fs::path& temporaryRoot) {
+XmlCompileStatus compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& settings,
+                                  const ObjectLibrary& library, Messages& messages,
+                                  const fs::path& temporaryRoot) {
     lod = std::clamp(lod, 0, 13);
     std::error_code error;
     if (!fs::exists(settings.bglcomp, error) || fs::is_directory(settings.bglcomp, error)) {
         messages.show(
             "Sorry, but I can't find bglcomp.exe!\nPlease go to the preferences and show me the where it "
             "is!\n(in the XML Objects tab)");
-        return;
+        return XmlCompileStatus::failure(XmlCompileProblem::CompilerMissing);
     }
     const std::string textureFolder = fs::absolute(path, error).parent_path().string();
     const std::string sceneryFolder = textureFolder + "/../Scenery";
@@ -242,15 +285,12 @@ void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& se
     // with relative paths while it runs.
     const std::vector<std::string> tiles = tileNamesIn(xmlFolder);
     if (tiles.empty()) {
-        return;
+        return {};
     }
     GroupResult groups = writeGroupFiles(tiles, lod, xmlFolder, messages);
-    if (!groups.ok) {
-        return;
-    }
     bool models = false;
-    if (!writeModelsFile(library, xmlFolder, models, messages)) {
-        return;
+    if (!groups.ok || !writeModelsFile(library, xmlFolder, models, messages)) {
+        return XmlCompileStatus::failure(XmlCompileProblem::CannotWrite);
     }
     if (models) {
         groups.compileList.emplace_back(modelsName);
@@ -266,15 +306,23 @@ void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& se
     const PrivateFolder temporary(temporaryRoot);
     const fs::path script = temporary.path() / "compile_Sylva.sh";
     const fs::path outputFile = temporary.path() / "bglcomp.out";
+    const fs::path failuresFile = temporary.path() / "failed.txt";
     if (temporary.path().empty() ||
-        !writeFileAtomically(script,
-                             scriptText(groups.compileList, settings, sceneryFolder, xmlFolder, outputFile))
-             .ok) {
+        !writeFileAtomically(script, scriptText(groups.compileList, settings, sceneryFolder, xmlFolder,
+                                                outputFile, failuresFile))
+             .ok()) {
         messages.show(couldNotCreate("compile_Sylva.sh"));
-        return;
+        return XmlCompileStatus::failure(XmlCompileProblem::CannotWrite);
     }
-    runScript(script);
-    reportCompilerOutput(outputFile, temporary.path(), messages);
+    const bool ran = runScript(script);
+    // Errors the compiler printed say more than the status it ended with.
+    if (!reportCompilerOutput(outputFile, temporary.path(), messages))
+        return XmlCompileStatus::failure(XmlCompileProblem::CompilerFailed);
+    if (!ran) {
+        reportFailedRuns(failuresFile, messages);
+        return XmlCompileStatus::failure(XmlCompileProblem::CompilerFailed);
+    }
+    return {};
 }
 
 } // namespace sylva

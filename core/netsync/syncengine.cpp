@@ -321,7 +321,7 @@ bool SyncEngine::downloadFile(const SyncEntry& row, const std::string& fileName,
         log_.append(">> !! Download of '" + fileName + "' failed: the answer is not the file's bytes !!");
         return false;
     }
-    if (!writeFileAtomically(path, *bytes).ok) {
+    if (!writeFileAtomically(path, *bytes).ok()) {
         log_.append(">> !! Could not open file '" + path.string() + "' for writing !!");
         return false;
     }

@@ -28,8 +28,10 @@ std::optional<std::vector<FolderTile>> tileBitmapsOf(const std::filesystem::path
     std::filesystem::directory_iterator entries(folder, error);
     std::vector<FolderTile> tiles;
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        // Anything else named like a tile bitmap (a pipe, a device, a broken link) is a tile
+        // whose bitmap cannot be read: it fails, where skipping it would hide it from the count.
         std::error_code ignored;
-        if (!entries->is_regular_file(ignored))
+        if (entries->is_directory(ignored))
             continue;
         const std::string fileName = entries->path().filename().string();
         if (std::optional<std::string> name = tileNameOf(fileName))

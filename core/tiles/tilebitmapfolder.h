@@ -17,8 +17,9 @@ struct FolderTile {
 };
 
 // The files "<tile>su.bmp" of the folder itself (not of its subfolders), in any letter case of
-// "su.bmp", sorted by file name. Nothing, with the system's reason, when the folder cannot be
-// read.
+// "su.bmp", sorted by file name. Every entry but a folder counts, also one that is no plain file
+// (a pipe, a device, a broken link): its tile fails when it is opened. Nothing, with the system's reason,
+// when the folder cannot be read.
 std::optional<std::vector<FolderTile>> tileBitmapsOf(const std::filesystem::path& folder, std::string& why);
 
 } // namespace sylva

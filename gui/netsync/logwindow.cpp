@@ -64,7 +64,7 @@ void LogWindow::save() {
     for (int i = 0; i < lines_->count(); ++i) {
         text += lines_->item(i)->text().toStdString() + "\n";
     }
-    if (!writeFileAtomically(path.toStdString(), text).ok) {
+    if (!writeFileAtomically(path.toStdString(), text).ok()) {
         messages_.show("Cannot write file!");
     }
 }

@@ -46,7 +46,7 @@ bool runOpenByCoordinates(TileView& view, SimulatorConnection& simulator, Messag
     }
     const OpenByCoordinatesForm& form = dialog.form();
     document.settings.sceneryTextures = form.folder;
-    document.saveSettings();
+    static_cast<void>(document.saveSettings());
     if (!form.scanSubfolders) {
         if (!document.selectBitmapIfExists(form.directBitmap())) {
             return false;

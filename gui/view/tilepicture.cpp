@@ -73,7 +73,7 @@ int writeTilePicture(const TilePictureInput& input, const std::filesystem::path&
     const bool encoded = picture.save(&buffer, "PNG");
     if (!encoded ||
         !writeFileAtomically(pngPath, std::string_view(png.constData(), static_cast<std::size_t>(png.size())))
-             .ok) {
+             .ok()) {
         messages.show(formatMessage("Could not write file\n%s", {pngPath.string()}));
         return -1;
     }

@@ -96,9 +96,9 @@ std::optional<std::string> UserStore::addUser(const std::filesystem::path& file,
     std::string written;
     for (const auto& [user, userHash] : hashes)
         written += user + ":" + userHash + "\n";
-    WriteResult result = writePrivateFileAtomically(file, written);
-    if (!result.ok)
-        return "cannot write the users file " + file.string() + ": " + result.error;
+    WriteStatus result = writePrivateFileAtomically(file, written);
+    if (!result.ok())
+        return "cannot write the users file " + file.string() + ": " + result.reason;
     return std::nullopt;
 }
 

@@ -96,7 +96,7 @@ TEST_F(ServerPartsTest, BadUserNamesAndFilesAreRefused) {
     for (const std::string& name : std::vector<std::string>{"", "a:b", "line\nbreak", std::string(65, 'a')})
         EXPECT_TRUE(UserStore::addUser(root / "users", name, "pass")) << name;
     EXPECT_TRUE(UserStore::addUser(root / "users", "vfr", ""));
-    ASSERT_TRUE(writeFileAtomically(root / "broken", "vfr\n").ok);
+    ASSERT_TRUE(writeFileAtomically(root / "broken", "vfr\n").ok());
     UserStore users;
     EXPECT_TRUE(users.load(root / "broken"));
     EXPECT_TRUE(users.load(root / "missing"));
@@ -212,7 +212,7 @@ TEST_F(SyncServiceTest, TheListFollowsWritesAndChangesFromOutside) {
     ASSERT_FALSE(tiles.write("012301230123012an.agn", "A", "20080101000000"));
     EXPECT_EQ(tiles.list(), "012301230123012,,20080101000000\n") << "a write is listed at once";
 
-    ASSERT_TRUE(writeFileAtomically(data / "012301230123012xm.xml", "<x/>").ok);
+    ASSERT_TRUE(writeFileAtomically(data / "012301230123012xm.xml", "<x/>").ok());
     EXPECT_EQ(tiles.list(), "012301230123012,x,20080101000000\n") << "a file added from outside";
 
     // A time changed in place leaves the folder as it was: it shows when the list is a second old.

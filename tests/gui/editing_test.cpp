@@ -9,6 +9,7 @@
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "support/objectbuilders.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,8 +28,8 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 struct Box {
     float minX, minY, maxX, maxY;
@@ -124,7 +125,7 @@ class EditingTest : public ::testing::Test {
 
 TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseNeverOnItsMoves) {
     open();
-    AutogenObject house = square(0.2f, 0.2f, 0.1f);
+    AutogenObject house = squareAt(0.2f, 0.2f, 0.1f);
     house.selected = 1;
     tile().addHouse(house);
     view().document().notify(DocumentChange::Objects | DocumentChange::Selection);
@@ -199,8 +200,8 @@ class SmartDragTest : public EditingTest, public ::testing::WithParamInterface<S
 
 TEST_P(SmartDragTest, DragsTheObjectUnderTheMouseOrTheWholeSelection) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    tile().addHouse(square(0.6f, 0.6f, 0.1f));
+    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    tile().addHouse(squareAt(0.6f, 0.6f, 0.1f));
     if (GetParam().otherSelectedFirst) {
         action(Command::SelectAll)->trigger();
     } else {
@@ -231,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmartDragTest,
 
 TEST_F(EditingTest, CutAndPasteByKeysRestoreTheHouseSelectedInItsPlace) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    tile().addVegArea(square(0.6f, 0.6f, 0.1f));
+    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    tile().addVegArea(squareAt(0.6f, 0.6f, 0.1f));
     const AutogenObject original = tile().houses.front();
     click({0.25f, 0.25f});
     ASSERT_EQ(tile().houses.front().selected, 1);
@@ -307,8 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    tile().addVegArea(square(0.6f, 0.6f, 0.1f));
+    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    tile().addVegArea(squareAt(0.6f, 0.6f, 0.1f));
     key(Qt::Key_S);
     ASSERT_TRUE(action(Command::Select)->isChecked());
     const struct {
@@ -337,8 +338,8 @@ TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
 
 TEST_F(EditingTest, SmartSelectBandOnEmptyGroundDeselectsFirst) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    tile().addHouse(square(0.6f, 0.6f, 0.1f));
+    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    tile().addHouse(squareAt(0.6f, 0.6f, 0.1f));
     action(Command::SelectAll)->trigger();
     drag({0.55f, 0.55f}, {0.65f, 0.65f});
     EXPECT_EQ(tile().houses[0].selected, 0);
@@ -452,7 +453,7 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(tile().vegAreas.empty());
 
-    tile().addVegArea(square(0.2f, 0.2f, 0.5f));
+    tile().addVegArea(squareAt(0.2f, 0.2f, 0.5f));
     action(Command::OptimiseVegetation)->trigger();
     EXPECT_GT(tile().vegAreas.size(), 1u);
     key(Qt::Key_Z, Qt::ControlModifier);
@@ -473,7 +474,7 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
     open();
     view().document().settings.xmlObjects.bglcomp = (folder.bitmap.parent_path() / "no-compiler").string();
     view().document().pushUndo();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
     ASSERT_TRUE(action(Command::CompileXmlObjects)->isEnabled());
     key(Qt::Key_K, Qt::AltModifier);
     EXPECT_TRUE(std::filesystem::exists(folder.agn));
@@ -486,7 +487,7 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
 
 TEST_F(EditingTest, KeysStandInForTheLeftButtonAtTheMouse) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
     move({0.25f, 0.25f});
     key(Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier);
     move({0.35f, 0.25f});
@@ -520,7 +521,7 @@ struct ModeKeyCase {
 
 TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
     action(Command::SelectAll)->trigger(); // Move needs a selection
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const ModeKeyCase cases[] = {
@@ -551,10 +552,10 @@ TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
 
 TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
     open();
-    tile().addHouse(square(0.1f, 0.1f, 0.05f));
-    tile().addRowHouse(square(0.3f, 0.1f, 0.05f));
-    tile().addLibObject(square(0.5f, 0.1f, 0.05f));
-    tile().addVegArea(square(0.7f, 0.1f, 0.05f));
+    tile().addHouse(squareAt(0.1f, 0.1f, 0.05f));
+    tile().addRowHouse(squareAt(0.3f, 0.1f, 0.05f));
+    tile().addLibObject(squareAt(0.5f, 0.1f, 0.05f));
+    tile().addVegArea(squareAt(0.7f, 0.1f, 0.05f));
     const struct {
         Qt::Key key;
         ObjectKind kind;
@@ -580,7 +581,7 @@ TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
 
 TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseOnly) {
     open();
-    tile().addHouse(square(0.3f, 0.3f, 0.1f));
+    tile().addHouse(squareAt(0.3f, 0.3f, 0.1f));
     key(Qt::Key_S);
     QSignalSpy updates(&window->actions(), &ActionRegistry::statesUpdated);
     press({0.2f, 0.2f});

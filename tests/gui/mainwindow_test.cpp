@@ -10,6 +10,7 @@
 #include "gui/app/toolbarcustomisedialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "support/objectbuilders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,8 +34,8 @@ namespace sylva {
 namespace {
 
 using guitest::pixel;
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -175,9 +176,9 @@ TEST_F(MainWindowTest, RecentTilesMenusShowNoFilesUntilATileIsOpened) {
 
 TEST_F(MainWindowTest, OpeningATileSetsTitleNameRecentListAndCounters) {
     folder.writeAgn([](AutogenTile& tile) {
-        tile.addHouse(square(0.1f, 0.1f, 0.1f));
-        tile.addHouse(square(0.3f, 0.1f, 0.1f));
-        tile.addVegArea(square(0.5f, 0.5f, 0.2f));
+        tile.addHouse(squareAt(0.1f, 0.1f, 0.1f));
+        tile.addHouse(squareAt(0.3f, 0.1f, 0.1f));
+        tile.addVegArea(squareAt(0.5f, 0.5f, 0.2f));
     });
     auto window = openWindow();
     const QString bitmap = QString::fromStdString(folder.bitmap.string());
@@ -211,10 +212,10 @@ TEST_P(CounterColourTest, PanesWarnInTheirColours) {
     auto window = openWindow();
     AutogenTile& tile = window->view()->tile();
     for (int i = 0; i < GetParam().houses; ++i) {
-        tile.addHouse(square(0.001f * static_cast<float>(i % 900), 0.5f, 0.001f));
+        tile.addHouse(squareAt(0.001f * static_cast<float>(i % 900), 0.5f, 0.001f));
     }
     for (int i = 0; i < GetParam().rowHouses; ++i) {
-        tile.addRowHouse(square(0.001f * static_cast<float>(i % 900), 0.7f, 0.001f));
+        tile.addRowHouse(squareAt(0.001f * static_cast<float>(i % 900), 0.7f, 0.001f));
     }
     window->view()->paintedImage();
     const ColourStatusBar& bar = *window->colourStatusBar();
@@ -235,7 +236,7 @@ TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
     const TilePoint inside{0.25f, 0.25f};
     EXPECT_EQ(paintedAt(*window, inside), TileFolder::tileColour);
 
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
     EXPECT_EQ(paintedAt(*window, inside), QColor(0x80, 0x00, 0x00)); // red AND picture
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white)); // front edge
     EXPECT_EQ(paintedAt(*window, {0.2f, 0.25f}), QColor(Qt::black)); // frame
@@ -246,7 +247,7 @@ TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
 
 TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
     auto window = openWindow();
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
     window->action(Command::SelectAll)->trigger();
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(0x80, 0xC0, 0x00)); // yellow AND picture
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white));         // selected front
@@ -257,7 +258,7 @@ TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
     auto window = openWindow();
     window->document().settings.houseColours = {"purple", "pink", "orange"};
     window->view()->refreshColours();
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::black));
 }
@@ -267,15 +268,15 @@ TEST_F(MainWindowTest, NeighboursAreDimmedAndObjectsOutsideTheTileDrawnWhereThey
     EXPECT_EQ(paintedAt(*window, {1.5f, 0.5f}), QColor(170, 170, 170));
     // No west neighbour in the folder: nothing is drawn there.
     EXPECT_EQ(paintedAt(*window, {-0.5f, 0.5f}), QColor(Qt::black));
-    window->view()->tile().houses.push_back(square(0.95f, 0.4f, 0.2f));
+    window->view()->tile().houses.push_back(squareAt(0.95f, 0.4f, 0.2f));
     EXPECT_EQ(paintedAt(*window, {1.1f, 0.5f}), QColor(170, 0, 0));
 }
 
 TEST_F(MainWindowTest, VegetationIsDrawnOverBuildings) {
     auto window = openWindow();
     AutogenTile& tile = window->view()->tile();
-    tile.addVegArea(square(0.2f, 0.2f, 0.1f));
-    tile.addHouse(square(0.2f, 0.2f, 0.1f));
+    tile.addVegArea(squareAt(0.2f, 0.2f, 0.1f));
+    tile.addHouse(squareAt(0.2f, 0.2f, 0.1f));
     // Red AND then green AND leaves nothing: the house lies under the vegetation area.
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::green)); // vegetation's front on top
@@ -300,7 +301,7 @@ TEST_F(MainWindowTest, ZoomCommandsKeepTheirLimits) {
 TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
     auto window = openWindow();
     window->document().pushUndo();
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
     messages.reply = true;
     window->navigator()->findChild<QPushButton*>("goE")->click();
     ASSERT_EQ(messages.asked, std::vector<std::string>{"Would you like to save your changes?"});
@@ -315,7 +316,7 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
 TEST_F(MainWindowTest, AFailedSaveKeepsTheChangedTileAndTheWindow) {
     auto window = openWindow();
     window->document().pushUndo();
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
     window->view()->document().agnPath = folder.bitmap.parent_path() / "missing" / "x.agn";
     messages.reply = true;
     window->navigator()->findChild<QPushButton*>("goE")->click();
@@ -335,7 +336,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
         EXPECT_EQ(choice, FileChoice::SaveAs);
         return QString::fromStdString(other.string());
     };
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
     window->action(Command::SaveAs)->trigger();
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder.agn));
@@ -362,7 +363,7 @@ TEST_F(MainWindowTest, AFailedSaveAsKeepsTheTitleAndTheFileLaterSavesWrite) {
 }
 
 TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
-    folder.writeAgn([](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.1f)); });
+    folder.writeAgn([](AutogenTile& tile) { tile.addHouse(squareAt(0.1f, 0.1f, 0.1f)); });
     MainWindow window(messages, nullptr);
     window.chooseFile = [&](FileChoice, const QString&) {
         return QString::fromStdString(folder.agn.string());
@@ -377,8 +378,8 @@ TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
 TEST_F(MainWindowTest, EditCommandsFollowTheSelection) {
     auto window = openWindow();
     AutogenTile& tile = window->view()->tile();
-    tile.addHouse(square(0.1f, 0.1f, 0.1f));
-    tile.addVegArea(square(0.5f, 0.5f, 0.1f));
+    tile.addHouse(squareAt(0.1f, 0.1f, 0.1f));
+    tile.addVegArea(squareAt(0.5f, 0.5f, 0.1f));
     window->updateCommandStates();
     EXPECT_FALSE(window->action(Command::Delete)->isEnabled());
     window->action(Command::SelectHouses)->trigger();

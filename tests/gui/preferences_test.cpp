@@ -1,6 +1,7 @@
 // The settings dialogs on the real window: each sheet opened from its command, a control changed
 // through its widget, then OK or Cancel, with Sylva.ini and the tile checked afterwards.
 #include "core/commands/commandtable.h"
+#include "core/platform/errortext.h"
 #include "core/preferences/forestdetectionpage.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
@@ -13,6 +14,8 @@
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
+#include "support/filesizelimit.h"
+#include "support/objectbuilders.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,8 +38,8 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 class PreferencesTest : public ::testing::Test {
   protected:
@@ -194,6 +197,21 @@ TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
     EXPECT_EQ(window->recentTiles().entries(), (QStringList{"/a/3su.bmp", "/a/2su.bmp"}));
 }
 
+// A Sylva.ini the disk cannot take is named with the reason; the values chosen stay in force.
+TEST_F(PreferencesTest, OkWithASettingsFileThatCannotBeWrittenKeepsTheValues) {
+    const QString before = ini();
+    drive = [](QDialog& dialog) { dialog.findChild<QSpinBox*>(QStringLiteral("recentFiles"))->setValue(2); };
+    {
+        test::FileSizeLimit full(64);
+        action(Command::Preferences)->trigger();
+    }
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Could not save the settings to\n" + environment.workingFolder +
+                                       "/Sylva.ini\n" + errorText(EFBIG)});
+    EXPECT_EQ(view().document().settings.recentFiles, 2);
+    EXPECT_EQ(ini(), before);
+}
+
 TEST_F(PreferencesTest, TilePagesCoupleTheirControlsAndStoreTheTileParameters) {
     window->sheets().chooseFile = [](const QString&, const QString& filter, const QString&) {
         EXPECT_EQ(filter, QStringLiteral("Bmp files(*.bmp)"));
@@ -318,7 +336,7 @@ TEST_F(PreferencesTest, ReturnOnAnUnreadableNumberKeepsTheSheetOpen) {
 TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
     useForestBitmap();
     open();
-    tile().vegAreas = {square(0.1f, 0.1f, 0.05f), square(0.3f, 0.3f, 0.05f)};
+    tile().vegAreas = {squareAt(0.1f, 0.1f, 0.05f), squareAt(0.3f, 0.3f, 0.05f)};
     tile().vegAreas[1].selected = 1;
     const ObjectList original = tile().vegAreas;
     std::size_t previewed = 0;
@@ -407,7 +425,7 @@ TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
 
 TEST_F(PreferencesTest, OptimisationSheetOpensWithPopUpOn) {
     open();
-    tile().vegAreas = {square(0.2f, 0.2f, 0.5f)};
+    tile().vegAreas = {squareAt(0.2f, 0.2f, 0.5f)};
     drive = [&](QDialog& dialog) {
         EXPECT_EQ(titles, QStringList{"Optimise Veg Areas"});
         find<QRadioButton>(dialog, "fixedWidth")->click();
@@ -505,7 +523,7 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
 
 TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
     open();
-    tile().houses = {square(0.2f, 0.2f, 0.05f), square(0.5f, 0.5f, 0.05f)};
+    tile().houses = {squareAt(0.2f, 0.2f, 0.05f), squareAt(0.5f, 0.5f, 0.05f)};
     tile().houses[0].selected = 1;
     const ObjectList original = tile().houses;
     ASSERT_TRUE(action(Command::RotateTool)->isEnabled());
@@ -526,7 +544,7 @@ TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
 
 TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
     open();
-    tile().houses = {square(0.2f, 0.2f, 0.05f)};
+    tile().houses = {squareAt(0.2f, 0.2f, 0.05f)};
     tile().houses[0].selected = 1;
     drive = [&](QDialog& dialog) {
         showTab(dialog, QStringLiteral("Rotate Prefs"));
@@ -560,7 +578,7 @@ TEST_F(PreferencesTest, TheRotateButtonsOfferTheBulkTools) {
 TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
     open();
     for (int i = 0; i < 350; ++i) {
-        tile().houses.push_back(square(0.001f * static_cast<float>(i), 0.5f, 0.001f));
+        tile().houses.push_back(squareAt(0.001f * static_cast<float>(i), 0.5f, 0.001f));
     }
     drive = [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Randomiser"));

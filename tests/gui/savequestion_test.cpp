@@ -6,6 +6,7 @@
 #include "gui/app/qtmessages.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "support/objectbuilders.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,8 +20,8 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 enum class Answer { Escape, CancelButton, CloseBox, Discard };
 
@@ -105,7 +106,7 @@ class SaveQuestionTest : public ::testing::Test {
         window->view()->zoomIn();
         window->action(Command::House)->trigger();
         window->document().pushUndo();
-        window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+        window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
     }
     void TearDown() override {
         // The test's own end discards the edit without asking.

@@ -2,6 +2,7 @@
 #include "gui/view/tilepicture.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "support/objectbuilders.h"
 
 #include <QScrollBar>
 #include <QSettings>
@@ -14,8 +15,8 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 // The window's view as nothing but its client area, showing the folder's tile.
 TileView& showBareView(MainWindow& window, const TileFolder& folder) {
@@ -31,11 +32,11 @@ TileView& showBareView(MainWindow& window, const TileFolder& folder) {
 TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     TileFolder folder;
     folder.writeAgn([](AutogenTile& tile) {
-        tile.addHouse(square(0.2f, 0.2f, 0.1f));
-        tile.addVegArea(square(0.9f, 0.4f, 0.3f));
+        tile.addHouse(squareAt(0.2f, 0.2f, 0.1f));
+        tile.addVegArea(squareAt(0.9f, 0.4f, 0.3f));
     });
     // Display names come from the libraries, not the file: give the tagged object its name here.
-    AutogenObject tagged = square(0.4f, 0.6f, 0.3f);
+    AutogenObject tagged = squareAt(0.4f, 0.6f, 0.3f);
     tagged.displayName = "Shed";
     RecordedMessages messages;
     TileDocument document(messages, nullptr);
@@ -81,10 +82,10 @@ TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
     QSettings().clear();
     MainWindow window(messages, nullptr);
     TileView& view = showBareView(window, folder);
-    AutogenObject tagged = square(0.1f, 0.1f, 0.8f);
+    AutogenObject tagged = squareAt(0.1f, 0.1f, 0.8f);
     tagged.displayName = "Shed";
     view.tile().addLibObject(tagged);
-    view.tile().addVegArea(square(0.0f, 0.0f, 1.0f)); // vegetation is filled after library objects
+    view.tile().addVegArea(squareAt(0.0f, 0.0f, 1.0f)); // vegetation is filled after library objects
     view.setShowIdTags(true);
     view.resize(3 * TileFolder::side, 3 * TileFolder::side);
     view.resetZoom();
@@ -112,7 +113,7 @@ TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWa
     TileDocument document(messages, nullptr);
     ASSERT_TRUE(document.openBitmap(folder.bitmap));
     AutogenTile& tile = document.tile;
-    tile.houses.push_back(square(0.2f, 0.2f, 0.1f));
+    tile.houses.push_back(squareAt(0.2f, 0.2f, 0.1f));
     const TilePictureInput input{&document, true};
     const QImage clean = paintTilePicture(input);
 

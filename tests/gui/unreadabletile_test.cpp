@@ -3,6 +3,7 @@
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "support/objectbuilders.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,8 +13,8 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 class UnreadableTileTest : public ::testing::Test {
   protected:
@@ -23,7 +24,7 @@ class UnreadableTileTest : public ::testing::Test {
         window->resize(900, 700);
         window->show();
         window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
-        window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+        window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
         title = guitest::shownTitle(*window);
     }
     // The fixture tile is still the one shown, with its objects and title.

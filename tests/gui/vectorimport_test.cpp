@@ -5,6 +5,7 @@
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
+#include "support/objectbuilders.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -66,7 +67,7 @@ class VectorImportWindowTest : public ::testing::Test {
 
 TEST_F(VectorImportWindowTest, TheDialogPreviewsTheImportAndOkKeepsItAsOneUndoStep) {
     AutogenTile& tile = window->view()->tile();
-    tile.addHouse(guitest::square(0.2f, 0.8f, 0.02f));
+    tile.addHouse(test::squareAt(0.2f, 0.8f, 0.02f));
     std::size_t previewedHouses = 0;
     std::size_t previewedAreas = 0;
     onNextModal<VectorImportDialog>([&](VectorImportDialog* dialog) {
@@ -118,7 +119,7 @@ TEST_F(VectorImportWindowTest, CancelAndABadFilterLeaveTheTileAsItWas) {
 }
 
 TEST_F(VectorImportWindowTest, ExportGeoJsonWritesTheChosenFile) {
-    window->view()->tile().addHouse(guitest::square(0.2f, 0.2f, 0.05f));
+    window->view()->tile().addHouse(test::squareAt(0.2f, 0.2f, 0.05f));
     window->action(Command::ExportGeoJson)->trigger();
     EXPECT_EQ(chosen, std::vector<FileChoice>{FileChoice::ExportGeoJson});
     std::ifstream written(folder.bitmap.parent_path() / "objects.geojson");

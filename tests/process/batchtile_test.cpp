@@ -6,6 +6,7 @@
 #include "core/model/agnmessages.h"
 #include "core/model/autogentile.h"
 #include "core/tiles/bmpbuilder.h"
+#include "support/objectbuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 
 namespace sylva::test {
 namespace {
+
+using test::box;
 
 namespace fs = std::filesystem;
 
@@ -37,12 +40,6 @@ std::string uniformBmp(int side, std::uint8_t red, std::uint8_t green, std::uint
 }
 
 // An axis-aligned object from (x0, y0) to (x1, y1) in tile units.
-AutogenObject square(float x0, float y0, float x1, float y1) {
-    AutogenObject object;
-    object.corners = {TilePoint{x0, y0}, TilePoint{x1, y0}, TilePoint{x1, y1}, TilePoint{x0, y1}};
-    return object;
-}
-
 class BatchTileProcess : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -92,9 +89,9 @@ TEST_F(BatchTileProcess, OpenAutovegSaveCoversAForestTileWithVegetation) {
 TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneKindEach) {
     TileDocument otherDocument(messages, nullptr);
     AutogenTile& other = otherDocument.tile;
-    other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
-    other.addRowHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
-    other.addVegArea(square(0.2f, 0.2f, 0.3f, 0.3f));
+    other.addHouse(box(0.2f, 0.2f, 0.3f, 0.3f));
+    other.addRowHouse(box(0.2f, 0.2f, 0.3f, 0.3f));
+    other.addVegArea(box(0.2f, 0.2f, 0.3f, 0.3f));
     ASSERT_TRUE(otherDocument.writeTile(folder.path() / "otheran.agn").ok());
 
     std::string bitmap = (tiles / "00332111232su.bmp").string();
@@ -117,7 +114,7 @@ TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneK
 TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
     TileDocument otherDocument(messages, nullptr);
     AutogenTile& other = otherDocument.tile;
-    other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
+    other.addHouse(box(0.2f, 0.2f, 0.3f, 0.3f));
     ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
     fs::path second = folder.path() / "00332111233su.bmp";
     writeFile(second, uniformBmp(8, 200, 200, 200));
@@ -134,7 +131,7 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
 TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
     TileDocument otherDocument(messages, nullptr);
     AutogenTile& other = otherDocument.tile;
-    other.addVegArea(square(0.1f, 0.1f, 0.6f, 0.6f));
+    other.addVegArea(box(0.1f, 0.1f, 0.6f, 0.6f));
     ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
 
     ProcessResult result = run({"-open", (tiles / "00332111232su.bmp").string(), "-optimise", "-save"});

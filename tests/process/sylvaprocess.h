@@ -1,6 +1,8 @@
 // Runs the real sylva executable in a folder of its own and captures what it prints.
 #pragma once
 
+#include "support/scratchfolder.h"
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -35,19 +37,6 @@ class RunningSylva {
   private:
     std::filesystem::path workingFolder_;
     int pid_ = -1;
-};
-
-// A fresh empty folder, removed when the object goes.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
 };
 
 std::string readFile(const std::filesystem::path& path);

@@ -144,8 +144,8 @@ TEST(TileBitmapTest, LoadReportsSizeAndFailureKeepsThePreviousPicture) {
     spec.width = 1;
     spec.height = -2; // top-down: the size reported is still positive
     spec.pixels = {0x00, 0x00, 0xFF, 0, 0xFF, 0x00, 0x00, 0};
-    ASSERT_TRUE(writeFileAtomically(folder.path / "a.bmp", asText(test::encodeBmp(spec))).ok);
-    ASSERT_TRUE(writeFileAtomically(folder.path / "broken.bmp", "BM broken").ok);
+    ASSERT_TRUE(writeFileAtomically(folder.path / "a.bmp", asText(test::encodeBmp(spec))).ok());
+    ASSERT_TRUE(writeFileAtomically(folder.path / "broken.bmp", "BM broken").ok());
 
     TileBitmap bitmap;
     PictureInfo info;
