@@ -1,22 +1,17 @@
-// The tile being worked on, by the editor or the batch command line: its objects with the
-// settings, the object libraries, the undo history, the clipboard, the bitmap with its eight
-// neighbours, the paths it came from and the files a save writes to, and the modified flag.
-// Reading and writing a tile happen here; listeners hear what each change touched.
+// The tile being worked on, by the editor or the batch command line: its objects, the undo
+// history, the bitmap with its eight neighbours, the paths it came from and the files a save
+// writes to, and the modified flag. What outlives the tile (settings, libraries, clipboard) is
+// the session's, which the document refers to. Reading and writing a tile happen here;
+// listeners hear what each change touched.
 #pragma once
 
 #include "core/document/documentchanges.h"
 #include "core/document/tilefilestatus.h"
-#include "core/library/objectlibrary.h"
 #include "core/library/xmlcompiler.h"
-#include "core/library/xmlobjectparams.h"
 #include "core/model/autogentile.h"
-#include "core/model/objectclipboard.h"
 #include "core/model/undohistory.h"
 #include "core/platform/messages.h"
-#include "core/settings/inifile.h"
-#include "core/settings/placemarks.h"
-#include "core/settings/settings.h"
-#include "core/settings/settingsfile.h"
+#include "core/session/session.h"
 #include "core/tiles/tilebitmap.h"
 
 #include <array>
@@ -29,20 +24,17 @@ namespace sylva {
 
 class TileDocument {
   public:
-    // Without an environment the document keeps the built-in settings and never touches
-    // Sylva.ini; with one, the settings are loaded from (and written straight back to) the
-    // Sylva.ini of the environment's working folder.
-    TileDocument(Messages& messages, const SettingsEnvironment* environment);
-    TileDocument(Messages& messages, const SettingsEnvironment& environment)
-        : TileDocument(messages, &environment) {}
+    // The editor's document, or the batch's of one tile: it may change the session too (its
+    // settings, libraries and clipboard), and says what it has to say through the session's
+    // messages.
+    explicit TileDocument(Session& session);
+    // One of the documents of tiles worked on at once, which all read the same session and
+    // never change it; the session must already hold the custom library of the tiles' folder.
+    TileDocument(const Session& shared, Messages& messages);
     TileDocument(const TileDocument&) = delete;
     TileDocument& operator=(const TileDocument&) = delete;
 
     AutogenTile tile;
-    Settings settings;
-    PlacemarkList placemarks;
-    // The library classes: names and sizes of library and XML objects by GUID.
-    ObjectLibrary libraries;
     TileBitmap bitmap;
     std::array<TileBitmap, 8> neighbours;
     // Whether a load reads the neighbours too; only painting the tile needs them.
@@ -53,21 +45,17 @@ class TileDocument {
     std::filesystem::path agnPath;
     // .agn files a save writes instead of agnPath; empty except after a choice among copies.
     std::vector<std::filesystem::path> saveTargets;
-    // What the next XML object placed takes.
-    XmlObjectParams xmlParams;
 
     Messages& messages() { return messages_; }
+    const Session& session() const { return session_; }
+    // The session to change; a document sharing its session read only has none (logic_error).
+    Session& editableSession();
+    bool ownsSession() const { return editable_ != nullptr; }
 
-    // The autogen library and the added libraries the settings name: the editor's choices of
-    // classes and objects, and the names and sizes of the objects read.
-    void loadLibraries();
-    // Stores every setting, the autogen parameters and the placemarks in Sylva.ini. A file that
-    // cannot be written is reported with its path and the system's reason; the settings stay
-    // as set. Fails too when the document has no settings file.
+    // Stores every setting, the tile's autogen parameters (which become those a new tile
+    // takes) and the placemarks in Sylva.ini. A file that cannot be written is reported with
+    // its path and the system's reason; fails too when the session has no settings file.
     IniStatus saveSettings();
-    // Whether writing Sylva.ini has failed since the document was made (reading it writes back
-    // the settings it lacked).
-    bool settingsWriteFailed() const { return settingsWriteFailed_; }
 
     // A tile file name is set: the view commands are enabled.
     bool hasTileName() const { return !bitmapPath.empty(); }
@@ -120,7 +108,11 @@ class TileDocument {
     // Saves the tile to `path` first when `path` names a tile file, then compiles the XML
     // objects of its folder with the document's settings and libraries. A failed save compiles
     // nothing: the scenery would be made from the files as they were before.
-    XmlCompileStatus compileXmlObjects(const std::filesystem::path& path);
+    XmlCompileStatus compileXmlObjects(const std::filesystem::path& path) {
+        return compileXmlObjects(path, session_.libraries);
+    }
+    // The same with the given libraries, for a folder whose custom library is not the session's.
+    XmlCompileStatus compileXmlObjects(const std::filesystem::path& path, const ObjectLibrary& libraries);
 
     // Appends the objects of a .agn file and its companion files to the lists (callers empty
     // them first unless they merge); reports a damaged file itself. 0 when the file could be
@@ -146,7 +138,7 @@ class TileDocument {
     void copySelected(bool cut);
     // Deselects everything, then appends the clipboard's objects; they are the new selection.
     void paste();
-    bool hasClipboard() const { return clipboard_.hasContent(); }
+    bool hasClipboard() const { return session_.clipboard.hasContent(); }
 
     // Listeners hear every change made through the document, and the changes callers that edit
     // `tile` directly report with notify.
@@ -175,8 +167,6 @@ class TileDocument {
     std::filesystem::path neighbourPath(int east, int north) const;
 
   private:
-    // Reports a failed write of Sylva.ini and remembers it; gives `written` back.
-    IniStatus reportSettingsWrite(IniStatus written);
     // The XML objects file and the custom library that travel with a tile are read and written
     // here, after the .agn part.
     void readCompanionFiles(const std::filesystem::path& agnPath);
@@ -187,12 +177,10 @@ class TileDocument {
     // Sets the flag and reports a flip.
     DocumentChanges modifiedBecomes(bool modified);
 
+    const Session& session_;
+    Session* editable_ = nullptr;
     Messages& messages_;
-    IniFile ini_;
-    std::optional<SettingsEnvironment> environment_;
-    bool settingsWriteFailed_ = false;
     UndoHistory history_;
-    ObjectClipboard clipboard_;
     ChangeListeners listeners_;
     std::vector<std::filesystem::path> ownXmlObjectsFiles_;
     bool modified_ = false;

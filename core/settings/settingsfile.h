@@ -2,10 +2,9 @@
 // the placemark list's section last.
 #pragma once
 
-#include "core/model/autogenparameters.h"
-#include "core/settings/settings.h"
-
+#include "core/settings/autogensettings.h"
 #include "core/settings/inifile.h"
+#include "core/settings/settings.h"
 
 #include <filesystem>
 #include <string>
@@ -40,11 +39,11 @@ std::filesystem::path settingsFilePath(const SettingsEnvironment& environment);
 // first run already writes every default; one that exists but cannot be read is left untouched
 // and the built-in values stay. A file that already holds every setting is not written again;
 // the status is that of the write, when one was needed.
-IniStatus loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters,
-                       PlacemarkList& placemarks, const SettingsEnvironment& environment);
+IniStatus loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autogen, PlacemarkList& placemarks,
+                       const SettingsEnvironment& environment);
 
 // Stores every setting, then the placemarks, and writes the file.
-IniStatus saveSettings(IniFile& ini, const Settings& settings, const AutogenParameters& parameters,
+IniStatus saveSettings(IniFile& ini, const Settings& settings, const AutogenSettings& autogen,
                        const PlacemarkList& placemarks, const SettingsEnvironment& environment);
 
 } // namespace sylva

@@ -23,7 +23,7 @@ std::optional<std::string> tileNameOf(const std::string& fileName) {
 
 } // namespace
 
-std::optional<std::vector<FolderTile>> tileBitmapsOf(const std::filesystem::path& folder, std::string& why) {
+FolderTiles tileBitmapsOf(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     std::vector<FolderTile> tiles;
@@ -37,14 +37,12 @@ std::optional<std::vector<FolderTile>> tileBitmapsOf(const std::filesystem::path
         if (std::optional<std::string> name = tileNameOf(fileName))
             tiles.push_back({entries->path(), std::move(*name)});
     }
-    if (error) {
-        why = error.message();
-        return std::nullopt;
-    }
+    if (error)
+        return FolderTiles::failure(FolderProblem::Unreadable, {}, error.message());
     std::sort(tiles.begin(), tiles.end(), [](const FolderTile& a, const FolderTile& b) {
         return a.bitmap.filename() < b.bitmap.filename();
     });
-    return tiles;
+    return {std::move(tiles)};
 }
 
 } // namespace sylva

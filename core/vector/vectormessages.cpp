@@ -24,6 +24,10 @@ std::string failureText(const VectorFailure& failure, std::string_view path) {
     case VectorProblem::CannotOpen:
     case VectorProblem::ReadFailed:
         return formatMessage("Could not read the map data in\n%s\n%s", {path, failure.reason});
+    case VectorProblem::AsksForNetwork:
+        return formatMessage("The map data in\n%s\nasks for\n%s\nfrom the network. Sylva reads map data from "
+                             "the file alone and opens no connection for it.",
+                             {path, failure.reason});
     case VectorProblem::InvalidFilter:
         return formatMessage(
             "The map data in\n%s\ncannot be sorted by the filter\n%s\nwhich is no valid OGR attribute "
@@ -37,12 +41,17 @@ std::string failureText(const VectorFailure& failure, std::string_view path) {
 
 std::string summaryText(const VectorImport& import, std::string_view path,
                         const VectorImportSettings& settings) {
-    return formatMessage(
+    std::string text = formatMessage(
         "Added %s vegetation areas and %s houses from\n%s\n%s of %s buildings were narrower than "
         "%s m and %s larger than %s square metres.",
         {std::to_string(import.vegAreas.size()), std::to_string(import.houses.size()), path,
          std::to_string(import.narrowSkipped), std::to_string(import.buildings),
          number(settings.minHouseWidth), std::to_string(import.largeSkipped), number(settings.maxHouseArea)});
+    if (import.cutWays > 0 || import.cutRelations > 0) {
+        text += formatMessage("\n%s ways and %s relations cut at the edge of the map data were skipped.",
+                              {std::to_string(import.cutWays), std::to_string(import.cutRelations)});
+    }
+    return text;
 }
 
 } // namespace sylva::vectormessages

@@ -86,12 +86,12 @@ constexpr GoCommand goCommands[] = {
 } // namespace
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
-    : QMainWindow(parent), messages_(messages),
-      document_(std::make_unique<TileDocument>(messages, environment)),
-      actions_(new ActionRegistry(router_, this)), view_(new TileView(*document_, this)),
-      sheets_(new EditorSheets(*view_, messages, this)), recent_(document_->settings.recentFiles) {
+    : QMainWindow(parent), messages_(messages), session_(std::make_unique<Session>(messages, environment)),
+      document_(std::make_unique<TileDocument>(*session_)), actions_(new ActionRegistry(router_, this)),
+      view_(new TileView(*document_, this)), sheets_(new EditorSheets(*view_, messages, this)),
+      recent_(document_->session().settings.recentFiles) {
     if (environment != nullptr) {
-        document_->loadLibraries();
+        session_->loadLibraries();
     }
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
@@ -127,7 +127,7 @@ void MainWindow::buildBars() {
     auto* dialogBarHost = new QToolBar(tr("Dialog Bar"), this);
     dialogBarHost->setObjectName(QStringLiteral("dialogBarToolBar"));
     dialogBar_ = new DialogBar(dialogBarHost);
-    dialogBar_->setLibrary(&document_->libraries);
+    dialogBar_->setLibrary(&document_->editableSession().libraries);
     dialogBarHost->addWidget(dialogBar_);
     addToolBar(Qt::TopToolBarArea, dialogBarHost);
     statusBar_ = new ColourStatusBar(this);
@@ -331,7 +331,7 @@ void MainWindow::fillPlacemarksMenu() {
     placemarksMenu_->addAction(action(C::AddPlacemark));
     placemarksMenu_->addAction(action(C::EditPlacemarks));
     placemarksMenu_->addSeparator();
-    const PlacemarkList& placemarks = document_->placemarks;
+    const PlacemarkList& placemarks = document_->session().placemarks;
     const PlacemarkMenu menu = placemarkMenu(placemarks);
     for (std::size_t i = 0; i < menu.entries.size(); ++i) {
         const Placemark& placemark = placemarks.items()[menu.entries[i]];
@@ -358,12 +358,13 @@ void MainWindow::onAddPlacemark() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    document_->placemarks.add(dialog.placemark());
+    document_->editableSession().placemarks.add(dialog.placemark());
     static_cast<void>(document_->saveSettings());
 }
 
 void MainWindow::onEditPlacemarks() {
-    EditPlacemarksDialog dialog(document_->placemarks, document_->bitmapPath.string(), this);
+    EditPlacemarksDialog dialog(document_->editableSession().placemarks, document_->bitmapPath.string(),
+                                this);
     const bool goTo = dialog.exec() == EditPlacemarksDialog::goToResult;
     // Edits made before "Go to" are kept too: nothing else would write them before the next start.
     static_cast<void>(document_->saveSettings());
@@ -374,10 +375,10 @@ void MainWindow::onEditPlacemarks() {
 
 void MainWindow::onSelectXmlObject() {
     TileDocument& document = view_->document();
-    XmlObjectParams input = document.xmlParams;
+    XmlObjectParams input = document.session().xmlParams;
     input.className = dialogBar_->selectedClass().toStdString();
     input.name = dialogBar_->selectedObject().toStdString();
-    XmlObjectDialog dialog(input, document.libraries.classes, this);
+    XmlObjectDialog dialog(input, document.session().libraries.classes, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -385,9 +386,9 @@ void MainWindow::onSelectXmlObject() {
     if (dialog.page() == XmlObjectPage::AddCustomLibrary && !dialog.libraryPath().isEmpty()) {
         const std::string library = dialog.libraryPath().toStdString();
         // A library that cannot be read is named, and not listed to be read again at every start.
-        if (document.libraries.addObjectLibrary(library, document.messages())) {
+        if (document.editableSession().libraries.addObjectLibrary(library, document.messages())) {
             dialogBar_->refillClasses();
-            std::vector<std::string>& libraries = document.settings.xmlLibraries;
+            std::vector<std::string>& libraries = document.editableSession().settings.xmlLibraries;
             if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
                 libraries.push_back(library);
             }
@@ -403,7 +404,7 @@ void MainWindow::onSelectXmlObject() {
                                           QString::fromStdString(chosen.mdlFile));
         }
     }
-    document.xmlParams = chosen;
+    document.editableSession().xmlParams = chosen;
     ObjectList& xmlObjects = document.tile.xmlObjects;
     if (std::any_of(xmlObjects.begin(), xmlObjects.end(),
                     [](const AutogenObject& o) { return o.selected != 0; })) {
@@ -416,7 +417,7 @@ void MainWindow::onSelectXmlObject() {
 }
 
 void MainWindow::onNetsync() {
-    Settings& settings = document_->settings;
+    Settings& settings = document_->editableSession().settings;
     // Declared first, so it outlives the dialog's worker.
     HttpRetriever retriever;
     const NetsyncConfig config = netsyncConfigFrom(settings);
@@ -602,7 +603,7 @@ void MainWindow::onTileLoaded() {
 }
 
 void MainWindow::onPreferencesAccepted() {
-    const Settings& settings = document_->settings;
+    const Settings& settings = document_->session().settings;
     // The list keeps its newest entries when it shrinks; the saved list follows at once.
     if (settings.recentFiles != recent_.size()) {
         recent_.resize(settings.recentFiles);
@@ -679,7 +680,7 @@ void MainWindow::onExportGeoJson() {
         return;
     }
     const VectorFailure failure = exportGeoJson(
-        chosen.toStdString(), std::as_const(document.tile).kindLists(), *area, document.libraries);
+        chosen.toStdString(), std::as_const(document.tile).kindLists(), *area, document.session().libraries);
     if (!failure.ok()) {
         document.messages().show(vectormessages::failureText(failure, chosen.toStdString()));
     }

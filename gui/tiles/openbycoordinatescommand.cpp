@@ -39,13 +39,14 @@ bool runOpenByCoordinates(TileView& view, SimulatorConnection& simulator, Messag
         return false;
     }
     OpenByCoordinatesDialog dialog(
-        OpenByCoordinatesForm(document.bitmapPath, document.settings.sceneryTextures), simulator, messages,
-        parent);
+        OpenByCoordinatesForm(document.bitmapPath, document.session().settings.sceneryTextures), simulator,
+        messages, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
     const OpenByCoordinatesForm& form = dialog.form();
-    document.settings.sceneryTextures = form.folder;
+    document.editableSession().settings.sceneryTextures = form.folder;
+    // A file that cannot be written is reported there; the folder chosen stays for this run.
     static_cast<void>(document.saveSettings());
     if (!form.scanSubfolders) {
         if (!document.selectBitmapIfExists(form.directBitmap())) {

@@ -1,9 +1,9 @@
 // The sync protocol of the server.
 #include "server/src/syncservice.h"
 
-#include "core/netsync/formfields.h"
-#include "core/netsync/hexcodec.h"
-#include "core/netsync/synctimestamp.h"
+#include "core/syncwire/formfields.h"
+#include "core/syncwire/hexcodec.h"
+#include "core/syncwire/synctimestamp.h"
 
 namespace sylva::server {
 
@@ -52,8 +52,8 @@ void SyncService::note(const std::string& text) {
     log_ << text << '\n' << std::flush;
 }
 
-bool SyncService::hasSession(std::string_view cookieHeader) {
-    return sessions_.user(cookieValue(cookieHeader, kSessionCookie)).has_value();
+std::optional<std::string> SyncService::sessionUser(std::string_view cookieHeader) {
+    return sessions_.user(cookieValue(cookieHeader, kSessionCookie));
 }
 
 bool SyncService::isLogin(std::string_view body) {

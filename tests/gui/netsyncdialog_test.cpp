@@ -3,9 +3,9 @@
 #include "core/netsync/fakesyncserver.h"
 #include "core/netsync/heldrequest.h"
 #include "core/netsync/httpretriever.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/synctimestamp.h"
 #include "gui/app/mainwindow.h"
 #include "gui/netsync/logwindow.h"
 #include "gui/netsync/netsyncdialog.h"
@@ -83,7 +83,7 @@ class NetsyncDialogTest : public ::testing::Test {
 TEST_F(NetsyncDialogTest, TheCommandOpensItWithTheSettings) {
     QSettings().clear();
     MainWindow window(messages, nullptr);
-    window.document().settings.netSync = settings.netSync;
+    window.document().editableSession().settings.netSync = settings.netSync;
     onNextModal<NetsyncDialog>([this](NetsyncDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Netsync");
         EXPECT_EQ(dialog->remoteEdit()->text(), "https://sync.example/sync");

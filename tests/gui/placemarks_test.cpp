@@ -30,7 +30,7 @@ class PlacemarksTest : public ::testing::Test {
         window = std::make_unique<MainWindow>(messages, nullptr);
         window->show();
     }
-    PlacemarkList& placemarks() { return window->document().placemarks; }
+    PlacemarkList& placemarks() { return window->document().editableSession().placemarks; }
     QStringList menuTexts() {
         window->fillPlacemarksMenu();
         QStringList texts;
@@ -98,8 +98,8 @@ TEST_F(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
         window.action(Command::AddPlacemark)->trigger();
     }
     MainWindow again(messages, &environment);
-    ASSERT_EQ(again.document().placemarks.items().size(), 1u);
-    EXPECT_EQ(again.document().placemarks.items()[0].name, TileFolder::name);
+    ASSERT_EQ(again.document().session().placemarks.items().size(), 1u);
+    EXPECT_EQ(again.document().session().placemarks.items()[0].name, TileFolder::name);
 }
 
 // A full disk keeps the placemark for this run and says which file could not take it and why.
@@ -115,14 +115,14 @@ TEST_F(PlacemarksRestartTest, APlacemarkSylvaIniCannotTakeIsReportedAndKept) {
     EXPECT_EQ(messages.shown,
               std::vector<std::string>{"Could not save the settings to\n" + environment.workingFolder +
                                        "/Sylva.ini\n" + errorText(EFBIG)});
-    ASSERT_EQ(window.document().placemarks.items().size(), 1u);
-    EXPECT_EQ(window.document().placemarks.items()[0].name, TileFolder::name);
+    ASSERT_EQ(window.document().session().placemarks.items().size(), 1u);
+    EXPECT_EQ(window.document().session().placemarks.items()[0].name, TileFolder::name);
 }
 
 TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {
     {
         MainWindow window(messages, &environment);
-        window.document().placemarks.add({"old", folder.bitmap.string()});
+        window.document().editableSession().placemarks.add({"old", folder.bitmap.string()});
         onNextModal<EditPlacemarksDialog>([](EditPlacemarksDialog* dialog) {
             dialog->names()->setCurrentRow(0);
             onNextModal<AddPlacemarkDialog>(
@@ -139,8 +139,9 @@ TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {
         EXPECT_EQ(window.document().bitmapPath, folder.bitmap);
     }
     MainWindow again(messages, &environment);
-    ASSERT_EQ(again.document().placemarks.items().size(), 1u);
-    EXPECT_EQ(again.document().placemarks.items()[0], (Placemark{"renamed", folder.bitmap.string()}));
+    ASSERT_EQ(again.document().session().placemarks.items().size(), 1u);
+    EXPECT_EQ(again.document().session().placemarks.items()[0],
+              (Placemark{"renamed", folder.bitmap.string()}));
 }
 
 TEST_F(PlacemarksTest, ANameCannotHoldTheSeparator) {

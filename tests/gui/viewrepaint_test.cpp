@@ -152,7 +152,7 @@ TEST_F(ViewRepaintTest, TheScreenShowsAFullPaintAfterEveryGesture) {
         {"flip the bitmaps", [&] { view().flipBitmaps(); }},
         {"colours from the settings",
          [&] {
-             view().document().settings.houseColours.fill = "green";
+             view().document().editableSession().settings.houseColours.fill = "green";
              view().refreshColours();
          }},
         {"tags off", [&] { view().setShowIdTags(false); }},
