@@ -106,8 +106,7 @@ std::optional<int> BatchSession::open(const std::string& bitmapPath) {
     batchDocument.bitmapPath = bitmapPath;
     batchDocument.saveTargets.clear();
     TileBitmap picture;
-    std::string why;
-    const bool readable = batchDocument.readBitmap(picture, why);
+    const bool readable = batchDocument.readBitmap(picture).ok();
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
     batchDocument.showTile(std::move(picture));
     if (!readable) {

@@ -60,9 +60,9 @@ void TileDocument::setModified(bool modified) {
     notify(modifiedBecomes(modified));
 }
 
-bool TileDocument::readBitmap(TileBitmap& picture, std::string& why) const {
+BitmapStatus TileDocument::readBitmap(TileBitmap& picture) const {
     PictureInfo info;
-    return loadTileBitmap(picture, bitmapPath, session_.settings.flipBitmap, info, &why);
+    return loadTileBitmap(picture, bitmapPath, session_.settings.flipBitmap, info);
 }
 
 void TileDocument::showTile(TileBitmap picture) {
@@ -80,9 +80,9 @@ void TileDocument::showTile(TileBitmap picture) {
 
 bool TileDocument::loadTile() {
     TileBitmap picture;
-    std::string why;
-    if (!readBitmap(picture, why)) {
-        messages_.show(formatMessage("Could not open file\n%s\n%s", {bitmapPath.string(), why}));
+    const BitmapStatus read = readBitmap(picture);
+    if (!read) {
+        messages_.show(formatMessage("Could not open file\n%s\n%s", {bitmapPath.string(), read.reason}));
         if (shown_) {
             bitmapPath = shown_->bitmapPath;
             saveTargets = shown_->saveTargets;

@@ -77,9 +77,9 @@ class TileDocument {
     // Sets the bitmap path, forgets the save targets and loads.
     bool openBitmap(const std::filesystem::path& path);
     // The two halves of a load, for a caller that reports an unreadable bitmap its own way:
-    // reading the bitmap of bitmapPath (false, with why, when it cannot be read), and showing
+    // reading the bitmap of bitmapPath (with the reason when it cannot be read), and showing
     // the tile of bitmapPath with that picture (an empty one for none).
-    bool readBitmap(TileBitmap& picture, std::string& why) const;
+    BitmapStatus readBitmap(TileBitmap& picture) const;
     void showTile(TileBitmap picture);
     // Points the document at a bitmap for the next load, forgetting the save targets, when the
     // file exists (in any letter case of its name). Otherwise shows "File not found!" and
