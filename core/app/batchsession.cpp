@@ -236,7 +236,7 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
         messages_.show("This build of Sylva has no editor, so it cannot paint tiles.");
         return 255;
     }
-    if (renderer_(document(), picturePath, messages_) != 0)
+    if (!renderer_(document(), picturePath, messages_))
         return 255;
     return std::nullopt;
 }

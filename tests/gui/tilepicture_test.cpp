@@ -45,7 +45,7 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     document.tile.addLibObject(tagged);
 
     const std::filesystem::path png = folder.bitmap.parent_path() / "picture.png";
-    ASSERT_EQ(writeTilePicture({&document, true}, png, messages), 0);
+    ASSERT_TRUE(writeTilePicture({&document, true}, png, messages));
     const QImage written(QString::fromStdString(png.string()));
     ASSERT_EQ(written.size(), QSize(3 * TileFolder::side, 3 * TileFolder::side));
 
@@ -162,7 +162,7 @@ TEST(TilePictureTest, NoBitmapNoPicture) {
     TileDocument document(session);
     document.bitmapPath = "missing.bmp";
     const std::filesystem::path png = std::filesystem::temp_directory_path() / "sylva-no-picture.png";
-    EXPECT_EQ(writeTilePicture({&document, true}, png, messages), -1);
+    EXPECT_EQ(writeTilePicture({&document, true}, png, messages).problem, RenderProblem::NoBitmap);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"No tile bitmap to paint"});
     EXPECT_FALSE(std::filesystem::exists(png));
 }
