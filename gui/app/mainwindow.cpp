@@ -3,6 +3,8 @@
 
 #include "core/app/windowplacement.h"
 #include "core/document/tiledocument.h"
+#include "core/platform/abbreviatedpath.h"
+#include "core/platform/defaultextension.h"
 #include "core/vector/vectormessages.h"
 #include "core/vector/vectormodule.h"
 #include "core/view/modehint.h"
@@ -426,9 +428,14 @@ void MainWindow::buildDropDowns() {
 
 void MainWindow::fillRecentMenu(QMenu* menu) {
     menu->clear();
+    menu->setToolTipsVisible(true);
     const QStringList& entries = recent_.entries();
     for (int i = 0; i < entries.size(); ++i) {
-        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries.at(i)));
+        // The short form of the path, as much as fits 30 characters; the whole path is its tooltip.
+        const QString shown = QString::fromStdString(abbreviatedPath(entries.at(i).toStdString(), 30));
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        entry->setToolTip(entries.at(i));
         entry->setData(firstRecentTileCommand + i);
         // A tile that is gone is shown greyed out rather than dropped: its drive may come back.
         entry->setEnabled(QFileInfo::exists(entries.at(i)));
@@ -503,7 +510,7 @@ void MainWindow::onSelectXmlObject() {
     XmlObjectParams input = document.session().xmlParams;
     input.className = dialogBar_->selectedClass().toStdString();
     input.name = dialogBar_->selectedObject().toStdString();
-    XmlObjectDialog dialog(input, document.session().libraries.classes, this);
+    XmlObjectDialog dialog(input, document.session().libraries.classes, document.messages(), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -802,11 +809,13 @@ void MainWindow::onImportVectorData() {
 void MainWindow::onExportGeoJson() {
     TileDocument& document = view_->document();
     std::filesystem::path suggested = document.bitmapPath;
-    const QString chosen = chooseFile(
+    const QString typed = chooseFile(
         FileChoice::ExportGeoJson, QString::fromStdString(suggested.replace_extension(".geojson").string()));
-    if (chosen.isEmpty()) {
+    if (typed.isEmpty()) {
         return;
     }
+    const QString chosen =
+        QString::fromStdString(withDefaultExtension(typed.toStdString(), ".geojson").string());
     std::string message;
     const VectorModule* module = loadVectorModule(message);
     if (module == nullptr) {

@@ -2,12 +2,14 @@
 #include "gui/settings/editorsheets.h"
 
 #include "core/library/xmlobjectsfile.h"
+#include "core/preferences/sheetplacement.h"
 #include "gui/settings/preferencesdialog.h"
 #include "gui/settings/randomiserdialog.h"
 #include "gui/settings/viewsheetadapter.h"
 #include "gui/view/tileview.h"
 
 #include <QFileDialog>
+#include <QScreen>
 
 namespace sylva {
 
@@ -19,6 +21,25 @@ constexpr float metresPerTileUnit = 1000.0f;
 LinedObject linedObject(const PlacementTemplate& placement) {
     return {placement.key.value_or(std::string()), placement.displayName,
             placement.length * metresPerTileUnit, placement.depth * metresPerTileUnit};
+}
+
+// A sheet that previews a drawn shape opens beside it rather than over it.
+void placeBesideShape(QDialog& dialog, const TileView& view, std::span<const TilePoint> points) {
+    if (points.empty() || dialog.screen() == nullptr) {
+        return;
+    }
+    QRect shape;
+    for (const TilePoint& point : points) {
+        const ScreenPoint on = view.geometry().tileToScreen(point);
+        shape |= QRect(view.viewport()->mapToGlobal(QPoint(on.x, on.y)), QSize(1, 1));
+    }
+    dialog.adjustSize();
+    const QRect frame = dialog.frameGeometry();
+    const QRect screen = dialog.screen()->availableGeometry();
+    const ScreenSpot spot =
+        sheetBesideShape({shape.x(), shape.y(), shape.width(), shape.height()}, frame.width(), frame.height(),
+                         {screen.x(), screen.y(), screen.width(), screen.height()});
+    dialog.move(spot.x, spot.y);
 }
 
 } // namespace
@@ -57,6 +78,7 @@ void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, ViewUse us
     auto* adapter = new ViewSheetAdapter(view_, &dialog);
     dialog.addPages(pages, context(use == ViewUse::Preview ? adapter : nullptr,
                                    use == ViewUse::FlipBitmaps ? adapter : nullptr, points));
+    placeBesideShape(dialog, view_, points);
     if (runDialog(dialog) == QDialog::Accepted && accepted) {
         accepted();
     }

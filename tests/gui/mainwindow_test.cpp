@@ -2,6 +2,7 @@
 #include "core/commands/commandregistry.h"
 #include "core/commands/commandrouter.h"
 #include "core/library/objectlibrary.h"
+#include "core/platform/abbreviatedpath.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
@@ -174,7 +175,11 @@ TEST_F(MainWindowTest, RecentTilesMenusShowNoFilesUntilATileIsOpened) {
     window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
     window.fillRecentMenu(&menu);
     ASSERT_EQ(menu.actions().size(), 1);
-    EXPECT_TRUE(menu.actions().front()->text().endsWith(QString::fromStdString(folder.bitmap.string())));
+    const QString bitmap = QString::fromStdString(folder.bitmap.string());
+    EXPECT_EQ(menu.actions().front()->text(),
+              "&1 " + QString::fromStdString(abbreviatedPath(bitmap.toStdString(), 30)));
+    EXPECT_LE(menu.actions().front()->text().size(), 33);
+    EXPECT_EQ(menu.actions().front()->toolTip(), bitmap);
     EXPECT_EQ(menu.actions().front()->data().toInt(), firstRecentTileCommand);
 }
 

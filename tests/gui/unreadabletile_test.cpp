@@ -69,9 +69,9 @@ TEST_F(UnreadableTileTest, RecentTilesThatAreGoneAreGreyedOut) {
     window->fillRecentMenu(&menu);
     const QList<QAction*> entries = menu.actions();
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_TRUE(entries[0]->text().endsWith(gone));
+    EXPECT_EQ(entries[0]->toolTip(), gone);
     EXPECT_FALSE(entries[0]->isEnabled());
-    EXPECT_TRUE(entries[1]->text().endsWith(QString::fromStdString(folder.bitmap.string())));
+    EXPECT_EQ(entries[1]->toolTip(), QString::fromStdString(folder.bitmap.string()));
     EXPECT_TRUE(entries[1]->isEnabled());
 }
 

@@ -192,9 +192,14 @@ TEST_F(VectorImportWindowTest, NothingMovesWhenTheResultAppears) {
     window->action("importVectorData")->trigger();
 }
 
-TEST_F(VectorImportWindowTest, ExportGeoJsonWritesTheChosenFile) {
+TEST_F(VectorImportWindowTest, ExportGeoJsonWritesTheChosenFileWithItsExtension) {
+    window->chooseFile = [this](FileChoice choice, const QString&) {
+        chosen.push_back(choice);
+        return QString::fromStdString((folder.bitmap.parent_path() / "objects").string());
+    };
     window->view()->tile().addHouse(test::squareAt(0.2f, 0.2f, 0.05f));
     window->action("exportGeoJson")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(folder.bitmap.parent_path() / "objects"));
     EXPECT_EQ(chosen, std::vector<FileChoice>{FileChoice::ExportGeoJson});
     std::ifstream written(folder.bitmap.parent_path() / "objects.geojson");
     const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
