@@ -32,7 +32,7 @@ void PreferenceSheet::accept() {
     // A file that cannot be written is reported there; the values chosen stay for this run.
     static_cast<void>(document_.saveSettings());
     if (document_.hasFile()) {
-        document_.setModified(true);
+        document_.markChanged();
     }
 }
 

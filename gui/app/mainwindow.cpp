@@ -537,13 +537,11 @@ void MainWindow::onSelectXmlObject() {
         }
     }
     document.editableSession().xmlParams = chosen;
-    ObjectList& xmlObjects = document.tile.xmlObjects;
+    const ObjectList& xmlObjects = document.tile().xmlObjects;
     if (std::any_of(xmlObjects.begin(), xmlObjects.end(),
                     [](const AutogenObject& o) { return o.selected != 0; })) {
-        const TileDocument::ChangeBatch batch(document);
-        document.pushUndo();
-        applyToSelected(xmlObjects, chosen);
-        document.notify(DocumentChange::Objects);
+        document.edit(DocumentChange::Objects,
+                      [&chosen](AutogenTile& tile) { applyToSelected(tile.xmlObjects, chosen); });
     }
     router_.run("xmlObject");
 }
@@ -828,7 +826,7 @@ void MainWindow::onExportGeoJson() {
         return;
     }
     const VectorFailure failure = module->exportGeoJson(
-        chosen.toStdString(), std::as_const(document.tile).kindLists(), *area, document.session().libraries);
+        chosen.toStdString(), std::as_const(document.tile()).kindLists(), *area, document.session().libraries);
     if (!failure.ok()) {
         document.messages().show(module->failureText(failure, chosen.toStdString()));
     }

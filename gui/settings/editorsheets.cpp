@@ -84,31 +84,24 @@ void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, ViewUse us
     }
 }
 
-// A sheet or dialog works on the document's lists directly, so whatever it kept or changed is
-// reported once it has closed.
-void EditorSheets::sheetClosed() {
-    view_.document().notify(DocumentChange::Objects | DocumentChange::Selection);
-}
-
 void EditorSheets::openPreferences() {
     // The general page flips the bitmaps on screen only while there is one.
     const ViewUse use = view_.document().bitmap.isLoaded() ? ViewUse::FlipBitmaps : ViewUse::None;
     runSheet(preferencesPages(), use, {}, [this] { emit preferencesAccepted(); });
-    sheetClosed();
 }
 
 void EditorSheets::openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) {
-    runSheet(toolSheetPages(sheet), ViewUse::Preview, points, {});
-    sheetClosed();
+    // The sheet previews without recording; only OK makes its result one undo step.
+    TileDocument::Draft draft(view_.document());
+    runSheet(toolSheetPages(sheet), ViewUse::Preview, points, [&draft] { draft.commit(); });
 }
 
 void EditorSheets::openRotate() {
     if (!view_.document().hasTileName()) {
         return;
     }
-    view_.document().pushUndo();
-    runSheet(rotateSheetPages(), ViewUse::Preview, {}, {});
-    sheetClosed();
+    TileDocument::Draft draft(view_.document());
+    runSheet(rotateSheetPages(), ViewUse::Preview, {}, [&draft] { draft.commit(); });
 }
 
 bool EditorSheets::openNetSync() {
@@ -121,10 +114,8 @@ void EditorSheets::openRandomiser() {
     if (!view_.document().hasTileName()) {
         return;
     }
-    view_.document().pushUndo();
-    RandomiserDialog dialog(view_.tile(), messages_, window_);
+    RandomiserDialog dialog(view_.document(), messages_, window_);
     runDialog(dialog);
-    sheetClosed();
 }
 
 } // namespace sylva

@@ -2,6 +2,8 @@
 // with the tile model checked afterwards.
 #include "core/library/objectlibrary.h"
 #include "core/settings/settingsfile.h"
+#include "fixtures/objectbuilders.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
@@ -9,7 +11,6 @@
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
-#include "support/objectbuilders.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -69,7 +70,7 @@ class EditingTest : public ::testing::Test {
     }
 
     TileView& view() { return *window->view(); }
-    AutogenTile& tile() { return view().tile(); }
+    const AutogenTile& tile() { return view().tile(); }
     QWidget* viewport() { return view().viewport(); }
     QAction* action(std::string_view c) { return window->action(c); }
 
@@ -127,8 +128,7 @@ TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseNeverOnItsMoves
     open();
     AutogenObject house = squareAt(0.2f, 0.2f, 0.1f);
     house.selected = 1;
-    tile().addHouse(house);
-    view().document().notify(DocumentChange::Objects | DocumentChange::Selection);
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(house); });
     key(Qt::Key_M);
     ASSERT_TRUE(action("move")->isChecked());
     QSignalSpy states(&view(), &TileView::stateChanged);
@@ -200,12 +200,12 @@ class SmartDragTest : public EditingTest, public ::testing::WithParamInterface<S
 
 TEST_P(SmartDragTest, DragsTheObjectUnderTheMouseOrTheWholeSelection) {
     open();
-    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
-    tile().addHouse(squareAt(0.6f, 0.6f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.6f, 0.6f, 0.1f)); });
     if (GetParam().otherSelectedFirst) {
         action("selectAll")->trigger();
     } else {
-        tile().houses[1].selected = 1;
+        test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[1].selected = 1; });
     }
     key(Qt::Key_S, Qt::ShiftModifier);
     ASSERT_TRUE(action("smartSelect")->isChecked());
@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmartDragTest,
 
 TEST_F(EditingTest, CutAndPasteByKeysRestoreTheHouseSelectedInItsPlace) {
     open();
-    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
-    tile().addVegArea(squareAt(0.6f, 0.6f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.6f, 0.6f, 0.1f)); });
     const AutogenObject original = tile().houses.front();
     click({0.25f, 0.25f});
     ASSERT_EQ(tile().houses.front().selected, 1);
@@ -307,8 +307,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
     open();
-    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
-    tile().addVegArea(squareAt(0.6f, 0.6f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.6f, 0.6f, 0.1f)); });
     key(Qt::Key_S);
     ASSERT_TRUE(action("select")->isChecked());
     const struct {
@@ -337,8 +337,8 @@ TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
 
 TEST_F(EditingTest, SmartSelectBandOnEmptyGroundDeselectsFirst) {
     open();
-    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
-    tile().addHouse(squareAt(0.6f, 0.6f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.6f, 0.6f, 0.1f)); });
     action("selectAll")->trigger();
     drag({0.55f, 0.55f}, {0.65f, 0.65f});
     EXPECT_EQ(tile().houses[0].selected, 0);
@@ -451,7 +451,7 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(tile().vegAreas.empty());
 
-    tile().addVegArea(squareAt(0.2f, 0.2f, 0.5f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.2f, 0.2f, 0.5f)); });
     action("optimiseVegetation")->trigger();
     EXPECT_GT(tile().vegAreas.size(), 1u);
     key(Qt::Key_Z, Qt::ControlModifier);
@@ -472,8 +472,8 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
     open();
     view().document().editableSession().settings.xmlObjects.bglcomp =
         (folder.bitmap.parent_path() / "no-compiler").string();
-    view().document().pushUndo();
-    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    view().document().edit({}, [](AutogenTile&) {});
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     ASSERT_TRUE(action("compileXmlObjects")->isEnabled());
     key(Qt::Key_K, Qt::AltModifier);
     EXPECT_TRUE(std::filesystem::exists(folder.agn));
@@ -486,7 +486,9 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
 
 TEST_F(EditingTest, KeysStandInForTheLeftButtonAtTheMouse) {
     open();
-    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
+    // The commands the new house enables settle before the mouse goes anywhere.
+    QCoreApplication::processEvents();
     move({0.25f, 0.25f});
     key(Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier);
     move({0.35f, 0.25f});
@@ -520,7 +522,7 @@ struct ModeKeyCase {
 
 TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
     open();
-    tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     action("selectAll")->trigger(); // Move needs a selection
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const ModeKeyCase cases[] = {
@@ -551,10 +553,13 @@ TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
 
 TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
     open();
-    tile().addHouse(squareAt(0.1f, 0.1f, 0.05f));
-    tile().addRowHouse(squareAt(0.3f, 0.1f, 0.05f));
-    tile().addLibObject(squareAt(0.5f, 0.1f, 0.05f));
-    tile().addVegArea(squareAt(0.7f, 0.1f, 0.05f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.1f, 0.1f, 0.05f)); });
+    test::arrange(view().document(),
+                  [&](AutogenTile& tile) { tile.addRowHouse(squareAt(0.3f, 0.1f, 0.05f)); });
+    test::arrange(view().document(),
+                  [&](AutogenTile& tile) { tile.addLibObject(squareAt(0.5f, 0.1f, 0.05f)); });
+    test::arrange(view().document(),
+                  [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.7f, 0.1f, 0.05f)); });
     const struct {
         Qt::Key key;
         ObjectKind kind;
@@ -580,7 +585,7 @@ TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
 
 TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseOnly) {
     open();
-    tile().addHouse(squareAt(0.3f, 0.3f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.3f, 0.3f, 0.1f)); });
     key(Qt::Key_S);
     QSignalSpy updates(&window->actions(), &ActionRegistry::statesUpdated);
     press({0.2f, 0.2f});

@@ -3,6 +3,8 @@
 #include "core/commands/commandrouter.h"
 #include "core/library/objectlibrary.h"
 #include "core/platform/abbreviatedpath.h"
+#include "fixtures/objectbuilders.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
@@ -13,7 +15,6 @@
 #include "gui/app/toolbarcustomisedialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
-#include "support/objectbuilders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -219,12 +220,15 @@ class CounterColourTest : public MainWindowTest, public ::testing::WithParamInte
 
 TEST_P(CounterColourTest, PanesWarnInTheirColours) {
     auto window = openWindow();
-    AutogenTile& tile = window->view()->tile();
     for (int i = 0; i < GetParam().houses; ++i) {
-        tile.addHouse(squareAt(0.001f * static_cast<float>(i % 900), 0.5f, 0.001f));
+        test::arrange(window->document(), [&](AutogenTile& tile) {
+            tile.addHouse(squareAt(0.001f * static_cast<float>(i % 900), 0.5f, 0.001f));
+        });
     }
     for (int i = 0; i < GetParam().rowHouses; ++i) {
-        tile.addRowHouse(squareAt(0.001f * static_cast<float>(i % 900), 0.7f, 0.001f));
+        test::arrange(window->document(), [&](AutogenTile& tile) {
+            tile.addRowHouse(squareAt(0.001f * static_cast<float>(i % 900), 0.7f, 0.001f));
+        });
     }
     window->view()->paintedImage();
     const ColourStatusBar& bar = *window->colourStatusBar();
@@ -245,7 +249,7 @@ TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
     const TilePoint inside{0.25f, 0.25f};
     EXPECT_EQ(paintedAt(*window, inside), TileFolder::tileColour);
 
-    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     EXPECT_EQ(paintedAt(*window, inside), QColor(0x80, 0x00, 0x00)); // red AND picture
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white)); // front edge
     EXPECT_EQ(paintedAt(*window, {0.2f, 0.25f}), QColor(Qt::black)); // frame
@@ -256,7 +260,7 @@ TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
 
 TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
     auto window = openWindow();
-    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     window->action("selectAll")->trigger();
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(0x80, 0xC0, 0x00)); // yellow AND picture
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white));         // selected front
@@ -267,7 +271,7 @@ TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
     auto window = openWindow();
     window->document().editableSession().settings.houseColours = {"purple", "pink", "orange"};
     window->view()->refreshColours();
-    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::black));
 }
@@ -277,15 +281,16 @@ TEST_F(MainWindowTest, NeighboursAreDimmedAndObjectsOutsideTheTileDrawnWhereThey
     EXPECT_EQ(paintedAt(*window, {1.5f, 0.5f}), QColor(170, 170, 170));
     // No west neighbour in the folder: nothing is drawn there.
     EXPECT_EQ(paintedAt(*window, {-0.5f, 0.5f}), QColor(Qt::black));
-    window->view()->tile().houses.push_back(squareAt(0.95f, 0.4f, 0.2f));
+    test::arrange(window->document(),
+                  [&](AutogenTile& tile) { tile.houses.push_back(squareAt(0.95f, 0.4f, 0.2f)); });
     EXPECT_EQ(paintedAt(*window, {1.1f, 0.5f}), QColor(170, 0, 0));
 }
 
 TEST_F(MainWindowTest, VegetationIsDrawnOverBuildings) {
     auto window = openWindow();
-    AutogenTile& tile = window->view()->tile();
-    tile.addVegArea(squareAt(0.2f, 0.2f, 0.1f));
-    tile.addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    test::arrange(window->document(),
+                  [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.2f, 0.2f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     // Red AND then green AND leaves nothing: the house lies under the vegetation area.
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::green)); // vegetation's front on top
@@ -309,8 +314,8 @@ TEST_F(MainWindowTest, ZoomCommandsKeepTheirLimits) {
 
 TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
     auto window = openWindow();
-    window->document().pushUndo();
-    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    window->document().edit({}, [](AutogenTile&) {});
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     messages.reply = true;
     window->navigator()->findChild<QPushButton*>("goE")->click();
     ASSERT_EQ(messages.asked, std::vector<std::string>{"Would you like to save your changes?"});
@@ -324,8 +329,8 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
 
 TEST_F(MainWindowTest, AFailedSaveKeepsTheChangedTileAndTheWindow) {
     auto window = openWindow();
-    window->document().pushUndo();
-    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    window->document().edit({}, [](AutogenTile&) {});
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     window->view()->document().agnPath = folder.bitmap.parent_path() / "missing" / "x.agn";
     messages.reply = true;
     window->navigator()->findChild<QPushButton*>("goE")->click();
@@ -345,7 +350,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
         EXPECT_EQ(choice, FileChoice::SaveAs);
         return QString::fromStdString(other.string());
     };
-    window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     window->action("saveAs")->trigger();
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder.agn));
@@ -386,9 +391,10 @@ TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
 
 TEST_F(MainWindowTest, EditCommandsFollowTheSelection) {
     auto window = openWindow();
-    AutogenTile& tile = window->view()->tile();
-    tile.addHouse(squareAt(0.1f, 0.1f, 0.1f));
-    tile.addVegArea(squareAt(0.5f, 0.5f, 0.1f));
+    const AutogenTile& tile = window->view()->tile();
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.1f, 0.1f, 0.1f)); });
+    test::arrange(window->document(),
+                  [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.5f, 0.5f, 0.1f)); });
     window->updateCommandStates();
     EXPECT_FALSE(window->action("delete")->isEnabled());
     window->action("selectHouses")->trigger();

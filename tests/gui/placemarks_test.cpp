@@ -8,7 +8,7 @@
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
-#include "support/filesizelimit.h"
+#include "fixtures/filesizelimit.h"
 
 #include <QAction>
 #include <QListWidget>

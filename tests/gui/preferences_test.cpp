@@ -4,6 +4,9 @@
 #include "core/preferences/forestdetectionpage.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
+#include "fixtures/filesizelimit.h"
+#include "fixtures/objectbuilders.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
 #include "gui/netsync/netsyncdialog.h"
@@ -13,8 +16,6 @@
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
-#include "support/filesizelimit.h"
-#include "support/objectbuilders.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -80,7 +81,7 @@ class PreferencesTest : public ::testing::Test {
     }
 
     TileView& view() { return *window->view(); }
-    AutogenTile& tile() { return view().tile(); }
+    const AutogenTile& tile() { return view().tile(); }
     QAction* action(std::string_view c) { return window->action(c); }
     QString ini() {
         QFile file(workingFolder.path() + QStringLiteral("/Sylva.ini"));
@@ -336,8 +337,10 @@ TEST_F(PreferencesTest, ReturnOnAnUnreadableNumberKeepsTheSheetOpen) {
 TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
     useForestBitmap();
     open();
-    tile().vegAreas = {squareAt(0.1f, 0.1f, 0.05f), squareAt(0.3f, 0.3f, 0.05f)};
-    tile().vegAreas[1].selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) {
+        tile.vegAreas = {squareAt(0.1f, 0.1f, 0.05f), squareAt(0.3f, 0.3f, 0.05f)};
+    });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.vegAreas[1].selected = 1; });
     const ObjectList original = tile().vegAreas;
     std::size_t previewed = 0;
     pressOk = false;
@@ -425,7 +428,8 @@ TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
 
 TEST_F(PreferencesTest, OptimisationSheetOpensWithPopUpOn) {
     open();
-    tile().vegAreas = {squareAt(0.2f, 0.2f, 0.5f)};
+    test::arrange(view().document(),
+                  [&](AutogenTile& tile) { tile.vegAreas = {squareAt(0.2f, 0.2f, 0.5f)}; });
     drive = [&](QDialog& dialog) {
         EXPECT_EQ(titles, QStringList{"Optimise Veg Areas"});
         find<QRadioButton>(dialog, "fixedWidth")->click();
@@ -462,7 +466,7 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
     for (const Case& c : cases) {
         for (bool popUp : {true, false}) {
             *c.popUp = popUp;
-            tile().clearObjects();
+            test::arrange(view().document(), [&](AutogenTile& tile) { tile.clearObjects(); });
             dialogsRun = 0;
             pressOk = GetParam() == 1;
             action(c.mode)->trigger();
@@ -497,6 +501,44 @@ INSTANTIATE_TEST_SUITE_P(OkAndCancel, DrawnShapeSheetTest, ::testing::Values(0, 
     return info.param == 1 ? std::string("Ok") : std::string("Cancel");
 });
 
+// Tried as a new user would: two tree polygons whose sheet is cancelled, then Rotate and the
+// Randomiser cancelled, then Ctrl+Z twice. Nothing was changed, so nothing is undone, the title
+// has no star and the tile is as it was.
+TEST_F(PreferencesTest, CancelledSheetsLeaveTheHistoryAndTheModifiedStateAsTheyWere) {
+    open();
+    AutogenObject house = squareAt(0.2f, 0.2f, 0.05f);
+    house.selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {house}; });
+    const ObjectList houses = tile().houses;
+    pressOk = false;
+    for (int polygon = 0; polygon < 2; ++polygon) {
+        action("polygonTreeArea")->trigger();
+        drawShape({{0.3f, 0.3f}, {0.6f, 0.3f}, {0.6f, 0.6f}}, {0.3f, 0.6f});
+    }
+    action("rotateTool")->trigger();
+    action("randomise")->trigger();
+    EXPECT_EQ(dialogsRun, 4);
+    EXPECT_TRUE(tile().vegAreas.empty());
+    EXPECT_EQ(tile().houses, houses);
+    EXPECT_FALSE(view().document().canUndo());
+    EXPECT_FALSE(view().document().isModified());
+    EXPECT_FALSE(window->isWindowModified());
+    action("undo")->trigger();
+    action("undo")->trigger();
+    EXPECT_EQ(tile().houses, houses);
+    EXPECT_FALSE(window->isWindowModified());
+
+    // The same sheet with OK is one undo step.
+    pressOk = true;
+    action("polygonTreeArea")->trigger();
+    drawShape({{0.3f, 0.3f}, {0.6f, 0.3f}, {0.6f, 0.6f}}, {0.3f, 0.6f});
+    EXPECT_FALSE(tile().vegAreas.empty());
+    EXPECT_TRUE(window->isWindowModified());
+    action("undo")->trigger();
+    EXPECT_TRUE(tile().vegAreas.empty());
+    EXPECT_FALSE(view().document().canUndo());
+}
+
 TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
     open();
     drive = [&](QDialog& dialog) {
@@ -523,8 +565,10 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
 
 TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
     open();
-    tile().houses = {squareAt(0.2f, 0.2f, 0.05f), squareAt(0.5f, 0.5f, 0.05f)};
-    tile().houses[0].selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) {
+        tile.houses = {squareAt(0.2f, 0.2f, 0.05f), squareAt(0.5f, 0.5f, 0.05f)};
+    });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[0].selected = 1; });
     const ObjectList original = tile().houses;
     ASSERT_TRUE(action("rotateTool")->isEnabled());
     pressOk = false;
@@ -544,8 +588,8 @@ TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
 
 TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
     open();
-    tile().houses = {squareAt(0.2f, 0.2f, 0.05f)};
-    tile().houses[0].selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {squareAt(0.2f, 0.2f, 0.05f)}; });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[0].selected = 1; });
     drive = [&](QDialog& dialog) {
         showTab(dialog, QStringLiteral("Rotate Prefs"));
         retype(find<QLineEdit>(dialog, "rotateStep"), QStringLiteral("45"));
@@ -578,7 +622,9 @@ TEST_F(PreferencesTest, TheRotateButtonsOfferTheBulkTools) {
 TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
     open();
     for (int i = 0; i < 350; ++i) {
-        tile().houses.push_back(squareAt(0.001f * static_cast<float>(i), 0.5f, 0.001f));
+        test::arrange(view().document(), [&](AutogenTile& tile) {
+            tile.houses.push_back(squareAt(0.001f * static_cast<float>(i), 0.5f, 0.001f));
+        });
     }
     drive = [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Randomiser"));
@@ -673,8 +719,8 @@ TEST_F(PreferencesTest, StoredValuesShowWhenAPageOpensWithTheFocusInAnEdit) {
 }
 
 TEST_F(PreferencesTest, NumbersTheEditsCannotTakeAreRefusedWithTheirMessage) {
-    tile().params.type1MinHeight = 12.0f;
-    tile().params.type1MaxHeight = 24.0f;
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.params.type1MinHeight = 12.0f; });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.params.type1MaxHeight = 24.0f; });
     const struct {
         const char* page;
         const char* edit;
@@ -739,8 +785,8 @@ TEST_F(PreferencesTest, ARecentFileCountOutOfRangeIsReportedAndLimited) {
 }
 
 TEST_F(PreferencesTest, VegetationHeightsCoupleWhenTheEditIsFinished) {
-    tile().params.type1MinHeight = 12.0f;
-    tile().params.type1MaxHeight = 24.0f;
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.params.type1MinHeight = 12.0f; });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.params.type1MaxHeight = 24.0f; });
     drive = [this](QDialog& dialog) {
         showTab(dialog, QStringLiteral("Vegetation areas"));
         QLineEdit* min = find<QLineEdit>(dialog, "minHeight1");

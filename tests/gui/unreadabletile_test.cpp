@@ -1,9 +1,9 @@
 // A tile whose bitmap cannot be read, as the editor meets it: the message names the file and
 // why, the tile on screen stays, and the recent tiles show the ones that are gone greyed out.
+#include "fixtures/objectbuilders.h"
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
-#include "support/objectbuilders.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,7 +24,8 @@ class UnreadableTileTest : public ::testing::Test {
         window->resize(900, 700);
         window->show();
         window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
-        window->view()->tile().addHouse(squareAt(0.2f, 0.2f, 0.1f));
+        test::arrange(window->document(),
+                      [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
         title = guitest::shownTitle(*window);
     }
     // The fixture tile is still the one shown, with its objects and title.

@@ -1,6 +1,7 @@
 // The XML object parameter dialog from its commands: the fields, the four pages, what OK hands
 // to the dialog bar, the document and the selected XML objects.
 #include "core/platform/atomicfile.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/dialogbar.h"
 #include "gui/app/mainwindow.h"
 #include "gui/library/xmlobjectdialog.h"
@@ -42,7 +43,7 @@ class XmlObjectDialogTest : public ::testing::Test {
         window->dialogBar()->refillClasses();
         window->show();
     }
-    AutogenTile& tile() { return window->view()->tile(); }
+    const AutogenTile& tile() { return window->view()->tile(); }
     const XmlObjectParams& params() { return window->view()->document().session().xmlParams; }
 
     RecordedMessages messages;
@@ -54,7 +55,9 @@ TEST_F(XmlObjectDialogTest, OkTakesTheFieldsAndTheListChoiceAndStartsPlacing) {
     window->dialogBar()->objects()->setCurrentIndex(1);
     AutogenObject placed;
     placed.selected = 1;
-    tile().xmlObjects = {placed, AutogenObject{}};
+    test::arrange(window->document(), [&](AutogenTile& tile) {
+        tile.xmlObjects = {placed, AutogenObject{}};
+    });
     onNextModal<XmlObjectDialog>([](XmlObjectDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "XML object parameter");
         EXPECT_EQ(dialog->scaleBox()->text(), "1");

@@ -5,7 +5,7 @@
 #include "core/app/batchcommandline.h"
 #include "core/app/buildinfo.h"
 #include "core/app/usagetext.h"
-#include "support/filesizelimit.h"
+#include "fixtures/filesizelimit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // The batch commands that open, change and save a tile, run through the real executable.
+#include "fixtures/tilesetup.h"
 #include "sylvaprocess.h"
 
 #include "core/document/tiledocument.h"
@@ -6,7 +7,7 @@
 #include "core/model/agnmessages.h"
 #include "core/model/autogentile.h"
 #include "core/tiles/bmpbuilder.h"
-#include "support/objectbuilders.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ class BatchTileProcess : public ::testing::Test {
     AutogenTile savedTile() {
         Session session(messages, nullptr);
         TileDocument document(session);
-        AutogenTile& tile = document.tile;
+        const AutogenTile& tile = document.tile();
         EXPECT_TRUE(document.readTile(tiles / "00332111232an.agn").ok());
         return tile;
     }
@@ -91,10 +92,9 @@ TEST_F(BatchTileProcess, OpenAutovegSaveCoversAForestTileWithVegetation) {
 TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneKindEach) {
     Session otherDocumentSession(messages, nullptr);
     TileDocument otherDocument(otherDocumentSession);
-    AutogenTile& other = otherDocument.tile;
-    other.addHouse(box(0.2f, 0.2f, 0.3f, 0.3f));
-    other.addRowHouse(box(0.2f, 0.2f, 0.3f, 0.3f));
-    other.addVegArea(box(0.2f, 0.2f, 0.3f, 0.3f));
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addHouse(box(0.2f, 0.2f, 0.3f, 0.3f)); });
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addRowHouse(box(0.2f, 0.2f, 0.3f, 0.3f)); });
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addVegArea(box(0.2f, 0.2f, 0.3f, 0.3f)); });
     ASSERT_TRUE(otherDocument.writeTile(folder.path() / "otheran.agn").ok());
 
     std::string bitmap = (tiles / "00332111232su.bmp").string();
@@ -117,8 +117,7 @@ TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneK
 TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
     Session otherDocumentSession(messages, nullptr);
     TileDocument otherDocument(otherDocumentSession);
-    AutogenTile& other = otherDocument.tile;
-    other.addHouse(box(0.2f, 0.2f, 0.3f, 0.3f));
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addHouse(box(0.2f, 0.2f, 0.3f, 0.3f)); });
     ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
     fs::path second = folder.path() / "00332111233su.bmp";
     writeFile(second, uniformBmp(8, 200, 200, 200));
@@ -128,7 +127,7 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
         0);
     Session savedDocumentSession(messages, nullptr);
     TileDocument savedDocument(savedDocumentSession);
-    AutogenTile& saved = savedDocument.tile;
+    const AutogenTile& saved = savedDocument.tile();
     ASSERT_TRUE(savedDocument.readTile(folder.path() / "00332111233an.agn").ok());
     EXPECT_TRUE(saved.houses.empty());
 }
@@ -136,8 +135,7 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
 TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
     Session otherDocumentSession(messages, nullptr);
     TileDocument otherDocument(otherDocumentSession);
-    AutogenTile& other = otherDocument.tile;
-    other.addVegArea(box(0.1f, 0.1f, 0.6f, 0.6f));
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addVegArea(box(0.1f, 0.1f, 0.6f, 0.6f)); });
     ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
 
     ProcessResult result = run({"-open", (tiles / "00332111232su.bmp").string(), "-optimise", "-save"});

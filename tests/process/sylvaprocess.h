@@ -1,7 +1,7 @@
 // Runs the real sylva executable in a folder of its own and captures what it prints.
 #pragma once
 
-#include "support/scratchfolder.h"
+#include "fixtures/scratchfolder.h"
 
 #include <filesystem>
 #include <string>

@@ -2,6 +2,7 @@
 #include "core/document/tiledocument.h"
 #include "core/library/objectlibrary.h"
 #include "core/library/xmlobjectsfile.h"
+#include "fixtures/tilesetup.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(DemoLibraryTest, ACopyOfTheDemoUnderAnyNameShowsItsXmlObjects) {
         Session session(messages, environment);
         TileDocument document(session);
         ASSERT_TRUE(document.openTile(copy / "011223200300303an.agn").ok());
-        EXPECT_EQ(document.tile.xmlObjects.size(), 4u);
+        EXPECT_EQ(document.tile().xmlObjects.size(), 4u);
     }
     std::filesystem::remove_all(copy.parent_path());
 }
@@ -61,7 +62,7 @@ TEST(DemoLibraryTest, TheDemoTileShowsEveryKindOfObject) {
     RecordedMessages messages;
     Session session(messages, nullptr);
     TileDocument document(session);
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
     ASSERT_TRUE(document.editableSession().libraries.readAutogenLibrary(demo / "Default.xml", messages).ok());
     ASSERT_TRUE(document.openTile(demo / "011223200300303an.agn").ok());
     EXPECT_TRUE(messages.shown.empty());

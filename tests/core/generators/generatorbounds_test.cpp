@@ -6,7 +6,7 @@
 #include "core/generators/vegoptimisation.h"
 #include "core/model/autogentile.h"
 #include "core/platform/crtrandom.h"
-#include "support/objectbuilders.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 

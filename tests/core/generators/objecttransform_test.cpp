@@ -1,5 +1,5 @@
 #include "core/generators/objecttransform.h"
-#include "support/objectbuilders.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 

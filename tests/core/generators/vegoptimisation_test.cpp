@@ -2,7 +2,7 @@
 
 #include "core/model/geometry.h"
 #include "core/platform/crtrandom.h"
-#include "support/objectbuilders.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 

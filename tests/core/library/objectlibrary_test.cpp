@@ -1,6 +1,6 @@
 // The autogen library, XML object libraries, the custom library file and lookups by GUID.
 #include "core/library/objectlibrary.h"
-#include "support/scratchfolder.h"
+#include "fixtures/scratchfolder.h"
 
 #include "core/platform/atomicfile.h"
 

@@ -1,7 +1,7 @@
 // Compilation of a folder's XML objects against a stand-in scenery compiler: group files, the
 // models file, the script's moves and deletions, the messages and the working directory.
 #include "core/library/xmlcompiler.h"
-#include "support/scratchfolder.h"
+#include "fixtures/scratchfolder.h"
 
 #include "core/library/xmlobjectsfile.h"
 #include "core/platform/atomicfile.h"

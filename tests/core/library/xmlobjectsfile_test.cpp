@@ -1,6 +1,6 @@
 // The per-tile XML objects file: its exact text, headings, and reading objects back in place.
 #include "core/library/xmlobjectsfile.h"
-#include "support/scratchfolder.h"
+#include "fixtures/scratchfolder.h"
 
 #include "core/model/geometry.h"
 #include "core/platform/atomicfile.h"

@@ -1,5 +1,5 @@
 #include "core/model/geometry.h"
-#include "support/objectbuilders.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 

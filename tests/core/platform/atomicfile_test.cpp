@@ -1,7 +1,7 @@
 #include "core/platform/atomicfile.h"
 #include "core/platform/errortext.h"
-#include "support/filesizelimit.h"
-#include "support/scratchfolder.h"
+#include "fixtures/filesizelimit.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The folder chooser's answer to Select.
 #include "core/platform/folderchoice.h"
-#include "support/scratchfolder.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/platform/secretstore.h"
-#include "support/scratchfolder.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "core/platform/secretstore.h"
 #include "core/settings/inifile.h"
 #include "core/settings/placemarks.h"
-#include "support/filesizelimit.h"
-#include "support/scratchfolder.h"
+#include "fixtures/filesizelimit.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 

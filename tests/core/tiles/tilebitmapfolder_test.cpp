@@ -1,6 +1,6 @@
 // The tile bitmaps of a folder laid out by the test.
 #include "core/tiles/tilebitmapfolder.h"
-#include "support/scratchfolder.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 

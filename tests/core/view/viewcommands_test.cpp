@@ -45,7 +45,7 @@ TEST_F(ViewCommandsTest, EachModeCommandChecksItselfAndNoOtherPlacingMode) {
 }
 
 TEST_F(ViewCommandsTest, SelectionCommandsWaitForASelectionAndEveryCommandForATileName) {
-    tile.houses = {pixelRect(100, 100, 200, 200)};
+    test::arrange(document, [&](AutogenTile& tile) { tile.houses = {pixelRect(100, 100, 200, 200)}; });
     for (std::string_view c : {"move", "moveSelected", "delete", "copyHere", "moveHere"}) {
         EXPECT_FALSE(router.isEnabled(c)) << c;
     }
