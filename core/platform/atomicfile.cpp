@@ -18,14 +18,26 @@ class TemporaryFile {
   public:
     explicit TemporaryFile(const std::filesystem::path& target) {
         std::string pattern = target.string() + ".tmp-XXXXXX";
-        name_.assign(pattern.begin(), pattern.end());
-        name_.push_back('\0');
-        fd_ = ::mkstemp(name_.data());
+        // The lock is held while the file lives, so a later write can tell a live temporary file
+        // from one whose process was killed; the kernel drops it with the process. Another
+        // writer's clean-up may take the new file before its lock is held: then it is gone, and
+        // the writer tries again under a fresh name.
+        for (int attempt = 0; attempt < 8 && fd_ < 0; ++attempt) {
+            name_.assign(pattern.begin(), pattern.end());
+            name_.push_back('\0');
+            fd_ = ::mkstemp(name_.data());
+            if (fd_ < 0)
+                return;
+            struct stat status {};
+            const bool locked = ::flock(fd_, LOCK_EX) == 0 && ::fstat(fd_, &status) == 0;
+            if (locked && status.st_nlink > 0)
+                break;
+            if (!locked)
+                ::unlink(name_.data());
+            ::close(fd_);
+            fd_ = -1;
+        }
         created_ = fd_ >= 0;
-        // Held while the file lives, so a later write can tell a live temporary file from one
-        // whose process was killed; the kernel drops it with the process.
-        if (created_)
-            (void)::flock(fd_, LOCK_EX | LOCK_NB);
     }
     ~TemporaryFile() {
         if (fd_ >= 0)
@@ -154,7 +166,8 @@ void removeAbandonedTemporaries(const std::filesystem::path& target) {
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        struct stat status {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 && status.st_nlink > 0)
             ::unlink(it->path().c_str());
         ::close(fd);
     }
@@ -193,11 +206,12 @@ WriteStatus writeWithMode(const std::filesystem::path& path, std::string_view by
     if (!writeAll(temporary.fd(), bytes) || !applyOwnerAndMode(temporary.fd(), *existing, mode) ||
         ::fsync(temporary.fd()) != 0)
         return failure();
-    if (!temporary.close())
-        return failure();
+    // Renamed while still open, so the lock keeps other writers' clean-up off it until then.
     if (::rename(temporary.name(), target->c_str()) != 0)
         return failure();
     temporary.commit();
+    if (!temporary.close())
+        return failure();
     removeAbandonedTemporaries(*target);
     return syncFolderOf(*target);
 }
