@@ -254,8 +254,7 @@ std::optional<int> BatchSession::open(const std::string& bitmapPath) {
     batchDocument.bitmapPath = bitmapPath;
     batchDocument.saveTargets.clear();
     TileBitmap picture;
-    std::string why;
-    const bool readable = batchDocument.readBitmap(picture, why);
+    const bool readable = batchDocument.readBitmap(picture).ok();
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
     batchDocument.showTile(std::move(picture));
     if (!readable) {
@@ -270,7 +269,7 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
         messages_.show("This build of Sylva has no editor, so it cannot paint tiles.");
         return 255;
     }
-    if (renderer_(document(), picturePath, messages_) != 0)
+    if (!renderer_(document(), picturePath, messages_))
         return 255;
     return std::nullopt;
 }
@@ -282,7 +281,8 @@ std::optional<int> BatchSession::compileXml(const std::string& folder) {
     const std::filesystem::path folderPath = std::filesystem::path(folder) / "";
     ObjectLibrary libraries = batchDocument.session().libraries;
     libraries.refreshCustomLibrary(xmlFolderOf(folderPath, settings().xmlObjects.location));
-    batchDocument.compileXmlObjects(folderPath, libraries);
+    if (!batchDocument.compileXmlObjects(folderPath, libraries))
+        return 255;
     return std::nullopt;
 }
 

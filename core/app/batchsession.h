@@ -41,7 +41,10 @@ class BatchSession final : public BatchCommands {
     static void registerCommands(CommandRegistry& registry);
 
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
-    int finalStatus() const override { return saveFailed_ ? 255 : 0; }
+    // A run fails when a save failed or Sylva.ini could not be written.
+    int finalStatus() const override {
+        return saveFailed_ || (session_ && session_->settingsWriteFailed()) ? 255 : 0;
+    }
 
   private:
     struct SessionCommand {

@@ -24,12 +24,12 @@ std::optional<int> runSteps(const std::vector<BatchStep>& steps, BatchCommands& 
 // The tiles of this machine's shard; nothing (reported) when the folder cannot be read or holds
 // no tile at all.
 std::optional<std::vector<FolderTile>> shardTiles(const RegionPlan& plan, Messages& messages) {
-    std::string why;
-    std::optional<std::vector<FolderTile>> all = tileBitmapsOf(plan.folder, why);
-    if (!all) {
-        messages.show(formatMessage(regionmessages::folderUnreadable, {plan.folder.string(), why}));
+    FolderTiles found = tileBitmapsOf(plan.folder);
+    if (!found) {
+        messages.show(formatMessage(regionmessages::folderUnreadable, {plan.folder.string(), found.reason}));
         return std::nullopt;
     }
+    std::vector<FolderTile>* all = &found.value;
     if (all->empty()) {
         messages.show(formatMessage(regionmessages::noTiles, {plan.folder.string()}));
         return std::nullopt;

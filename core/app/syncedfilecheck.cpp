@@ -23,8 +23,8 @@ std::optional<std::string> xmlProblem(std::string_view bytes) {
     XmlLoad load = root.load(wrapped, settings);
     if (load.ok() && load.value == wrapped.size())
         return std::nullopt;
-    return settings.error.message.empty() ? std::string("the XML does not end where the file does")
-                                          : "XML: " + settings.error.message;
+    return settings.firstError.reason.empty() ? std::string("the XML does not end where the file does")
+                                              : "XML: " + settings.firstError.reason;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // code, so it hands one in; the core never depends on it.
 #pragma once
 
+#include "core/platform/result.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,10 +13,14 @@ namespace sylva {
 class Messages;
 class TileDocument;
 
-// Paints the document's tile with its neighbours into a picture file; returns 0, or -1 after a
-// message.
-using TileRenderer =
-    std::function<int(const TileDocument& document, const std::string& picturePath, Messages& messages)>;
+// A picture that could not be painted (no tile bitmap) or written; every failure has been shown,
+// and the reason holds what the system said about a write.
+enum class RenderProblem { None, NoBitmap, CannotWrite };
+using RenderStatus = Status<RenderProblem>;
+
+// Paints the document's tile with its neighbours into a picture file.
+using TileRenderer = std::function<RenderStatus(const TileDocument& document, const std::string& picturePath,
+                                                Messages& messages)>;
 
 // Readies, on the main thread, what the renderer needs to paint on several threads at once;
 // that stays ready while the returned holder lives.

@@ -43,7 +43,7 @@ Session& TileDocument::editableSession() {
     return *editable_;
 }
 
-bool TileDocument::saveSettings() {
+IniStatus TileDocument::saveSettings() {
     Session& session = editableSession();
     session.autogenDefaults = tile_.params;
     return session.saveSettings();
@@ -105,9 +105,9 @@ void TileDocument::Draft::cancel() {
     document_.preview(everyObject, [this](AutogenTile& tile) { tile.restore(std::move(before_)); });
 }
 
-bool TileDocument::readBitmap(TileBitmap& picture, std::string& why) const {
+BitmapStatus TileDocument::readBitmap(TileBitmap& picture) const {
     PictureInfo info;
-    return loadTileBitmap(picture, bitmapPath, session_.settings.flipBitmap, info, &why);
+    return loadTileBitmap(picture, bitmapPath, session_.settings.flipBitmap, info);
 }
 
 void TileDocument::showTile(TileBitmap picture) {
@@ -125,9 +125,9 @@ void TileDocument::showTile(TileBitmap picture) {
 
 bool TileDocument::loadTile() {
     TileBitmap picture;
-    std::string why;
-    if (!readBitmap(picture, why)) {
-        messages_.showError(formatMessage("Could not open file\n%s\n%s", {bitmapPath.string(), why}));
+    const BitmapStatus read = readBitmap(picture);
+    if (!read) {
+        messages_.showError(formatMessage("Could not open file\n%s\n%s", {bitmapPath.string(), read.reason}));
         if (shown_) {
             bitmapPath = shown_->bitmapPath;
             saveTargets = shown_->saveTargets;
@@ -224,12 +224,13 @@ TileFileStatus TileDocument::mergeAgn(const std::filesystem::path& path) {
     return merged;
 }
 
-void TileDocument::compileXmlObjects(const std::filesystem::path& path, const ObjectLibrary& libraries) {
+XmlCompileStatus TileDocument::compileXmlObjects(const std::filesystem::path& path,
+                                                 const ObjectLibrary& libraries) {
     if (path.has_filename() && !writeTile(path)) {
-        return;
+        return XmlCompileStatus::failure(XmlCompileProblem::CannotWrite);
     }
-    compileXmlFolder(path, session_.settings.xmlObjects.lod, session_.settings.xmlObjects, libraries,
-                     messages_);
+    return compileXmlFolder(path, session_.settings.xmlObjects.lod, session_.settings.xmlObjects, libraries,
+                            messages_);
 }
 
 TileFileStatus TileDocument::readTile(const std::filesystem::path& path) {
@@ -270,9 +271,9 @@ TileFileStatus TileDocument::openTile(const std::filesystem::path& path) {
 
 TileFileStatus TileDocument::writeTile(const std::filesystem::path& path) {
     const AgnContents contents = tile_.contentsToWrite();
-    const WriteResult written = writeFileAtomically(path, writeAgn(contents));
-    if (!written.ok) {
-        messages_.showError(std::string(agnmessages::couldNotOpen) + written.error);
+    const WriteStatus written = writeFileAtomically(path, writeAgn(contents));
+    if (!written.ok()) {
+        messages_.showError(std::string(agnmessages::couldNotOpen) + written.reason);
         return TileFileStatus::failure(TileFileProblem::Unwritable);
     }
     tile_.takeCounts(contents.header);
@@ -314,7 +315,7 @@ bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
         ownXmlObjectsFiles_.push_back(xmlPath);
     // The objects declared for this folder live only in the custom library: losing it silently
     // would leave the tile's XML objects without their names, sizes and models.
-    if (!session_.libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location)).ok) {
+    if (!session_.libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location)).ok()) {
         messages_.showError("Could not open xml file!\n");
         return false;
     }

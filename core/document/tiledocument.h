@@ -7,6 +7,7 @@
 
 #include "core/document/documentchanges.h"
 #include "core/document/tilefilestatus.h"
+#include "core/library/xmlcompiler.h"
 #include "core/model/autogentile.h"
 #include "core/model/undohistory.h"
 #include "core/platform/messages.h"
@@ -56,9 +57,9 @@ class TileDocument {
     bool ownsSession() const { return editable_ != nullptr; }
 
     // Stores every setting, the tile's autogen parameters (which become those a new tile
-    // takes) and the placemarks in Sylva.ini. False when the file could not be written or the
-    // session has no settings file.
-    bool saveSettings();
+    // takes) and the placemarks in Sylva.ini. A file that cannot be written is reported with
+    // its path and the system's reason; fails too when the session has no settings file.
+    IniStatus saveSettings();
 
     // A tile file name is set: the view commands are enabled.
     bool hasTileName() const { return !bitmapPath.empty(); }
@@ -82,9 +83,9 @@ class TileDocument {
     // Sets the bitmap path, forgets the save targets and loads.
     bool openBitmap(const std::filesystem::path& path);
     // The two halves of a load, for a caller that reports an unreadable bitmap its own way:
-    // reading the bitmap of bitmapPath (false, with why, when it cannot be read), and showing
+    // reading the bitmap of bitmapPath (with the reason when it cannot be read), and showing
     // the tile of bitmapPath with that picture (an empty one for none).
-    bool readBitmap(TileBitmap& picture, std::string& why) const;
+    BitmapStatus readBitmap(TileBitmap& picture) const;
     void showTile(TileBitmap picture);
     // Points the document at a bitmap for the next load, forgetting the save targets, when the
     // file exists (in any letter case of its name). Otherwise shows "File not found!" and
@@ -113,9 +114,11 @@ class TileDocument {
     // Saves the tile to `path` first when `path` names a tile file, then compiles the XML
     // objects of its folder with the document's settings and libraries. A failed save compiles
     // nothing: the scenery would be made from the files as they were before.
-    void compileXmlObjects(const std::filesystem::path& path) { compileXmlObjects(path, session_.libraries); }
+    XmlCompileStatus compileXmlObjects(const std::filesystem::path& path) {
+        return compileXmlObjects(path, session_.libraries);
+    }
     // The same with the given libraries, for a folder whose custom library is not the session's.
-    void compileXmlObjects(const std::filesystem::path& path, const ObjectLibrary& libraries);
+    XmlCompileStatus compileXmlObjects(const std::filesystem::path& path, const ObjectLibrary& libraries);
 
     // Appends the objects of a .agn file and its companion files to the lists (callers empty
     // them first unless they merge); reports a damaged file itself. 0 when the file could be

@@ -29,13 +29,16 @@ class CompileFolder {
     std::filesystem::path path_;
 };
 
-// The compiler is found where it was looked for: in the process's working folder.
+// The compiler is found where it was looked for: in the process's working folder. Where the
+// script can tell, each input the compiler ended with a status other than 0 on is written to
+// `failuresFile` as "<input> <status>", a line each.
 std::string compileScriptText(const std::vector<std::string>& compileList, const XmlObjectSettings& settings,
                               const std::string& sceneryFolder, const std::string& xmlFolder,
-                              const std::filesystem::path& outputFile);
+                              const std::filesystem::path& outputFile,
+                              const std::filesystem::path& failuresFile);
 
-// Runs the script in the XML folder and waits for it to end; its result is not looked at, the
-// compiler's output file tells.
-void runCompileScript(const std::filesystem::path& script, const std::string& xmlFolder);
+// Runs the script in the XML folder and waits for it to end. False when it could not be run or
+// told of a failed compiler run; the compiler's output file tells the rest.
+bool runCompileScript(const std::filesystem::path& script, const std::string& xmlFolder);
 
 } // namespace sylva

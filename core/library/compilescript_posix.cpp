@@ -42,7 +42,7 @@ CompileFolder::~CompileFolder() {
 
 std::string compileScriptText(const std::vector<std::string>& compileList, const XmlObjectSettings& settings,
                               const std::string& sceneryFolder, const std::string& xmlFolder,
-                              const fs::path& outputFile) {
+                              const fs::path& outputFile, const fs::path& failuresFile) {
     // Found where it was looked for: in the process's working folder, not the XML folder.
     std::error_code error;
     const std::string compilerPath = fs::absolute(settings.bglcomp, error).string();
@@ -52,10 +52,13 @@ std::string compileScriptText(const std::vector<std::string>& compileList, const
         script += "rm -f -- " + shellQuoted(sceneryFolder) + "/Sylva*.bgl\n";
     }
     script += "cd " + shellQuoted(xmlFolder) + " || exit 1\n";
+    // A compiler that ends with a status other than 0 fails the whole run, whatever it printed.
+    script += "failed=0\n";
     for (const std::string& name : compileList) {
         script += "\necho " + shellQuoted("Compiling file " + name + ".xml ...") + "\n";
-        script +=
-            compiler + " " + shellQuoted(name + ".xml") + " >>" + shellQuoted(outputFile.string()) + "\n";
+        script += compiler + " " + shellQuoted(name + ".xml") + " >>" + shellQuoted(outputFile.string()) +
+                  " || { echo " + shellQuoted(name + ".xml") + " $? >>" + shellQuoted(failuresFile.string()) +
+                  "; failed=1; }\n";
         // The trailing separator keeps a missing scenery folder from turning the BGL into a
         // file of that name.
         script += "mv -f -- " + shellQuoted(name + ".bgl") + " " + shellQuoted(sceneryFolder + "/") + "\n";
@@ -63,21 +66,25 @@ std::string compileScriptText(const std::vector<std::string>& compileList, const
             script += "rm -f -- " + shellQuoted(xmlFolder + "/" + name + ".xml") + "\n";
         }
     }
+    script += "exit $failed\n";
     return script;
 }
 
 // /bin/sh gets the script's path as one argument; the script changes to the XML folder itself.
-void runCompileScript(const fs::path& script, const std::string&) {
+bool runCompileScript(const fs::path& script, const std::string&) {
     const std::string shell = "/bin/sh";
     const std::string scriptPath = script.string();
     char* argv[] = {const_cast<char*>(shell.c_str()), const_cast<char*>(scriptPath.c_str()), nullptr};
     pid_t child = 0;
     if (posix_spawn(&child, shell.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return;
+        return false;
     }
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
     }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace sylva

@@ -70,7 +70,9 @@ CompileFolder::~CompileFolder() {
 
 std::string compileScriptText(const std::vector<std::string>& compileList, const XmlObjectSettings& settings,
                               const std::string& sceneryFolder, const std::string& xmlFolder,
-                              const fs::path& outputFile) {
+                              const fs::path& outputFile, const fs::path&) {
+    // The batch is written as the simulator's tools expect it, without status records: the
+    // compiler's output tells of its failures there.
     std::error_code error;
     const std::string compiler = batchText(fs::absolute(settings.bglcomp, error).string());
     const std::string output = batchText(outputFile.string());
@@ -96,7 +98,7 @@ std::string compileScriptText(const std::vector<std::string>& compileList, const
 // Its closing "pause" waits for a key where a person sees the console; with the input redirected
 // (a script, a service) the batch reads the same input and ends when it is exhausted. A process
 // without any console gives the batch a console window of its own to be read and closed.
-void runCompileScript(const fs::path& script, const std::string& xmlFolder) {
+bool runCompileScript(const fs::path& script, const std::string& xmlFolder) {
     const std::wstring interpreter = systemFolder() + L"\\cmd.exe";
     std::wstring commandLine = L"\"" + interpreter + L"\" /d /c \"\"" + script.native() + L"\"\"";
     const fs::path folder(xmlFolder);
@@ -118,10 +120,11 @@ void runCompileScript(const fs::path& script, const std::string& xmlFolder) {
     PROCESS_INFORMATION process{};
     if (!::CreateProcessW(interpreter.c_str(), commandLine.data(), nullptr, nullptr,
                           redirected ? TRUE : FALSE, flags, nullptr, folder.c_str(), &startup, &process))
-        return;
+        return false;
     ::WaitForSingleObject(process.hProcess, INFINITE);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
+    return true;
 }
 
 } // namespace sylva

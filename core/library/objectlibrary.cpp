@@ -211,11 +211,11 @@ LibraryStatus ObjectLibrary::addObjectLibrary(const std::filesystem::path& path,
     return read;
 }
 
-WriteResult ObjectLibrary::writeCustomLibrary(std::string_view libraryName,
+WriteStatus ObjectLibrary::writeCustomLibrary(std::string_view libraryName,
                                               const std::filesystem::path& xmlFolder) const {
     const LibraryClass* library = findClass(std::string(libraryClassPrefix) + std::string(libraryName));
     if (!library) {
-        return {true, {}};
+        return {};
     }
     return writeFileAtomically(xmlFolder / (std::string(libraryName) + ".xml"), customLibraryText(*library));
 }

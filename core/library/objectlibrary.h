@@ -31,7 +31,7 @@ class ObjectLibrary {
     LibraryStatus addObjectLibrary(const std::filesystem::path& path, Messages& messages);
     // Writes the pseudo-class "XML Library: <libraryName>" to <xmlFolder>/<libraryName>.xml
     // when it exists (without it, nothing is written and nothing fails).
-    WriteResult writeCustomLibrary(std::string_view libraryName,
+    WriteStatus writeCustomLibrary(std::string_view libraryName,
                                    const std::filesystem::path& xmlFolder) const;
     // The autogen library, then every added library in order. Each library that cannot be
     // opened is reported once, naming the file that was looked for.

@@ -86,7 +86,7 @@ GroupResult writeGroupFiles(const std::vector<std::string>& tiles, int lod, cons
             }
         }
         content += "\n\n</FSData>";
-        if (!writeFileAtomically(xmlFolder / (group + ".xml"), content).ok) {
+        if (!writeFileAtomically(xmlFolder / (group + ".xml"), content).ok()) {
             messages.show(couldNotCreate(group + ".xml"));
             result.ok = false;
             return result;
@@ -115,30 +115,64 @@ bool writeModelsFile(const ObjectLibrary& library, const fs::path& xmlFolder, bo
         }
         content += "\n</FSData>";
     }
-    if (!writeFileAtomically(xmlFolder / (std::string(modelsName) + ".xml"), content).ok) {
+    if (!writeFileAtomically(xmlFolder / (std::string(modelsName) + ".xml"), content).ok()) {
         messages.show(couldNotCreate(std::string(modelsName) + ".xml"));
         return false;
     }
     return true;
 }
 
-void reportCompilerOutput(const fs::path& outputFile, const fs::path& temporaryFolder, Messages& messages) {
+// A line of the compiler's output that starts with "ERROR" reports a failure, wherever it is.
+bool reportsErrors(const std::string& output) {
+    for (std::size_t start = 0; start < output.size();) {
+        if (output.compare(start, 5, "ERROR") == 0)
+            return true;
+        const std::size_t end = output.find('\n', start);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Each input the compiler failed on, with the status it ended with.
+void reportFailedRuns(const fs::path& failuresFile, Messages& messages) {
+    std::string failures;
+    if (!readWholeFile(failuresFile, failures))
+        return;
+    for (std::size_t start = 0; start < failures.size();) {
+        std::size_t end = failures.find('\n', start);
+        if (end == std::string::npos)
+            end = failures.size();
+        const std::string line = failures.substr(start, end - start);
+        const std::size_t space = line.rfind(' ');
+        if (space != std::string::npos)
+            messages.show(formatMessage(compilerFailedText, {line.substr(0, space), line.substr(space + 1)}));
+        start = end + 1;
+    }
+}
+
+// False when the output could not be read or reports errors.
+bool reportCompilerOutput(const fs::path& outputFile, const fs::path& temporaryFolder, Messages& messages) {
     std::string output;
-    if (!readWholeFile(outputFile, output)) {
+    const bool read = readWholeFile(outputFile, output);
+    if (!read) {
         output = "ERROR: Could not read output from bglcomp. Please make sure you have write access to " +
                  temporaryFolder.string() +
                  " and that your disk isn't full!\nOr maybe bglcomp failed to run for some weird reason :-(";
     }
-    if (output.starts_with("ERROR")) {
-        // The compiler is a Windows program: its lines end in CR LF, read as text they end in LF.
-        std::string text;
-        for (std::size_t i = 0; i < output.size(); ++i) {
-            if (!(output[i] == '\r' && i + 1 < output.size() && output[i + 1] == '\n')) {
-                text += output[i];
-            }
+    // The compiler is a Windows program: its lines end in CR LF, read as text they end in LF.
+    std::string text;
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        if (!(output[i] == '\r' && i + 1 < output.size() && output[i + 1] == '\n')) {
+            text += output[i];
         }
-        messages.show(text);
     }
+    if (reportsErrors(text)) {
+        messages.show(text);
+        return false;
+    }
+    return read;
 }
 
 } // namespace
@@ -161,15 +195,16 @@ void sortTileNames(std::vector<std::string>& names) {
     std::sort(names.begin(), names.end());
 }
 
-void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& settings,
-                      const ObjectLibrary& library, Messages& messages, const fs::path& temporaryRoot) {
+XmlCompileStatus compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& settings,
+                                  const ObjectLibrary& library, Messages& messages,
+                                  const fs::path& temporaryRoot) {
     lod = std::clamp(lod, 0, 13);
     std::error_code error;
     if (!fs::exists(settings.bglcomp, error) || fs::is_directory(settings.bglcomp, error)) {
         messages.show(
             "Sorry, but I can't find bglcomp.exe!\nPlease go to the preferences and show me the where it "
             "is!\n(in the XML Objects tab)");
-        return;
+        return XmlCompileStatus::failure(XmlCompileProblem::CompilerMissing);
     }
     const std::string textureFolder = fs::absolute(path, error).parent_path().string();
     const std::string up = std::string(1, pathSeparator) + ".." + pathSeparator;
@@ -180,15 +215,12 @@ void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& se
     // with relative paths while it runs.
     const std::vector<std::string> tiles = tileNamesIn(xmlFolder);
     if (tiles.empty()) {
-        return;
+        return {};
     }
     GroupResult groups = writeGroupFiles(tiles, lod, xmlFolder, messages);
-    if (!groups.ok) {
-        return;
-    }
     bool models = false;
-    if (!writeModelsFile(library, xmlFolder, models, messages)) {
-        return;
+    if (!groups.ok || !writeModelsFile(library, xmlFolder, models, messages)) {
+        return XmlCompileStatus::failure(XmlCompileProblem::CannotWrite);
     }
     if (models) {
         groups.compileList.emplace_back(modelsName);
@@ -204,15 +236,23 @@ void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& se
     const CompileFolder temporary(temporaryRoot);
     const fs::path script = temporary.path() / compileScriptName;
     const fs::path outputFile = temporary.path() / "bglcomp.out";
+    const fs::path failuresFile = temporary.path() / "failed.txt";
     if (temporary.path().empty() ||
-        !writeFileAtomically(
-             script, compileScriptText(groups.compileList, settings, sceneryFolder, xmlFolder, outputFile))
-             .ok) {
+        !writeFileAtomically(script, compileScriptText(groups.compileList, settings, sceneryFolder, xmlFolder,
+                                                       outputFile, failuresFile))
+             .ok()) {
         messages.show(couldNotCreate(compileScriptName));
-        return;
+        return XmlCompileStatus::failure(XmlCompileProblem::CannotWrite);
     }
-    runCompileScript(script, xmlFolder);
-    reportCompilerOutput(outputFile, temporary.path(), messages);
+    const bool ran = runCompileScript(script, xmlFolder);
+    // Errors the compiler printed say more than the status it ended with.
+    if (!reportCompilerOutput(outputFile, temporary.path(), messages))
+        return XmlCompileStatus::failure(XmlCompileProblem::CompilerFailed);
+    if (!ran) {
+        reportFailedRuns(failuresFile, messages);
+        return XmlCompileStatus::failure(XmlCompileProblem::CompilerFailed);
+    }
+    return {};
 }
 
 } // namespace sylva

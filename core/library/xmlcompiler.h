@@ -6,6 +6,7 @@
 
 #include "core/library/objectlibrary.h"
 #include "core/platform/messages.h"
+#include "core/platform/result.h"
 #include "core/settings/settings.h"
 
 #include <filesystem>
@@ -14,13 +15,21 @@
 
 namespace sylva {
 
+// Shown for each compiler input the compiler ended with a status other than 0 on.
+inline constexpr std::string_view compilerFailedText = "The scenery compiler failed on %s (exit status %s).";
+
 // Compiles the tiles whose xm.xml files lie in the XML folder of `path` (a tile file's path,
 // or a folder followed by a separator). Everything is reported through `messages`. The process's
 // working directory is never changed: the script changes to the XML folder itself. `temporaryRoot` holds the
-// private folder of the compiler's script and output, removed afterwards.
-void compileXmlFolder(const std::filesystem::path& path, int lod, const XmlObjectSettings& settings,
-                      const ObjectLibrary& library, Messages& messages,
-                      const std::filesystem::path& temporaryRoot = std::filesystem::temp_directory_path());
+// private folder of the compiler's script and output, removed afterwards. Fails when the
+// compiler is missing, a file cannot be written, or the compiler reports an error or exits
+// with a status other than 0; a folder without XML objects compiles nothing and succeeds.
+enum class XmlCompileProblem { None, CompilerMissing, CannotWrite, CompilerFailed };
+using XmlCompileStatus = Status<XmlCompileProblem>;
+XmlCompileStatus
+compileXmlFolder(const std::filesystem::path& path, int lod, const XmlObjectSettings& settings,
+                 const ObjectLibrary& library, Messages& messages,
+                 const std::filesystem::path& temporaryRoot = std::filesystem::temp_directory_path());
 
 // Ascending order of the numbers the names' digits spell.
 void sortTileNames(std::vector<std::string>& names);

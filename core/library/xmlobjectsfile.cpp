@@ -246,7 +246,7 @@ XmlObjectsStatus writeXmlObjects(const ObjectList& xmlObjects, const std::filesy
         return {};
     }
     std::filesystem::create_directories(xmlPath.parent_path(), ignored);
-    if (!writeFileAtomically(xmlPath, xmlObjectsText(xmlObjects, edges)).ok) {
+    if (!writeFileAtomically(xmlPath, xmlObjectsText(xmlObjects, edges)).ok()) {
         messages.showError("Could not open xml file!\n");
         return XmlObjectsStatus::failure(XmlObjectsProblem::Unwritable);
     }

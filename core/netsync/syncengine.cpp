@@ -428,7 +428,7 @@ std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
 
 bool SyncEngine::storeFile(const SyncEntry& row, const std::filesystem::path& path,
                            const std::string& bytes) {
-    if (!writeFileAtomically(path, bytes).ok) {
+    if (!writeFileAtomically(path, bytes).ok()) {
         log_.append(">> !! Could not open file '" + path.string() + "' for writing !!");
         return false;
     }

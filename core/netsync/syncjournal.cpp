@@ -59,10 +59,10 @@ std::string SyncJournal::text() const {
 }
 
 std::optional<std::string> SyncJournal::save(const std::filesystem::path& folder) const {
-    WriteResult written = writeFileAtomically(folder / kFileName, text());
-    if (written.ok)
+    WriteStatus written = writeFileAtomically(folder / kFileName, text());
+    if (written.ok())
         return std::nullopt;
-    return written.error;
+    return written.reason;
 }
 
 const SyncJournalEntry* SyncJournal::find(const std::string& tileName) const {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,9 +17,25 @@ class TemporaryFile {
   public:
     explicit TemporaryFile(const std::filesystem::path& target) {
         std::string pattern = target.string() + ".tmp-XXXXXX";
-        name_.assign(pattern.begin(), pattern.end());
-        name_.push_back('\0');
-        fd_ = ::mkstemp(name_.data());
+        // The lock is held while the file lives, so a later write can tell a live temporary file
+        // from one whose process was killed; the kernel drops it with the process. Another
+        // writer's clean-up may take the new file before its lock is held: then it is gone, and
+        // the writer tries again under a fresh name.
+        for (int attempt = 0; attempt < 8 && fd_ < 0; ++attempt) {
+            name_.assign(pattern.begin(), pattern.end());
+            name_.push_back('\0');
+            fd_ = ::mkstemp(name_.data());
+            if (fd_ < 0)
+                return;
+            struct stat status {};
+            const bool locked = ::flock(fd_, LOCK_EX) == 0 && ::fstat(fd_, &status) == 0;
+            if (locked && status.st_nlink > 0)
+                break;
+            if (!locked)
+                ::unlink(name_.data());
+            ::close(fd_);
+            fd_ = -1;
+        }
         created_ = fd_ >= 0;
     }
     ~TemporaryFile() {
@@ -72,8 +89,8 @@ mode_t processUmask() {
 }
 [[maybe_unused]] const mode_t umaskAtStart = processUmask();
 
-WriteResult failure(int errorNumber = errno) {
-    return {false, errorText(errorNumber)};
+WriteStatus failure(int errorNumber = errno) {
+    return WriteStatus::failure(WriteProblem::CannotWrite, {}, errorText(errorNumber));
 }
 
 // Where a plain open for writing would write: the end of the chain of symbolic links, so that
@@ -127,10 +144,51 @@ bool applyOwnerAndMode(int fd, const ExistingFile& existing, std::optional<mode_
     return ::fchmod(fd, applied) == 0;
 }
 
+// A file named as this writer names its temporary files for `target`: the name and
+// ".tmp-" and the six characters mkstemp adds.
+bool isTemporaryNameOf(const std::string& name, const std::string& targetName) {
+    const std::string prefix = targetName + ".tmp-";
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix);
+}
+
+// Removes the temporary files of writes to `target` whose process died before the rename; one
+// still locked belongs to a write going on now and stays.
+void removeAbandonedTemporaries(const std::filesystem::path& target) {
+    const std::string targetName = target.filename().string();
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!isTemporaryNameOf(it->path().filename().string(), targetName) || !it->is_regular_file(error) ||
+            it->is_symlink(error))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 && status.st_nlink > 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
+// The rename is durable only once the folder that holds the name is on disk too. A file system
+// that cannot sync folders (EINVAL) keeps what it can.
+WriteStatus syncFolderOf(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failure();
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int errorNumber = errno;
+    ::close(fd);
+    return synced ? WriteStatus{} : failure(errorNumber);
+}
+
 // The temporary file is created for its owner only (mkstemp), so the bytes are never visible
 // with wider permissions than the mode they end with. `mode`: the mode to give the file, or
 // nothing to keep the old file's (a new one gets the default mode of the process's umask).
-WriteResult writeWithMode(const std::filesystem::path& path, std::string_view bytes,
+WriteStatus writeWithMode(const std::filesystem::path& path, std::string_view bytes,
                           std::optional<mode_t> mode) {
     if (path.empty() || !path.has_filename())
         return failure(ENOENT);
@@ -147,21 +205,23 @@ WriteResult writeWithMode(const std::filesystem::path& path, std::string_view by
     if (!writeAll(temporary.fd(), bytes) || !applyOwnerAndMode(temporary.fd(), *existing, mode) ||
         ::fsync(temporary.fd()) != 0)
         return failure();
-    if (!temporary.close())
-        return failure();
+    // Renamed while still open, so the lock keeps other writers' clean-up off it until then.
     if (::rename(temporary.name(), target->c_str()) != 0)
         return failure();
     temporary.commit();
-    return {true, {}};
+    if (!temporary.close())
+        return failure();
+    removeAbandonedTemporaries(*target);
+    return syncFolderOf(*target);
 }
 
 } // namespace
 
-WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+WriteStatus writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     return writeWithMode(path, bytes, std::nullopt);
 }
 
-WriteResult writePrivateFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+WriteStatus writePrivateFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     return writeWithMode(path, bytes, 0600);
 }
 

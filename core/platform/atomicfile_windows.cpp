@@ -11,11 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-WriteResult failure() {
-    return {false, lastSystemErrorText()};
+WriteStatus failure() {
+    return WriteStatus::failure(WriteProblem::CannotWrite, {}, lastSystemErrorText());
 }
 
-WriteResult failure(DWORD code) {
+WriteStatus failure(DWORD code) {
     ::SetLastError(code);
     return failure();
 }
@@ -102,7 +102,7 @@ bool replace(const fs::path& temporary, const fs::path& target, bool exists) {
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-WriteResult writeReplacing(const fs::path& path, std::string_view bytes) {
+WriteStatus writeReplacing(const fs::path& path, std::string_view bytes) {
     if (path.empty() || !path.has_filename())
         return failure(ERROR_PATH_NOT_FOUND);
     const std::optional<fs::path> target = writeTarget(path);
@@ -120,18 +120,18 @@ WriteResult writeReplacing(const fs::path& path, std::string_view bytes) {
     if (!replace(temporary.name(), *target, exists))
         return failure();
     temporary.commit();
-    return {true, {}};
+    return {};
 }
 
 } // namespace
 
-WriteResult writeFileAtomically(const fs::path& path, std::string_view bytes) {
+WriteStatus writeFileAtomically(const fs::path& path, std::string_view bytes) {
     return writeReplacing(path, bytes);
 }
 
 // The user's profile folders are the user's alone by their inherited security; a file there
 // needs no mode of its own.
-WriteResult writePrivateFileAtomically(const fs::path& path, std::string_view bytes) {
+WriteStatus writePrivateFileAtomically(const fs::path& path, std::string_view bytes) {
     return writeReplacing(path, bytes);
 }
 

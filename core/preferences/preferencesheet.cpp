@@ -29,7 +29,8 @@ void PreferenceSheet::accept() {
         }
     }
     querySiblings(SiblingQuery::Apply, nullptr);
-    document_.saveSettings();
+    // A file that cannot be written is reported there; the values chosen stay for this run.
+    static_cast<void>(document_.saveSettings());
     if (document_.hasFile()) {
         document_.markChanged();
     }

@@ -11,7 +11,7 @@ Session::Session(Messages& messages, const SettingsEnvironment* environment) : m
         return;
     environment_ = *environment;
     AutogenSettings stored;
-    loadSettings(ini_, settings, stored, placemarks, *environment);
+    static_cast<void>(reportSettingsWrite(loadSettings(ini_, settings, stored, placemarks, *environment)));
     autogenDefaults = autogenParametersFrom(stored);
 }
 
@@ -21,11 +21,19 @@ void Session::loadLibraries() {
     libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_);
 }
 
-bool Session::saveSettings() {
+IniStatus Session::saveSettings() {
     if (!environment_)
-        return false;
-    return sylva::saveSettings(ini_, settings, autogenSettingsFrom(autogenDefaults), placemarks,
-                               *environment_);
+        return IniStatus::failure(IniProblem::Missing);
+    return reportSettingsWrite(
+        sylva::saveSettings(ini_, settings, autogenSettingsFrom(autogenDefaults), placemarks, *environment_));
+}
+
+IniStatus Session::reportSettingsWrite(IniStatus written) {
+    if (!written) {
+        settingsWriteFailed_ = true;
+        messages_.show(formatMessage(settingsNotWritten, {ini_.path().string(), written.reason}));
+    }
+    return written;
 }
 
 } // namespace sylva

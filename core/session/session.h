@@ -46,14 +46,22 @@ class Session {
     // The autogen library and the added libraries the settings name: the editor's choices of
     // classes and objects, and the names and sizes of the objects read.
     void loadLibraries();
-    // Stores every setting, the autogen defaults and the placemarks in Sylva.ini. False when
-    // the file could not be written or the session has no settings file.
-    bool saveSettings();
+    // Stores every setting, the autogen defaults and the placemarks in Sylva.ini. A file that
+    // cannot be written is reported with its path and the system's reason; the settings stay
+    // as set, for this run. Fails too when the session has no settings file.
+    IniStatus saveSettings();
+    // Whether writing Sylva.ini has failed since the session began (reading it writes back the
+    // settings it lacked).
+    bool settingsWriteFailed() const { return settingsWriteFailed_; }
 
   private:
     Messages& messages_;
     IniFile ini_;
     std::optional<SettingsEnvironment> environment_;
+    bool settingsWriteFailed_ = false;
+
+    // Reports a failed write of Sylva.ini and remembers it; gives `written` back.
+    IniStatus reportSettingsWrite(IniStatus written);
 };
 
 } // namespace sylva

@@ -203,8 +203,9 @@ std::string IniFile::toBytes() const {
 }
 
 IniStatus IniFile::writeFile() {
-    if (!writeFileAtomically(path_, toBytes()).ok)
-        return IniStatus::failure(IniProblem::Unwritable);
+    const WriteStatus written = writeFileAtomically(path_, toBytes());
+    if (!written)
+        return IniStatus::failure(IniProblem::Unwritable, {}, written.reason);
     return {};
 }
 

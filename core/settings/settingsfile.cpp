@@ -1,5 +1,6 @@
 #include "core/settings/settingsfile.h"
 
+#include "core/platform/atomicfile.h"
 #include "core/platform/pathseparator.h"
 #include "core/platform/secretstore.h"
 #include "core/platform/simulatorfolder.h"
@@ -324,8 +325,8 @@ std::filesystem::path settingsFilePath(const SettingsEnvironment& environment) {
     return environment.workingFolder + pathSeparator + "Sylva.ini";
 }
 
-void loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autogen, PlacemarkList& placemarks,
-                  const SettingsEnvironment& environment) {
+IniStatus loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autogen, PlacemarkList& placemarks,
+                       const SettingsEnvironment& environment) {
     settings = Settings{};
     autogen = AutogenSettings{};
     FolderDefaults folders(environment.simulatorFolder);
@@ -341,22 +342,25 @@ void loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autogen, Pl
     const bool missing =
         std::filesystem::symlink_status(ini.path(), error).type() == std::filesystem::file_type::not_found;
     if (!ini.readFile().ok() && !missing)
-        return;
+        return {};
     SecretStore secrets(environment.secretKeyFile);
     Loader loader(ini, secrets);
     visitSettings(loader, settings, autogen, folders);
     placemarks.read(ini);
-    // A folder the user may not write keeps its file as it is; the settings read still apply.
-    static_cast<void>(ini.writeFile());
+    std::string onDisk;
+    if (!missing && readWholeFile(ini.path(), onDisk) && onDisk == ini.toBytes())
+        return {};
+    // A file the user may not write keeps what it holds; the settings read still apply.
+    return ini.writeFile();
 }
 
-bool saveSettings(IniFile& ini, const Settings& settings, const AutogenSettings& autogen,
-                  const PlacemarkList& placemarks, const SettingsEnvironment& environment) {
+IniStatus saveSettings(IniFile& ini, const Settings& settings, const AutogenSettings& autogen,
+                       const PlacemarkList& placemarks, const SettingsEnvironment& environment) {
     SecretStore secrets(environment.secretKeyFile);
     Saver saver(ini, secrets);
     visitSettings(saver, settings, autogen, FolderDefaults(settings.simulatorFolder));
     placemarks.write(ini);
-    return ini.writeFile().ok();
+    return ini.writeFile();
 }
 
 } // namespace sylva

@@ -3,15 +3,20 @@
 #pragma once
 
 #include "core/settings/autogensettings.h"
+#include "core/settings/inifile.h"
 #include "core/settings/settings.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace sylva {
 
-class IniFile;
 class PlacemarkList;
+
+// Shown when Sylva.ini could not be written: the file, then what the system said. The settings
+// stay as they were set, for this run only.
+inline constexpr std::string_view settingsNotWritten = "Could not save the settings to\n%s\n%s";
 
 // Where the settings come from: the folder Sylva.ini lives in, the simulator folder the two
 // folder defaults derive from, and the key that protects the sync password.
@@ -32,13 +37,13 @@ std::filesystem::path settingsFilePath(const SettingsEnvironment& environment);
 // takes its default and is added to the store, and the file is written straight back, so it
 // always holds every setting. A file that does not exist yet is read as an empty one, so the
 // first run already writes every default; one that exists but cannot be read is left untouched
-// and the built-in values stay.
-void loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autogen, PlacemarkList& placemarks,
-                  const SettingsEnvironment& environment);
+// and the built-in values stay. A file that already holds every setting is not written again;
+// the status is that of the write, when one was needed.
+IniStatus loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autogen, PlacemarkList& placemarks,
+                       const SettingsEnvironment& environment);
 
-// Stores every setting, then the placemarks, and writes the file; false when it could not be
-// written.
-bool saveSettings(IniFile& ini, const Settings& settings, const AutogenSettings& autogen,
-                  const PlacemarkList& placemarks, const SettingsEnvironment& environment);
+// Stores every setting, then the placemarks, and writes the file.
+IniStatus saveSettings(IniFile& ini, const Settings& settings, const AutogenSettings& autogen,
+                       const PlacemarkList& placemarks, const SettingsEnvironment& environment);
 
 } // namespace sylva

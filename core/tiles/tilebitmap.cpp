@@ -34,33 +34,23 @@ std::string unreadableFileReason(const std::filesystem::path& path) {
     return "the file could not be read";
 }
 
-void tell(std::string* why, std::string_view reason) {
-    if (why != nullptr) {
-        *why = reason;
-    }
-}
-
 } // namespace
 
-bool TileBitmap::load(const std::filesystem::path& path, PictureInfo& info, std::string* why) {
+BitmapStatus TileBitmap::load(const std::filesystem::path& path, PictureInfo& info) {
     std::string bytes;
-    if (!readWholeFile(path, bytes)) {
-        tell(why, unreadableFileReason(path));
-        return false;
-    }
+    if (!readWholeFile(path, bytes))
+        return BitmapStatus::failure(BitmapProblem::Unreadable, {}, unreadableFileReason(path));
     PictureResult picture =
         decodePicture(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    if (!picture.ok()) {
-        tell(why, pictureProblemText(picture.problem));
-        return false;
-    }
-    if (!setDib(std::move(picture.value.dib))) {
-        tell(why, pictureProblemText(PictureProblem::CorruptData));
-        return false;
-    }
+    if (!picture.ok())
+        return BitmapStatus::failure(BitmapProblem::Undecodable, {},
+                                     std::string(pictureProblemText(picture.problem)));
+    if (!setDib(std::move(picture.value.dib)))
+        return BitmapStatus::failure(BitmapProblem::Undecodable, {},
+                                     std::string(pictureProblemText(PictureProblem::CorruptData)));
     info.width = picture.value.width;
     info.height = picture.value.height;
-    return true;
+    return {};
 }
 
 bool TileBitmap::setDib(std::vector<std::uint8_t> dib) {
@@ -189,15 +179,13 @@ Hsv TileBitmap::rgbToHsv(std::uint32_t colour) {
     return hsv;
 }
 
-bool loadTileBitmap(TileBitmap& bitmap, const std::filesystem::path& path, bool flipBitmap, PictureInfo& info,
-                    std::string* why) {
-    if (!bitmap.load(path, info, why)) {
-        return false;
-    }
-    if (flipBitmap) {
+BitmapStatus loadTileBitmap(TileBitmap& bitmap, const std::filesystem::path& path, bool flipBitmap,
+                            PictureInfo& info) {
+    BitmapStatus loaded = bitmap.load(path, info);
+    if (loaded && flipBitmap) {
         bitmap.flipVertical();
     }
-    return true;
+    return loaded;
 }
 
 } // namespace sylva

@@ -2,6 +2,7 @@
 // the objects, the pixels forest detection reads, or a darkened neighbour around the tile.
 #pragma once
 
+#include "core/platform/result.h"
 #include "core/tiles/dib.h"
 
 #include <cstdint>
@@ -32,11 +33,16 @@ struct Hsv {
     float v = 0.0f; // 0..255/256
 };
 
+// A picture file that could not be read (missing, no plain file) or decoded; the reason says in
+// a few words what is wrong.
+enum class BitmapProblem { None, Unreadable, Undecodable };
+using BitmapStatus = Status<BitmapProblem>;
+
 class TileBitmap {
   public:
-    // Reads and decodes a picture file of any supported format. On failure false is returned
-    // and the previous picture stays; `why`, when given, then says in a few words what is wrong.
-    bool load(const std::filesystem::path& path, PictureInfo& info, std::string* why = nullptr);
+    // Reads and decodes a picture file of any supported format. On failure the previous picture
+    // stays.
+    BitmapStatus load(const std::filesystem::path& path, PictureInfo& info);
 
     // Takes a DIB (header, colour table, pixels tightly packed, bottom row first) of any bit
     // count. A DIB whose header, colour table or pixel store does not fit its bytes is refused
@@ -83,8 +89,8 @@ class TileBitmap {
     std::uint64_t contentId_ = 0;
 };
 
-// Loads a tile's own bitmap, turned upside down when the flip setting is on; `why` as for load.
-bool loadTileBitmap(TileBitmap& bitmap, const std::filesystem::path& path, bool flipBitmap, PictureInfo& info,
-                    std::string* why = nullptr);
+// Loads a tile's own bitmap, turned upside down when the flip setting is on.
+BitmapStatus loadTileBitmap(TileBitmap& bitmap, const std::filesystem::path& path, bool flipBitmap,
+                            PictureInfo& info);
 
 } // namespace sylva

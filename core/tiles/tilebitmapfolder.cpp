@@ -23,26 +23,26 @@ std::optional<std::string> tileNameOf(const std::string& fileName) {
 
 } // namespace
 
-std::optional<std::vector<FolderTile>> tileBitmapsOf(const std::filesystem::path& folder, std::string& why) {
+FolderTiles tileBitmapsOf(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     std::vector<FolderTile> tiles;
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        // Anything else named like a tile bitmap (a pipe, a device, a broken link) is a tile
+        // whose bitmap cannot be read: it fails, where skipping it would hide it from the count.
         std::error_code ignored;
-        if (!entries->is_regular_file(ignored))
+        if (entries->is_directory(ignored))
             continue;
         const std::string fileName = entries->path().filename().string();
         if (std::optional<std::string> name = tileNameOf(fileName))
             tiles.push_back({entries->path(), std::move(*name)});
     }
-    if (error) {
-        why = error.message();
-        return std::nullopt;
-    }
+    if (error)
+        return FolderTiles::failure(FolderProblem::Unreadable, {}, error.message());
     std::sort(tiles.begin(), tiles.end(), [](const FolderTile& a, const FolderTile& b) {
         return a.bitmap.filename() < b.bitmap.filename();
     });
-    return tiles;
+    return {std::move(tiles)};
 }
 
 } // namespace sylva

@@ -123,10 +123,10 @@ VectorFailure exportGeoJson(const std::filesystem::path& path, ConstKindLists li
     if (!written || bytes == nullptr || capture.failed()) {
         failure = {VectorProblem::WriteFailed, capture.failed() ? capture.firstFailure() : reason};
     } else {
-        const WriteResult saved =
+        const WriteStatus saved =
             writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes), length));
-        if (!saved.ok) {
-            failure = {VectorProblem::WriteFailed, saved.error};
+        if (!saved.ok()) {
+            failure = {VectorProblem::WriteFailed, saved.reason};
         }
     }
     VSIUnlink(memoryFile.c_str());

@@ -32,7 +32,7 @@ class XmlNode {
     // Parses the first element of `text` (which ends at its first zero byte) into this node.
     // Returns the position just after that element, or this load's problem; the tree built up
     // to a failure stays, and the first error of all loads with these settings is in
-    // `settings.error`.
+    // `settings.firstError`.
     XmlLoad load(std::string_view text, XmlParseSettings& settings);
     XmlLoad load(std::string_view text);
 

@@ -24,13 +24,6 @@ enum class XmlProblem {
 // The position just after the element read, or the problem that ended the reading.
 using XmlLoad = Result<std::size_t, XmlProblem>;
 
-struct XmlParseError {
-    bool occurred = false; // set once: later errors never overwrite the first
-    std::size_t position = 0;
-    int code = 0;
-    std::string message;
-};
-
 struct XmlParseSettings {
     bool trimValues = false;
     bool decodeEntities = true;
@@ -39,13 +32,15 @@ struct XmlParseSettings {
     char escapeCharacter = '\\';
     // Skip a closing tag whose name does not match instead of failing.
     bool forceParse = false;
-    XmlParseError error;
+    // The first problem of all loads with these settings, the position where it was met and
+    // the reader's words for it; set once, later problems never overwrite it.
+    XmlLoad firstError;
 
-    void recordError(std::size_t position, int code, std::string message) {
-        if (error.occurred) {
+    void recordError(std::size_t position, XmlProblem problem, std::string message) {
+        if (!firstError.ok()) {
             return;
         }
-        error = {true, position, code, std::move(message)};
+        firstError = XmlLoad::failure(problem, position, std::move(message));
     }
 };
 

@@ -81,7 +81,7 @@ class Reader {
 // The settings keep only the first error of all loads; the problem is this load's own.
 void Reader::fail(std::size_t position, XmlProblem problem, std::string message) {
     problem_ = problem;
-    settings_.recordError(position, static_cast<int>(problem), std::move(message));
+    settings_.recordError(position, problem, std::move(message));
 }
 
 bool Reader::startsWithNoCase(std::size_t position, std::string_view prefix) const {

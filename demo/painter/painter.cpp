@@ -49,11 +49,11 @@ std::string paintTile(int left, int top) {
 }
 
 bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    const sylva::WriteResult result = sylva::writeFileAtomically(path, bytes);
-    if (!result.ok) {
-        std::cerr << "Could not write " << path.string() << ": " << result.error << "\n";
+    const sylva::WriteStatus result = sylva::writeFileAtomically(path, bytes);
+    if (!result.ok()) {
+        std::cerr << "Could not write " << path.string() << ": " << result.reason << "\n";
     }
-    return result.ok;
+    return result.ok();
 }
 
 bool writeTile(const std::filesystem::path& path, int east, int north) {

@@ -491,7 +491,7 @@ void MainWindow::onAddPlacemark() {
         return;
     }
     document_->editableSession().placemarks.add(dialog.placemark());
-    document_->saveSettings();
+    static_cast<void>(document_->saveSettings());
 }
 
 void MainWindow::onEditPlacemarks() {
@@ -499,7 +499,7 @@ void MainWindow::onEditPlacemarks() {
                                 this);
     const bool goTo = dialog.exec() == EditPlacemarksDialog::goToResult;
     // Edits made before "Go to" are kept too: nothing else would write them before the next start.
-    document_->saveSettings();
+    static_cast<void>(document_->saveSettings());
     if (goTo) {
         openPlacemark(dialog.chosen().tile);
     }
@@ -524,7 +524,7 @@ void MainWindow::onSelectXmlObject() {
             if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
                 libraries.push_back(library);
             }
-            document.saveSettings();
+            static_cast<void>(document.saveSettings());
         }
     }
     // Nothing chosen (an empty library, a nameless new object) adds no nameless class or object.

@@ -66,7 +66,7 @@ void LogWindow::save() {
     for (int i = 0; i < lines_->count(); ++i) {
         text += lines_->item(i)->text().toStdString() + "\n";
     }
-    if (!writeFileAtomically(path, text).ok) {
+    if (!writeFileAtomically(path, text).ok()) {
         messages_.showError("Cannot write file!");
     }
 }

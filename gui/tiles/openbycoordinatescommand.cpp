@@ -46,7 +46,8 @@ bool runOpenByCoordinates(TileView& view, SimulatorConnection& simulator, Messag
     }
     const OpenByCoordinatesForm& form = dialog.form();
     document.editableSession().settings.sceneryTextures = form.folder;
-    document.saveSettings();
+    // A file that cannot be written is reported there; the folder chosen stays for this run.
+    static_cast<void>(document.saveSettings());
     if (!form.scanSubfolders) {
         if (!document.selectBitmapIfExists(form.directBitmap())) {
             return false;

@@ -59,13 +59,13 @@ QImage paintTilePicture(const TilePictureInput& input) {
     return picture;
 }
 
-int writeTilePicture(const TilePictureInput& input, const std::filesystem::path& pngPath,
-                     Messages& messages) {
+RenderStatus writeTilePicture(const TilePictureInput& input, const std::filesystem::path& pngPath,
+                              Messages& messages) {
     const std::shared_ptr<void> application = pictureApplication();
     const QImage picture = paintTilePicture(input);
     if (picture.isNull()) {
         messages.show("No tile bitmap to paint");
-        return -1;
+        return RenderStatus::failure(RenderProblem::NoBitmap);
     }
     QByteArray png;
     QBuffer buffer(&png);
@@ -75,14 +75,16 @@ int writeTilePicture(const TilePictureInput& input, const std::filesystem::path&
     QImageWriter writer(&buffer, "PNG");
     writer.setCompression(1);
     // An encoder that fails (no PNG plug-in, no memory) must not leave an empty file behind.
-    const bool encoded = writer.write(picture);
-    if (!encoded ||
-        !writeFileAtomically(pngPath, std::string_view(png.constData(), static_cast<std::size_t>(png.size())))
-             .ok) {
+    const WriteStatus written =
+        writer.write(picture)
+            ? writeFileAtomically(pngPath,
+                                  std::string_view(png.constData(), static_cast<std::size_t>(png.size())))
+            : WriteStatus::failure(WriteProblem::CannotWrite, {}, "the PNG encoder failed");
+    if (!written) {
         messages.show(formatMessage("Could not write file\n%s", {pngPath.string()}));
-        return -1;
+        return RenderStatus::failure(RenderProblem::CannotWrite, {}, written.reason);
     }
-    return 0;
+    return {};
 }
 
 } // namespace sylva

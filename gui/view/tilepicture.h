@@ -2,6 +2,7 @@
 // zoom 1 by the view's own drawing code into a PNG file. Runs without a display.
 #pragma once
 
+#include "core/app/tilerenderer.h"
 #include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
 
@@ -27,7 +28,8 @@ QImage paintTilePicture(const TilePictureInput& input);
 std::shared_ptr<void> pictureApplication();
 
 // Paints the picture and writes it as a PNG file (atomically). Makes the picture application
-// for the call when none runs. Returns 0, or -1 after a message.
-int writeTilePicture(const TilePictureInput& input, const std::filesystem::path& pngPath, Messages& messages);
+// for the call when none runs. A failure is shown before it returns.
+RenderStatus writeTilePicture(const TilePictureInput& input, const std::filesystem::path& pngPath,
+                              Messages& messages);
 
 } // namespace sylva

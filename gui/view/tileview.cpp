@@ -156,7 +156,8 @@ void TileView::compileXmlObjects() {
     if (!document_.isOpen()) {
         return;
     }
-    document_.compileXmlObjects(document_.agnPath);
+    // Every failure has been shown; the editor has nothing more to do about it.
+    static_cast<void>(document_.compileXmlObjects(document_.agnPath));
 }
 
 TileScene TileView::scene() const {

@@ -154,7 +154,7 @@ class BenchServer {
 
   private:
     bool store(const std::string& name, const std::string& bytes) {
-        if (!writeFileAtomically(root_ / "data" / name, bytes).ok)
+        if (!writeFileAtomically(root_ / "data" / name, bytes).ok())
             return false;
         return !setLastWriteTimeUtc(root_ / "data" / name, *parseSyncTimestamp("20240101000000"));
     }

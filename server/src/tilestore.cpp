@@ -117,9 +117,9 @@ std::optional<TileStore::WriteFailure> TileStore::write(std::string_view fileNam
     std::filesystem::path path = folder_ / std::string(fileName);
     std::filesystem::path staged = path;
     staged += ".tmp-" + randomSuffix();
-    WriteResult result = writeFileAtomically(staged, bytes);
-    if (!result.ok)
-        return WriteFailure{false, result.error};
+    WriteStatus result = writeFileAtomically(staged, bytes);
+    if (!result.ok())
+        return WriteFailure{false, result.reason};
     std::optional<WriteFailure> failure = setTime(staged, *time);
     std::error_code error;
     if (!failure)

@@ -111,9 +111,9 @@ UserStore::AddedUser UserStore::addUser(const std::filesystem::path& file, std::
     std::string written;
     for (const auto& [user, userHash] : hashes)
         written += user + ":" + userHash + "\n";
-    WriteResult result = writePrivateFileAtomically(file, written);
-    if (!result.ok)
-        return {"cannot write the users file " + file.string() + ": " + result.error, false};
+    WriteStatus result = writePrivateFileAtomically(file, written);
+    if (!result.ok())
+        return {"cannot write the users file " + file.string() + ": " + result.reason, false};
     return {std::nullopt, !added};
 }
 

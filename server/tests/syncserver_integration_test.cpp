@@ -158,7 +158,7 @@ class SyncServerIntegration : public ::testing::Test {
 
     static void writeTile(const fs::path& path, const std::string& bytes, const char* timestamp) {
         fs::create_directories(path.parent_path());
-        ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
+        ASSERT_TRUE(writeFileAtomically(path, bytes).ok());
         ASSERT_FALSE(setLastWriteTimeUtc(path, *parseSyncTimestamp(timestamp)));
     }
     static std::string contents(const fs::path& path) {

@@ -104,13 +104,13 @@ TEST_F(ServerPartsTest, BadUserNamesAndFilesAreRefused) {
     for (const std::string& name : std::vector<std::string>{"", "a:b", "line\nbreak", std::string(65, 'a')})
         EXPECT_TRUE(UserStore::addUser(root / "users", name, "pass").error) << name;
     EXPECT_TRUE(UserStore::addUser(root / "users", "vfr", "").error);
-    ASSERT_TRUE(writeFileAtomically(root / "plain file", "").ok);
+    ASSERT_TRUE(writeFileAtomically(root / "plain file", "").ok());
     EXPECT_EQ(UserStore::addUser(root / "plain file" / "sub" / "users", "vfr", "pass")
                   .error.value_or("")
                   .find("the folder " + (root / "plain file" / "sub").string() +
                         " of the users file is missing and cannot be made: "),
               0u);
-    ASSERT_TRUE(writeFileAtomically(root / "broken", "vfr\n").ok);
+    ASSERT_TRUE(writeFileAtomically(root / "broken", "vfr\n").ok());
     UserStore users;
     EXPECT_TRUE(users.load(root / "broken"));
     EXPECT_TRUE(users.load(root / "missing"));
@@ -226,7 +226,7 @@ TEST_F(SyncServiceTest, TheListFollowsWritesAndChangesFromOutside) {
     ASSERT_FALSE(tiles.write("012301230123012an.agn", "A", "20080101000000"));
     EXPECT_EQ(tiles.list(), "012301230123012,,20080101000000\n") << "a write is listed at once";
 
-    ASSERT_TRUE(writeFileAtomically(data / "012301230123012xm.xml", "<x/>").ok);
+    ASSERT_TRUE(writeFileAtomically(data / "012301230123012xm.xml", "<x/>").ok());
     EXPECT_EQ(tiles.list(), "012301230123012,x,20080101000000\n") << "a file added from outside";
 
     // A time changed in place leaves the folder as it was: it shows when the list is a second old.

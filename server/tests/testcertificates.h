@@ -16,7 +16,7 @@ inline bool makeCertificates(const std::filesystem::path& folder) {
     std::string extensions = dir + "/server.ext";
     if (!writeFileAtomically(extensions,
                              "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n")
-             .ok)
+             .ok())
         return false;
     std::string quiet = " >/dev/null 2>&1";
     std::string ec = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";

@@ -2,6 +2,7 @@
 // with the tile model checked afterwards.
 #include "core/library/objectlibrary.h"
 #include "core/settings/settingsfile.h"
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
@@ -28,8 +29,8 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 struct Box {
     float minX, minY, maxX, maxY;
@@ -125,7 +126,7 @@ class EditingTest : public ::testing::Test {
 
 TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseNeverOnItsMoves) {
     open();
-    AutogenObject house = square(0.2f, 0.2f, 0.1f);
+    AutogenObject house = squareAt(0.2f, 0.2f, 0.1f);
     house.selected = 1;
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(house); });
     key(Qt::Key_M);
@@ -199,8 +200,8 @@ class SmartDragTest : public EditingTest, public ::testing::WithParamInterface<S
 
 TEST_P(SmartDragTest, DragsTheObjectUnderTheMouseOrTheWholeSelection) {
     open();
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.6f, 0.6f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.6f, 0.6f, 0.1f)); });
     if (GetParam().otherSelectedFirst) {
         action("selectAll")->trigger();
     } else {
@@ -231,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmartDragTest,
 
 TEST_F(EditingTest, CutAndPasteByKeysRestoreTheHouseSelectedInItsPlace) {
     open();
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.6f, 0.6f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.6f, 0.6f, 0.1f)); });
     const AutogenObject original = tile().houses.front();
     click({0.25f, 0.25f});
     ASSERT_EQ(tile().houses.front().selected, 1);
@@ -306,8 +307,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
     open();
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.6f, 0.6f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.6f, 0.6f, 0.1f)); });
     key(Qt::Key_S);
     ASSERT_TRUE(action("select")->isChecked());
     const struct {
@@ -336,8 +337,8 @@ TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
 
 TEST_F(EditingTest, SmartSelectBandOnEmptyGroundDeselectsFirst) {
     open();
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.6f, 0.6f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.6f, 0.6f, 0.1f)); });
     action("selectAll")->trigger();
     drag({0.55f, 0.55f}, {0.65f, 0.65f});
     EXPECT_EQ(tile().houses[0].selected, 0);
@@ -450,7 +451,7 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(tile().vegAreas.empty());
 
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.2f, 0.2f, 0.5f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.2f, 0.2f, 0.5f)); });
     action("optimiseVegetation")->trigger();
     EXPECT_GT(tile().vegAreas.size(), 1u);
     key(Qt::Key_Z, Qt::ControlModifier);
@@ -472,7 +473,7 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
     view().document().editableSession().settings.xmlObjects.bglcomp =
         (folder.bitmap.parent_path() / "no-compiler").string();
     view().document().edit({}, [](AutogenTile&) {});
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     ASSERT_TRUE(action("compileXmlObjects")->isEnabled());
     key(Qt::Key_K, Qt::AltModifier);
     EXPECT_TRUE(std::filesystem::exists(folder.agn));
@@ -485,7 +486,7 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
 
 TEST_F(EditingTest, KeysStandInForTheLeftButtonAtTheMouse) {
     open();
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     // The commands the new house enables settle before the mouse goes anywhere.
     QCoreApplication::processEvents();
     move({0.25f, 0.25f});
@@ -521,7 +522,7 @@ struct ModeKeyCase {
 
 TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
     open();
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     action("selectAll")->trigger(); // Move needs a selection
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const ModeKeyCase cases[] = {
@@ -552,11 +553,13 @@ TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
 
 TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
     open();
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.05f)); });
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addRowHouse(square(0.3f, 0.1f, 0.05f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.1f, 0.1f, 0.05f)); });
     test::arrange(view().document(),
-                  [&](AutogenTile& tile) { tile.addLibObject(square(0.5f, 0.1f, 0.05f)); });
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.7f, 0.1f, 0.05f)); });
+                  [&](AutogenTile& tile) { tile.addRowHouse(squareAt(0.3f, 0.1f, 0.05f)); });
+    test::arrange(view().document(),
+                  [&](AutogenTile& tile) { tile.addLibObject(squareAt(0.5f, 0.1f, 0.05f)); });
+    test::arrange(view().document(),
+                  [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.7f, 0.1f, 0.05f)); });
     const struct {
         Qt::Key key;
         ObjectKind kind;
@@ -582,7 +585,7 @@ TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
 
 TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseOnly) {
     open();
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.3f, 0.3f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.3f, 0.3f, 0.1f)); });
     key(Qt::Key_S);
     QSignalSpy updates(&window->actions(), &ActionRegistry::statesUpdated);
     press({0.2f, 0.2f});

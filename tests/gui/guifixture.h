@@ -53,15 +53,7 @@ inline std::string solidBmp(int width, int height, QColor colour) {
 }
 
 inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-    ASSERT_TRUE(writeFileAtomically(path, bytes).ok) << path;
-}
-
-// A house-shaped square in tile units, front edge along the top.
-inline AutogenObject square(float x, float y, float side) {
-    AutogenObject o;
-    o.corners = {TilePoint{x, y}, TilePoint{x + side, y}, TilePoint{x + side, y + side},
-                 TilePoint{x, y + side}};
-    return o;
+    ASSERT_TRUE(writeFileAtomically(path, bytes).ok()) << path;
 }
 
 // The title the window system shows, with Qt's "[*]" turned into "*" or removed.

@@ -3,6 +3,7 @@
 #include "core/commands/commandrouter.h"
 #include "core/library/objectlibrary.h"
 #include "core/platform/abbreviatedpath.h"
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
@@ -40,8 +41,8 @@ namespace sylva {
 namespace {
 
 using guitest::pixel;
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -206,9 +207,9 @@ TEST_F(MainWindowTest, RecentTilesMenusShowNoFilesUntilATileIsOpened) {
 
 TEST_F(MainWindowTest, OpeningATileSetsTitleNameRecentListAndCounters) {
     folder.writeAgn([](AutogenTile& tile) {
-        tile.addHouse(square(0.1f, 0.1f, 0.1f));
-        tile.addHouse(square(0.3f, 0.1f, 0.1f));
-        tile.addVegArea(square(0.5f, 0.5f, 0.2f));
+        tile.addHouse(squareAt(0.1f, 0.1f, 0.1f));
+        tile.addHouse(squareAt(0.3f, 0.1f, 0.1f));
+        tile.addVegArea(squareAt(0.5f, 0.5f, 0.2f));
     });
     auto window = openWindow();
     const QString bitmap = QString::fromStdString(folder.bitmap.string());
@@ -242,12 +243,12 @@ TEST_P(CounterColourTest, PanesWarnInTheirColours) {
     auto window = openWindow();
     for (int i = 0; i < GetParam().houses; ++i) {
         test::arrange(window->document(), [&](AutogenTile& tile) {
-            tile.addHouse(square(0.001f * static_cast<float>(i % 900), 0.5f, 0.001f));
+            tile.addHouse(squareAt(0.001f * static_cast<float>(i % 900), 0.5f, 0.001f));
         });
     }
     for (int i = 0; i < GetParam().rowHouses; ++i) {
         test::arrange(window->document(), [&](AutogenTile& tile) {
-            tile.addRowHouse(square(0.001f * static_cast<float>(i % 900), 0.7f, 0.001f));
+            tile.addRowHouse(squareAt(0.001f * static_cast<float>(i % 900), 0.7f, 0.001f));
         });
     }
     window->view()->paintedImage();
@@ -269,7 +270,7 @@ TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
     const TilePoint inside{0.25f, 0.25f};
     EXPECT_EQ(paintedAt(*window, inside), TileFolder::tileColour);
 
-    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     EXPECT_EQ(paintedAt(*window, inside), QColor(0x80, 0x00, 0x00)); // red AND picture
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white)); // front edge
     EXPECT_EQ(paintedAt(*window, {0.2f, 0.25f}), QColor(Qt::black)); // frame
@@ -280,7 +281,7 @@ TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
 
 TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
     auto window = openWindow();
-    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     window->action("selectAll")->trigger();
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(0x80, 0xC0, 0x00)); // yellow AND picture
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white));         // selected front
@@ -291,7 +292,7 @@ TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
     auto window = openWindow();
     window->document().editableSession().settings.houseColours = {"purple", "pink", "orange"};
     window->view()->refreshColours();
-    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::black));
 }
@@ -302,14 +303,15 @@ TEST_F(MainWindowTest, NeighboursAreDimmedAndObjectsOutsideTheTileDrawnWhereThey
     // No west neighbour in the folder: nothing is drawn there.
     EXPECT_EQ(paintedAt(*window, {-0.5f, 0.5f}), QColor(Qt::black));
     test::arrange(window->document(),
-                  [&](AutogenTile& tile) { tile.houses.push_back(square(0.95f, 0.4f, 0.2f)); });
+                  [&](AutogenTile& tile) { tile.houses.push_back(squareAt(0.95f, 0.4f, 0.2f)); });
     EXPECT_EQ(paintedAt(*window, {1.1f, 0.5f}), QColor(170, 0, 0));
 }
 
 TEST_F(MainWindowTest, VegetationIsDrawnOverBuildings) {
     auto window = openWindow();
-    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.2f, 0.2f, 0.1f)); });
-    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(window->document(),
+                  [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.2f, 0.2f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     // Red AND then green AND leaves nothing: the house lies under the vegetation area.
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::green)); // vegetation's front on top
@@ -334,7 +336,7 @@ TEST_F(MainWindowTest, ZoomCommandsKeepTheirLimits) {
 TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
     auto window = openWindow();
     window->document().edit({}, [](AutogenTile&) {});
-    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     messages.reply = true;
     window->navigator()->findChild<QPushButton*>("goE")->click();
     ASSERT_EQ(messages.asked, std::vector<std::string>{"Would you like to save your changes?"});
@@ -349,7 +351,7 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
 TEST_F(MainWindowTest, AFailedSaveKeepsTheChangedTileAndTheWindow) {
     auto window = openWindow();
     window->document().edit({}, [](AutogenTile&) {});
-    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     window->view()->document().agnPath = folder.bitmap.parent_path() / "missing" / "x.agn";
     messages.reply = true;
     window->navigator()->findChild<QPushButton*>("goE")->click();
@@ -369,7 +371,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
         EXPECT_EQ(choice, FileChoice::SaveAs);
         return QString::fromStdString(other.string());
     };
-    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     window->action("saveAs")->trigger();
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder.agn));
@@ -396,7 +398,7 @@ TEST_F(MainWindowTest, AFailedSaveAsKeepsTheTitleAndTheFileLaterSavesWrite) {
 }
 
 TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
-    folder.writeAgn([](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.1f)); });
+    folder.writeAgn([](AutogenTile& tile) { tile.addHouse(squareAt(0.1f, 0.1f, 0.1f)); });
     MainWindow window(messages, nullptr);
     window.chooseFile = [&](FileChoice, const QString&) {
         return QString::fromStdString(folder.agn.string());
@@ -411,8 +413,9 @@ TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
 TEST_F(MainWindowTest, EditCommandsFollowTheSelection) {
     auto window = openWindow();
     const AutogenTile& tile = window->view()->tile();
-    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.1f)); });
-    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.5f, 0.5f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.1f, 0.1f, 0.1f)); });
+    test::arrange(window->document(),
+                  [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.5f, 0.5f, 0.1f)); });
     window->updateCommandStates();
     EXPECT_FALSE(window->action("delete")->isEnabled());
     window->action("selectHouses")->trigger();

@@ -44,7 +44,7 @@ constexpr const char* localTile = "000011112222333";
 
 void writeTile(const fs::path& path, const std::string& bytes, const char* timestamp) {
     fs::create_directories(path.parent_path());
-    ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
+    ASSERT_TRUE(writeFileAtomically(path, bytes).ok());
     ASSERT_FALSE(setLastWriteTimeUtc(path, *parseSyncTimestamp(timestamp)));
 }
 

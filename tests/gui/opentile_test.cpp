@@ -11,6 +11,7 @@
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
+#include "fixtures/objectbuilders.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,10 +29,10 @@ namespace {
 using guitest::onNextModal;
 using guitest::pressOk;
 using guitest::solidBmp;
-using guitest::square;
 using guitest::TileFolder;
 using guitest::typeInto;
 using guitest::writeBytes;
+using test::squareAt;
 
 const std::string tileName = "003321112320000Su";
 
@@ -194,9 +195,9 @@ TEST_F(OpenTileTest, TheSearchShowsItsCountAndAbortKeepsWhatWasFound) {
 TEST_F(OpenTileTest, ThePreviewShowsTheTileWithItsObjectsAndCounts) {
     TileFolder folder;
     folder.writeAgn([](AutogenTile& tile) {
-        tile.addHouse(square(0.0f, 0.0f, 0.5f));
-        tile.addRowHouse(square(0.6f, 0.6f, 0.1f));
-        AutogenObject veg = square(0.6f, 0.0f, 0.2f);
+        tile.addHouse(squareAt(0.0f, 0.0f, 0.5f));
+        tile.addRowHouse(squareAt(0.6f, 0.6f, 0.1f));
+        AutogenObject veg = squareAt(0.6f, 0.0f, 0.2f);
         tile.addVegArea(veg);
     });
     PreviewFileDialog dialog(folder.dir.path());
@@ -228,7 +229,7 @@ TEST_F(OpenTileTest, ThePreviewShowsTheTileWithItsObjectsAndCounts) {
 
 TEST_F(OpenTileTest, FileOpenShowsThePreviewDialogAndOpensTheChosenAgnsBitmap) {
     TileFolder folder;
-    folder.writeAgn([](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.2f)); });
+    folder.writeAgn([](AutogenTile& tile) { tile.addHouse(squareAt(0.1f, 0.1f, 0.2f)); });
     onNextModal<PreviewFileDialog>([&folder](PreviewFileDialog* dialog) {
         EXPECT_TRUE(dialog->previewBox()->isChecked());
         dialog->selectFile(QString::fromStdString(folder.agn.string()));

@@ -1,5 +1,6 @@
 // Placemarks from their commands: adding the open tile, the menu of the newest twenty and
 // "More...", editing, deleting and going to a placemark.
+#include "core/platform/errortext.h"
 #include "core/settings/settingsfile.h"
 #include "gui/app/mainwindow.h"
 #include "gui/settings/addplacemarkdialog.h"
@@ -7,6 +8,7 @@
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
+#include "fixtures/filesizelimit.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -98,6 +100,23 @@ TEST_F(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
     MainWindow again(messages, &environment);
     ASSERT_EQ(again.document().session().placemarks.items().size(), 1u);
     EXPECT_EQ(again.document().session().placemarks.items()[0].name, TileFolder::name);
+}
+
+// A full disk keeps the placemark for this run and says which file could not take it and why.
+TEST_F(PlacemarksRestartTest, APlacemarkSylvaIniCannotTakeIsReportedAndKept) {
+    MainWindow window(messages, &environment);
+    window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
+    messages.shown.clear();
+    onNextModal<AddPlacemarkDialog>([](AddPlacemarkDialog* dialog) { pressOk(dialog); });
+    {
+        test::FileSizeLimit full(64);
+        window.action("addPlacemark")->trigger();
+    }
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Could not save the settings to\n" + environment.workingFolder +
+                                       "/Sylva.ini\n" + errorText(EFBIG)});
+    ASSERT_EQ(window.document().session().placemarks.items().size(), 1u);
+    EXPECT_EQ(window.document().session().placemarks.items()[0].name, TileFolder::name);
 }
 
 TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {

@@ -1,8 +1,11 @@
 // The settings dialogs on the real window: each sheet opened from its command, a control changed
 // through its widget, then OK or Cancel, with Sylva.ini and the tile checked afterwards.
+#include "core/platform/errortext.h"
 #include "core/preferences/forestdetectionpage.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
+#include "fixtures/filesizelimit.h"
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
@@ -37,8 +40,8 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 class PreferencesTest : public ::testing::Test {
   protected:
@@ -196,6 +199,21 @@ TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
     EXPECT_EQ(window->recentTiles().entries(), (QStringList{"/a/3su.bmp", "/a/2su.bmp"}));
 }
 
+// A Sylva.ini the disk cannot take is named with the reason; the values chosen stay in force.
+TEST_F(PreferencesTest, OkWithASettingsFileThatCannotBeWrittenKeepsTheValues) {
+    const QString before = ini();
+    drive = [this](QDialog& dialog) { retype(find<QLineEdit>(dialog, "recentFiles"), QStringLiteral("2")); };
+    {
+        test::FileSizeLimit full(64);
+        action("preferences")->trigger();
+    }
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Could not save the settings to\n" + environment.workingFolder +
+                                       "/Sylva.ini\n" + errorText(EFBIG)});
+    EXPECT_EQ(view().document().session().settings.recentFiles, 2);
+    EXPECT_EQ(ini(), before);
+}
+
 TEST_F(PreferencesTest, TilePagesCoupleTheirControlsAndStoreTheTileParameters) {
     window->sheets().chooseFile = [](const QString&, const QString& filter, const QString&) {
         EXPECT_EQ(filter, QStringLiteral("Bmp files(*.bmp)"));
@@ -321,7 +339,7 @@ TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
     useForestBitmap();
     open();
     test::arrange(view().document(), [&](AutogenTile& tile) {
-        tile.vegAreas = {square(0.1f, 0.1f, 0.05f), square(0.3f, 0.3f, 0.05f)};
+        tile.vegAreas = {squareAt(0.1f, 0.1f, 0.05f), squareAt(0.3f, 0.3f, 0.05f)};
     });
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.vegAreas[1].selected = 1; });
     const ObjectList original = tile().vegAreas;
@@ -363,7 +381,7 @@ TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
 TEST_F(PreferencesTest, LearningFromTheTilesVegetationFillsThePageAndCancelRestoresIt) {
     useForestBitmap();
     open();
-    test::arrange(view().document(), [&](AutogenTile& t) { t.vegAreas = {square(0.0f, 0.0f, 0.5f)}; });
+    test::arrange(view().document(), [&](AutogenTile& t) { t.vegAreas = {squareAt(0.0f, 0.0f, 0.5f)}; });
     const ObjectList original = tile().vegAreas;
     const QString threshold = QStringLiteral("65");
     QString score;
@@ -457,7 +475,8 @@ TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
 
 TEST_F(PreferencesTest, OptimisationSheetOpensWithPopUpOn) {
     open();
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.vegAreas = {square(0.2f, 0.2f, 0.5f)}; });
+    test::arrange(view().document(),
+                  [&](AutogenTile& tile) { tile.vegAreas = {squareAt(0.2f, 0.2f, 0.5f)}; });
     drive = [&](QDialog& dialog) {
         EXPECT_EQ(titles, QStringList{"Optimise Veg Areas"});
         find<QRadioButton>(dialog, "fixedWidth")->click();
@@ -534,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(OkAndCancel, DrawnShapeSheetTest, ::testing::Values(0, 
 // has no star and the tile is as it was.
 TEST_F(PreferencesTest, CancelledSheetsLeaveTheHistoryAndTheModifiedStateAsTheyWere) {
     open();
-    AutogenObject house = square(0.2f, 0.2f, 0.05f);
+    AutogenObject house = squareAt(0.2f, 0.2f, 0.05f);
     house.selected = 1;
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {house}; });
     const ObjectList houses = tile().houses;
@@ -594,7 +613,7 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
 TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
     open();
     test::arrange(view().document(), [&](AutogenTile& tile) {
-        tile.houses = {square(0.2f, 0.2f, 0.05f), square(0.5f, 0.5f, 0.05f)};
+        tile.houses = {squareAt(0.2f, 0.2f, 0.05f), squareAt(0.5f, 0.5f, 0.05f)};
     });
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[0].selected = 1; });
     const ObjectList original = tile().houses;
@@ -616,7 +635,7 @@ TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
 
 TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
     open();
-    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {square(0.2f, 0.2f, 0.05f)}; });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {squareAt(0.2f, 0.2f, 0.05f)}; });
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[0].selected = 1; });
     drive = [&](QDialog& dialog) {
         showTab(dialog, QStringLiteral("Rotate Prefs"));
@@ -651,7 +670,7 @@ TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
     open();
     for (int i = 0; i < 350; ++i) {
         test::arrange(view().document(), [&](AutogenTile& tile) {
-            tile.houses.push_back(square(0.001f * static_cast<float>(i), 0.5f, 0.001f));
+            tile.houses.push_back(squareAt(0.001f * static_cast<float>(i), 0.5f, 0.001f));
         });
     }
     drive = [&](QDialog& dialog) {

@@ -1,6 +1,7 @@
 // The question about unsaved changes as the user meets it: a real message box with Save,
 // Discard and Cancel. Cancel, Esc and closing the box keep the tile and the window exactly as
 // they were, wherever the question is asked.
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/navigatordialog.h"
@@ -20,8 +21,8 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 enum class Answer { Escape, CancelButton, CloseBox, Discard };
 
@@ -107,7 +108,7 @@ class SaveQuestionTest : public ::testing::Test {
         window->action("house")->trigger();
         window->document().edit({}, [](AutogenTile&) {});
         test::arrange(window->document(),
-                      [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+                      [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     }
     void TearDown() override {
         // The test's own end discards the edit without asking.

@@ -1,3 +1,4 @@
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/view/tilepicture.h"
@@ -15,8 +16,8 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 // The window's view as nothing but its client area, showing the folder's tile.
 TileView& showBareView(MainWindow& window, const TileFolder& folder) {
@@ -32,11 +33,11 @@ TileView& showBareView(MainWindow& window, const TileFolder& folder) {
 TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     TileFolder folder;
     folder.writeAgn([](AutogenTile& tile) {
-        tile.addHouse(square(0.2f, 0.2f, 0.1f));
-        tile.addVegArea(square(0.9f, 0.4f, 0.3f));
+        tile.addHouse(squareAt(0.2f, 0.2f, 0.1f));
+        tile.addVegArea(squareAt(0.9f, 0.4f, 0.3f));
     });
     // Display names come from the libraries, not the file: give the tagged object its name here.
-    AutogenObject tagged = square(0.4f, 0.6f, 0.3f);
+    AutogenObject tagged = squareAt(0.4f, 0.6f, 0.3f);
     tagged.displayName = "Shed";
     RecordedMessages messages;
     Session session(messages, nullptr);
@@ -45,7 +46,7 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     test::arrange(document, [&](AutogenTile& tile) { tile.addLibObject(tagged); });
 
     const std::filesystem::path png = folder.bitmap.parent_path() / "picture.png";
-    ASSERT_EQ(writeTilePicture({&document, true}, png, messages), 0);
+    ASSERT_TRUE(writeTilePicture({&document, true}, png, messages));
     const QImage written(QString::fromStdString(png.string()));
     ASSERT_EQ(written.size(), QSize(3 * TileFolder::side, 3 * TileFolder::side));
     // The fast compression level is still lossless.
@@ -85,11 +86,11 @@ TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
     QSettings().clear();
     MainWindow window(messages, nullptr);
     TileView& view = showBareView(window, folder);
-    AutogenObject tagged = square(0.1f, 0.1f, 0.8f);
+    AutogenObject tagged = squareAt(0.1f, 0.1f, 0.8f);
     tagged.displayName = "Shed";
     test::arrange(window.document(), [&](AutogenTile& tile) {
         tile.addLibObject(tagged);
-        tile.addVegArea(square(0.0f, 0.0f, 1.0f)); // vegetation is filled after library objects
+        tile.addVegArea(squareAt(0.0f, 0.0f, 1.0f)); // vegetation is filled after library objects
     });
     view.setShowIdTags(true);
     view.resize(3 * TileFolder::side, 3 * TileFolder::side);
@@ -118,7 +119,7 @@ TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWa
     Session session(messages, nullptr);
     TileDocument document(session);
     ASSERT_TRUE(document.openBitmap(folder.bitmap));
-    test::arrange(document, [&](AutogenTile& tile) { tile.houses.push_back(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.houses.push_back(squareAt(0.2f, 0.2f, 0.1f)); });
     const TilePictureInput input{&document, true};
     const QImage clean = paintTilePicture(input);
 
@@ -165,7 +166,7 @@ TEST(TilePictureTest, NoBitmapNoPicture) {
     TileDocument document(session);
     document.bitmapPath = "missing.bmp";
     const std::filesystem::path png = std::filesystem::temp_directory_path() / "sylva-no-picture.png";
-    EXPECT_EQ(writeTilePicture({&document, true}, png, messages), -1);
+    EXPECT_EQ(writeTilePicture({&document, true}, png, messages).problem, RenderProblem::NoBitmap);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"No tile bitmap to paint"});
     EXPECT_FALSE(std::filesystem::exists(png));
 }

@@ -1,5 +1,6 @@
 // A tile whose bitmap cannot be read, as the editor meets it: the message names the file and
 // why, the tile on screen stays, and the recent tiles show the ones that are gone greyed out.
+#include "fixtures/objectbuilders.h"
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
@@ -12,8 +13,8 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 class UnreadableTileTest : public ::testing::Test {
   protected:
@@ -24,7 +25,7 @@ class UnreadableTileTest : public ::testing::Test {
         window->show();
         window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
         test::arrange(window->document(),
-                      [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+                      [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
         title = guitest::shownTitle(*window);
     }
     // The fixture tile is still the one shown, with its objects and title.

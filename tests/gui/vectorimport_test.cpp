@@ -1,5 +1,6 @@
 // File > Import Vector Data... and File > Export GeoJSON... in the editor window.
 #include "core/vector/tilearea.h"
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/vector/vectorimportdialog.h"
@@ -71,7 +72,7 @@ class VectorImportWindowTest : public ::testing::Test {
 TEST_F(VectorImportWindowTest, TheDialogPreviewsTheImportAndOkKeepsItAsOneUndoStep) {
     const AutogenTile& tile = window->view()->tile();
     test::arrange(window->document(),
-                  [&](AutogenTile& tile) { tile.addHouse(guitest::square(0.2f, 0.8f, 0.02f)); });
+                  [&](AutogenTile& tile) { tile.addHouse(test::squareAt(0.2f, 0.8f, 0.02f)); });
     std::size_t previewedHouses = 0;
     std::size_t previewedAreas = 0;
     onNextModal<VectorImportDialog>([&](VectorImportDialog* dialog) {
@@ -199,7 +200,7 @@ TEST_F(VectorImportWindowTest, ExportGeoJsonWritesTheChosenFileWithItsExtension)
         return QString::fromStdString((folder.bitmap.parent_path() / "objects").string());
     };
     test::arrange(window->document(),
-                  [&](AutogenTile& tile) { tile.addHouse(guitest::square(0.2f, 0.2f, 0.05f)); });
+                  [&](AutogenTile& tile) { tile.addHouse(test::squareAt(0.2f, 0.2f, 0.05f)); });
     window->action("exportGeoJson")->trigger();
     EXPECT_FALSE(std::filesystem::exists(folder.bitmap.parent_path() / "objects"));
     EXPECT_EQ(chosen, std::vector<FileChoice>{FileChoice::ExportGeoJson});

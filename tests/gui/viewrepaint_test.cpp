@@ -4,6 +4,7 @@
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "fixtures/objectbuilders.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -19,16 +20,16 @@
 namespace sylva {
 namespace {
 
-using guitest::square;
 using guitest::TileFolder;
+using test::squareAt;
 
 class ViewRepaintTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder.writeAgn([](AutogenTile& tile) {
             for (int i = 0; i < 6; ++i) {
-                tile.addHouse(square(0.1f + 0.13f * static_cast<float>(i), 0.2f, 0.08f));
-                tile.addVegArea(square(0.05f + 0.15f * static_cast<float>(i), 0.6f, 0.12f));
+                tile.addHouse(squareAt(0.1f + 0.13f * static_cast<float>(i), 0.2f, 0.08f));
+                tile.addVegArea(squareAt(0.05f + 0.15f * static_cast<float>(i), 0.6f, 0.12f));
             }
         });
         QSettings().clear();
@@ -38,7 +39,7 @@ class ViewRepaintTest : public ::testing::Test {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         view().openTile(QString::fromStdString(folder.bitmap.string()));
-        AutogenObject tagged = square(0.45f, 0.45f, 0.1f);
+        AutogenObject tagged = squareAt(0.45f, 0.45f, 0.1f);
         tagged.displayName = "Chapel";
         test::arrange(view().document(), [&](AutogenTile& tile) { tile.addLibObject(tagged); });
         view().setShowIdTags(true);

@@ -204,7 +204,7 @@ TEST_F(XmlObjectDialogTest, ACustomLibraryIsReadAndKeptInTheSettings) {
                                              "AAAABBBBCCCCDDDDEEEEFFFF00001111</GUID></LIBRARYOBJECT>"
                                              "<LIBRARYOBJECT><GUID>22223333444455556666777788889999"
                                              "</GUID></LIBRARYOBJECT></LIB>")
-                    .ok);
+                    .ok());
     onNextModal<XmlObjectDialog>([&library](XmlObjectDialog* dialog) {
         dialog->pages()->setCurrentIndex(1);
         AddCustomLibraryPage* page = dialog->customLibrary();

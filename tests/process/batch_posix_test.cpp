@@ -5,6 +5,7 @@
 #include "core/app/batchcommandline.h"
 #include "core/app/buildinfo.h"
 #include "core/app/usagetext.h"
+#include "fixtures/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
@@ -65,10 +66,32 @@ TEST_F(BatchProcess, AMergeThatCannotReadItsFileSaysSoAndEndsTheRunBeforeTheSave
                                     "Could not read the objects to merge from\nt1an.agn\n");
 }
 
+// The run writes Sylva.ini only for the settings it lacks; when that write fails the run says so
+// once, with the file and the reason, and fails. A complete file needs no write.
+TEST_F(BatchProcess, ASettingsFileThatCannotBeWrittenFailsTheRunThatNeedsIt) {
+    const std::vector<std::string> commands = {"-deleteHouses", "-deleteVegs"};
+    ProcessResult result;
+    {
+        FileSizeLimit full(512); // the child takes it over; its standard error is a file too
+        result = run(commands);
+    }
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_EQ(result.standardError, "Could not save the settings to\n" +
+                                        (folder.path() / "Sylva.ini").string() + "\nFile too large\n");
+
+    ASSERT_EQ(run(commands).exitStatus, 0);
+    {
+        FileSizeLimit full(512);
+        result = run(commands);
+    }
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.standardError, "");
+}
+
 TEST_F(BatchProcess, CompileXmlWithoutTheCompilerSaysWhereToSetIt) {
     fs::create_directories(folder.path() / "Texture");
     ProcessResult result = run({"-compileXML", (folder.path() / "Texture").string()});
-    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.exitStatus, 255);
     EXPECT_EQ(result.standardError,
               "Sorry, but I can't find bglcomp.exe!\nPlease go to the preferences and show me "
               "the where it is!\n(in the XML Objects tab)\n");
@@ -98,6 +121,18 @@ TEST_F(BatchProcess, CompileXmlCompilesTheTilesAndTheModelsOfTheFoldersCustomLib
     std::string compiled = readFile(log);
     EXPECT_NE(compiled.find("Sylva_0"), std::string::npos) << compiled;
     EXPECT_NE(compiled.find("Sylva_Objects.xml"), std::string::npos) << compiled;
+
+    // A compiler that ends badly fails the run, whether it says why or not.
+    writeFile(compiler, "#!/bin/sh\nexit 2\n");
+    result = run({"-compileXML", texture.string()});
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_NE(result.standardError.find("The scenery compiler failed on Sylva_0"), std::string::npos)
+        << result.standardError;
+    writeFile(compiler, "#!/bin/sh\necho 'ERROR: no such model barn.mdl'\n");
+    result = run({"-compileXML", texture.string()});
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_NE(result.standardError.find("ERROR: no such model barn.mdl"), std::string::npos)
+        << result.standardError;
 }
 
 TEST_F(BatchProcess, NetsyncWithoutAServerFailsWithItsMessage) {

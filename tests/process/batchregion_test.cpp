@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 #include <tuple>
 
@@ -219,6 +220,19 @@ TEST_F(RegionProcess, ABadBitmapFailsItsTileOnlyAndTheExitStatusSaysSo) {
     EXPECT_NE(result.standardError.find(" " + name + " failed, "), std::string::npos);
     EXPECT_NE(result.standardError.find("Tiles: 4 done, 1 failed, 0 skipped, time "), std::string::npos);
     EXPECT_TRUE(result.standardError.ends_with("\nFailed tiles:\n" + name + "\n")) << result.standardError;
+}
+
+// A pipe would block a reader that opened it; the run must neither hang on it nor leave it out.
+TEST_F(RegionProcess, APipeNamedLikeABitmapFailsItsTile) {
+    const fs::path tiles = region("tiles", 2);
+    const std::string name = tileName(5);
+    ASSERT_EQ(::mkfifo((tiles / (name + "su.bmp")).c_str(), 0600), 0);
+    const ProcessResult result = forEach(tiles, {}, regenerate);
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_NE(result.standardError.find("Tiles: 2 done, 1 failed, 0 skipped, time "), std::string::npos)
+        << result.standardError;
+    EXPECT_TRUE(result.standardError.ends_with("\nFailed tiles:\n" + name + "\n")) << result.standardError;
+    EXPECT_FALSE(fs::exists(tiles / (name + "an.agn")));
 }
 
 TEST_F(RegionProcess, ACompilationAfterTheChainRunsOnceForTheFolder) {

@@ -7,6 +7,7 @@
 #include "core/model/agnmessages.h"
 #include "core/model/autogentile.h"
 #include "core/tiles/bmpbuilder.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 
 namespace sylva::test {
 namespace {
+
+using test::box;
 
 namespace fs = std::filesystem;
 
@@ -48,12 +51,6 @@ std::string uniformBmp(int side, std::uint8_t red, std::uint8_t green, std::uint
 }
 
 // An axis-aligned object from (x0, y0) to (x1, y1) in tile units.
-AutogenObject square(float x0, float y0, float x1, float y1) {
-    AutogenObject object;
-    object.corners = {TilePoint{x0, y0}, TilePoint{x1, y0}, TilePoint{x1, y1}, TilePoint{x0, y1}};
-    return object;
-}
-
 class BatchTileProcess : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -109,7 +106,7 @@ TEST_F(BatchTileProcess, LearnForestStoresColoursThatALaterAutovegUses) {
     writeFile(tiles / "00332111233su.bmp", autumn);
     Session drawingSession(messages, nullptr);
     TileDocument drawn(drawingSession);
-    test::arrange(drawn, [&](AutogenTile& t) { t.addVegArea(square(0.0f, 0.0f, 0.5f, 1.0f)); });
+    test::arrange(drawn, [&](AutogenTile& t) { t.addVegArea(box(0.0f, 0.0f, 0.5f, 1.0f)); });
     ASSERT_TRUE(drawn.writeTile(tiles / "00332111232an.agn").ok());
     const std::string other = (tiles / "00332111233su.bmp").string();
     ProcessResult result = run({"-open", other, "-autoveg", "-save"});
@@ -157,11 +154,9 @@ TEST_F(BatchTileProcess, LearnForestStoresColoursThatALaterAutovegUses) {
 TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneKindEach) {
     Session otherDocumentSession(messages, nullptr);
     TileDocument otherDocument(otherDocumentSession);
-    test::arrange(otherDocument, [&](AutogenTile& other) { other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f)); });
-    test::arrange(otherDocument,
-                  [&](AutogenTile& other) { other.addRowHouse(square(0.2f, 0.2f, 0.3f, 0.3f)); });
-    test::arrange(otherDocument,
-                  [&](AutogenTile& other) { other.addVegArea(square(0.2f, 0.2f, 0.3f, 0.3f)); });
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addHouse(box(0.2f, 0.2f, 0.3f, 0.3f)); });
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addRowHouse(box(0.2f, 0.2f, 0.3f, 0.3f)); });
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addVegArea(box(0.2f, 0.2f, 0.3f, 0.3f)); });
     ASSERT_TRUE(otherDocument.writeTile(folder.path() / "otheran.agn").ok());
 
     std::string bitmap = (tiles / "00332111232su.bmp").string();
@@ -184,7 +179,7 @@ TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneK
 TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
     Session otherDocumentSession(messages, nullptr);
     TileDocument otherDocument(otherDocumentSession);
-    test::arrange(otherDocument, [&](AutogenTile& other) { other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f)); });
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addHouse(box(0.2f, 0.2f, 0.3f, 0.3f)); });
     ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
     fs::path second = folder.path() / "00332111233su.bmp";
     writeFile(second, uniformBmp(8, 200, 200, 200));
@@ -202,8 +197,7 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
 TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
     Session otherDocumentSession(messages, nullptr);
     TileDocument otherDocument(otherDocumentSession);
-    test::arrange(otherDocument,
-                  [&](AutogenTile& other) { other.addVegArea(square(0.1f, 0.1f, 0.6f, 0.6f)); });
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addVegArea(box(0.1f, 0.1f, 0.6f, 0.6f)); });
     ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
 
     ProcessResult result = run({"-open", (tiles / "00332111232su.bmp").string(), "-optimise", "-save"});

@@ -1,6 +1,8 @@
 // Runs the real sylva executable in a folder of its own and captures what it prints.
 #pragma once
 
+#include "fixtures/scratchfolder.h"
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -38,19 +40,6 @@ class RunningSylva {
     std::filesystem::path workingFolder_;
     int pid_ = -1;
     void* handle_ = nullptr; // the process's handle, where the system names processes by one
-};
-
-// A fresh empty folder, removed when the object goes.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
 };
 
 std::string readFile(const std::filesystem::path& path);

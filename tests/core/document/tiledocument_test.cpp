@@ -1,4 +1,5 @@
 #include "core/document/tiledocument.h"
+#include "fixtures/scratchfolder.h"
 #include "fixtures/tilesetup.h"
 
 #include "core/library/xmlobjectsfile.h"
@@ -15,12 +16,6 @@ namespace fs = std::filesystem;
 
 class TileDocumentTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("sylva-document-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // A tile .agn file holding `houses` houses, written by the model itself.
     void writeAgn(const fs::path& path, int houses) {
         RecordedMessages quiet;
@@ -46,10 +41,11 @@ class TileDocumentTest : public ::testing::Test {
         return {bytes.begin(), bytes.end()};
     }
     static void writeBitmap(const fs::path& path) {
-        ASSERT_TRUE(writeFileAtomically(path, bitmapBytes()).ok);
+        ASSERT_TRUE(writeFileAtomically(path, bitmapBytes()).ok());
     }
 
-    fs::path folder;
+    test::ScratchFolder scratch{"sylva-document-"};
+    fs::path folder = scratch.path();
     RecordedMessages messages;
 };
 
@@ -94,7 +90,7 @@ TEST_F(TileDocumentTest, ABitmapThatCannotBeReadIsNamedWithWhyAndTheTileOnScreen
         const fs::path broken = folder / "003321112320001su.bmp";
         fs::remove(broken);
         if (c.bytes) {
-            ASSERT_TRUE(writeFileAtomically(broken, *c.bytes).ok);
+            ASSERT_TRUE(writeFileAtomically(broken, *c.bytes).ok());
         }
         writeAgn(folder / "003321112320001an.agn", 1);
         document.bitmapPath = broken;
@@ -249,14 +245,15 @@ TEST_F(TileDocumentTest, CompilingAfterAFailedSaveCompilesNothing) {
     object.key = "0123456789abcdef0123456789abcdef";
     test::arrange(document, [&](AutogenTile& tile) { tile.xmlObjects.push_back(object); });
     fs::create_directories(folder / "textures");
-    document.compileXmlObjects(folder / "textures" / "003321112320000an.agn");
+    EXPECT_FALSE(document.compileXmlObjects(folder / "textures" / "003321112320000an.agn"));
     const std::size_t compiled = messages.shown.size();
     ASSERT_GT(compiled, 0u) << "a compilation reports its outcome";
 
     messages.shown.clear();
     // A folder where the .agn file should be: the save cannot write it.
     fs::create_directories(folder / "textures" / "003321112320001an.agn");
-    document.compileXmlObjects(folder / "textures" / "003321112320001an.agn");
+    EXPECT_EQ(document.compileXmlObjects(folder / "textures" / "003321112320001an.agn").problem,
+              XmlCompileProblem::CannotWrite);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown.front().starts_with("Could not open file!\n")) << messages.shown.front();
 }
@@ -318,7 +315,7 @@ class ChosenFileTest : public TileDocumentTest, public ::testing::WithParamInter
 
 TEST_P(ChosenFileTest, AnAgnFileStandsForTheBitmapBesideIt) {
     if (GetParam().existing != nullptr) {
-        ASSERT_TRUE(writeFileAtomically(folder / GetParam().existing, "x").ok);
+        ASSERT_TRUE(writeFileAtomically(folder / GetParam().existing, "x").ok());
     }
     EXPECT_EQ(TileDocument::bitmapForChosenFile(folder / GetParam().chosen), folder / GetParam().expected);
 }

@@ -3,6 +3,7 @@
 #include "core/model/geometry.h"
 #include "core/model/tilecompanions.h"
 #include "core/platform/atomicfile.h"
+#include "fixtures/scratchfolder.h"
 #include "fixtures/tilesetup.h"
 
 #include "core/model/agnbytes.h"
@@ -25,13 +26,7 @@ const char* const fileHeaderMessage =
 
 class TileFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sylva-tile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        agn = folder / "00332111232an.agn";
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { agn = folder / "00332111232an.agn"; }
 
     std::string fileBytes(const fs::path& path) const {
         std::string bytes;
@@ -39,10 +34,11 @@ class TileFilesTest : public ::testing::Test {
         return bytes;
     }
     void writeBytes(const fs::path& path, const std::string& bytes) const {
-        ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
+        ASSERT_TRUE(writeFileAtomically(path, bytes).ok());
     }
 
-    fs::path folder;
+    test::ScratchFolder scratch{"sylva-tile-"};
+    fs::path folder = scratch.path();
     fs::path agn;
     RecordedMessages messages;
     Session session{messages, nullptr};

@@ -3,6 +3,7 @@
 #include "core/library/xmlobjectsfile.h"
 #include "core/model/autogentile.h"
 #include "core/model/geometry.h"
+#include "fixtures/scratchfolder.h"
 #include "fixtures/tilesetup.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,6 @@ const char* const barnGuid = "A1C3E5F70B2D4F6081A3C5E7092B4D6F";
 class TileXmlFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sylva-tilexml-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
         fs::create_directories(root / "tiles");
         agn = root / "tiles" / "003321112320123an.agn";
         document.editableSession().settings.xmlObjects.location = "Xml";
@@ -42,9 +40,9 @@ class TileXmlFilesTest : public ::testing::Test {
         test::arrange(document, [&](AutogenTile& tile) { tile.addLibObject(shed); });
         document.markChanged();
     }
-    void TearDown() override { fs::remove_all(root); }
 
-    fs::path root;
+    test::ScratchFolder scratch{"sylva-tilexml-"};
+    fs::path root = scratch.path();
     fs::path agn;
     RecordedMessages messages;
     Session session{messages, nullptr};

@@ -6,6 +6,7 @@
 #include "core/generators/vegoptimisation.h"
 #include "core/model/autogentile.h"
 #include "core/platform/crtrandom.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 
 namespace sylva {
 namespace {
+
+using test::box;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -37,12 +40,6 @@ bool everyCornerFinite(const ObjectList& objects) {
         }
     }
     return true;
-}
-
-AutogenObject area(float x0, float y0, float x1, float y1) {
-    AutogenObject object;
-    object.corners = {TilePoint{x0, y0}, TilePoint{x1, y0}, TilePoint{x1, y1}, TilePoint{x0, y1}};
-    return object;
 }
 
 struct AreaCase {
@@ -70,23 +67,23 @@ TEST_P(CorruptAreaTest, OptimiseStaysWithinTheTile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, CorruptAreaTest,
-                         testing::Values(AreaCase{"FlippedWidth", area(0.2f, 0.2f, huge, 0.3f)},
-                                         AreaCase{"FlippedEverywhere", area(-huge, -huge, huge, huge)},
-                                         AreaCase{"NegativeHugeWidth", area(0.5f, 0.5f, -huge, -huge)},
-                                         AreaCase{"FarOffTheTile", area(1e30f, 1e30f, 2e30f, 2e30f)},
+                         testing::Values(AreaCase{"FlippedWidth", box(0.2f, 0.2f, huge, 0.3f)},
+                                         AreaCase{"FlippedEverywhere", box(-huge, -huge, huge, huge)},
+                                         AreaCase{"NegativeHugeWidth", box(0.5f, 0.5f, -huge, -huge)},
+                                         AreaCase{"FarOffTheTile", box(1e30f, 1e30f, 2e30f, 2e30f)},
                                          AreaCase{"WidthBeyondSinglePrecision",
-                                                  area(-largest, 0.2f, largest, 0.3f)},
-                                         AreaCase{"NotANumber", area(nan, 0.2f, 0.3f, 0.3f)},
-                                         AreaCase{"InfiniteWidth", area(0.2f, 0.2f, inf, 0.3f)},
-                                         AreaCase{"MinusInfinity", area(-inf, -inf, 0.3f, 0.3f)},
-                                         AreaCase{"InfiniteHeight", area(0.2f, 0.2f, 0.3f, inf)}),
+                                                  box(-largest, 0.2f, largest, 0.3f)},
+                                         AreaCase{"NotANumber", box(nan, 0.2f, 0.3f, 0.3f)},
+                                         AreaCase{"InfiniteWidth", box(0.2f, 0.2f, inf, 0.3f)},
+                                         AreaCase{"MinusInfinity", box(-inf, -inf, 0.3f, 0.3f)},
+                                         AreaCase{"InfiniteHeight", box(0.2f, 0.2f, 0.3f, inf)}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(OptimiseBounds, AreaBeyondTheNeighboursIsCutBackToTheTile) {
     VegOptimiseValues values;
     values.mode = AreaMode::FixedWidth;
     values.width = 10.0f;
-    ObjectList split{area(-huge, 0.0f, huge, 0.5f)};
+    ObjectList split{box(-huge, 0.0f, huge, 0.5f)};
     optimiseVegAreas(split, values);
     ASSERT_EQ(split.size(), 100u * 50u);
     EXPECT_NEAR(split.front().corners[0].x, 0.0f, 1e-6);
@@ -99,10 +96,10 @@ TEST(OptimiseBounds, SplitsBeyondWhatTheTileHoldsKeepTheirAreasWhole) {
     values.mode = AreaMode::FixedWidth;
     values.width = 1.0f;
     // A million cells of a metre cover the tile once; the second area stays as it was.
-    ObjectList split{area(0.0f, 0.0f, 1.0f, 1.0f), area(0.2f, 0.2f, 0.8f, 0.8f)};
+    ObjectList split{box(0.0f, 0.0f, 1.0f, 1.0f), box(0.2f, 0.2f, 0.8f, 0.8f)};
     optimiseVegAreas(split, values);
     ASSERT_EQ(split.size(), tileCellCapacity + 1);
-    const AutogenObject whole = area(0.2f, 0.2f, 0.8f, 0.8f);
+    const AutogenObject whole = box(0.2f, 0.2f, 0.8f, 0.8f);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(split.back().corners[i].x, whole.corners[i].x, 1e-6);
         EXPECT_NEAR(split.back().corners[i].y, whole.corners[i].y, 1e-6);
@@ -115,7 +112,7 @@ TEST(OptimiseBounds, PassesWithTooManyAreasLeaveTheGeneratorWhereWholePassesWoul
     values.randomPos = 2.0f;
     // A quarter of the tile: N cells per tile side give (int)(N / 2 + 0.5) squared areas, and
     // every pass down to N = 48 draws four numbers for each.
-    ObjectList split{area(0.25f, 0.25f, 0.75f, 0.75f)};
+    ObjectList split{box(0.25f, 0.25f, 0.75f, 0.75f)};
     sharedRandom().seed(5);
     optimiseVegAreas(split, values);
     EXPECT_EQ(split.size(), 576u);
@@ -134,7 +131,7 @@ TEST(OptimiseBounds, CellsAreNeverNarrowerThanAMetre) {
     VegOptimiseValues values;
     values.mode = AreaMode::FixedWidth;
     values.width = 0.0001f;
-    ObjectList split{area(0.5f, 0.5f, 0.51f, 0.51f)};
+    ObjectList split{box(0.5f, 0.5f, 0.51f, 0.51f)};
     optimiseVegAreas(split, values);
     EXPECT_EQ(split.size(), 10u * 10u);
 }

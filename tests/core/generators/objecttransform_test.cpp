@@ -1,4 +1,5 @@
 #include "core/generators/objecttransform.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,7 @@
 namespace sylva {
 namespace {
 
-AutogenObject box(float x0, float y0, float x1, float y1) {
-    AutogenObject object;
-    object.corners = {TilePoint{x0, y0}, TilePoint{x1, y0}, TilePoint{x1, y1}, TilePoint{x0, y1}};
-    return object;
-}
+using test::box;
 
 // Turning (x, y) clockwise on the map (y points south) by a degrees about c.
 TilePoint turned(TilePoint p, TilePoint c, double degrees) {

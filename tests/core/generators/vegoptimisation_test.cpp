@@ -2,6 +2,7 @@
 
 #include "core/model/geometry.h"
 #include "core/platform/crtrandom.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,7 @@
 namespace sylva {
 namespace {
 
-AutogenObject area(float x0, float y0, float x1, float y1) {
-    AutogenObject object;
-    object.corners = {TilePoint{x0, y0}, TilePoint{x1, y0}, TilePoint{x1, y1}, TilePoint{x0, y1}};
-    return object;
-}
+using test::box;
 
 VegOptimiseValues fixedWidth(float metres) {
     VegOptimiseValues values;
@@ -31,7 +28,7 @@ VegOptimiseValues fixedNumber(int number) {
 }
 
 void expectArea(const AutogenObject& actual, float x0, float y0, float x1, float y1) {
-    const AutogenObject expected = area(x0, y0, x1, y1);
+    const AutogenObject expected = box(x0, y0, x1, y1);
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(actual.corners[i].x, expected.corners[i].x, 1e-6) << "corner " << i;
         EXPECT_NEAR(actual.corners[i].y, expected.corners[i].y, 1e-6) << "corner " << i;
@@ -40,7 +37,7 @@ void expectArea(const AutogenObject& actual, float x0, float y0, float x1, float
 
 TEST(OptimiseVegAreas, FixedWidthSplitsIntoRowsOfEqualCells) {
     // 0.035 x 0.02 with cells of 0.01: 4 columns of 0.00875 and 2 rows of 0.01.
-    ObjectList vegAreas{area(0.0f, 0.0f, 0.035f, 0.02f)};
+    ObjectList vegAreas{box(0.0f, 0.0f, 0.035f, 0.02f)};
     const VegOptimiseOutcome outcome = optimiseVegAreas(vegAreas, fixedWidth(10.0f));
     ASSERT_EQ(vegAreas.size(), 8u);
     EXPECT_EQ(outcome.areaCount, 8);
@@ -53,7 +50,7 @@ TEST(OptimiseVegAreas, FixedWidthSplitsIntoRowsOfEqualCells) {
 }
 
 TEST(OptimiseVegAreas, SmallAreaComesBackAsAFreshDeselectedRecord) {
-    AutogenObject small = area(0.5f, 0.5f, 0.505f, 0.504f);
+    AutogenObject small = box(0.5f, 0.5f, 0.505f, 0.504f);
     small.selected = 1;
     small.key = "kept?";
     ObjectList vegAreas{small};
@@ -65,7 +62,7 @@ TEST(OptimiseVegAreas, SmallAreaComesBackAsAFreshDeselectedRecord) {
 }
 
 TEST(OptimiseVegAreas, SplitAreasKeepTheirPartsBeyondTheTileEdge) {
-    ObjectList vegAreas{area(0.9f, 0.9f, 1.1f, 1.0f)};
+    ObjectList vegAreas{box(0.9f, 0.9f, 1.1f, 1.0f)};
     optimiseVegAreas(vegAreas, fixedWidth(50.0f));
     ASSERT_EQ(vegAreas.size(), 8u); // 4 x 2 cells of 0.05
     expectArea(vegAreas.back(), 1.05f, 0.95f, 1.1f, 1.0f);
@@ -80,7 +77,7 @@ class FixedNumberTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(FixedNumberTest, GrowsTheCellUntilTheAreasFit) {
     // A quarter of the tile: N cells per tile side give (int)(N / 2 + 0.5) squared areas.
-    ObjectList vegAreas{area(0.25f, 0.25f, 0.75f, 0.75f)};
+    ObjectList vegAreas{box(0.25f, 0.25f, 0.75f, 0.75f)};
     const VegOptimiseOutcome outcome = optimiseVegAreas(vegAreas, fixedNumber(GetParam().number));
     EXPECT_EQ(static_cast<int>(vegAreas.size()), GetParam().expectedAreas);
     EXPECT_TRUE(outcome.withinNumber);
@@ -92,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, FixedNumberTest,
                                          NumberCase{2500, 2500}, NumberCase{1, 1}));
 
 TEST(OptimiseVegAreas, FixedNumberCellsAreSquaresOfTheTileFraction) {
-    ObjectList vegAreas{area(0.25f, 0.25f, 0.75f, 0.75f)};
+    ObjectList vegAreas{box(0.25f, 0.25f, 0.75f, 0.75f)};
     optimiseVegAreas(vegAreas, fixedNumber(600));
     ASSERT_EQ(vegAreas.size(), 576u);
     expectArea(vegAreas[0], 0.25f, 0.25f, 0.25f + 0.5f / 24, 0.25f + 0.5f / 24);
@@ -100,8 +97,8 @@ TEST(OptimiseVegAreas, FixedNumberCellsAreSquaresOfTheTileFraction) {
 }
 
 TEST(OptimiseVegAreas, TooManyAreasAtWholeTileCellsLeaveThatSplitStanding) {
-    ObjectList vegAreas{area(0.1f, 0.1f, 0.2f, 0.2f), area(0.3f, 0.3f, 0.4f, 0.4f),
-                        area(0.5f, 0.5f, 0.6f, 0.6f)};
+    ObjectList vegAreas{box(0.1f, 0.1f, 0.2f, 0.2f), box(0.3f, 0.3f, 0.4f, 0.4f),
+                        box(0.5f, 0.5f, 0.6f, 0.6f)};
     const VegOptimiseOutcome outcome = optimiseVegAreas(vegAreas, fixedNumber(2));
     EXPECT_FALSE(outcome.withinNumber);
     ASSERT_EQ(vegAreas.size(), 3u);
@@ -135,7 +132,7 @@ TEST(OptimiseVegAreas, NegativeWidthAreaSplitsOverTheSameGroundAsItsMirror) {
 
 TEST(OptimiseVegAreas, CellWidthThatIsNotPositiveLeavesAreasWhole) {
     for (float metres : {0.0f, -5.0f}) {
-        ObjectList vegAreas{area(0.2f, 0.2f, 0.3f, 0.25f)};
+        ObjectList vegAreas{box(0.2f, 0.2f, 0.3f, 0.25f)};
         optimiseVegAreas(vegAreas, fixedWidth(metres));
         ASSERT_EQ(vegAreas.size(), 1u) << metres;
         expectArea(vegAreas[0], 0.2f, 0.2f, 0.3f, 0.25f);
@@ -146,7 +143,7 @@ TEST(OptimiseVegAreas, JitterDrawsXThenYThenWidthThenHeightPerCell) {
     VegOptimiseValues values = fixedWidth(10.0f);
     values.randomPos = 4.0f;
     values.randomSize = 2.0f;
-    ObjectList vegAreas{area(0.0f, 0.0f, 0.02f, 0.01f)}; // two cells of 0.01
+    ObjectList vegAreas{box(0.0f, 0.0f, 0.02f, 0.01f)}; // two cells of 0.01
     sharedRandom().seed(99);
     optimiseVegAreas(vegAreas, values);
     ASSERT_EQ(vegAreas.size(), 2u);
@@ -166,7 +163,7 @@ TEST(OptimiseVegAreas, JitterDrawsXThenYThenWidthThenHeightPerCell) {
 }
 
 TEST(OptimiseVegAreas, WithoutRandomRangesTheSplitRepeatsExactly) {
-    const ObjectList input{area(0.1f, 0.1f, 0.45f, 0.3f), area(0.6f, 0.2f, 0.62f, 0.9f)};
+    const ObjectList input{box(0.1f, 0.1f, 0.45f, 0.3f), box(0.6f, 0.2f, 0.62f, 0.9f)};
     ObjectList first = input;
     ObjectList second = input;
     sharedRandom().seed(1);
@@ -181,12 +178,12 @@ TEST(OptimiseVegAreas, StoredSettingsGiveTheValues) {
     AreaFillSettings stored;
     stored.type = AreaMode::FixedWidth;
     stored.width = 10.0f;
-    ObjectList vegAreas{area(0.0f, 0.0f, 0.035f, 0.02f)};
+    ObjectList vegAreas{box(0.0f, 0.0f, 0.035f, 0.02f)};
     optimiseVegAreas(vegAreas, stored);
     EXPECT_EQ(vegAreas.size(), 8u);
     stored.type = AreaMode::FixedNumber;
     stored.number = 600;
-    vegAreas = {area(0.25f, 0.25f, 0.75f, 0.75f)};
+    vegAreas = {box(0.25f, 0.25f, 0.75f, 0.75f)};
     optimiseVegAreas(vegAreas, stored);
     EXPECT_EQ(vegAreas.size(), 576u);
 }

@@ -1,5 +1,6 @@
 // The autogen library, XML object libraries, the custom library file and lookups by GUID.
 #include "core/library/objectlibrary.h"
+#include "fixtures/scratchfolder.h"
 
 #include "core/platform/atomicfile.h"
 
@@ -23,17 +24,12 @@ std::string autogenClassXml(const std::string& inner) {
 
 class LibraryFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sylva-library-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
     void write(const fs::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    fs::path folder;
+    test::ScratchFolder scratch{"sylva-library-"};
+    fs::path folder = scratch.path();
 };
 
 TEST(AutogenLibraryTest, ReadsClassesAndTheirItems) {
@@ -200,12 +196,12 @@ TEST_F(LibraryFilesTest, LoadingAndRefreshingKeepTheCustomLibraryWithTheOpenTile
 
 TEST_F(LibraryFilesTest, WriteCustomLibraryOnlyWhenThePseudoClassExists) {
     ObjectLibrary library;
-    EXPECT_TRUE(library.writeCustomLibrary("Sylva_Library", folder).ok);
+    EXPECT_TRUE(library.writeCustomLibrary("Sylva_Library", folder).ok());
     EXPECT_FALSE(fs::exists(folder / "Sylva_Library.xml"));
 
     library.classes.push_back({"", "XML Library: Sylva_Library", 0, 0, {{1, 0, guidA, "Hut", "", 4, 5}}});
-    EXPECT_FALSE(library.writeCustomLibrary("Sylva_Library", folder / "missing").ok);
-    ASSERT_TRUE(library.writeCustomLibrary("Sylva_Library", folder).ok);
+    EXPECT_FALSE(library.writeCustomLibrary("Sylva_Library", folder / "missing").ok());
+    ASSERT_TRUE(library.writeCustomLibrary("Sylva_Library", folder).ok());
     library.refreshCustomLibrary(folder);
     ASSERT_EQ(library.classes.size(), 1u);
     EXPECT_EQ(library.classes[0].items.at(0).name, "Hut");

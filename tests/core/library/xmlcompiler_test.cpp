@@ -1,6 +1,7 @@
 // Compilation of a folder's XML objects against a stand-in scenery compiler: group files, the
 // models file, the script's moves and deletions, the messages and the working directory.
 #include "core/library/xmlcompiler.h"
+#include "fixtures/scratchfolder.h"
 
 #include "core/library/xmlobjectsfile.h"
 #include "core/platform/atomicfile.h"
@@ -44,11 +45,6 @@ std::vector<std::string> lines(const std::string& text) {
 class XmlCompilerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Every awkward character a folder name can bring into the script.
-        std::string pattern =
-            (fs::temp_directory_path() / "sylva compile it's $HOME `true` \"q\" XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
         fs::create_directories(root / "Texture");
         fs::create_directories(root / "Scenery");
         fs::create_directories(root / "tmp");
@@ -61,16 +57,16 @@ class XmlCompilerTest : public ::testing::Test {
         writeCompiler(false);
         before = fs::current_path();
     }
-    void TearDown() override {
-        EXPECT_EQ(fs::current_path(), before);
-        fs::remove_all(root);
-    }
+    void TearDown() override { EXPECT_EQ(fs::current_path(), before); }
 
     // Behaves as the scenery compiler does for Sylva: writes <name>.bgl beside its input (here
     // a copy of it), prints to standard output, and can fail with output beginning "ERROR".
     void writeCompiler(bool failing) {
-        const std::string body = failing ? "echo \"ERROR: cannot compile $1\"\necho \"second line\"\nexit 1\n"
-                                         : "cp -- \"$1\" \"${1%.xml}.bgl\"\necho \"Compiled $1\"\n";
+        writeCompilerDoing(failing ? "echo \"ERROR: cannot compile $1\"\necho \"second line\"\nexit 1\n"
+                                   : "cp -- \"$1\" \"${1%.xml}.bgl\"\necho \"Compiled $1\"\n");
+    }
+    // A stand-in that does `body` after logging where and on what it runs.
+    void writeCompilerDoing(const std::string& body) {
         std::ofstream(settings.bglcomp)
             << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " << shellQuoted(log.string()) << "\n"
             << "pwd -P >> " << shellQuoted(whereLog().string()) << "\n"
@@ -81,17 +77,21 @@ class XmlCompilerTest : public ::testing::Test {
     void writeTile(const std::string& name, const std::string& content) {
         std::ofstream(root / "Texture" / (name + "xm.xml"), std::ios::binary) << content;
     }
+    // Keeps what the compilation returned in `status`.
     void compile(int lod, const ObjectLibrary& library = {}) {
-        compileXmlFolder(root / "Texture" / "000000000000000an.agn", lod, settings, library, messages,
-                         root / "tmp");
+        status = compileXmlFolder(root / "Texture" / "000000000000000an.agn", lod, settings, library,
+                                  messages, root / "tmp");
     }
     std::vector<std::string> compiled() { return lines(readFile(log)); }
     // For each compiler run, the folder it runs in and the working folder of this process.
     fs::path whereLog() const { return root / "where.log"; }
 
-    fs::path root;
+    // Every awkward character a folder name can bring into the script.
+    test::ScratchFolder scratch{"sylva compile it's $HOME `true` \"q\" "};
+    fs::path root = scratch.path();
     fs::path log;
     fs::path before;
+    XmlCompileStatus status;
     XmlObjectSettings settings;
     RecordedMessages messages;
 };
@@ -209,7 +209,46 @@ TEST_F(XmlCompilerTest, CompilerErrorIsShownWhole) {
     writeTile("001000000000000", "<a/>");
     compile(0);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"ERROR: cannot compile Sylva_00.xml\nsecond line\n"});
+    EXPECT_EQ(status.problem, XmlCompileProblem::CompilerFailed);
 }
+
+struct CompilerCase {
+    const char* name;
+    std::string body; // what the stand-in compiler does
+    XmlCompileProblem problem;
+    std::vector<std::string> shown;
+};
+
+class CompilerOutcomeTest : public XmlCompilerTest, public ::testing::WithParamInterface<CompilerCase> {};
+
+// A compilation succeeds only when every run of the compiler ends with 0 and prints no error.
+TEST_P(CompilerOutcomeTest, FailsWhenTheCompilerReportsErrorsOrEndsBadly) {
+    writeCompilerDoing(GetParam().body);
+    writeTile("001000000000000", "<a/>");
+    compile(0);
+    EXPECT_EQ(status.problem, GetParam().problem);
+    EXPECT_EQ(messages.shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compilers, CompilerOutcomeTest,
+    ::testing::Values(CompilerCase{"Succeeds",
+                                   "cp -- \"$1\" \"${1%.xml}.bgl\"\necho Compiled\n",
+                                   XmlCompileProblem::None,
+                                   {}},
+                      CompilerCase{"EndsWithAStatusSilently",
+                                   "exit 3\n",
+                                   XmlCompileProblem::CompilerFailed,
+                                   {"The scenery compiler failed on Sylva_00.xml (exit status 3)."}},
+                      CompilerCase{"ReportsAnErrorAfterOtherLines",
+                                   "cp -- \"$1\" \"${1%.xml}.bgl\"\necho Parsing\necho 'ERROR: bad model'\n",
+                                   XmlCompileProblem::CompilerFailed,
+                                   {"Parsing\nERROR: bad model\n"}},
+                      CompilerCase{"MentionsErrorsInsideALine",
+                                   "cp -- \"$1\" \"${1%.xml}.bgl\"\necho 'No ERRORS found'\n",
+                                   XmlCompileProblem::None,
+                                   {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XmlCompilerTest, StopsEarlyWithoutCompilerTilesOrGroupFile) {
     writeTile("001000000000000", "<a/>");
@@ -223,6 +262,7 @@ TEST_F(XmlCompilerTest, StopsEarlyWithoutCompilerTilesOrGroupFile) {
         "Sorry, but I can't find bglcomp.exe!\nPlease go to the preferences and show me "
         "the where it is!\n(in the XML Objects tab)";
     EXPECT_EQ(messages.shown, (std::vector<std::string>{missing, missing}));
+    EXPECT_EQ(status.problem, XmlCompileProblem::CompilerMissing);
     EXPECT_FALSE(fs::exists(root / "Texture" / "Sylva_00.xml"));
 
     settings.bglcomp = bglcomp;

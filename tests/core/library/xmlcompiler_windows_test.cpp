@@ -24,7 +24,7 @@ TEST(CompileScriptWindows, TheBatchFileIsWrittenAsTheCompilationNeedsIt) {
     settings.deleteTemp = true;
     const std::string text =
         compileScriptText({"Sylva_01", "Sylva_Objects"}, settings, "C:\\FS\\100%\\..\\Scenery",
-                          "C:\\FS\\100%\\..\\Texture", "C:\\Temp\\bglcomp.out");
+                          "C:\\FS\\100%\\..\\Texture", "C:\\Temp\\bglcomp.out", "C:\\Temp\\failed.txt");
     EXPECT_EQ(text, "@echo off\n"
                     "del /F /Q \"C:\\FS\\100%%\\..\\Scenery\\Sylva*.bgl\"\n"
                     "cd \"C:\\FS\\100%%\\..\\Texture\"\n"
@@ -39,7 +39,7 @@ TEST(CompileScriptWindows, TheBatchFileIsWrittenAsTheCompilationNeedsIt) {
                     "pause");
     settings.deleteBgls = false;
     settings.deleteTemp = false;
-    EXPECT_EQ(compileScriptText({"Sylva_02"}, settings, "S", "T", "O"),
+    EXPECT_EQ(compileScriptText({"Sylva_02"}, settings, "S", "T", "O", "F"),
               "@echo off\ncd \"T\"\n\necho Compiling file Sylva_02.xml ...\n"
               "\"C:\\SDK\\bglcomp.exe\" \"Sylva_02.xml\" >>\"O\"\nmove \"Sylva_02.bgl\" \"S\"\npause");
 }
@@ -63,8 +63,9 @@ class XmlCompilerWindowsTest : public ::testing::Test {
         std::ofstream(root / "Texture" / (name + "xm.xml"), std::ios::binary) << content;
     }
     void compile() {
-        compileXmlFolder(root / "Texture" / "000000000000000an.agn", 13, settings, {}, messages,
-                         root / "tmp");
+        // The messages tell what each case checks; the status is tested on every platform.
+        static_cast<void>(compileXmlFolder(root / "Texture" / "000000000000000an.agn", 13, settings, {},
+                                           messages, root / "tmp"));
     }
 
     fs::path root;

@@ -1,5 +1,6 @@
 // The per-tile XML objects file: its exact text, headings, and reading objects back in place.
 #include "core/library/xmlobjectsfile.h"
+#include "fixtures/scratchfolder.h"
 
 #include "core/model/geometry.h"
 #include "core/platform/atomicfile.h"
@@ -233,14 +234,9 @@ TEST(XmlObjectsFileTest, AwkwardNamesKeepTheFileWellFormedAndReadBackTheSame) {
 
 class XmlObjectsFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sylva-xmlobjects-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        fs::create_directories(root / "texture");
-    }
-    void TearDown() override { fs::remove_all(root); }
-    fs::path root;
+    void SetUp() override { fs::create_directories(root / "texture"); }
+    test::ScratchFolder scratch{"sylva-xmlobjects-"};
+    fs::path root = scratch.path();
 };
 
 TEST_F(XmlObjectsFilesTest, PathLiesInTheXmlFolderBesideTheTextureFolder) {

@@ -1,4 +1,5 @@
 #include "core/model/geometry.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,7 @@
 namespace sylva {
 namespace {
 
-AutogenObject withCorners(TilePoint a, TilePoint b, TilePoint c, TilePoint d) {
-    AutogenObject object;
-    object.corners = {a, b, c, d};
-    return object;
-}
+using test::quad;
 
 struct TouchCase {
     const char* name;
@@ -21,14 +18,13 @@ struct TouchCase {
 
 TEST(TouchesTile, NeedsOneCornerInTheClosedUnitSquare) {
     const TouchCase cases[] = {
-        {"inside", withCorners({0.2f, 0.2f}, {0.3f, 0.2f}, {0.3f, 0.3f}, {0.2f, 0.3f}), true},
-        {"one corner on the east edge", withCorners({1.0f, 0.5f}, {1.1f, 0.5f}, {1.1f, 0.6f}, {1.0f, 0.6f}),
-         true},
-        {"corner at the origin", withCorners({0.0f, 0.0f}, {-1, 0}, {-1, -1}, {0, -1}), true},
-        {"just east", withCorners({1.0001f, 0.5f}, {1.1f, 0.5f}, {1.1f, 0.6f}, {1.0001f, 0.6f}), false},
-        {"just north", withCorners({0.5f, -0.0001f}, {0.6f, -0.1f}, {0.6f, -0.2f}, {0.5f, -0.2f}), false},
+        {"inside", quad({0.2f, 0.2f}, {0.3f, 0.2f}, {0.3f, 0.3f}, {0.2f, 0.3f}), true},
+        {"one corner on the east edge", quad({1.0f, 0.5f}, {1.1f, 0.5f}, {1.1f, 0.6f}, {1.0f, 0.6f}), true},
+        {"corner at the origin", quad({0.0f, 0.0f}, {-1, 0}, {-1, -1}, {0, -1}), true},
+        {"just east", quad({1.0001f, 0.5f}, {1.1f, 0.5f}, {1.1f, 0.6f}, {1.0001f, 0.6f}), false},
+        {"just north", quad({0.5f, -0.0001f}, {0.6f, -0.1f}, {0.6f, -0.2f}, {0.5f, -0.2f}), false},
         // Spanning the whole tile without a corner inside still counts as outside.
-        {"straddling", withCorners({-1, -1}, {2, -1}, {2, 2}, {-1, 2}), false},
+        {"straddling", quad({-1, -1}, {2, -1}, {2, 2}, {-1, 2}), false},
     };
     for (const TouchCase& c : cases)
         EXPECT_EQ(touchesTile(c.object), c.touches) << c.name;
@@ -76,13 +72,13 @@ TEST(RecordFromRect, DegenerateEdgesBecomeOneHundredthLongAlongX) {
     };
     const Case cases[] = {
         {"front edge of no length",
-         withCorners({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.7f}, {0, 0}),
+         quad({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.7f}, {0, 0}),
          {0.0f, 0.0f, 1.0f, 0.0f, 0.01f, 0.2f}},
         {"side of no length",
-         withCorners({0.5f, 0.5f}, {0.5f, 0.7f}, {0.5f, 0.7f}, {0, 0}),
+         quad({0.5f, 0.5f}, {0.5f, 0.7f}, {0.5f, 0.7f}, {0, 0}),
          {0.0f, 0.0f, 0.0f, 1.0f, 0.2f, -0.01f}},
         {"a point",
-         withCorners({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}),
+         quad({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}),
          {0.0f, 0.0f, 1.0f, 0.0f, 0.01f, 0.01f}},
     };
     for (const Case& c : cases) {
@@ -92,8 +88,7 @@ TEST(RecordFromRect, DegenerateEdgesBecomeOneHundredthLongAlongX) {
 }
 
 TEST(RecordFromRect, WidthIsNegativeOnTheNorthSideOfAnEastwardEdge) {
-    const OrientedRect r =
-        RecordFromRect(withCorners({0.2f, 0.5f}, {0.6f, 0.5f}, {0.6f, 0.3f}, {0.2f, 0.3f}));
+    const OrientedRect r = RecordFromRect(quad({0.2f, 0.5f}, {0.6f, 0.5f}, {0.6f, 0.3f}, {0.2f, 0.3f}));
     expectNear(r, {-0.3f, 0.0f, 1.0f, 0.0f, 0.4f, -0.2f});
 }
 
@@ -116,8 +111,7 @@ TEST(MakeRectVegArea, NegatesTheHeightWhenTheWidthIsNegative) {
 }
 
 TEST(VegRecordFromRect, StoresATurnedAreaThroughCornerZeroAndTheNeighboursAxes) {
-    const AutogenObject turned =
-        withCorners({0.5f, 0.5f}, {0.75f, 0.625f}, {0.625f, 0.875f}, {0.375f, 0.75f});
+    const AutogenObject turned = quad({0.5f, 0.5f}, {0.75f, 0.625f}, {0.625f, 0.875f}, {0.375f, 0.75f});
     EXPECT_EQ(VegRecordFromRect(turned), (VegRect{0.0f, 0.0f, 0.25f, 0.25f}));
 }
 

@@ -51,8 +51,8 @@ TEST(NetsyncConfig, ThePasswordComesFromTheEnvironmentAPrivateFileOrSylvaIni) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path privateFile = folder / "private";
     const std::filesystem::path sharedFile = folder / "shared";
-    ASSERT_TRUE(writePrivateFileAtomically(privateFile, "from file\nsecond line\n").ok);
-    ASSERT_TRUE(writePrivateFileAtomically(sharedFile, "from file\n").ok);
+    ASSERT_TRUE(writePrivateFileAtomically(privateFile, "from file\nsecond line\n").ok());
+    ASSERT_TRUE(writePrivateFileAtomically(sharedFile, "from file\n").ok());
     std::filesystem::permissions(sharedFile, std::filesystem::perms::group_read,
                                  std::filesystem::perm_options::add);
     const std::string sealedForOther =

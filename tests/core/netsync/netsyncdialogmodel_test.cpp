@@ -105,7 +105,7 @@ TEST_F(NetsyncDialogModelTest, AConflictIsCountedAndItsServerCopyKeptBesideTheTi
     ASSERT_TRUE(writeFileAtomically(root / "Texture" / SyncJournal::kFileName,
                                     "sylva sync journal 1\n" + std::string(serverTile) +
                                         ",20060101000000,20060101000000\n")
-                    .ok);
+                    .ok());
     writeLocal(serverTile, "local edit");
     ASSERT_TRUE(model.checkForUpdates());
     NetsyncDialogView view = pollUntilIdle();

@@ -39,7 +39,7 @@ class SyncDeadline : public ::testing::Test {
         fs::remove_all(tiles);
         fs::create_directories(tiles);
         agn = tiles / (std::string(kTile) + "an.agn");
-        ASSERT_TRUE(writeFileAtomically(agn, "precious").ok);
+        ASSERT_TRUE(writeFileAtomically(agn, "precious").ok());
         ASSERT_FALSE(setLastWriteTimeUtc(agn, *parseSyncTimestamp("20080101000000")));
         config.password = "secret";
         config.localDirectory = tiles.string();
@@ -89,7 +89,7 @@ TEST_F(SyncDeadline, ARequestMayTakeLongerOnlyForTheBytesItMoves) {
     };
     config.requestTimeout = 1s;
     for (const Case& c : cases) {
-        ASSERT_TRUE(writeFileAtomically(agn, "precious").ok);
+        ASSERT_TRUE(writeFileAtomically(agn, "precious").ok());
         ASSERT_FALSE(setLastWriteTimeUtc(agn, *parseSyncTimestamp("20080101000000")));
         Run run = sync({{"login", {"OK"}}, {"getlist", {kListNewerOnServer}}, {"getfile", c.file}});
         EXPECT_EQ(run.status, c.status) << c.title << "\n" << run.output;

@@ -39,7 +39,7 @@ class SyncFolderTest : public ::testing::Test {
     static void writeLocal(const std::filesystem::path& path, const std::string& bytes,
                            const char* timestamp) {
         std::filesystem::create_directories(path.parent_path());
-        ASSERT_TRUE(writeFileAtomically(path, bytes).ok);
+        ASSERT_TRUE(writeFileAtomically(path, bytes).ok());
         ASSERT_FALSE(setLastWriteTimeUtc(path, *parseSyncTimestamp(timestamp)));
     }
     bool logHas(std::string_view text) const {

@@ -1,11 +1,16 @@
 #include "core/platform/atomicfile.h"
 #include "core/platform/errortext.h"
+#include "fixtures/filesizelimit.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,28 +24,19 @@ namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder =
-            fs::temp_directory_path() / ("sylva-atomic-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::remove_all(folder);
-    }
+    void SetUp() override {}
     std::size_t entries() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
     }
-    fs::path folder;
+    test::ScratchFolder scratch{"sylva-atomic-"};
+    fs::path folder = scratch.path();
 };
 
 TEST_F(AtomicFileTest, ReplacesContentAndKeepsPermissions) {
     fs::path file = folder / "tile.agn";
-    ASSERT_TRUE(writeFileAtomically(file, "old").ok);
+    ASSERT_TRUE(writeFileAtomically(file, "old").ok());
     ::chmod(file.c_str(), 0640);
-    ASSERT_TRUE(writeFileAtomically(file, std::string("new\0data", 8)).ok);
+    ASSERT_TRUE(writeFileAtomically(file, std::string("new\0data", 8)).ok());
     std::string content;
     ASSERT_TRUE(readWholeFile(file, content));
     EXPECT_EQ(content, std::string("new\0data", 8));
@@ -49,36 +45,47 @@ TEST_F(AtomicFileTest, ReplacesContentAndKeepsPermissions) {
     EXPECT_EQ(entries(), 1u) << "no temporary file may be left behind";
 }
 
-// A file size limit makes the write fail halfway, as a full disk would, even for root.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
+using test::FileSizeLimit;
 
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+// What a killed writer leaves goes with the next write of the same file; a temporary file still
+// locked by a write going on now, and files that only look similar, stay.
+TEST_F(AtomicFileTest, TheNextWriteRemovesTemporaryFilesOfKilledWrites) {
+    const fs::path file = folder / "003321112320000an.agn";
+    for (const char* left : {".tmp-a1B2c3", ".tmp-XXXXXX"})
+        std::ofstream(file.string() + left) << "half a tile";
+    const std::vector<std::string> kept = {"003321112320000an.agn.tmp-abc",
+                                           "003321112320000an.agn.tmp-abcdefg",
+                                           "003321112320001an.agn.tmp-a1b2c3", "other.tmp-a1b2c3"};
+    for (const std::string& name : kept)
+        std::ofstream(folder / name) << "not ours";
+    const fs::path live = file.string() + ".tmp-L1v3w7";
+    const int liveFd = ::open(live.c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(liveFd, 0);
+    ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
+
+    ASSERT_TRUE(writeFileAtomically(file, "whole tile").ok());
+    ::close(liveFd);
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept;
+    expected.push_back(file.filename().string());
+    expected.push_back(live.filename().string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
 
 TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileIntact) {
     fs::path file = folder / "tile.agn";
-    ASSERT_TRUE(writeFileAtomically(file, "precious").ok);
-    WriteResult result;
+    ASSERT_TRUE(writeFileAtomically(file, "precious").ok());
+    WriteStatus result;
     {
         FileSizeLimit limit(4);
         result = writeFileAtomically(file, "a longer replacement that does not fit");
     }
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, errorText(EFBIG));
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.reason, errorText(EFBIG));
     std::string content;
     ASSERT_TRUE(readWholeFile(file, content));
     EXPECT_EQ(content, "precious");
@@ -89,7 +96,7 @@ TEST_F(AtomicFileTest, ANewFileGetsTheDefaultModeOfTheUmask) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     fs::path file = folder / "new.agn";
-    ASSERT_TRUE(writeFileAtomically(file, "bytes").ok);
+    ASSERT_TRUE(writeFileAtomically(file, "bytes").ok());
     struct stat status {};
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0666 & ~mask);
@@ -98,7 +105,7 @@ TEST_F(AtomicFileTest, ANewFileGetsTheDefaultModeOfTheUmask) {
 // A save through a link replaces the link's target, as a plain write would, and the link stays.
 TEST_F(AtomicFileTest, WritesThroughSymbolicLinks) {
     fs::create_directories(folder / "real");
-    ASSERT_TRUE(writeFileAtomically(folder / "real" / "tile.agn", "old").ok);
+    ASSERT_TRUE(writeFileAtomically(folder / "real" / "tile.agn", "old").ok());
     ::chmod((folder / "real" / "tile.agn").c_str(), 0640);
     fs::create_symlink("real/tile.agn", folder / "relative");
     fs::create_symlink(folder / "relative", folder / "chain");
@@ -109,7 +116,7 @@ TEST_F(AtomicFileTest, WritesThroughSymbolicLinks) {
     } cases[] = {{"relative", "real/tile.agn"}, {"chain", "real/tile.agn"}, {"dangling", "real/absent.agn"}};
     for (const Case& c : cases) {
         std::string bytes = std::string("through ") + c.link;
-        ASSERT_TRUE(writeFileAtomically(folder / c.link, bytes).ok) << c.link;
+        ASSERT_TRUE(writeFileAtomically(folder / c.link, bytes).ok()) << c.link;
         EXPECT_TRUE(fs::is_symlink(folder / c.link)) << c.link;
         std::string content;
         ASSERT_TRUE(readWholeFile(folder / c.target, content)) << c.link;
@@ -123,9 +130,9 @@ TEST_F(AtomicFileTest, WritesThroughSymbolicLinks) {
 TEST_F(AtomicFileTest, ALoopOfLinksFailsLikeAPlainOpen) {
     fs::create_symlink(folder / "b", folder / "a");
     fs::create_symlink(folder / "a", folder / "b");
-    WriteResult result = writeFileAtomically(folder / "a", "x");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, errorText(ELOOP));
+    WriteStatus result = writeFileAtomically(folder / "a", "x");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.reason, errorText(ELOOP));
     EXPECT_TRUE(fs::is_symlink(folder / "a"));
     EXPECT_EQ(entries(), 2u);
 }
@@ -134,12 +141,12 @@ TEST_F(AtomicFileTest, ALoopOfLinksFailsLikeAPlainOpen) {
 // would let the rename replace it. Root may write any file, so the test drops to "nobody" then.
 TEST_F(AtomicFileTest, AFileThatMayNotBeWrittenIsRefused) {
     fs::path file = folder / "tile.agn";
-    ASSERT_TRUE(writeFileAtomically(file, "precious").ok);
+    ASSERT_TRUE(writeFileAtomically(file, "precious").ok());
     ::chmod(file.c_str(), 0444);
     ::chmod(folder.c_str(), 0777);
     auto attempt = [&file] {
-        WriteResult result = writeFileAtomically(file, "replacement");
-        return !result.ok && result.error == errorText(EACCES);
+        WriteStatus result = writeFileAtomically(file, "replacement");
+        return !result.ok() && result.reason == errorText(EACCES);
     };
     if (::geteuid() == 0) {
         pid_t child = ::fork();
@@ -173,7 +180,7 @@ TEST(ErrorText, NamesTheErrorFromAnyThread) {
 }
 
 TEST_F(AtomicFileTest, ReadsOnlyPlainFiles) {
-    ASSERT_TRUE(writeFileAtomically(folder / "plain", "bytes").ok);
+    ASSERT_TRUE(writeFileAtomically(folder / "plain", "bytes").ok());
     fs::create_directories(folder / "folder");
     fs::create_symlink(folder / "plain", folder / "link");
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
@@ -194,9 +201,9 @@ TEST_F(AtomicFileTest, ReadsOnlyPlainFiles) {
 
 TEST_F(AtomicFileTest, PrivateFilesAreOwnerOnlyEvenOverAWiderOldFile) {
     fs::path file = folder / "users";
-    ASSERT_TRUE(writeFileAtomically(file, "old").ok);
+    ASSERT_TRUE(writeFileAtomically(file, "old").ok());
     ::chmod(file.c_str(), 0644);
-    ASSERT_TRUE(writePrivateFileAtomically(file, "vfr:hash\n").ok);
+    ASSERT_TRUE(writePrivateFileAtomically(file, "vfr:hash\n").ok());
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     std::string content;
@@ -205,14 +212,14 @@ TEST_F(AtomicFileTest, PrivateFilesAreOwnerOnlyEvenOverAWiderOldFile) {
 }
 
 TEST_F(AtomicFileTest, MissingFolderAndEmptyPathFail) {
-    EXPECT_FALSE(writeFileAtomically(folder / "absent" / "x.ini", "x").ok);
-    EXPECT_FALSE(writeFileAtomically("", "x").ok);
+    EXPECT_FALSE(writeFileAtomically(folder / "absent" / "x.ini", "x").ok());
+    EXPECT_FALSE(writeFileAtomically("", "x").ok());
     EXPECT_EQ(entries(), 0u);
 }
 
 TEST_F(AtomicFileTest, TargetThatIsAFolderFailsWithoutLeftovers) {
     fs::create_directories(folder / "taken");
-    EXPECT_FALSE(writeFileAtomically(folder / "taken", "x").ok);
+    EXPECT_FALSE(writeFileAtomically(folder / "taken", "x").ok());
     EXPECT_EQ(entries(), 1u);
 }
 

@@ -1,4 +1,5 @@
 #include "core/platform/fileignoringcase.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,8 @@ namespace sylva {
 namespace {
 
 TEST(FileIgnoringCaseTest, FindsTheFileWhoseNameDiffersOnlyInCase) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("sylva-Case-" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(folder);
+    const test::ScratchFolder scratch("sylva-Case-");
+    const std::filesystem::path& folder = scratch.path();
     for (const char* name : {"0123su.bmp", "0123SU.BMP", "exact.bmp", "Exact.bmp"}) {
         std::ofstream(folder / name) << "x";
     }
@@ -22,7 +22,6 @@ TEST(FileIgnoringCaseTest, FindsTheFileWhoseNameDiffersOnlyInCase) {
     std::filesystem::path upperFolder = folder.string();
     upperFolder.replace_filename("SYLVA" + folder.filename().string().substr(5));
     EXPECT_EQ(existingPathIgnoringCase(upperFolder / "0123su.bmp"), upperFolder / "0123su.bmp");
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

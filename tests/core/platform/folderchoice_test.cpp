@@ -1,5 +1,6 @@
 // The folder chooser's answer to Select.
 #include "core/platform/folderchoice.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,9 @@ namespace {
 
 class FolderChoiceTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root =
-            (std::filesystem::temp_directory_path() / ("sylva_folder_" + std::to_string(getpid()))).string();
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root + "/exists");
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
-    std::string root;
+    void SetUp() override { std::filesystem::create_directories(root + "/exists"); }
+    test::ScratchFolder scratch{"sylva_folder_"};
+    std::string root = scratch.path().string();
     RecordedMessages messages;
 };
 

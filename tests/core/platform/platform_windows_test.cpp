@@ -46,39 +46,39 @@ class WindowsFolder : public ::testing::Test {
 
 TEST_F(WindowsFolder, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     const fs::path file = root / fs::path(u8"tuile é.agn");
-    ASSERT_TRUE(writeFileAtomically(file, "first").ok);
-    ASSERT_TRUE(writeFileAtomically(file, "second, longer").ok);
+    ASSERT_TRUE(writeFileAtomically(file, "first").ok());
+    ASSERT_TRUE(writeFileAtomically(file, "second, longer").ok());
     EXPECT_EQ(read(file), "second, longer");
     EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(WindowsFolder, AReadOnlyFileIsRefusedAndKept) {
     const fs::path file = root / "locked.agn";
-    ASSERT_TRUE(writeFileAtomically(file, "kept").ok);
+    ASSERT_TRUE(writeFileAtomically(file, "kept").ok());
     ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
-    const WriteResult result = writeFileAtomically(file, "lost");
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
+    const WriteStatus result = writeFileAtomically(file, "lost");
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(read(file), "kept");
     EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(WindowsFolder, AFileHeldWithoutSharingIsNotReplacedAndKeepsItsBytes) {
     const fs::path file = root / "held.agn";
-    ASSERT_TRUE(writeFileAtomically(file, "kept").ok);
+    ASSERT_TRUE(writeFileAtomically(file, "kept").ok());
     const HANDLE held = ::CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const WriteResult result = writeFileAtomically(file, "lost");
+    const WriteStatus result = writeFileAtomically(file, "lost");
     ::CloseHandle(held);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(read(file), "kept");
     EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(WindowsFolder, FileTimesAreWholeSecondsOfUtc) {
     const fs::path file = root / fs::path(u8"zeit ü.agn");
-    ASSERT_TRUE(writeFileAtomically(file, "x").ok);
+    ASSERT_TRUE(writeFileAtomically(file, "x").ok());
     for (long long seconds : {0LL, 1'000'000'000LL, 4'102'444'800LL, -86'400LL}) {
         const std::chrono::sys_seconds time{std::chrono::seconds{seconds}};
         ASSERT_FALSE(setLastWriteTimeUtc(file, time)) << seconds;

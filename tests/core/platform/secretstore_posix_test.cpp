@@ -1,4 +1,5 @@
 #include "core/platform/secretstore.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,9 @@ namespace fs = std::filesystem;
 
 class SecretStoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder =
-            fs::temp_directory_path() / ("sylva-secret-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        keyFile = folder / "config" / "sylva" / "secret.key";
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder;
+    void SetUp() override { keyFile = folder / "config" / "sylva" / "secret.key"; }
+    test::ScratchFolder scratch{"sylva-secret-"};
+    fs::path folder = scratch.path();
     fs::path keyFile;
 };
 

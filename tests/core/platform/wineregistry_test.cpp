@@ -1,4 +1,5 @@
 #include "core/platform/wineregistry.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,8 @@ struct RegistryCase {
 
 class SimulatorFolderTest : public ::testing::TestWithParam<RegistryCase> {
   protected:
-    void SetUp() override {
-        prefix = fs::temp_directory_path() / ("sylva-wine-" + std::to_string(::getpid()) + "-" +
-                                              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::remove_all(prefix);
-        fs::create_directories(prefix);
-    }
-    void TearDown() override { fs::remove_all(prefix); }
-    fs::path prefix;
+    test::ScratchFolder scratch{"sylva-wine-"};
+    fs::path prefix = scratch.path();
 };
 
 TEST_P(SimulatorFolderTest, FindsTheExePathInThePrefix) {

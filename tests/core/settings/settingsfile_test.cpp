@@ -1,8 +1,11 @@
 #include "core/settings/settingsfile.h"
 
+#include "core/platform/errortext.h"
 #include "core/platform/secretstore.h"
 #include "core/settings/inifile.h"
 #include "core/settings/placemarks.h"
+#include "fixtures/filesizelimit.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -174,16 +177,11 @@ Placemark.0=
 class SettingsFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder =
-            fs::temp_directory_path() / ("sylva-settings-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
         fs::create_directories(folder / "work");
         environment.workingFolder = (folder / "work").string();
         environment.simulatorFolder = "/sim";
         environment.secretKeyFile = folder / "config" / "sylva" / "secret.key";
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     fs::path iniPath() const { return folder / "work" / "Sylva.ini"; }
     void writeIni(const std::string& bytes) { std::ofstream(iniPath(), std::ios::binary) << bytes; }
@@ -195,11 +193,14 @@ class SettingsFileTest : public ::testing::Test {
     void load() {
         ini = IniFile();
         placemarks = PlacemarkList();
-        loadSettings(ini, settings, parameters, placemarks, environment);
+        loaded = loadSettings(ini, settings, parameters, placemarks, environment);
     }
-    bool save() { return saveSettings(ini, settings, parameters, placemarks, environment); }
+    bool save() { return saveSettings(ini, settings, parameters, placemarks, environment).ok(); }
 
-    fs::path folder;
+    test::ScratchFolder scratch{"sylva-settings-"};
+    fs::path folder = scratch.path();
+    // What the write back of the last load gave.
+    IniStatus loaded;
     SettingsEnvironment environment;
     IniFile ini;
     Settings settings;
@@ -389,6 +390,45 @@ TEST_F(SettingsFileTest, UnreadableFileIsLeftInPlace) {
     EXPECT_EQ(ini.lastError(), "Unable to open ini file.");
     EXPECT_EQ(settings.recentFiles, 10) << "built-in values stay in force";
 #endif
+}
+
+// A file that already holds every setting is not written at all, so a read-only one that is
+// complete costs nothing; one that lacks settings and cannot take them says why.
+TEST_F(SettingsFileTest, LoadWritesBackOnlyWhatTheFileLacked) {
+    load();
+    ASSERT_TRUE(loaded.ok());
+    const auto written = fs::last_write_time(iniPath());
+    struct stat before {};
+    ASSERT_EQ(::stat(iniPath().c_str(), &before), 0);
+    load();
+    EXPECT_TRUE(loaded.ok());
+    struct stat after {};
+    ASSERT_EQ(::stat(iniPath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "a complete file is not replaced";
+    EXPECT_EQ(fs::last_write_time(iniPath()), written);
+
+    fs::remove(iniPath());
+    {
+        test::FileSizeLimit full(16);
+        load();
+    }
+    EXPECT_EQ(loaded.problem, IniProblem::Unwritable);
+    EXPECT_EQ(loaded.reason, errorText(EFBIG));
+    EXPECT_FALSE(fs::exists(iniPath())) << "no half-written file is left";
+}
+
+TEST_F(SettingsFileTest, SaveThatCannotWriteSaysWhyAndLeavesTheFile) {
+    load();
+    const std::string before = readIni();
+    settings.recentFiles = 3;
+    IniStatus saved;
+    {
+        test::FileSizeLimit full(16);
+        saved = saveSettings(ini, settings, parameters, placemarks, environment);
+    }
+    EXPECT_EQ(saved.problem, IniProblem::Unwritable);
+    EXPECT_EQ(saved.reason, errorText(EFBIG));
+    EXPECT_EQ(readIni(), before);
 }
 
 TEST_F(SettingsFileTest, PasswordIsNeverStoredInClearText) {

@@ -136,7 +136,7 @@ TEST(FileTime, SetsAndReadsTimesBeyondTheStandardFileClock) {
     using namespace std::chrono;
     std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("sylva-filetime-" + std::to_string(::getpid()));
-    ASSERT_TRUE(writeFileAtomically(file, "x").ok);
+    ASSERT_TRUE(writeFileAtomically(file, "x").ok());
     const sys_seconds ext4Limit = sys_days{year{2446} / January / 1};
     for (std::string_view text : {"19700101000000", "20070309040506", "22620411234717", "99991231235959"}) {
         sys_seconds moment = *parseSyncTimestamp(text);

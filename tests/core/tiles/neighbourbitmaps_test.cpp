@@ -29,7 +29,7 @@ class NeighbourBitmapsTest : public testing::Test {
                        static_cast<std::uint8_t>(top),          static_cast<std::uint8_t>(top >> 8),
                        static_cast<std::uint8_t>(top >> 16),    0};
         const std::vector<std::uint8_t> file = test::encodeBmp(spec);
-        ASSERT_TRUE(writeFileAtomically(folder / name, std::string(file.begin(), file.end())).ok);
+        ASSERT_TRUE(writeFileAtomically(folder / name, std::string(file.begin(), file.end())).ok());
     }
 
     std::filesystem::path folder;

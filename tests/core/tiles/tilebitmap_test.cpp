@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <random>
+#include <utility>
 
 namespace sylva {
 namespace {
@@ -144,8 +145,8 @@ TEST(TileBitmapTest, LoadReportsSizeAndFailureKeepsThePreviousPicture) {
     spec.width = 1;
     spec.height = -2; // top-down: the size reported is still positive
     spec.pixels = {0x00, 0x00, 0xFF, 0, 0xFF, 0x00, 0x00, 0};
-    ASSERT_TRUE(writeFileAtomically(folder.path / "a.bmp", asText(test::encodeBmp(spec))).ok);
-    ASSERT_TRUE(writeFileAtomically(folder.path / "broken.bmp", "BM broken").ok);
+    ASSERT_TRUE(writeFileAtomically(folder.path / "a.bmp", asText(test::encodeBmp(spec))).ok());
+    ASSERT_TRUE(writeFileAtomically(folder.path / "broken.bmp", "BM broken").ok());
 
     TileBitmap bitmap;
     PictureInfo info;
@@ -154,9 +155,13 @@ TEST(TileBitmapTest, LoadReportsSizeAndFailureKeepsThePreviousPicture) {
     EXPECT_EQ(info.height, 2);
     EXPECT_EQ(test::shownRows(bitmap), (Rows{{0xFF0000}, {0x0000FF}}));
 
-    for (const char* name : {"broken.bmp", "missing.bmp"}) {
+    for (const auto& [name, problem] : {std::pair{"broken.bmp", BitmapProblem::Undecodable},
+                                        std::pair{"missing.bmp", BitmapProblem::Unreadable}}) {
         PictureInfo untouched;
-        EXPECT_FALSE(bitmap.load(folder.path / name, untouched)) << name;
+        const BitmapStatus loaded = bitmap.load(folder.path / name, untouched);
+        EXPECT_FALSE(loaded) << name;
+        EXPECT_EQ(loaded.problem, problem) << name;
+        EXPECT_FALSE(loaded.reason.empty()) << name;
         EXPECT_EQ(untouched.width, 0);
         EXPECT_EQ(test::shownRows(bitmap), (Rows{{0xFF0000}, {0x0000FF}}));
     }

@@ -1,8 +1,10 @@
 // The tile bitmaps of a folder laid out by the test.
 #include "core/tiles/tilebitmapfolder.h"
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -14,18 +16,12 @@ namespace fs = std::filesystem;
 
 class TileBitmapFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("sylva_tilefolder_" + std::to_string(getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
     void touch(const std::string& relative) {
         fs::create_directories((root / relative).parent_path());
         std::ofstream(root / relative) << "x";
     }
-    fs::path root;
+    test::ScratchFolder scratch{"sylva_tilefolder_"};
+    fs::path root = scratch.path();
 };
 
 TEST_F(TileBitmapFolderTest, TakesTheFolderOwnTileBitmapsInNameOrderWhateverTheCaseOfTheirEnding) {
@@ -34,24 +30,40 @@ TEST_F(TileBitmapFolderTest, TakesTheFolderOwnTileBitmapsInNameOrderWhateverTheC
                              "011223200300302su.bmp.tmp-a1b2c3", "sub/011223200300310su.bmp"})
         touch(name);
     fs::create_directories(root / "011223200300320su.bmp"); // a folder named like a bitmap
-    std::string why;
-    const std::optional<std::vector<FolderTile>> tiles = tileBitmapsOf(root, why);
+    const FolderTiles tiles = tileBitmapsOf(root);
     ASSERT_TRUE(tiles);
     const std::vector<FolderTile> expected = {
         {root / "011223200300300Su.bmp", "011223200300300"},
         {root / "011223200300301SU.BMP", "011223200300301"},
         {root / "011223200300303su.bmp", "011223200300303"},
     };
-    EXPECT_EQ(*tiles, expected);
+    EXPECT_EQ(tiles.value, expected);
+}
+
+// A pipe or a dangling link named like a bitmap is listed, so the run counts it as failed
+// instead of leaving it out unseen.
+TEST_F(TileBitmapFolderTest, EntriesThatAreNoPlainFilesAreListedToo) {
+    ASSERT_EQ(::mkfifo((root / "011223200300301su.bmp").c_str(), 0600), 0);
+    fs::create_symlink(root / "nowhere", root / "011223200300302su.bmp");
+    touch("011223200300303su.bmp");
+    const FolderTiles tiles = tileBitmapsOf(root);
+    ASSERT_TRUE(tiles);
+    const std::vector<FolderTile> expected = {
+        {root / "011223200300301su.bmp", "011223200300301"},
+        {root / "011223200300302su.bmp", "011223200300302"},
+        {root / "011223200300303su.bmp", "011223200300303"},
+    };
+    EXPECT_EQ(tiles.value, expected);
 }
 
 TEST_F(TileBitmapFolderTest, AFolderThatCannotBeReadSaysWhy) {
-    std::string why;
-    EXPECT_FALSE(tileBitmapsOf(root / "missing", why));
-    EXPECT_EQ(why, "No such file or directory");
+    FolderTiles tiles = tileBitmapsOf(root / "missing");
+    EXPECT_EQ(tiles.problem, FolderProblem::Unreadable);
+    EXPECT_EQ(tiles.reason, "No such file or directory");
     touch("plain");
-    EXPECT_FALSE(tileBitmapsOf(root / "plain", why));
-    EXPECT_EQ(why, "Not a directory");
+    tiles = tileBitmapsOf(root / "plain");
+    EXPECT_EQ(tiles.problem, FolderProblem::Unreadable);
+    EXPECT_EQ(tiles.reason, "Not a directory");
 }
 
 } // namespace

@@ -1,16 +1,12 @@
 #include "core/view/scenefootprint.h"
+#include "fixtures/objectbuilders.h"
 
 #include <gtest/gtest.h>
 
 namespace sylva {
 namespace {
 
-AutogenObject squareAt(float x, float y, float side) {
-    AutogenObject o;
-    o.corners = {TilePoint{x, y}, TilePoint{x + side, y}, TilePoint{x + side, y + side},
-                 TilePoint{x, y + side}};
-    return o;
-}
+using test::squareAt;
 
 // A 1000-pixel tile at zoom 1 with no origin, so tile units read as thousandths of client pixels.
 class SceneFootprintTest : public ::testing::Test {

@@ -86,9 +86,9 @@ TEST_P(XmlErrorTest, RecordsTheFirstError) {
     XmlNode node;
     EXPECT_EQ(node.load(GetParam().input, settings).problem, static_cast<XmlProblem>(GetParam().code))
         << GetParam().input;
-    EXPECT_TRUE(settings.error.occurred);
-    EXPECT_EQ(settings.error.code, GetParam().code);
-    EXPECT_EQ(settings.error.message, GetParam().message);
+    EXPECT_FALSE(settings.firstError.ok());
+    EXPECT_EQ(settings.firstError.problem, static_cast<XmlProblem>(GetParam().code));
+    EXPECT_EQ(settings.firstError.reason, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,15 +106,15 @@ TEST(XmlNodeTest, LaterErrorsNeverOverwriteTheFirst) {
     EXPECT_EQ(node.load("<a / >", settings).problem, XmlProblem::ElementNotClosed);
     // Each load still tells its own problem.
     EXPECT_EQ(node.load("<a b", settings).problem, XmlProblem::AttributeError);
-    EXPECT_EQ(settings.error.code, 1);
-    EXPECT_EQ(settings.error.message, "Element must be closed.");
+    EXPECT_EQ(settings.firstError.problem, XmlProblem::ElementNotClosed);
+    EXPECT_EQ(settings.firstError.reason, "Element must be closed.");
 }
 
 TEST(XmlNodeTest, ErrorOneIsRecordedAtTheCharacterAfterTheSlash) {
     XmlParseSettings settings;
     XmlNode node;
     EXPECT_FALSE(node.load("<a /x>", settings).ok());
-    EXPECT_EQ(settings.error.position, 4u);
+    EXPECT_EQ(settings.firstError.value, 4u);
 }
 
 TEST(XmlNodeTest, FailureKeepsTheTreeBuiltSoFar) {
@@ -135,7 +135,7 @@ TEST(XmlNodeTest, ForceParseSkipsAStrayClosingTag) {
     EXPECT_EQ(node.load(text, settings).value, text.size());
     ASSERT_EQ(node.childCount(), 2);
     EXPECT_EQ(node.childAt(1)->name, "d");
-    EXPECT_FALSE(settings.error.occurred);
+    EXPECT_TRUE(settings.firstError.ok());
 }
 
 TEST(XmlNodeTest, UnclosedElementKeepsTextToTheEnd) {
@@ -144,7 +144,7 @@ TEST(XmlNodeTest, UnclosedElementKeepsTextToTheEnd) {
     const std::string text = "<a>all of this\nto the end";
     EXPECT_EQ(node.load(text, settings).value, text.size());
     EXPECT_EQ(node.value, "all of this\nto the end");
-    EXPECT_FALSE(settings.error.occurred);
+    EXPECT_TRUE(settings.firstError.ok());
 }
 
 TEST(XmlNodeTest, CommentAndCdataBecomeChildren) {

@@ -101,7 +101,7 @@ TEST_F(CutDownload, AnAnswerCutShortNeverReplacesTheTile) {
         const fs::path agn = folder / "Texture" / agnFile;
         // Each case is a first sync of the folder.
         fs::remove(folder / "Texture" / SyncJournal::kFileName);
-        ASSERT_TRUE(writeFileAtomically(agn, local).ok);
+        ASSERT_TRUE(writeFileAtomically(agn, local).ok());
         ASSERT_FALSE(setLastWriteTimeUtc(agn, *parseSyncTimestamp("20080101000000")));
         std::map<std::string, test::RawAnswer> answers = {
             {"login", {CuttingServer::withLength("OK")}},
