@@ -7,6 +7,7 @@
 #endif
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,15 @@ sylva::RenderingScope threadedRendering() {
 #endif
 }
 
+#ifdef SYLVA_WITH_GUI
+// One argument that is no command word but a file is the tile a file manager opens in the editor.
+bool namesATileToEdit(const std::vector<std::string>& arguments) {
+    std::error_code error;
+    return arguments.size() == 1 && !arguments.front().starts_with('-') &&
+           std::filesystem::is_regular_file(arguments.front(), error);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +48,11 @@ int main(int argc, char** argv) {
     // reported and its temporary file removed, rather than end the program on the spot.
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv + 1, argv + argc);
+#ifdef SYLVA_WITH_GUI
+    if (namesATileToEdit(arguments)) {
+        return sylva::runEditor(argc, argv, std::filesystem::absolute(arguments.front()).string());
+    }
+#endif
     if (arguments.empty()) {
 #ifdef SYLVA_WITH_GUI
         return sylva::runEditor(argc, argv);

@@ -53,7 +53,8 @@ TileDocument& BatchSession::documentReadingObjects() {
     if (!librariesLoaded_) {
         // The same classes and objects as the editor has, so XML objects keep their names and
         // sizes through a batch save and a picture labels them as the editor does.
-        batchDocument.loadLibraries();
+        if (!batchDocument.loadLibraries())
+            messages_.show(noObjectLibraryText(batchDocument.settings.libObjectsXmlFile));
         librariesLoaded_ = true;
     }
     return batchDocument;
@@ -115,9 +116,11 @@ std::optional<int> BatchSession::open(const std::string& bitmapPath) {
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
     batchDocument.showTile(std::move(picture));
     if (!readable) {
-        messages_.show(formatMessage("Could not open file\n%s", {bitmapPath}));
+        messages_.show(why.empty() ? formatMessage("Could not open file\n%s", {bitmapPath})
+                                   : formatMessage("Could not open file\n%s\n%s", {bitmapPath, why}));
         return 255;
     }
+    batchDocument.keepSettingsFile();
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "core/library/xmlcompiler.h"
 #include "core/library/xmlobjectsfile.h"
 #include "core/model/agnmessages.h"
+#include "core/model/tilelimits.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/companionfile.h"
 #include "core/platform/fileignoringcase.h"
@@ -30,20 +31,30 @@ constexpr DocumentChanges everyObject = DocumentChange::Objects | DocumentChange
 TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* environment) : messages_(messages) {
     if (environment != nullptr) {
         environment_ = *environment;
-        loadSettings(ini_, settings, tile.params, placemarks, *environment);
+        settingsFileMissing_ = loadSettings(ini_, settings, tile.params, placemarks, *environment);
     }
 }
 
-void TileDocument::loadLibraries() {
+bool TileDocument::loadLibraries() {
     const std::vector<std::filesystem::path> added(settings.xmlLibraries.begin(),
                                                    settings.xmlLibraries.end());
-    libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_);
+    return libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_).ok();
 }
 
 bool TileDocument::saveSettings() {
     if (!environment_)
         return false;
-    return sylva::saveSettings(ini_, settings, tile.params, placemarks, *environment_);
+    if (!sylva::saveSettings(ini_, settings, tile.params, placemarks, *environment_))
+        return false;
+    settingsFileMissing_ = false;
+    return true;
+}
+
+void TileDocument::keepSettingsFile() {
+    // The settings as they were read, every default filled in; a folder the user may not write
+    // stays without a file, and the settings read still apply.
+    if (settingsFileMissing_ && ini_.writeFile().ok())
+        settingsFileMissing_ = false;
 }
 
 DocumentChanges TileDocument::modifiedBecomes(bool modified) {
@@ -132,6 +143,13 @@ bool TileDocument::askSave() {
 }
 
 TileFileStatus TileDocument::saveTile() {
+    const TileFileStatus status = writeToSaveTargets();
+    if (status)
+        warnOfNewlyPassedLimits();
+    return status;
+}
+
+TileFileStatus TileDocument::writeToSaveTargets() {
     if (saveTargets.empty()) {
         return writeTile(agnPath);
     }
@@ -143,6 +161,23 @@ TileFileStatus TileDocument::saveTile() {
         }
     }
     return status;
+}
+
+// The file is written as it is; the user learns once per tile that the simulator will not show
+// all of it, and again only when another limit is passed.
+void TileDocument::warnOfNewlyPassedLimits() {
+    const std::vector<PassedLimit> passed = passedLimits(countsOf(std::as_const(tile).kindLists()));
+    const bool news = std::any_of(passed.begin(), passed.end(), [this](const PassedLimit& limit) {
+        return std::find(warnedLimits_.begin(), warnedLimits_.end(), limit.limit) == warnedLimits_.end();
+    });
+    if (!news)
+        return;
+    std::string lines;
+    for (const PassedLimit& limit : passed) {
+        lines += "\n" + limit.text;
+        warnedLimits_.push_back(limit.limit);
+    }
+    messages_.show("The tile is saved, but the simulator leaves out what passes its limits:" + lines);
 }
 
 TileFileStatus TileDocument::saveAs(const std::filesystem::path& path) {
@@ -203,6 +238,7 @@ TileFileStatus TileDocument::readTile(const std::filesystem::path& path) {
 }
 
 TileFileStatus TileDocument::openTile(const std::filesystem::path& path) {
+    warnedLimits_.clear();
     const ChangeBatch batch(*this);
     tile.clearObjects();
     ownXmlObjectsFiles_.clear();

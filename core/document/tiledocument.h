@@ -10,6 +10,7 @@
 #include "core/library/xmlobjectparams.h"
 #include "core/model/autogentile.h"
 #include "core/model/objectclipboard.h"
+#include "core/model/tilelimits.h"
 #include "core/model/undohistory.h"
 #include "core/platform/messages.h"
 #include "core/settings/inifile.h"
@@ -58,11 +59,15 @@ class TileDocument {
     Messages& messages() { return messages_; }
 
     // The autogen library and the added libraries the settings name: the editor's choices of
-    // classes and objects, and the names and sizes of the objects read.
-    void loadLibraries();
+    // classes and objects, and the names and sizes of the objects read. An added library that
+    // cannot be read is named; false, without a message, when the autogen library cannot be
+    // read, which the caller tells as it fits (a first run without the simulator has none).
+    bool loadLibraries();
     // Stores every setting, the autogen parameters and the placemarks in Sylva.ini. False when
     // the file could not be written or the document has no settings file.
     bool saveSettings();
+    // Writes Sylva.ini when the folder has none yet: once the user opened a tile there.
+    void keepSettingsFile();
 
     // A tile file name is set: the view commands are enabled.
     bool hasTileName() const { return !bitmapPath.empty(); }
@@ -179,6 +184,8 @@ class TileDocument {
     bool ownsXmlObjectsFile(const std::filesystem::path& xmlPath) const;
     // Sets the flag and reports a flip.
     DocumentChanges modifiedBecomes(bool modified);
+    TileFileStatus writeToSaveTargets();
+    void warnOfNewlyPassedLimits();
 
     Messages& messages_;
     IniFile ini_;
@@ -189,6 +196,10 @@ class TileDocument {
     std::vector<std::filesystem::path> ownXmlObjectsFiles_;
     bool modified_ = false;
     bool hasFile_ = false;
+    // Sylva.ini did not exist when the settings were read and has not been written since.
+    bool settingsFileMissing_ = false;
+    // The limits a save of this tile has warned of already.
+    std::vector<TileLimit> warnedLimits_;
     // What the last load showed, to go back to when another tile's bitmap cannot be read.
     struct Shown {
         std::filesystem::path bitmapPath;

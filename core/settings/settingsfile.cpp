@@ -296,7 +296,7 @@ std::filesystem::path settingsFilePath(const SettingsEnvironment& environment) {
     return environment.workingFolder + "/Sylva.ini";
 }
 
-void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
+bool loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
                   const SettingsEnvironment& environment) {
     settings = Settings{};
     parameters = AutogenParameters{};
@@ -307,19 +307,21 @@ void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameter
     ini.setPath(settingsFilePath(environment));
 
     // Writing an empty store over a file that exists but could not be read would wipe it. A
-    // missing file is read as an empty one, so the first run already writes every default and
-    // never leaves an empty file behind.
+    // missing file is read as an empty one and filled with every default, ready to be written.
     std::error_code error;
     const bool missing =
         std::filesystem::symlink_status(ini.path(), error).type() == std::filesystem::file_type::not_found;
     if (!ini.readFile().ok() && !missing)
-        return;
+        return false;
     SecretStore secrets(environment.secretKeyFile);
     Loader loader(ini, secrets);
     visitSettings(loader, settings, parameters, folders);
     placemarks.read(ini);
+    if (missing)
+        return true;
     // A folder the user may not write keeps its file as it is; the settings read still apply.
     static_cast<void>(ini.writeFile());
+    return false;
 }
 
 bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameters& parameters,

@@ -30,10 +30,11 @@ std::filesystem::path settingsFilePath(const SettingsEnvironment& environment);
 
 // Gives every setting its built-in value, then reads Sylva.ini: every key missing from the file
 // takes its default and is added to the store, and the file is written straight back, so it
-// always holds every setting. A file that does not exist yet is read as an empty one, so the
-// first run already writes every default; one that exists but cannot be read is left untouched
-// and the built-in values stay.
-void loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
+// always holds every setting. A file that exists but cannot be read is left untouched and the
+// built-in values stay. A file that does not exist yet is read as an empty one and not written:
+// a folder gets its settings file only once the user opens a tile or changes a setting there,
+// never because Sylva merely started in it. Returns true in that case.
+bool loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
                   const SettingsEnvironment& environment);
 
 // Stores every setting, then the placemarks, and writes the file; false when it could not be

@@ -5,12 +5,15 @@
 #include "core/commands/commandtable.h"
 #include "core/commands/viewcommands.h"
 #include "core/document/tiledocument.h"
+#include "core/library/xmlobjectsfile.h"
+#include "core/preferences/librarypage.h"
 #include "core/vector/geojsonexport.h"
 #include "core/vector/vectormessages.h"
 #include "core/view/modehint.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
+#include "gui/app/librarynotice.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/navigatordialog.h"
 #include "gui/app/toolbarcustomisedialog.h"
@@ -38,6 +41,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QToolBar>
@@ -90,8 +94,11 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
       document_(std::make_unique<TileDocument>(messages, environment)),
       actions_(new ActionRegistry(router_, this)), view_(new TileView(*document_, this)),
       sheets_(new EditorSheets(*view_, messages, this)), recent_(document_->settings.recentFiles) {
+    // Without its library (a first run without the simulator) the editor starts all the same; the
+    // bars say so and offer to set it.
     if (environment != nullptr) {
-        document_->loadLibraries();
+        static_cast<void>(document_->loadLibraries());
+        librariesLookedFor_ = true;
     }
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
@@ -107,6 +114,7 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     recent_.read(settings);
     setDocumentTitle(QString());
     placeOnScreen(restoreLayout());
+    showLibraryState();
     updateCommandStates();
 }
 
@@ -558,6 +566,10 @@ void MainWindow::connectView() {
     view_->editCommands().setSheetOpener(sheets_);
     view_->shapeTools().setSheetOpener(sheets_);
     connect(sheets_, &EditorSheets::preferencesAccepted, this, &MainWindow::onPreferencesAccepted);
+    for (LibraryNotice* notice : {statusBar_->libraryNotice(), dialogBar_->libraryNotice()}) {
+        connect(notice, &LibraryNotice::setFolderRequested, this,
+                [this] { sheets_->openPreferences(LibraryPage::pageTitle); });
+    }
     connect(dialogBar_, &DialogBar::selectionChanged, this,
             [this](const QString& className, const QString& object) {
                 view_->shapeTools().selection = {className.toStdString(), object.toStdString()};
@@ -585,7 +597,8 @@ void MainWindow::showDocumentState() {
 
 void MainWindow::showCounters(const ObjectCounts& counts) {
     for (const PaneText& pane : counterPanes(counts)) {
-        statusBar_->setPane(pane.pane, QString::fromStdString(pane.text), pane.colour);
+        statusBar_->setPane(pane.pane, QString::fromStdString(pane.text), pane.colour,
+                            QString::fromStdString(pane.warning));
     }
     if (view_->document().hasTileName()) {
         statusBar_->showZoom(QString::fromStdString(zoomPaneText(view_->geometry().zoom)));
@@ -598,7 +611,29 @@ void MainWindow::onTileLoaded() {
     setDocumentTitle(bitmapPath);
     recent_.add(bitmapPath);
     dialogBar_->refillClasses();
+    showXmlObjectsFile();
+    // The tile the editor picks at its start is not the user's choice of this folder.
+    if (!openingStartupTile_) {
+        document_->keepSettingsFile();
+    }
     updateCommandStates();
+}
+
+void MainWindow::showXmlObjectsFile() {
+    const TileDocument& document = view_->document();
+    if (!document.isOpen()) {
+        statusBar_->showXmlObjectsFile(QString());
+        return;
+    }
+    const std::filesystem::path file =
+        xmlObjectsPath(document.agnPath, document.settings.xmlObjects.location).lexically_normal();
+    statusBar_->showXmlObjectsFile(QString::fromStdString(file.string()));
+}
+
+void MainWindow::showLibraryState() {
+    const bool missing = librariesLookedFor_ && !document_->libraries.hasAutogenLibrary();
+    statusBar_->libraryNotice()->setVisible(missing);
+    dialogBar_->libraryNotice()->setVisible(missing);
 }
 
 void MainWindow::onPreferencesAccepted() {
@@ -611,6 +646,8 @@ void MainWindow::onPreferencesAccepted() {
     }
     dialogBar_->refillClasses();
     view_->refreshColours();
+    showLibraryState();
+    showXmlObjectsFile();
     updateCommandStates();
 }
 
@@ -711,6 +748,8 @@ QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {
 }
 
 void MainWindow::openStartupTile(const QDir& workingFolder) {
+    openingStartupTile_ = true;
+    const auto done = qScopeGuard([this] { openingStartupTile_ = false; });
     static const QRegularExpression tileBitmap(QStringLiteral("^(\\d+)su\\.bmp$"),
                                                QRegularExpression::CaseInsensitiveOption);
     const QStringList files = workingFolder.entryList(QDir::Files, QDir::Name);

@@ -10,6 +10,7 @@
 #include "gui/app/toolbarcustomisedialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "scratchdemo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -510,7 +511,8 @@ TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
     MainWindow window(messages, nullptr);
     window.resize(1000, 760);
     window.show();
-    const QDir demo(QStringLiteral(SYLVA_SOURCE_DIR "/demo"));
+    const test::ScratchDemo scratch;
+    const QDir demo(QString::fromStdString(scratch.path().string()));
     window.openStartupTile(demo);
     const QString bitmap = demo.absoluteFilePath("011223200300303su.bmp");
     ASSERT_EQ(window.view()->document().bitmapPath.string(), bitmap.toStdString());

@@ -57,8 +57,11 @@ TEST_F(BatchProcess, MergesThenSaveToAnEmptyPathFails) {
     // name is missing here and is reported once.
     ProcessResult result = run({"-merge", "t1an.agn", "-merge", "t2an.agn", "-save"});
     EXPECT_EQ(result.exitStatus, 255);
-    EXPECT_EQ(result.standardError, "Could not open xml file \"/Autogen/Default.xml\"\n"
-                                    "Could not open file!\nNo such file or directory\n");
+    EXPECT_EQ(result.standardError,
+              "No object library was found at \"/Autogen/Default.xml\".\n"
+              "Choose it on the Library objects page of the preferences, or set XMLFile "
+              "in section [LibObjects] of Sylva.ini.\n"
+              "Could not open file!\nNo such file or directory\n");
 }
 
 TEST_F(BatchProcess, CompileXmlWithoutTheCompilerSaysWhereToSetIt) {
@@ -153,14 +156,10 @@ TEST_F(BatchProcess, CommandsThatNeedNoSettingsLeaveAnEmptyFolderEmpty) {
     }
 }
 
-TEST_F(BatchProcess, TheFirstRunThatNeedsSettingsWritesEveryDefault) {
-    run({"-deleteVegs"});
-    const std::string ini = readFile(folder.path() / "Sylva.ini");
-    EXPECT_TRUE(ini.starts_with("[Houses]\nDensity.1-2=20\n")) << ini.substr(0, 80);
-    EXPECT_NE(ini.find("[Placemarks]"), std::string::npos);
-    EXPECT_GT(ini.find("[Placemarks]"), ini.find("[NetSync]"));
-    run({"-deleteVegs"});
-    EXPECT_EQ(readFile(folder.path() / "Sylva.ini"), ini);
+TEST_F(BatchProcess, ARunThatOpensNoTileWritesNoSettings) {
+    ASSERT_EQ(run({"-deleteVegs", "-merge", "t1an.agn"}).exitStatus, 0);
+    ASSERT_EQ(run({"-open", (folder.path() / "00332111232su.bmp").string()}).exitStatus, 255);
+    EXPECT_FALSE(fs::exists(folder.path() / "Sylva.ini"));
 }
 
 } // namespace

@@ -95,7 +95,9 @@ TEST_F(BatchXmlObjectsProcess, ARunFromAnotherFolderSaysOnceWhichLibraryWasLooke
         run({"-open", bitmapPath().string(), "-open", bitmapPath().string(), "-save"}, folder.path());
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.standardError,
-              "Could not open xml file \"" + (folder.path() / "Default.xml").string() + "\"\n");
+              "No object library was found at \"" + (folder.path() / "Default.xml").string() +
+                  "\".\nChoose it on the Library objects page of the preferences, or set XMLFile in section "
+                  "[LibObjects] of Sylva.ini.\n");
 }
 
 TEST_F(BatchXmlObjectsProcess, ASaveThatFailsFailsTheRun) {

@@ -2,6 +2,7 @@
 #include "core/document/tiledocument.h"
 #include "core/library/objectlibrary.h"
 #include "core/library/xmlobjectsfile.h"
+#include "scratchdemo.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@ namespace sylva {
 namespace {
 
 TEST(DemoLibraryTest, EveryDemoXmlObjectIsFoundInTheDemoLibraries) {
-    const std::filesystem::path demo = std::filesystem::path(SYLVA_SOURCE_DIR) / "demo";
+    const test::ScratchDemo scratch;
+    const std::filesystem::path& demo = scratch.path();
     ObjectLibrary library;
     RecordedMessages messages;
     ASSERT_TRUE(library.readAutogenLibrary(demo / "Default.xml", messages).ok());
@@ -30,7 +32,8 @@ TEST(DemoLibraryTest, EveryDemoXmlObjectIsFoundInTheDemoLibraries) {
 }
 
 TEST(DemoLibraryTest, TheDemoTileShowsEveryKindOfObject) {
-    const std::filesystem::path demo = std::filesystem::path(SYLVA_SOURCE_DIR) / "demo";
+    const test::ScratchDemo scratch;
+    const std::filesystem::path& demo = scratch.path();
     RecordedMessages messages;
     TileDocument document(messages, nullptr);
     AutogenTile& tile = document.tile;

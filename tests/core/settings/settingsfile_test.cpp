@@ -1,7 +1,7 @@
 #include "core/settings/settingsfile.h"
 
-#include "core/settings/placemarks.h"
 #include "core/settings/inifile.h"
+#include "core/settings/placemarks.h"
 
 #include <gtest/gtest.h>
 
@@ -190,10 +190,11 @@ class SettingsFileTest : public ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // One construction of a tile model: a fresh store loading the file.
-    void load() {
+    // True when there was no file, which the load leaves unwritten.
+    bool load() {
         ini = IniFile();
         placemarks = PlacemarkList();
-        loadSettings(ini, settings, parameters, placemarks, environment);
+        return loadSettings(ini, settings, parameters, placemarks, environment);
     }
     bool save() { return saveSettings(ini, settings, parameters, placemarks, environment); }
 
@@ -206,8 +207,13 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, EveryRunLeavesTheFileFilledWithEveryDefaultInOrder) {
+    // Starting in a folder writes nothing there; the store read is what the folder's file takes.
+    EXPECT_TRUE(load());
+    EXPECT_FALSE(fs::exists(iniPath()));
+    EXPECT_EQ(settings.recentFiles, 8);
+    ASSERT_TRUE(ini.writeFile().ok());
     for (int run = 1; run <= 3; ++run) {
-        load();
+        EXPECT_FALSE(load());
         EXPECT_EQ(ini.path(), iniPath());
         EXPECT_EQ(readIni(), filledFile) << "run " << run;
         EXPECT_EQ(settings.recentFiles, 8);
