@@ -1,7 +1,7 @@
 // Engine time of a check over a large folder: parsing a server list of 20 000 rows and comparing
 // it with 20 000 local tiles (half of them known to the server), log lines included.
 #include "core/netsync/localtilescan.h"
-#include "core/netsync/synclistparser.h"
+#include "core/syncwire/synclistparser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Answers and request bodies from the network: a get-file answer decoded as hexadecimal text, and
 // a form body as the server reads it. Neither may crash or allocate without bound.
-#include "core/netsync/formfields.h"
-#include "core/netsync/hexcodec.h"
+#include "core/syncwire/formfields.h"
+#include "core/syncwire/hexcodec.h"
 
 #include <cstddef>
 #include <cstdint>

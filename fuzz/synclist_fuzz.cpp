@@ -1,7 +1,7 @@
 // The server's tile list is outside input: parsing it and comparing it with local tiles must
 // never crash, hang or grow without bound.
 #include "core/netsync/localtilescan.h"
-#include "core/netsync/synclistparser.h"
+#include "core/syncwire/synclistparser.h"
 
 #include <cstddef>
 #include <cstdint>

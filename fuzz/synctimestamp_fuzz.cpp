@@ -1,7 +1,7 @@
 // Sync timestamps come from the server's list and from every upload the server takes. Parsing one
 // must never crash or overflow, every moment it accepts must lie in the sync range and be written
 // back as the same text, and any time at all must be written as a timestamp that parses.
-#include "core/netsync/synctimestamp.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Local scan of a sync check.
 #include "core/netsync/localtilescan.h"
 
-#include "core/netsync/synctilename.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/synctilename.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <algorithm>
 #include <string_view>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/netsync/synccounters.h"
-#include "core/netsync/syncentry.h"
-#include "core/netsync/synclog.h"
+#include "core/syncwire/syncentry.h"
+#include "core/syncwire/synclog.h"
 
 #include <filesystem>
 #include <span>

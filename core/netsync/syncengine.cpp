@@ -1,13 +1,13 @@
 // The check and transfer workers of a sync.
 #include "core/netsync/syncengine.h"
 
-#include "core/netsync/hexcodec.h"
 #include "core/netsync/localtilescan.h"
-#include "core/netsync/percentencoding.h"
-#include "core/netsync/synclistparser.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/hexcodec.h"
+#include "core/syncwire/percentencoding.h"
+#include "core/syncwire/synclistparser.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <system_error>
 

@@ -9,9 +9,9 @@
 #include "core/netsync/netsyncconfig.h"
 #include "core/netsync/retriever.h"
 #include "core/netsync/synccounters.h"
-#include "core/netsync/syncentry.h"
-#include "core/netsync/synclog.h"
 #include "core/platform/messages.h"
+#include "core/syncwire/syncentry.h"
+#include "core/syncwire/synclog.h"
 
 #include <array>
 #include <atomic>

@@ -1,9 +1,9 @@
 // The log window.
 #include "gui/netsync/logwindow.h"
 
-#include "core/netsync/synclog.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/messages.h"
+#include "core/syncwire/synclog.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 // Throughput and latency of sylva-sync-server over TLS on loopback: 200 concurrent clients
 // doing a list / get / put mix, and a normal list request while 200 slow connections wait.
 // SYLVA_SYNC_SERVER_UNDER_TEST names another server executable to measure (an older build).
-#include "core/netsync/hexcodec.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/hexcodec.h"
+#include "core/syncwire/synctimestamp.h"
 #include "server/tests/serverprocess.h"
 #include "server/tests/slowclients.h"
 #include "server/tests/testcertificates.h"

@@ -1,7 +1,7 @@
 // Session tokens of the sync server.
 #include "server/src/sessionstore.h"
 
-#include "core/netsync/hexcodec.h"
+#include "core/syncwire/hexcodec.h"
 
 #include <sodium.h>
 

@@ -1,9 +1,9 @@
 // The sync protocol of the server.
 #include "server/src/syncservice.h"
 
-#include "core/netsync/formfields.h"
-#include "core/netsync/hexcodec.h"
-#include "core/netsync/synctimestamp.h"
+#include "core/syncwire/formfields.h"
+#include "core/syncwire/hexcodec.h"
+#include "core/syncwire/synctimestamp.h"
 
 namespace sylva::server {
 

@@ -1,10 +1,10 @@
 // Tile files of the sync server.
 #include "server/src/tilestore.h"
 
-#include "core/netsync/synctilename.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/synctilename.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <sodium.h>
 

@@ -2,10 +2,10 @@
 #include "server/src/serveroptions.h"
 #include "server/src/syncservice.h"
 
-#include "core/netsync/hexcodec.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/hexcodec.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <gtest/gtest.h>
 

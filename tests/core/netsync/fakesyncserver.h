@@ -2,9 +2,9 @@
 // of files, and can be told to refuse a login or to fail chosen requests.
 #pragma once
 
-#include "core/netsync/formfields.h"
-#include "core/netsync/hexcodec.h"
 #include "core/netsync/retriever.h"
+#include "core/syncwire/formfields.h"
+#include "core/syncwire/hexcodec.h"
 
 #include <chrono>
 #include <functional>

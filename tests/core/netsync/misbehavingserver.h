@@ -7,7 +7,7 @@
 #endif
 #include <httplib.h>
 
-#include "core/netsync/formfields.h"
+#include "core/syncwire/formfields.h"
 
 #include <atomic>
 #include <chrono>

@@ -2,9 +2,9 @@
 #include "core/netsync/heldrequest.h"
 #include "core/netsync/netsyncdialogmodel.h"
 #include "core/netsync/syncfoldertest.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Time limits of the sync client against a stand-in server that answers as slowly as it likes: a
 // trickle must end in a failure with the local tiles intact, a steady large answer must not.
-#include "core/netsync/hexcodec.h"
 #include "core/netsync/misbehavingserver.h"
 #include "core/netsync/netsyncbatch.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/hexcodec.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <gtest/gtest.h>
 

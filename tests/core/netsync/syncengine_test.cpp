@@ -3,9 +3,9 @@
 #include "core/netsync/netsyncbatch.h"
 #include "core/netsync/syncengine.h"
 #include "core/netsync/syncfoldertest.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <gtest/gtest.h>
 

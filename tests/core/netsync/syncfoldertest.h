@@ -5,11 +5,11 @@
 
 #include "core/netsync/fakesyncserver.h"
 #include "core/netsync/netsyncconfig.h"
-#include "core/netsync/synclog.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
 #include "core/platform/messages.h"
+#include "core/syncwire/synclog.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <gtest/gtest.h>
 

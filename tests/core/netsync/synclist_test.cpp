@@ -1,8 +1,8 @@
 // The server's tile list and its comparison with the local tiles.
 #include "core/netsync/localtilescan.h"
-#include "core/netsync/synclistparser.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/synclistparser.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Thread-safe sync log.
-#include "core/netsync/synclog.h"
+#include "core/syncwire/synclog.h"
 
 namespace sylva {
 

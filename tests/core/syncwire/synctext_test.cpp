@@ -1,11 +1,11 @@
 // Percent-encoding of form values, the hexadecimal file text, tile names and timestamps.
-#include "core/netsync/formfields.h"
-#include "core/netsync/hexcodec.h"
-#include "core/netsync/percentencoding.h"
-#include "core/netsync/synctilename.h"
-#include "core/netsync/synctimestamp.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/formfields.h"
+#include "core/syncwire/hexcodec.h"
+#include "core/syncwire/percentencoding.h"
+#include "core/syncwire/synctilename.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Hexadecimal text of tile files.
-#include "core/netsync/hexcodec.h"
+#include "core/syncwire/hexcodec.h"
 
 namespace sylva {
 

@@ -1,8 +1,8 @@
 // Parsing of the server's tile list.
-#include "core/netsync/synclistparser.h"
+#include "core/syncwire/synclistparser.h"
 
-#include "core/netsync/synctilename.h"
-#include "core/netsync/synctimestamp.h"
+#include "core/syncwire/synctilename.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <string>
 

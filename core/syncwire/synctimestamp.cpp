@@ -1,5 +1,5 @@
 // Conversion between file times and sync timestamps.
-#include "core/netsync/synctimestamp.h"
+#include "core/syncwire/synctimestamp.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Reads the server's tile list: one line per tile, "name,flags,timestamp" and a line feed.
 #pragma once
 
-#include "core/netsync/syncentry.h"
-#include "core/netsync/synclog.h"
 #include "core/platform/result.h"
+#include "core/syncwire/syncentry.h"
+#include "core/syncwire/synclog.h"
 
 #include <string_view>
 

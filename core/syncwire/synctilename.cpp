@@ -1,5 +1,5 @@
 // Tile-name check of the sync list and the local scan.
-#include "core/netsync/synctilename.h"
+#include "core/syncwire/synctilename.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Percent-encoding of form values.
-#include "core/netsync/percentencoding.h"
+#include "core/syncwire/percentencoding.h"
 
 namespace sylva {
 

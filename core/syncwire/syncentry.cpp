@@ -1,5 +1,5 @@
 // Log texts of the sync states.
-#include "core/netsync/syncentry.h"
+#include "core/syncwire/syncentry.h"
 
 namespace sylva {
 

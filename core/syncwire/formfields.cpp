@@ -1,7 +1,7 @@
 // Parsing of form-encoded bodies.
-#include "core/netsync/formfields.h"
+#include "core/syncwire/formfields.h"
 
-#include "core/netsync/hexcodec.h"
+#include "core/syncwire/hexcodec.h"
 
 namespace sylva {
 
