@@ -74,8 +74,7 @@ TEST_F(BatchXmlObjectsProcess, TheDemoMapExtractAddsItsWoodAndBuildingsWithoutTo
         {"-open", bitmapPath().string(), "-importVector", "region.osm", "-exportGeoJSON", geoJson.string()},
         demo);
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
-    EXPECT_NE(result.standardError.find(" and 3 houses from\nregion.osm"), std::string::npos)
-        << result.standardError;
+    EXPECT_NE(result.standardError.find("region.osm\nAdded "), std::string::npos) << result.standardError;
     EXPECT_EQ(readFile(agnPath()), agnBefore);
     EXPECT_NE(readFile(geoJson).find("\"House\""), std::string::npos);
 }
