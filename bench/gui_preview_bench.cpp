@@ -53,7 +53,8 @@ void forestPreviewStep(benchmark::State& state) {
     const QString bitmap = folder.filePath(QStringLiteral("003321112320000su.bmp"));
     landscape(1024).save(bitmap, "BMP");
     RecordedMessages messages;
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     TileView view(document);
     view.resize(1280, 800);
     view.openTile(bitmap);

@@ -9,7 +9,9 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
   libsodium-dev libstb-dev libcpp-httplib-dev libboost-dev
-  libgdal-dev libgeos-dev
+  libgdal-dev libgeos-dev zlib1g-dev
+  # The tests convert OpenStreetMap XML to PBF, which GDAL cannot write.
+  osmium-tool
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libxml2-utils
   # The Debian packages: dpkg-shlibdeps finds their dependencies, the test checks the desktop entry

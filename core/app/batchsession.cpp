@@ -23,27 +23,23 @@ TileDocument& BatchSession::document() {
     if (document_)
         return *document_;
     if (start_ == nullptr) {
-        document_.emplace(messages_, SettingsEnvironment::current());
-        newTileParams_ = document_->tile.params;
+        session_.emplace(messages_, SettingsEnvironment::current());
+        document_.emplace(*session_);
         return *document_;
     }
-    // Tiles worked on at once share one Sylva.ini, which none of them may write.
-    document_.emplace(messages_, nullptr);
-    document_->settings = start_->settings;
-    document_->tile.params = start_->params;
-    newTileParams_ = start_->params;
-    document_->libraries = start_->libraries;
+    // Tiles worked on at once share one session, which none of them may change.
+    document_.emplace(*start_->session, messages_);
     document_->loadsNeighbours = start_->readsNeighbours;
     librariesLoaded_ = true;
     return *document_;
 }
 
-TileStart BatchSession::tileStart() {
+TileStart BatchSession::tileStart(const std::filesystem::path& folder) {
     TileDocument& loaded = documentReadingObjects();
+    Session& session = loaded.editableSession();
+    session.libraries.refreshCustomLibrary(xmlFolderOf(folder / "", session.settings.xmlObjects.location));
     TileStart start;
-    start.settings = loaded.settings;
-    start.params = newTileParams_;
-    start.libraries = loaded.libraries;
+    start.session = &session;
     start.vectorSources = vectorSources_;
     return start;
 }
@@ -53,8 +49,8 @@ TileDocument& BatchSession::documentReadingObjects() {
     if (!librariesLoaded_) {
         // The same classes and objects as the editor has, so XML objects keep their names and
         // sizes through a batch save and a picture labels them as the editor does.
-        if (!batchDocument.loadLibraries())
-            messages_.show(noObjectLibraryText(batchDocument.settings.libObjectsXmlFile));
+        if (!batchDocument.editableSession().loadLibraries())
+            messages_.show(noObjectLibraryText(batchDocument.session().settings.libObjectsXmlFile));
         librariesLoaded_ = true;
     }
     return batchDocument;
@@ -83,9 +79,9 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
     else if (command == "deletelibobjects")
         document().tile.libObjects.clear();
     else if (command == "autoveg")
-        detectForests(document().bitmap, document().settings.autoVeg, document().tile.vegAreas);
+        detectForests(document().bitmap, settings().autoVeg, document().tile.vegAreas);
     else if (command == "optimise")
-        optimiseVegAreas(document().tile.vegAreas, document().settings.vegOptimise);
+        optimiseVegAreas(document().tile.vegAreas, settings().vegOptimise);
     else if (command == "render")
         return render(parameter);
     else if (command == "netsync")
@@ -100,7 +96,7 @@ std::optional<int> BatchSession::run(const std::string& command, const std::stri
 }
 
 std::optional<int> BatchSession::netsync() {
-    NetsyncConfig config = netsyncConfigFrom(document().settings);
+    NetsyncConfig config = netsyncConfigFrom(settings());
     int status = runNetsyncBatch(config, std::cout, messages_);
     std::cout.flush();
     return status == 0 ? std::nullopt : std::optional<int>(status);
@@ -120,7 +116,9 @@ std::optional<int> BatchSession::open(const std::string& bitmapPath) {
                                    : formatMessage("Could not open file\n%s\n%s", {bitmapPath, why}));
         return 255;
     }
-    batchDocument.keepSettingsFile();
+    // A tile of a run over a folder shares the run's settings and writes none of them.
+    if (batchDocument.ownsSession())
+        batchDocument.editableSession().keepSettingsFile();
     return std::nullopt;
 }
 
@@ -135,12 +133,13 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
 }
 
 void BatchSession::compileXml(const std::string& folder) {
-    // The folder's own custom library supplies the models to compile, as it does for an open tile.
+    // The folder's own custom library supplies the models to compile, as it does for an open
+    // tile; the open tile keeps its own.
     TileDocument& batchDocument = document();
     const std::filesystem::path folderPath = std::filesystem::path(folder) / "";
-    batchDocument.libraries.refreshCustomLibrary(
-        xmlFolderOf(folderPath, batchDocument.settings.xmlObjects.location));
-    batchDocument.compileXmlObjects(folderPath);
+    ObjectLibrary libraries = batchDocument.session().libraries;
+    libraries.refreshCustomLibrary(xmlFolderOf(folderPath, settings().xmlObjects.location));
+    batchDocument.compileXmlObjects(folderPath, libraries);
 }
 
 std::optional<TileArea> BatchSession::openTileArea() {
@@ -171,9 +170,9 @@ std::optional<int> BatchSession::importVector(const std::string& path) {
     if (!source)
         return 255;
     TileDocument& batchDocument = document();
-    const VectorImportSettings& settings = batchDocument.settings.vectorImport;
-    const VectorImportOutcome outcome = importVectorData(
-        *source, *area, batchDocument.bitmap.width(), forestGridOf(batchDocument.settings.autoVeg), settings);
+    const VectorImportSettings& settings = this->settings().vectorImport;
+    const VectorImportOutcome outcome = importVectorData(*source, *area, batchDocument.bitmap.width(),
+                                                         forestGridOf(this->settings().autoVeg), settings);
     if (!outcome.failure.ok()) {
         messages_.show(vectormessages::failureText(outcome.failure, path));
         return 255;
@@ -189,7 +188,7 @@ std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
         return 255;
     const TileDocument& batchDocument = documentReadingObjects();
     const VectorFailure failure =
-        sylva::exportGeoJson(path, batchDocument.tile.kindLists(), *area, batchDocument.libraries);
+        sylva::exportGeoJson(path, batchDocument.tile.kindLists(), *area, batchDocument.session().libraries);
     if (!failure.ok()) {
         messages_.show(vectormessages::failureText(failure, path));
         return 255;

@@ -8,19 +8,19 @@
 #include "core/vector/tilearea.h"
 #include "core/vector/vectorsources.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace sylva {
 
-// What every tile of a run over a folder starts from, read once before the first: the settings
-// of Sylva.ini, the autogen parameters they give a new tile, and the libraries; and whether its
-// commands paint it, which needs the neighbours read with it.
+// What every tile of a run over a folder starts from, read once before the first: the session
+// (settings of Sylva.ini, the autogen parameters they give a new tile, the libraries with the
+// folder's custom library), which the tiles share and only read; and whether its commands
+// paint it, which needs the neighbours read with it.
 struct TileStart {
-    Settings settings;
-    AutogenParameters params;
-    ObjectLibrary libraries;
+    const Session* session = nullptr;
     bool readsNeighbours = true;
     // The map data files the run has opened, shared by every tile.
     std::shared_ptr<VectorSources> vectorSources;
@@ -28,13 +28,13 @@ struct TileStart {
 
 class BatchSession final : public BatchCommands {
   public:
-    // With a tile start the session never reads or writes Sylva.ini or a library itself: it
-    // takes them from `start`, which must outlive it.
+    // With a tile start the commands never read or write Sylva.ini or a library themselves:
+    // they read the session of `start`, which must outlive them.
     explicit BatchSession(Messages& messages, TileRenderer renderer = {}, const TileStart* start = nullptr);
 
-    // Reads Sylva.ini and the libraries, when that has not happened yet, and gives a copy of
-    // what a tile of a run over a folder starts from.
-    TileStart tileStart();
+    // Reads Sylva.ini and the libraries, when that has not happened yet, and the custom library
+    // of the folder the tiles lie in; gives what a tile of a run over that folder starts from.
+    TileStart tileStart(const std::filesystem::path& folder);
 
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
     int finalStatus() const override { return saveFailed_ ? 255 : 0; }
@@ -46,6 +46,8 @@ class BatchSession final : public BatchCommands {
     // The batch document with the libraries loaded, for the commands that read objects: only
     // they need the names and sizes, so only they report a library that cannot be found.
     TileDocument& documentReadingObjects();
+    // What the commands read of the session, whether it is their own or shared.
+    const Settings& settings() { return document().session().settings; }
     std::optional<int> open(const std::string& bitmapPath);
     std::optional<int> netsync();
     void compileXml(const std::string& folder);
@@ -59,9 +61,9 @@ class BatchSession final : public BatchCommands {
 
     Messages& messages_;
     const TileStart* start_;
+    // The session of a run without a tile start, read on first use.
+    std::optional<Session> session_;
     std::optional<TileDocument> document_;
-    // What Sylva.ini gives a tile without an .agn, whatever a tile opened since has set.
-    AutogenParameters newTileParams_;
     TileRenderer renderer_;
     std::shared_ptr<VectorSources> vectorSources_;
     bool librariesLoaded_ = false;

@@ -76,7 +76,7 @@ int runRegionCommandLine(const std::vector<BatchStep>& steps, BatchSession& sess
     std::optional<std::vector<FolderTile>> tiles = shardTiles(*plan, messages);
     if (!tiles)
         return 255;
-    TileStart start = session.tileStart();
+    TileStart start = session.tileStart(plan->folder);
     // Neighbours are only painted; without a picture each job holds one bitmap instead of nine.
     start.readsNeighbours = plan->renders();
     const RegionTally tally = runTiles(*plan, std::move(*tiles), start, messages, rendering);

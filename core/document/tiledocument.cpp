@@ -12,6 +12,7 @@
 #include "core/tiles/neighbourbitmaps.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -28,33 +29,25 @@ constexpr DocumentChanges everyObject = DocumentChange::Objects | DocumentChange
 
 } // namespace
 
-TileDocument::TileDocument(Messages& messages, const SettingsEnvironment* environment) : messages_(messages) {
-    if (environment != nullptr) {
-        environment_ = *environment;
-        settingsFileMissing_ = loadSettings(ini_, settings, tile.params, placemarks, *environment);
-    }
+TileDocument::TileDocument(Session& session) : TileDocument(std::as_const(session), session.messages()) {
+    editable_ = &session;
 }
 
-bool TileDocument::loadLibraries() {
-    const std::vector<std::filesystem::path> added(settings.xmlLibraries.begin(),
-                                                   settings.xmlLibraries.end());
-    return libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_).ok();
+TileDocument::TileDocument(const Session& shared, Messages& messages)
+    : session_(shared), messages_(messages) {
+    tile.params = session_.autogenDefaults;
+}
+
+Session& TileDocument::editableSession() {
+    if (editable_ == nullptr)
+        throw std::logic_error("a document sharing its session cannot change it");
+    return *editable_;
 }
 
 bool TileDocument::saveSettings() {
-    if (!environment_)
-        return false;
-    if (!sylva::saveSettings(ini_, settings, tile.params, placemarks, *environment_))
-        return false;
-    settingsFileMissing_ = false;
-    return true;
-}
-
-void TileDocument::keepSettingsFile() {
-    // The settings as they were read, every default filled in; a folder the user may not write
-    // stays without a file, and the settings read still apply.
-    if (settingsFileMissing_ && ini_.writeFile().ok())
-        settingsFileMissing_ = false;
+    Session& session = editableSession();
+    session.autogenDefaults = tile.params;
+    return session.saveSettings();
 }
 
 DocumentChanges TileDocument::modifiedBecomes(bool modified) {
@@ -70,7 +63,7 @@ void TileDocument::setModified(bool modified) {
 
 bool TileDocument::readBitmap(TileBitmap& picture, std::string& why) const {
     PictureInfo info;
-    return loadTileBitmap(picture, bitmapPath, settings.flipBitmap, info, &why);
+    return loadTileBitmap(picture, bitmapPath, session_.settings.flipBitmap, info, &why);
 }
 
 void TileDocument::showTile(TileBitmap picture) {
@@ -80,8 +73,8 @@ void TileDocument::showTile(TileBitmap picture) {
     agnPath = companionFile(bitmapPath, "su.bmp", "an.agn");
     // Without an .agn file the tile is a new one, empty but for what its companion files hold.
     static_cast<void>(openTile(agnPath));
-    neighbours =
-        loadsNeighbours ? loadNeighbourBitmaps(bitmapPath, settings.flipBitmap) : decltype(neighbours){};
+    neighbours = loadsNeighbours ? loadNeighbourBitmaps(bitmapPath, session_.settings.flipBitmap)
+                                 : decltype(neighbours){};
     clearHistory();
     shown_ = Shown{bitmapPath, saveTargets};
 }
@@ -207,11 +200,12 @@ TileFileStatus TileDocument::mergeAgn(const std::filesystem::path& path) {
     return merged;
 }
 
-void TileDocument::compileXmlObjects(const std::filesystem::path& path) {
+void TileDocument::compileXmlObjects(const std::filesystem::path& path, const ObjectLibrary& libraries) {
     if (path.has_filename() && !writeTile(path)) {
         return;
     }
-    compileXmlFolder(path, settings.xmlObjects.lod, settings.xmlObjects, libraries, messages_);
+    compileXmlFolder(path, session_.settings.xmlObjects.lod, session_.settings.xmlObjects, libraries,
+                     messages_);
 }
 
 TileFileStatus TileDocument::readTile(const std::filesystem::path& path) {
@@ -267,12 +261,14 @@ TileFileStatus TileDocument::writeTile(const std::filesystem::path& path) {
 // The custom library always belongs to the folder of the open tile, so it is read before the
 // XML objects that take their names and sizes from it.
 void TileDocument::readCompanionFiles(const std::filesystem::path& path) {
-    const std::string& location = settings.xmlObjects.location;
-    libraries.refreshCustomLibrary(xmlFolderOf(path, location));
+    const std::string& location = session_.settings.xmlObjects.location;
+    // A shared session already holds the custom library of the one folder its tiles lie in.
+    if (editable_ != nullptr)
+        editable_->libraries.refreshCustomLibrary(xmlFolderOf(path, location));
     const std::filesystem::path xmlPath = xmlObjectsPath(path, location);
-    if (readXmlObjects(tile, libraries, xmlPath, tileEdgesOf(path)))
+    if (readXmlObjects(tile, session_.libraries, xmlPath, tileEdgesOf(path)))
         ownXmlObjectsFiles_.push_back(xmlPath);
-    libraries.nameLibraryObjects(tile.libObjects);
+    session_.libraries.nameLibraryObjects(tile.libObjects);
     notify(everyObject);
 }
 
@@ -283,7 +279,7 @@ bool TileDocument::ownsXmlObjectsFile(const std::filesystem::path& xmlPath) cons
 
 // The custom library is written only once the XML objects file is safe.
 bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
-    const std::string& location = settings.xmlObjects.location;
+    const std::string& location = session_.settings.xmlObjects.location;
     const std::filesystem::path xmlPath = xmlObjectsPath(path, location);
     const WhenNoXmlObjects whenEmpty =
         ownsXmlObjectsFile(xmlPath) ? WhenNoXmlObjects::DeleteFile : WhenNoXmlObjects::KeepFile;
@@ -293,7 +289,7 @@ bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
         ownXmlObjectsFiles_.push_back(xmlPath);
     // The objects declared for this folder live only in the custom library: losing it silently
     // would leave the tile's XML objects without their names, sizes and models.
-    if (!libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location)).ok) {
+    if (!session_.libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location)).ok) {
         messages_.show("Could not open xml file!\n");
         return false;
     }
@@ -331,13 +327,13 @@ void TileDocument::clearHistory() {
 }
 
 void TileDocument::copySelected(bool cut) {
-    clipboard_.copySelected(tile.kindLists(), cut);
+    editableSession().clipboard.copySelected(tile.kindLists(), cut);
     notify(cut ? everyObject | DocumentChange::Clipboard : DocumentChange::Clipboard);
 }
 
 void TileDocument::paste() {
     tile.setAllSelected(0);
-    clipboard_.pasteInto(tile.kindLists());
+    session_.clipboard.pasteInto(tile.kindLists());
     notify(everyObject);
 }
 

@@ -1,22 +1,17 @@
-// The tile being worked on, by the editor or the batch command line: its objects with the
-// settings, the object libraries, the undo history, the clipboard, the bitmap with its eight
-// neighbours, the paths it came from and the files a save writes to, and the modified flag.
-// Reading and writing a tile happen here; listeners hear what each change touched.
+// The tile being worked on, by the editor or the batch command line: its objects, the undo
+// history, the bitmap with its eight neighbours, the paths it came from and the files a save
+// writes to, and the modified flag. What outlives the tile (settings, libraries, clipboard) is
+// the session's, which the document refers to. Reading and writing a tile happen here;
+// listeners hear what each change touched.
 #pragma once
 
 #include "core/document/documentchanges.h"
 #include "core/document/tilefilestatus.h"
-#include "core/library/objectlibrary.h"
-#include "core/library/xmlobjectparams.h"
 #include "core/model/autogentile.h"
-#include "core/model/objectclipboard.h"
 #include "core/model/tilelimits.h"
 #include "core/model/undohistory.h"
 #include "core/platform/messages.h"
-#include "core/settings/inifile.h"
-#include "core/settings/placemarks.h"
-#include "core/settings/settings.h"
-#include "core/settings/settingsfile.h"
+#include "core/session/session.h"
 #include "core/tiles/tilebitmap.h"
 
 #include <array>
@@ -29,20 +24,17 @@ namespace sylva {
 
 class TileDocument {
   public:
-    // Without an environment the document keeps the built-in settings and never touches
-    // Sylva.ini; with one, the settings are loaded from (and written straight back to) the
-    // Sylva.ini of the environment's working folder.
-    TileDocument(Messages& messages, const SettingsEnvironment* environment);
-    TileDocument(Messages& messages, const SettingsEnvironment& environment)
-        : TileDocument(messages, &environment) {}
+    // The editor's document, or the batch's of one tile: it may change the session too (its
+    // settings, libraries and clipboard), and says what it has to say through the session's
+    // messages.
+    explicit TileDocument(Session& session);
+    // One of the documents of tiles worked on at once, which all read the same session and
+    // never change it; the session must already hold the custom library of the tiles' folder.
+    TileDocument(const Session& shared, Messages& messages);
     TileDocument(const TileDocument&) = delete;
     TileDocument& operator=(const TileDocument&) = delete;
 
     AutogenTile tile;
-    Settings settings;
-    PlacemarkList placemarks;
-    // The library classes: names and sizes of library and XML objects by GUID.
-    ObjectLibrary libraries;
     TileBitmap bitmap;
     std::array<TileBitmap, 8> neighbours;
     // Whether a load reads the neighbours too; only painting the tile needs them.
@@ -53,21 +45,17 @@ class TileDocument {
     std::filesystem::path agnPath;
     // .agn files a save writes instead of agnPath; empty except after a choice among copies.
     std::vector<std::filesystem::path> saveTargets;
-    // What the next XML object placed takes.
-    XmlObjectParams xmlParams;
 
     Messages& messages() { return messages_; }
+    const Session& session() const { return session_; }
+    // The session to change; a document sharing its session read only has none (logic_error).
+    Session& editableSession();
+    bool ownsSession() const { return editable_ != nullptr; }
 
-    // The autogen library and the added libraries the settings name: the editor's choices of
-    // classes and objects, and the names and sizes of the objects read. An added library that
-    // cannot be read is named; false, without a message, when the autogen library cannot be
-    // read, which the caller tells as it fits (a first run without the simulator has none).
-    bool loadLibraries();
-    // Stores every setting, the autogen parameters and the placemarks in Sylva.ini. False when
-    // the file could not be written or the document has no settings file.
+    // Stores every setting, the tile's autogen parameters (which become those a new tile
+    // takes) and the placemarks in Sylva.ini. False when the file could not be written or the
+    // session has no settings file.
     bool saveSettings();
-    // Writes Sylva.ini when the folder has none yet: once the user opened a tile there.
-    void keepSettingsFile();
 
     // A tile file name is set: the view commands are enabled.
     bool hasTileName() const { return !bitmapPath.empty(); }
@@ -120,7 +108,9 @@ class TileDocument {
     // Saves the tile to `path` first when `path` names a tile file, then compiles the XML
     // objects of its folder with the document's settings and libraries. A failed save compiles
     // nothing: the scenery would be made from the files as they were before.
-    void compileXmlObjects(const std::filesystem::path& path);
+    void compileXmlObjects(const std::filesystem::path& path) { compileXmlObjects(path, session_.libraries); }
+    // The same with the given libraries, for a folder whose custom library is not the session's.
+    void compileXmlObjects(const std::filesystem::path& path, const ObjectLibrary& libraries);
 
     // Appends the objects of a .agn file and its companion files to the lists (callers empty
     // them first unless they merge); reports a damaged file itself. 0 when the file could be
@@ -146,7 +136,7 @@ class TileDocument {
     void copySelected(bool cut);
     // Deselects everything, then appends the clipboard's objects; they are the new selection.
     void paste();
-    bool hasClipboard() const { return clipboard_.hasContent(); }
+    bool hasClipboard() const { return session_.clipboard.hasContent(); }
 
     // Listeners hear every change made through the document, and the changes callers that edit
     // `tile` directly report with notify.
@@ -187,17 +177,14 @@ class TileDocument {
     TileFileStatus writeToSaveTargets();
     void warnOfNewlyPassedLimits();
 
+    const Session& session_;
+    Session* editable_ = nullptr;
     Messages& messages_;
-    IniFile ini_;
-    std::optional<SettingsEnvironment> environment_;
     UndoHistory history_;
-    ObjectClipboard clipboard_;
     ChangeListeners listeners_;
     std::vector<std::filesystem::path> ownXmlObjectsFiles_;
     bool modified_ = false;
     bool hasFile_ = false;
-    // Sylva.ini did not exist when the settings were read and has not been written since.
-    bool settingsFileMissing_ = false;
     // The limits a save of this tile has warned of already.
     std::vector<TileLimit> warnedLimits_;
     // What the last load showed, to go back to when another tile's bitmap cannot be read.

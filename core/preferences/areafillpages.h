@@ -39,7 +39,7 @@ class AreaFillPage : public AreaPage {
 class OptimiseVegPage final : public AreaFillPage {
   public:
     OptimiseVegPage(TileDocument& document, SheetView* view)
-        : AreaFillPage(document, view, document.settings.vegOptimise) {}
+        : AreaFillPage(document, view, document.editableSession().settings.vegOptimise) {}
     std::string title() const override { return "Optimise Veg Areas"; }
 
   private:
@@ -50,7 +50,8 @@ class PolygonTreePage final : public AreaFillPage {
   public:
     // The polygon is the one closed in the view: its last vertex repeats the first.
     PolygonTreePage(TileDocument& document, SheetView* view, std::vector<TilePoint> polygon)
-        : AreaFillPage(document, view, document.settings.polyTree), polygon_(std::move(polygon)) {}
+        : AreaFillPage(document, view, document.editableSession().settings.polyTree),
+          polygon_(std::move(polygon)) {}
     std::string title() const override { return "Polygon Tree Placer"; }
 
   private:

@@ -29,7 +29,7 @@ int ColoursPage::selectionFor(std::string_view name) {
 }
 
 void ColoursPage::open() {
-    const auto colourRows = rowsOf(document_.settings);
+    const auto colourRows = rowsOf(document_.editableSession().settings);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const std::string& name = *cell(*colourRows[static_cast<std::size_t>(row)], column);
@@ -48,7 +48,7 @@ std::string ColoursPage::nameAt(int row, int column) const {
 }
 
 void ColoursPage::apply() {
-    const auto colourRows = rowsOf(document_.settings);
+    const auto colourRows = rowsOf(document_.editableSession().settings);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             *cell(*colourRows[static_cast<std::size_t>(row)], column) = nameAt(row, column);

@@ -19,7 +19,7 @@ void storeHsvLimits(ForestDetectionSettings& s, const HsvLimits& l) {
 }
 
 void FineTuningPage::open() {
-    limits = hsvLimitsOf(document_.settings.autoVeg);
+    limits = hsvLimitsOf(document_.session().settings.autoVeg);
 }
 
 int FineTuningPage::position(int index) const {
@@ -38,7 +38,7 @@ void FineTuningPage::limitReleased(int index, int position) {
 }
 
 void ForestDetectionPage::load() {
-    const ForestDetectionSettings& s = document_.settings.autoVeg;
+    const ForestDetectionSettings& s = document_.session().settings.autoVeg;
     loadAreaValues(*this, s.type, s.number, s.width, s.popUp);
     thresholdPercent = static_cast<int>(std::lround(static_cast<double>(s.threshold) * 100.0));
     workingLimits_ = hsvLimitsOf(s);
@@ -46,7 +46,7 @@ void ForestDetectionPage::load() {
 }
 
 void ForestDetectionPage::runTool(AutogenTile& tile) {
-    ForestDetectionSettings& stored = document_.settings.autoVeg;
+    ForestDetectionSettings& stored = document_.editableSession().settings.autoVeg;
     storeHsvLimits(stored, workingLimits_);
     const int gridMode = mode == AreaMode::FixedWidth ? 0 : 1;
     detectForests(bitmap_, gridMode, number, width, static_cast<float>(thresholdPercent * 0.01), stored,
@@ -75,13 +75,13 @@ bool ForestDetectionPage::answerPartner(const PreferencePage& sender) {
 
 void ForestDetectionPage::cancel() {
     if (hasPreview()) {
-        storeHsvLimits(document_.settings.autoVeg, openingLimits_);
+        storeHsvLimits(document_.editableSession().settings.autoVeg, openingLimits_);
     }
     PreviewPage::cancel();
 }
 
 void ForestDetectionPage::apply() {
-    ForestDetectionSettings& s = document_.settings.autoVeg;
+    ForestDetectionSettings& s = document_.editableSession().settings.autoVeg;
     s.type = mode;
     s.number = number;
     s.width = width;

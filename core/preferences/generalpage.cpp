@@ -6,17 +6,17 @@
 namespace sylva {
 
 void GeneralPage::open() {
-    flipImage = document_.settings.flipBitmap;
-    recentFiles = document_.settings.recentFiles;
+    flipImage = document_.session().settings.flipBitmap;
+    recentFiles = document_.session().settings.recentFiles;
 }
 
 void GeneralPage::apply() {
-    document_.settings.flipBitmap = flipImage;
-    document_.settings.recentFiles = limitRecentFiles(recentFiles);
+    document_.editableSession().settings.flipBitmap = flipImage;
+    document_.editableSession().settings.recentFiles = limitRecentFiles(recentFiles);
 }
 
 void GeneralPage::cancel() {
-    if (view_ != nullptr && flipImage != document_.settings.flipBitmap) {
+    if (view_ != nullptr && flipImage != document_.session().settings.flipBitmap) {
         view_->flipBitmaps();
     }
 }

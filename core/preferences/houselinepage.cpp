@@ -19,7 +19,7 @@ ObjectLineSettings& houseLineSettings(Settings& settings, ObjectKind kind) {
 }
 
 void LineRandomiserPage::open() {
-    variations = variationsOf(houseLineSettings(document_.settings, kind_));
+    variations = variationsOf(houseLineSettings(document_.editableSession().settings, kind_));
 }
 
 int LineRandomiserPage::position(int index) const {
@@ -43,7 +43,7 @@ std::string HouseLinePage::title() const {
 }
 
 void HouseLinePage::open() {
-    const ObjectLineSettings& s = houseLineSettings(document_.settings, kind_);
+    const ObjectLineSettings& s = houseLineSettings(document_.editableSession().settings, kind_);
     length = s.length;
     width = s.width;
     distance = s.distance;
@@ -56,7 +56,7 @@ void HouseLinePage::open() {
 }
 
 void HouseLinePage::apply() {
-    ObjectLineSettings& s = houseLineSettings(document_.settings, kind_);
+    ObjectLineSettings& s = houseLineSettings(document_.editableSession().settings, kind_);
     s.length = length;
     s.width = width;
     s.distance = distance;

@@ -4,19 +4,20 @@
 namespace sylva {
 
 void LibraryPage::apply() {
-    document_.settings.libObjectsXmlFile = path;
+    document_.editableSession().settings.libObjectsXmlFile = path;
     // Reading the autogen library replaces the whole class list, so the added libraries and the
     // open tile's custom library are read after it again, as at start-up; otherwise they would
     // vanish from the choosers. A library that cannot be opened leaves the list as it was.
-    if (document_.libraries.readAutogenLibrary(path, document_.messages())) {
-        for (const std::string& library : document_.settings.xmlLibraries) {
-            static_cast<void>(document_.libraries.addObjectLibrary(library, document_.messages()));
+    if (document_.editableSession().libraries.readAutogenLibrary(path, document_.messages())) {
+        for (const std::string& library : document_.session().settings.xmlLibraries) {
+            static_cast<void>(
+                document_.editableSession().libraries.addObjectLibrary(library, document_.messages()));
         }
         if (!xmlFolder_.empty()) {
-            document_.libraries.refreshCustomLibrary(xmlFolder_);
+            document_.editableSession().libraries.refreshCustomLibrary(xmlFolder_);
         }
     }
-    document_.libraries.nameLibraryObjects(document_.tile.libObjects);
+    document_.session().libraries.nameLibraryObjects(document_.tile.libObjects);
 }
 
 } // namespace sylva

@@ -21,7 +21,7 @@ class LibraryPage final : public PreferencePage {
     static constexpr const char* pageTitle = "Library objects";
 
     std::string title() const override { return pageTitle; }
-    void open() override { path = document_.settings.libObjectsXmlFile; }
+    void open() override { path = document_.session().settings.libObjectsXmlFile; }
     // On every OK, also with the path unchanged: the libraries are read again (a library that
     // cannot be opened is reported and the classes stay) and the placed library objects take
     // their names from them.

@@ -4,7 +4,7 @@
 namespace sylva {
 
 void NetSyncPage::open() {
-    const NetSyncSettings& s = document_.settings.netSync;
+    const NetSyncSettings& s = document_.session().settings.netSync;
     userName = s.name;
     password = s.pass;
     script = s.script;
@@ -12,7 +12,7 @@ void NetSyncPage::open() {
 }
 
 void NetSyncPage::apply() {
-    NetSyncSettings& s = document_.settings.netSync;
+    NetSyncSettings& s = document_.editableSession().settings.netSync;
     s.name = userName;
     s.pass = password;
     s.script = script;

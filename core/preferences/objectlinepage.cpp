@@ -26,7 +26,7 @@ std::string ObjectLinePage::title() const {
 }
 
 void ObjectLinePage::open() {
-    const ObjectLineSettings& s = objectLineSettings(document_.settings, kind_);
+    const ObjectLineSettings& s = objectLineSettings(document_.editableSession().settings, kind_);
     distance = s.distance;
     direction = s.direction;
     variationDistance = s.variationDistance;
@@ -38,7 +38,7 @@ void ObjectLinePage::open() {
 }
 
 void ObjectLinePage::apply() {
-    ObjectLineSettings& s = objectLineSettings(document_.settings, kind_);
+    ObjectLineSettings& s = objectLineSettings(document_.editableSession().settings, kind_);
     s.distance = distance;
     s.direction = direction;
     s.variationDistance = variationDistance;

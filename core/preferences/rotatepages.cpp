@@ -9,7 +9,7 @@ void RotatePrefsPage::setStep(float value) {
 }
 
 void RotatePage::open() {
-    step = document_.settings.rotate;
+    step = document_.session().settings.rotate;
     startPreview({ObjectKind::House, ObjectKind::RowHouse, ObjectKind::LibObject, ObjectKind::XmlObject});
 }
 

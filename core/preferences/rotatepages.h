@@ -16,8 +16,8 @@ class RotatePrefsPage final : public PreferencePage {
     explicit RotatePrefsPage(TileDocument& document) : document_(document) {}
 
     std::string title() const override { return "Rotate Prefs"; }
-    void open() override { step = document_.settings.rotate; }
-    void apply() override { document_.settings.rotate = step; }
+    void open() override { step = document_.session().settings.rotate; }
+    void apply() override { document_.editableSession().settings.rotate = step; }
 
     // The edit changed: the rotate page takes the new step.
     void setStep(float value);

@@ -8,7 +8,7 @@ int XmlObjectsPage::lodIndexFor(int lod) {
 }
 
 void XmlObjectsPage::open() {
-    const XmlObjectSettings& s = document_.settings.xmlObjects;
+    const XmlObjectSettings& s = document_.session().settings.xmlObjects;
     bglcomp = s.bglcomp;
     lodIndex = lodIndexFor(s.lod);
     location = s.location;
@@ -17,7 +17,7 @@ void XmlObjectsPage::open() {
 }
 
 void XmlObjectsPage::apply() {
-    XmlObjectSettings& s = document_.settings.xmlObjects;
+    XmlObjectSettings& s = document_.editableSession().settings.xmlObjects;
     s.bglcomp = bglcomp;
     // A level the list does not offer stays as it was.
     if (lodIndex >= 0 && lodIndex <= highestLod) {

@@ -1,5 +1,5 @@
 // Every user preference and tool parameter that Sylva keeps in Sylva.ini, except the autogen
-// parameters of a tile's header (AutogenParameters), which are settings as well. The member
+// parameters a new tile takes (AutogenSettings), which are settings as well. The member
 // initialisers are the built-in values, in force when Sylva.ini cannot be read.
 #pragma once
 

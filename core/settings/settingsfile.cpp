@@ -81,8 +81,8 @@ void visitSettings(Visitor& v, S& s, P& p, const FolderDefaults& folders) {
     v.real("Vegetation", "Type2.min_height", p.type2MinHeight, 12.0f);
     v.integer("Vegetation", "Relative_Density", p.relativeDensity, 20);
     v.integer("Vegetation", "Overall_Density", p.overallDensity, 100);
-    v.texture("Textures", "Houses", p.houseTexture);
-    v.texture("Textures", "Row_Houses", p.rowHouseTexture);
+    v.text("Textures", "Houses", p.houseTexture, "");
+    v.text("Textures", "Row_Houses", p.rowHouseTexture, "");
     v.text("LibObjects", "XMLFile", s.libObjectsXmlFile, folders.library);
 
     auto& veg = s.autoVeg;
@@ -197,9 +197,6 @@ class Loader {
               const std::string& fallback) {
         field = ini_.readString(section, key, fallback);
     }
-    void texture(const std::string& section, const std::string& key, TextureName& field) {
-        field.set(ini_.readString(section, key, ""));
-    }
     void libraries(const std::string& section, std::vector<std::string>& list) {
         list.clear();
         for (std::size_t n = 0;; ++n) {
@@ -259,9 +256,6 @@ class Saver {
               const std::string&) {
         ini_.setString(section, key, field, true);
     }
-    void texture(const std::string& section, const std::string& key, const TextureName& field) {
-        ini_.setString(section, key, field.settingValue(), true);
-    }
     void libraries(const std::string& section, const std::vector<std::string>& list) {
         for (std::size_t n = 0; n < list.size(); ++n)
             ini_.setString(section, libraryKey(n), list[n], true);
@@ -296,10 +290,10 @@ std::filesystem::path settingsFilePath(const SettingsEnvironment& environment) {
     return environment.workingFolder + "/Sylva.ini";
 }
 
-bool loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
+bool loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autogen, PlacemarkList& placemarks,
                   const SettingsEnvironment& environment) {
     settings = Settings{};
-    parameters = AutogenParameters{};
+    autogen = AutogenSettings{};
     FolderDefaults folders(environment.simulatorFolder);
     settings.simulatorFolder = environment.simulatorFolder;
     settings.libObjectsXmlFile = folders.library;
@@ -315,7 +309,7 @@ bool loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameter
         return false;
     SecretStore secrets(environment.secretKeyFile);
     Loader loader(ini, secrets);
-    visitSettings(loader, settings, parameters, folders);
+    visitSettings(loader, settings, autogen, folders);
     placemarks.read(ini);
     if (missing)
         return true;
@@ -324,11 +318,11 @@ bool loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameter
     return false;
 }
 
-bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameters& parameters,
+bool saveSettings(IniFile& ini, const Settings& settings, const AutogenSettings& autogen,
                   const PlacemarkList& placemarks, const SettingsEnvironment& environment) {
     SecretStore secrets(environment.secretKeyFile);
     Saver saver(ini, secrets);
-    visitSettings(saver, settings, parameters, FolderDefaults(settings.simulatorFolder));
+    visitSettings(saver, settings, autogen, FolderDefaults(settings.simulatorFolder));
     placemarks.write(ini);
     return ini.writeFile().ok();
 }

@@ -2,7 +2,7 @@
 // the placemark list's section last.
 #pragma once
 
-#include "core/model/autogenparameters.h"
+#include "core/settings/autogensettings.h"
 #include "core/settings/settings.h"
 
 #include <filesystem>
@@ -34,12 +34,12 @@ std::filesystem::path settingsFilePath(const SettingsEnvironment& environment);
 // built-in values stay. A file that does not exist yet is read as an empty one and not written:
 // a folder gets its settings file only once the user opens a tile or changes a setting there,
 // never because Sylva merely started in it. Returns true in that case.
-bool loadSettings(IniFile& ini, Settings& settings, AutogenParameters& parameters, PlacemarkList& placemarks,
+bool loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autogen, PlacemarkList& placemarks,
                   const SettingsEnvironment& environment);
 
 // Stores every setting, then the placemarks, and writes the file; false when it could not be
 // written.
-bool saveSettings(IniFile& ini, const Settings& settings, const AutogenParameters& parameters,
+bool saveSettings(IniFile& ini, const Settings& settings, const AutogenSettings& autogen,
                   const PlacemarkList& placemarks, const SettingsEnvironment& environment);
 
 } // namespace sylva

@@ -126,12 +126,10 @@ VectorImportOutcome importVectorData(const VectorSource& source, const TileArea&
     }
     VectorImport& import = outcome.import;
     import.forestPolygons = static_cast<int>(polygons.forests.size());
-    const std::optional<ForestMask> mask = rasteriseForests(polygons.forests, area, pixels, geos);
-    if (!mask) {
-        outcome.failure = {VectorProblem::ReadFailed, "The forests could not be painted onto the tile"};
-        return outcome;
-    }
-    for (const VegRect& square : findForestSquares(*mask, grid)) {
+    import.cutWays = polygons.cutWays;
+    import.cutRelations = polygons.cutRelations;
+    const ForestMask mask = rasteriseForests(polygons.forests, area, pixels, geos);
+    for (const VegRect& square : findForestSquares(mask, grid)) {
         import.vegAreas.push_back(MakeRectVegArea(square));
     }
     if (settings.clearAroundBuildings) {

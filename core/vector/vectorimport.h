@@ -20,6 +20,9 @@ struct VectorImport {
     int buildings = 0; // footprints, one per polygon of a building
     int narrowSkipped = 0;
     int largeSkipped = 0;
+    // OpenStreetMap features cut at the edge of the file, skipped (see TilePolygons).
+    int cutWays = 0;
+    int cutRelations = 0;
 };
 
 struct VectorImportOutcome {

@@ -13,6 +13,9 @@ enum class VectorProblem {
     CannotOpen,
     // The file opened, but reading its features failed part way.
     ReadFailed,
+    // The file asks for something from the network (the reason names it), which Sylva never
+    // fetches.
+    AsksForNetwork,
     // A filter of the settings is no valid OGR attribute filter (the reason holds the filter).
     InvalidFilter,
     // The objects could not be written.

@@ -1,7 +1,9 @@
 #include "core/vector/vectorsource.h"
 
 #include "core/vector/gdalerrors.h"
+#include "core/vector/osmcompleteness.h"
 
+#include <cpl_conv.h>
 #include <ogr_feature.h>
 #include <ogr_geometry.h>
 #include <ogr_spatialref.h>
@@ -9,8 +11,10 @@
 
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace sylva {
@@ -222,10 +226,55 @@ void skipWhatNeitherWants(OGRLayer& layer, const VectorFilters& filters, const L
     }
 }
 
+// While it lives, GDAL's OpenStreetMap driver hands its debug reports to the calling thread's
+// handler.
+class OsmReport {
+  public:
+    explicit OsmReport(bool wanted) : wanted_(wanted) {
+        if (wanted_) {
+            const char* before = CPLGetThreadLocalConfigOption("CPL_DEBUG", nullptr);
+            before_ = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
+            CPLSetThreadLocalConfigOption("CPL_DEBUG", "OSM");
+        }
+    }
+    ~OsmReport() {
+        if (wanted_) {
+            CPLSetThreadLocalConfigOption("CPL_DEBUG", before_ ? before_->c_str() : nullptr);
+        }
+    }
+    OsmReport(const OsmReport&) = delete;
+    OsmReport& operator=(const OsmReport&) = delete;
+
+  private:
+    bool wanted_;
+    std::optional<std::string> before_;
+};
+
+// A feature one of the filters wants, with its OpenStreetMap way or relation where it is one.
+struct WantedFeature {
+    GeosGeometry shape;
+    bool forest = false;
+    bool building = false;
+    std::optional<std::int64_t> osmWay;
+    std::optional<std::int64_t> osmRelation;
+};
+
+std::optional<std::int64_t> idField(const OGRFeature& feature, int field) {
+    if (field < 0 || !feature.IsFieldSetAndNotNull(field)) {
+        return std::nullopt;
+    }
+    return feature.GetFieldAsInteger64(field);
+}
+
 // The layer's features as its filters sort them, in the tile's local frame: a feature both
 // filters want is a forest and a building.
 void sortFeatures(OGRLayer& layer, LayerFilter* forest, LayerFilter* building,
-                  OGRCoordinateTransformation& toLocal, const GeosContext& geos, TilePolygons& found) {
+                  OGRCoordinateTransformation& toLocal, const GeosContext& geos,
+                  std::vector<WantedFeature>& found) {
+    // The OpenStreetMap driver names the relation of a multipolygon and the closed way of an
+    // area in these fields.
+    const int relationField = layer.GetLayerDefn()->GetFieldIndex("osm_id");
+    const int wayField = layer.GetLayerDefn()->GetFieldIndex("osm_way_id");
     layer.ResetReading();
     while (OGRFeatureUniquePtr feature{layer.GetNextFeature()}) {
         const bool isForest = forest != nullptr && forest->matches(*feature);
@@ -238,12 +287,49 @@ void sortFeatures(OGRLayer& layer, LayerFilter* forest, LayerFilter* building,
         if (!shape) {
             continue;
         }
-        if (isForest) {
-            found.forests.push_back(isBuilding ? geos.own(GEOSGeom_clone_r(geos.handle(), shape.get()))
-                                               : std::move(shape));
+        found.push_back({std::move(shape), isForest, isBuilding, idField(*feature, wayField),
+                         idField(*feature, relationField)});
+    }
+}
+
+// Drops the features an OpenStreetMap file holds incomplete and counts them.
+std::string dropIncomplete(const std::filesystem::path& path, std::vector<WantedFeature>& found,
+                           TilePolygons& polygons) {
+    OsmFeatures asked;
+    for (const WantedFeature& feature : found) {
+        if (feature.osmWay) {
+            asked.ways.insert(*feature.osmWay);
+        } else if (feature.osmRelation) {
+            asked.relations.insert(*feature.osmRelation);
         }
-        if (isBuilding) {
-            found.buildings.push_back(std::move(shape));
+    }
+    OsmFeatures incomplete;
+    if (std::string problem = findIncomplete(path, asked, incomplete); !problem.empty()) {
+        return problem;
+    }
+    std::erase_if(found, [&](const WantedFeature& feature) {
+        if (feature.osmWay && incomplete.ways.contains(*feature.osmWay)) {
+            ++polygons.cutWays;
+            return true;
+        }
+        if (!feature.osmWay && feature.osmRelation && incomplete.relations.contains(*feature.osmRelation)) {
+            ++polygons.cutRelations;
+            return true;
+        }
+        return false;
+    });
+    return {};
+}
+
+void distribute(std::vector<WantedFeature>& found, const GeosContext& geos, TilePolygons& polygons) {
+    for (WantedFeature& feature : found) {
+        if (feature.forest) {
+            polygons.forests.push_back(feature.building
+                                           ? geos.own(GEOSGeom_clone_r(geos.handle(), feature.shape.get()))
+                                           : std::move(feature.shape));
+        }
+        if (feature.building) {
+            polygons.buildings.push_back(std::move(feature.shape));
         }
     }
 }
@@ -261,24 +347,62 @@ std::unique_ptr<VectorSource> VectorSource::open(const std::filesystem::path& pa
     GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
         GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, readableDrivers,
                    nullptr, nullptr)));
+    if (!capture.refusedRequest().empty()) {
+        failure = {VectorProblem::AsksForNetwork, capture.refusedRequest()};
+        return nullptr;
+    }
     if (!dataset) {
         failure = {VectorProblem::CannotOpen, capture.failed()
                                                   ? capture.firstFailure()
                                                   : "The file holds no vector data Sylva can read"};
         return nullptr;
     }
+    const bool openStreetMap = std::string_view(dataset->GetDriver()->GetDescription()) == "OSM";
+    if (openStreetMap) {
+        // Only the areas are read; the driver then builds no lines or points of its own.
+        dataset->ExecuteSQL("SET interest_layers = multipolygons", nullptr, nullptr);
+    }
     failure = {};
-    return std::unique_ptr<VectorSource>(new VectorSource(std::move(dataset)));
+    return std::unique_ptr<VectorSource>(new VectorSource(std::move(dataset), path, openStreetMap));
 }
 
 std::vector<VectorLayerInfo> VectorSource::layers() const {
     const std::lock_guard lock(reading_);
     GdalErrorCapture capture;
     std::vector<VectorLayerInfo> infos;
+    bool uncounted = false;
     for (OGRLayer* layer : dataset_->GetLayers()) {
         infos.push_back({layer->GetName(), static_cast<std::int64_t>(layer->GetFeatureCount(TRUE))});
+        uncounted = uncounted || infos.back().featureCount < 0;
+    }
+    if (uncounted) {
+        countByReading(infos);
     }
     return infos;
+}
+
+// Streaming drivers (OpenStreetMap) know their counts only by reading every feature. A pass
+// over the whole file, in the order the driver reads it, on an opening of its own: the
+// source's own dataset keeps its place and its choice of layers.
+void VectorSource::countByReading(std::vector<VectorLayerInfo>& infos) const {
+    GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
+        GDALOpenEx(path_.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, readableDrivers, nullptr, nullptr)));
+    if (!dataset) {
+        return;
+    }
+    std::map<std::string, std::int64_t> counts;
+    OGRLayer* layer = nullptr;
+    while (OGRFeatureUniquePtr feature{dataset->GetNextFeature(&layer, nullptr, nullptr, nullptr)}) {
+        if (layer != nullptr) {
+            ++counts[layer->GetName()];
+        }
+    }
+    for (VectorLayerInfo& info : infos) {
+        if (info.featureCount < 0) {
+            const auto counted = counts.find(info.name);
+            info.featureCount = counted != counts.end() ? counted->second : 0;
+        }
+    }
 }
 
 VectorFailure VectorSource::readPolygons(const TileArea& area, double marginMetres,
@@ -289,8 +413,17 @@ VectorFailure VectorSource::readPolygons(const TileArea& area, double marginMetr
     OGRSpatialReference local;
     local.importFromProj4(area.localFrameDefinition().c_str());
     local.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    TilePolygons found;
+    std::vector<WantedFeature> found;
     GdalErrorCapture capture;
+    int relationsWithoutWays = 0;
+    const OsmReport osmReport(openStreetMap_);
+    if (openStreetMap_) {
+        // The driver itself drops a relation whose member ways the file lacks, saying so only
+        // among its debug reports.
+        capture.listenToDebug([&](std::string_view report) {
+            relationsWithoutWays += report.find("has missing ways") != std::string_view::npos ? 1 : 0;
+        });
+    }
     for (OGRLayer* layer : dataset_->GetLayers()) {
         if (!mayHoldPolygons(layer->GetGeomType())) {
             continue;
@@ -319,11 +452,22 @@ VectorFailure VectorSource::readPolygons(const TileArea& area, double marginMetr
         sortFeatures(*layer, forest.get(), building.get(), *toLocal, geos, found);
         layer->SetSpatialFilter(nullptr);
         layer->SetAttributeFilter(nullptr);
+        if (!capture.refusedRequest().empty()) {
+            return {VectorProblem::AsksForNetwork, capture.refusedRequest()};
+        }
         if (capture.failed()) {
             return {VectorProblem::ReadFailed, capture.firstFailure()};
         }
     }
-    polygons = std::move(found);
+    TilePolygons sorted;
+    if (openStreetMap_) {
+        if (std::string problem = dropIncomplete(path_, found, sorted); !problem.empty()) {
+            return {VectorProblem::ReadFailed, problem};
+        }
+        sorted.cutRelations += relationsWithoutWays;
+    }
+    distribute(found, geos, sorted);
+    polygons = std::move(sorted);
     return {};
 }
 

@@ -35,6 +35,12 @@ struct VectorFilters {
 struct TilePolygons {
     std::vector<GeosGeometry> forests;
     std::vector<GeosGeometry> buildings;
+    // OpenStreetMap ways and relations the filters wanted that the file holds cut (nodes or
+    // member ways missing, as at the edge of an extract): skipped, never drawn from the rest.
+    // The relations whose member ways are all missing cannot be placed; they count for every
+    // tile of the file.
+    int cutWays = 0;
+    int cutRelations = 0;
 };
 
 class VectorSource {
@@ -43,7 +49,8 @@ class VectorSource {
     // GeoJSON, GeoPackage, KML, FlatGeobuf), read only.
     static std::unique_ptr<VectorSource> open(const std::filesystem::path& path, VectorFailure& failure);
 
-    // The layers with their feature counts (-1 where the driver cannot count).
+    // The layers with their feature counts; a driver that cannot count them is read through
+    // once for them.
     std::vector<VectorLayerInfo> layers() const;
 
     // The polygons of every layer within `marginMetres` of the tile that pass either filter. A
@@ -53,10 +60,17 @@ class VectorSource {
                                const GeosContext& geos, TilePolygons& polygons) const;
 
   private:
-    explicit VectorSource(GDALDatasetUniquePtr dataset) : dataset_(std::move(dataset)) {}
+    VectorSource(GDALDatasetUniquePtr dataset, std::filesystem::path path, bool openStreetMap)
+        : dataset_(std::move(dataset)), path_(std::move(path)), openStreetMap_(openStreetMap) {}
+
+    void countByReading(std::vector<VectorLayerInfo>& infos) const;
 
     mutable std::mutex reading_;
     GDALDatasetUniquePtr dataset_;
+    // An OpenStreetMap file is read again for the ids of its ways and relations, and for the
+    // counts of its layers.
+    std::filesystem::path path_;
+    bool openStreetMap_;
 };
 
 } // namespace sylva

@@ -122,8 +122,9 @@ bool EditCommands::run(EditCommand command, bool tileNameSet) {
     case EditCommand::RotateLeft:
     case EditCommand::RotateRight:
         document_.pushUndo();
-        rotateSelected(document_.tile, command == EditCommand::RotateLeft ? -document_.settings.rotate
-                                                                          : document_.settings.rotate);
+        rotateSelected(document_.tile, command == EditCommand::RotateLeft
+                                           ? -document_.session().settings.rotate
+                                           : document_.session().settings.rotate);
         break;
     case EditCommand::ZoomFit:
         geometry_.zoomFit();
@@ -167,10 +168,10 @@ void EditCommands::optimiseVegetation() {
         return;
     }
     document_.pushUndo();
-    if (opener_ != nullptr && opensSheetFirst(document_.settings, ToolSheet::VegOptimisation)) {
+    if (opener_ != nullptr && opensSheetFirst(document_.session().settings, ToolSheet::VegOptimisation)) {
         opener_->openToolSheet(ToolSheet::VegOptimisation, {});
     } else {
-        optimiseVegAreas(document_.tile.vegAreas, document_.settings.vegOptimise);
+        optimiseVegAreas(document_.tile.vegAreas, document_.session().settings.vegOptimise);
         document_.notify(DocumentChange::Objects | DocumentChange::Selection);
     }
 }
@@ -180,10 +181,10 @@ void EditCommands::detectForests() {
         return;
     }
     document_.pushUndo();
-    if (opener_ != nullptr && opensSheetFirst(document_.settings, ToolSheet::ForestDetection)) {
+    if (opener_ != nullptr && opensSheetFirst(document_.session().settings, ToolSheet::ForestDetection)) {
         opener_->openToolSheet(ToolSheet::ForestDetection, {});
     } else {
-        sylva::detectForests(document_.bitmap, document_.settings.autoVeg, document_.tile.vegAreas);
+        sylva::detectForests(document_.bitmap, document_.session().settings.autoVeg, document_.tile.vegAreas);
         document_.notify(DocumentChange::Objects);
     }
 }

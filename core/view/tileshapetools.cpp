@@ -17,7 +17,7 @@ constexpr float metre = 0.001f;
 TileShapeTools::TileShapeTools(TileDocument& document) : document_(document) {}
 
 std::optional<ChosenLibraryClass> TileShapeTools::chosenClass() const {
-    const LibraryClass* found = document_.libraries.findClass(selection.className);
+    const LibraryClass* found = document_.session().libraries.findClass(selection.className);
     if (found == nullptr) {
         return std::nullopt;
     }
@@ -26,7 +26,7 @@ std::optional<ChosenLibraryClass> TileShapeTools::chosenClass() const {
 
 PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
     PlacementTemplate placement;
-    if (const LibraryClass* owner = document_.libraries.findClass(selection.className)) {
+    if (const LibraryClass* owner = document_.session().libraries.findClass(selection.className)) {
         placement.length = owner->width * metre;
         placement.depth = owner->depth * metre;
         placement.key = owner->guid;
@@ -35,7 +35,7 @@ PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
         placement.displayName = selection.className;
         return placement;
     }
-    if (const LibraryClass* owner = document_.libraries.findClass(selection.className)) {
+    if (const LibraryClass* owner = document_.session().libraries.findClass(selection.className)) {
         const auto item =
             std::find_if(owner->items.begin(), owner->items.end(),
                          [this](const LibraryItem& i) { return i.name == selection.objectName; });
@@ -46,43 +46,43 @@ PlacementTemplate TileShapeTools::placementFor(DrawMode mode) {
         }
     }
     placement.displayName = selection.objectName;
-    placement.scale = document_.xmlParams.scale;
-    placement.pitch = document_.xmlParams.pitch;
-    placement.altitude = document_.xmlParams.altitude;
-    placement.altitudeIsAgl = document_.xmlParams.altitudeIsAgl;
-    placement.imageComplexity = document_.xmlParams.complexity;
+    placement.scale = document_.session().xmlParams.scale;
+    placement.pitch = document_.session().xmlParams.pitch;
+    placement.altitude = document_.session().xmlParams.altitude;
+    placement.altitudeIsAgl = document_.session().xmlParams.altitudeIsAgl;
+    placement.imageComplexity = document_.session().xmlParams.complexity;
     return placement;
 }
 
 LineObjectFields TileShapeTools::lineFields() const {
     LineObjectFields fields;
-    fields.scale = document_.xmlParams.scale;
-    fields.pitch = document_.xmlParams.pitch;
-    fields.altitude = document_.xmlParams.altitude;
-    fields.altitudeIsAgl = document_.xmlParams.altitudeIsAgl;
-    fields.imageComplexity = document_.xmlParams.complexity;
+    fields.scale = document_.session().xmlParams.scale;
+    fields.pitch = document_.session().xmlParams.pitch;
+    fields.altitude = document_.session().xmlParams.altitude;
+    fields.altitudeIsAgl = document_.session().xmlParams.altitudeIsAgl;
+    fields.imageComplexity = document_.session().xmlParams.complexity;
     return fields;
 }
 
 void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> points) {
     const std::optional<ToolSheet> sheet = lineSheetFor(kind);
-    if (opener_ != nullptr && sheet && opensSheetFirst(document_.settings, *sheet)) {
+    if (opener_ != nullptr && sheet && opensSheetFirst(document_.session().settings, *sheet)) {
         opener_->openToolSheet(*sheet, points);
         return;
     }
     ObjectLineValues stored;
     stored.length = -1.0f;
     placeObjectLine(document_.tile, kind, points, lineFields(), stored,
-                    lineSettingsOf(document_.settings, kind), chosenClass());
+                    lineSettingsOf(document_.session().settings, kind), chosenClass());
 }
 
 void TileShapeTools::completePolygon(std::span<const TilePoint> polygon) {
-    if (opener_ != nullptr && opensSheetFirst(document_.settings, ToolSheet::PolygonTrees)) {
+    if (opener_ != nullptr && opensSheetFirst(document_.session().settings, ToolSheet::PolygonTrees)) {
         opener_->openToolSheet(ToolSheet::PolygonTrees, polygon);
         return;
     }
     placePolygonTrees(document_.tile.vegAreas, polygon,
-                      polygonTreeValues(document_.settings.polyTree, 0.0f, 0.0f));
+                      polygonTreeValues(document_.session().settings.polyTree, 0.0f, 0.0f));
 }
 
 } // namespace sylva

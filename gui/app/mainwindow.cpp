@@ -90,14 +90,14 @@ constexpr GoCommand goCommands[] = {
 } // namespace
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
-    : QMainWindow(parent), messages_(messages),
-      document_(std::make_unique<TileDocument>(messages, environment)),
-      actions_(new ActionRegistry(router_, this)), view_(new TileView(*document_, this)),
-      sheets_(new EditorSheets(*view_, messages, this)), recent_(document_->settings.recentFiles) {
+    : QMainWindow(parent), messages_(messages), session_(std::make_unique<Session>(messages, environment)),
+      document_(std::make_unique<TileDocument>(*session_)), actions_(new ActionRegistry(router_, this)),
+      view_(new TileView(*document_, this)), sheets_(new EditorSheets(*view_, messages, this)),
+      recent_(document_->session().settings.recentFiles) {
     // Without its library (a first run without the simulator) the editor starts all the same; the
     // bars say so and offer to set it.
     if (environment != nullptr) {
-        static_cast<void>(document_->loadLibraries());
+        static_cast<void>(session_->loadLibraries());
         librariesLookedFor_ = true;
     }
     setObjectName(QStringLiteral("mainWindow"));
@@ -135,7 +135,7 @@ void MainWindow::buildBars() {
     auto* dialogBarHost = new QToolBar(tr("Dialog Bar"), this);
     dialogBarHost->setObjectName(QStringLiteral("dialogBarToolBar"));
     dialogBar_ = new DialogBar(dialogBarHost);
-    dialogBar_->setLibrary(&document_->libraries);
+    dialogBar_->setLibrary(&document_->editableSession().libraries);
     dialogBarHost->addWidget(dialogBar_);
     addToolBar(Qt::TopToolBarArea, dialogBarHost);
     statusBar_ = new ColourStatusBar(this);
@@ -339,7 +339,7 @@ void MainWindow::fillPlacemarksMenu() {
     placemarksMenu_->addAction(action(C::AddPlacemark));
     placemarksMenu_->addAction(action(C::EditPlacemarks));
     placemarksMenu_->addSeparator();
-    const PlacemarkList& placemarks = document_->placemarks;
+    const PlacemarkList& placemarks = document_->session().placemarks;
     const PlacemarkMenu menu = placemarkMenu(placemarks);
     for (std::size_t i = 0; i < menu.entries.size(); ++i) {
         const Placemark& placemark = placemarks.items()[menu.entries[i]];
@@ -366,12 +366,13 @@ void MainWindow::onAddPlacemark() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    document_->placemarks.add(dialog.placemark());
+    document_->editableSession().placemarks.add(dialog.placemark());
     document_->saveSettings();
 }
 
 void MainWindow::onEditPlacemarks() {
-    EditPlacemarksDialog dialog(document_->placemarks, document_->bitmapPath.string(), this);
+    EditPlacemarksDialog dialog(document_->editableSession().placemarks, document_->bitmapPath.string(),
+                                this);
     const bool goTo = dialog.exec() == EditPlacemarksDialog::goToResult;
     // Edits made before "Go to" are kept too: nothing else would write them before the next start.
     document_->saveSettings();
@@ -382,10 +383,10 @@ void MainWindow::onEditPlacemarks() {
 
 void MainWindow::onSelectXmlObject() {
     TileDocument& document = view_->document();
-    XmlObjectParams input = document.xmlParams;
+    XmlObjectParams input = document.session().xmlParams;
     input.className = dialogBar_->selectedClass().toStdString();
     input.name = dialogBar_->selectedObject().toStdString();
-    XmlObjectDialog dialog(input, document.libraries.classes, this);
+    XmlObjectDialog dialog(input, document.session().libraries.classes, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -393,9 +394,9 @@ void MainWindow::onSelectXmlObject() {
     if (dialog.page() == XmlObjectPage::AddCustomLibrary && !dialog.libraryPath().isEmpty()) {
         const std::string library = dialog.libraryPath().toStdString();
         // A library that cannot be read is named, and not listed to be read again at every start.
-        if (document.libraries.addObjectLibrary(library, document.messages())) {
+        if (document.editableSession().libraries.addObjectLibrary(library, document.messages())) {
             dialogBar_->refillClasses();
-            std::vector<std::string>& libraries = document.settings.xmlLibraries;
+            std::vector<std::string>& libraries = document.editableSession().settings.xmlLibraries;
             if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
                 libraries.push_back(library);
             }
@@ -411,7 +412,7 @@ void MainWindow::onSelectXmlObject() {
                                           QString::fromStdString(chosen.mdlFile));
         }
     }
-    document.xmlParams = chosen;
+    document.editableSession().xmlParams = chosen;
     ObjectList& xmlObjects = document.tile.xmlObjects;
     if (std::any_of(xmlObjects.begin(), xmlObjects.end(),
                     [](const AutogenObject& o) { return o.selected != 0; })) {
@@ -424,7 +425,7 @@ void MainWindow::onSelectXmlObject() {
 }
 
 void MainWindow::onNetsync() {
-    Settings& settings = document_->settings;
+    Settings& settings = document_->editableSession().settings;
     // Declared first, so it outlives the dialog's worker.
     HttpRetriever retriever;
     const NetsyncConfig config = netsyncConfigFrom(settings);
@@ -614,7 +615,7 @@ void MainWindow::onTileLoaded() {
     showXmlObjectsFile();
     // The tile the editor picks at its start is not the user's choice of this folder.
     if (!openingStartupTile_) {
-        document_->keepSettingsFile();
+        session_->keepSettingsFile();
     }
     updateCommandStates();
 }
@@ -626,18 +627,18 @@ void MainWindow::showXmlObjectsFile() {
         return;
     }
     const std::filesystem::path file =
-        xmlObjectsPath(document.agnPath, document.settings.xmlObjects.location).lexically_normal();
+        xmlObjectsPath(document.agnPath, document.session().settings.xmlObjects.location).lexically_normal();
     statusBar_->showXmlObjectsFile(QString::fromStdString(file.string()));
 }
 
 void MainWindow::showLibraryState() {
-    const bool missing = librariesLookedFor_ && !document_->libraries.hasAutogenLibrary();
+    const bool missing = librariesLookedFor_ && !session_->libraries.hasAutogenLibrary();
     statusBar_->libraryNotice()->setVisible(missing);
     dialogBar_->libraryNotice()->setVisible(missing);
 }
 
 void MainWindow::onPreferencesAccepted() {
-    const Settings& settings = document_->settings;
+    const Settings& settings = document_->session().settings;
     // The list keeps its newest entries when it shrinks; the saved list follows at once.
     if (settings.recentFiles != recent_.size()) {
         recent_.resize(settings.recentFiles);
@@ -716,7 +717,7 @@ void MainWindow::onExportGeoJson() {
         return;
     }
     const VectorFailure failure = exportGeoJson(
-        chosen.toStdString(), std::as_const(document.tile).kindLists(), *area, document.libraries);
+        chosen.toStdString(), std::as_const(document.tile).kindLists(), *area, document.session().libraries);
     if (!failure.ok()) {
         document.messages().show(vectormessages::failureText(failure, chosen.toStdString()));
     }

@@ -23,6 +23,7 @@ class EditorSheets;
 class MainToolBar;
 class Messages;
 class NavigatorDialog;
+class Session;
 class TileDocument;
 class TileView;
 struct ObjectCounts;
@@ -117,6 +118,8 @@ class MainWindow : public QMainWindow {
     void onExportGeoJson();
 
     Messages& messages_;
+    // What outlives every tile opened in the window; the document refers to it.
+    std::unique_ptr<Session> session_;
     std::unique_ptr<TileDocument> document_;
     CommandRouter router_;
     ActionRegistry* actions_;

@@ -48,7 +48,7 @@ SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView
                         linedObject(view_.shapeTools().placementFor(DrawMode::LibObject)),
                         linedObject(view_.shapeTools().placementFor(DrawMode::XmlObject)),
                         document.isOpen()
-                            ? xmlFolderOf(document.agnPath, document.settings.xmlObjects.location)
+                            ? xmlFolderOf(document.agnPath, document.session().settings.xmlObjects.location)
                             : std::filesystem::path()};
 }
 

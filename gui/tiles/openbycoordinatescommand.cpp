@@ -39,13 +39,13 @@ bool runOpenByCoordinates(TileView& view, SimulatorConnection& simulator, Messag
         return false;
     }
     OpenByCoordinatesDialog dialog(
-        OpenByCoordinatesForm(document.bitmapPath, document.settings.sceneryTextures), simulator, messages,
-        parent);
+        OpenByCoordinatesForm(document.bitmapPath, document.session().settings.sceneryTextures), simulator,
+        messages, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
     const OpenByCoordinatesForm& form = dialog.form();
-    document.settings.sceneryTextures = form.folder;
+    document.editableSession().settings.sceneryTextures = form.folder;
     document.saveSettings();
     if (!form.scanSubfolders) {
         if (!document.selectBitmapIfExists(form.directBitmap())) {

@@ -80,8 +80,8 @@ void PreviewFrame::paintEvent(QPaintEvent*) {
 }
 
 PreviewFileDialog::PreviewFileDialog(const QString& startFolder, QWidget* parent)
-    : QFileDialog(parent, QStringLiteral("Open"), startFolder), preview_(quietMessages(), nullptr),
-      previewBox_(new QCheckBox(QStringLiteral("&Preview"), this)),
+    : QFileDialog(parent, QStringLiteral("Open"), startFolder), previewSession_(quietMessages(), nullptr),
+      preview_(previewSession_), previewBox_(new QCheckBox(QStringLiteral("&Preview"), this)),
       objectsBox_(new QCheckBox(QStringLiteral("Show &AGN"), this)),
       frame_(new PreviewFrame(preview_.tile, this)) {
     setObjectName(QStringLiteral("previewFileDialog"));

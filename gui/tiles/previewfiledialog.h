@@ -55,7 +55,9 @@ class PreviewFileDialog : public QFileDialog {
   private:
     void showCounts();
 
-    // Reads the tile under the cursor the way an opened tile is read, quietly.
+    // Reads the tile under the cursor the way an opened tile is read, quietly, with built-in
+    // settings of its own.
+    Session previewSession_;
     TileDocument preview_;
     QCheckBox* previewBox_;
     QCheckBox* objectsBox_;

@@ -13,10 +13,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace sylva {
+
+namespace {
+
+// The file the dialog opened last, offered the next time it opens.
+const QString lastFileKey = QStringLiteral("VectorImport/LastFile");
+// What the summary says: what was added, the file, the buildings skipped, the features cut.
+constexpr int summaryLines = 5;
+
+} // namespace
 
 VectorImportDialog::VectorImportDialog(TileDocument& document, ChooseFile chooseFile, QWidget* parent)
     : QDialog(parent), document_(document), chooseFile_(std::move(chooseFile)),
@@ -36,10 +46,16 @@ VectorImportDialog::VectorImportDialog(TileDocument& document, ChooseFile choose
     layers_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     layers_->setMinimumHeight(120);
 
-    const VectorImportSettings& settings = document_.settings.vectorImport;
+    const VectorImportSettings& settings = document_.session().settings.vectorImport;
     forestFilter_->setText(QString::fromStdString(settings.forestFilter));
     buildingFilter_->setText(QString::fromStdString(settings.buildingFilter));
     summary_->setWordWrap(true);
+    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The summary's room is kept from the start, so the dialog does not jump when a result
+    // shows; a long path of a file neither widens it.
+    summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    summary_->setFixedHeight(summaryLines * summary_->fontMetrics().lineSpacing() + 2 * summary_->margin());
+    file_->setText(QSettings().value(lastFileKey).toString());
 
     auto* form = new QFormLayout;
     auto* fileLabel = new QLabel(tr("&File:"), this);
@@ -83,7 +99,7 @@ void VectorImportDialog::withdrawPreview() {
 }
 
 VectorImportSettings VectorImportDialog::currentSettings() const {
-    VectorImportSettings settings = document_.settings.vectorImport;
+    VectorImportSettings settings = document_.session().settings.vectorImport;
     settings.forestFilter = forestFilter_->text().toStdString();
     settings.buildingFilter = buildingFilter_->text().toStdString();
     return settings;
@@ -98,6 +114,7 @@ void VectorImportDialog::openFile(const QString& path) {
         forget(QString::fromStdString(vectormessages::failureText(failure, path.toStdString())));
         return;
     }
+    QSettings().setValue(lastFileKey, path);
     for (const VectorLayerInfo& layer : source_->layers()) {
         auto* item = new QTreeWidgetItem(layers_);
         item->setText(0, QString::fromStdString(layer.name));
@@ -119,8 +136,9 @@ void VectorImportDialog::refresh() {
     const VectorImportSettings settings = currentSettings();
     // A large region file takes a moment; the cursor says so.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const VectorImportOutcome outcome = importVectorData(*source_, *area, document_.bitmap.width(),
-                                                         forestGridOf(document_.settings.autoVeg), settings);
+    const VectorImportOutcome outcome =
+        importVectorData(*source_, *area, document_.bitmap.width(),
+                         forestGridOf(document_.session().settings.autoVeg), settings);
     QGuiApplication::restoreOverrideCursor();
     if (!outcome.failure.ok()) {
         forget(QString::fromStdString(
@@ -167,8 +185,8 @@ void VectorImportDialog::accept() {
     document_.notify(DocumentChange::Objects);
     // The filters that worked are the ones the next import starts with.
     const VectorImportSettings settings = currentSettings();
-    if (!(settings == document_.settings.vectorImport)) {
-        document_.settings.vectorImport = settings;
+    if (!(settings == document_.session().settings.vectorImport)) {
+        document_.editableSession().settings.vectorImport = settings;
         static_cast<void>(document_.saveSettings());
     }
     QDialog::accept();

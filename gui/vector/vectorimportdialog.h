@@ -1,6 +1,7 @@
-// File > Import Vector Data...: the map data file, its layers with their feature counts, the
-// two filters, and the forests and houses the import would add, shown on the tile while the
-// dialog is open. OK keeps them as one undo step; Cancel takes them away again.
+// File > Import Vector Data...: the map data file (the one opened last offered again), its
+// layers with their feature counts, the two filters, and the forests and houses the import would
+// add, shown on the tile while the dialog is open. OK keeps them as one undo step; Cancel takes
+// them away again.
 #pragma once
 
 #include "core/vector/importpreview.h"
@@ -33,6 +34,7 @@ class VectorImportDialog : public QDialog {
     // Reads a map data file and shows what it would add.
     void openFile(const QString& path);
 
+    QLineEdit* fileEdit() const { return file_; }
     QTreeWidget* layerList() const { return layers_; }
     QLineEdit* forestFilterEdit() const { return forestFilter_; }
     QLineEdit* buildingFilterEdit() const { return buildingFilter_; }

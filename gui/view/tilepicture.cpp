@@ -80,7 +80,7 @@ QImage paintTilePicture(const TilePictureInput& input) {
     for (std::size_t i = 0; i < document.neighbours.size(); ++i) {
         scene.neighbours[i] = imageFromBitmap(document.neighbours[i]);
     }
-    scene.colours = ViewColours::fromSettings(document.settings);
+    scene.colours = ViewColours::fromSettings(document.session().settings);
     scene.showIdTags = input.showIdTags;
     const ConstKindLists lists = document.tile.kindLists();
     scene.objects = &lists;

@@ -20,7 +20,7 @@ TileView::TileView(TileDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), document_(document),
       listener_(document.addListener([this](DocumentChanges changes) { documentChanged(changes); })),
       shapeTools_(document), machine_(document, geometry_, *this, shapeTools_),
-      edits_(document, geometry_, *this), colours_(ViewColours::fromSettings(document.settings)),
+      edits_(document, geometry_, *this), colours_(ViewColours::fromSettings(document.session().settings)),
       renderer_(paintThreadCount()) {
     setObjectName(QStringLiteral("tileView"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -84,7 +84,7 @@ void TileView::setShowIdTags(bool on) {
 }
 
 void TileView::refreshColours() {
-    colours_ = ViewColours::fromSettings(document_.settings);
+    colours_ = ViewColours::fromSettings(document_.session().settings);
     redraw();
 }
 

@@ -1,5 +1,7 @@
 // Throughput and latency of sylva-sync-server over TLS on loopback: 200 concurrent clients
-// doing a list / get / put mix, and a normal list request while 200 slow connections wait.
+// doing a list / get / put mix, a normal list request while 200 slow connections wait, and
+// lists while a crowd of unfinished connections larger than every slot holds on, with the
+// server's memory before, during and after the crowd.
 // SYLVA_SYNC_SERVER_UNDER_TEST names another server executable to measure (an older build).
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -139,6 +142,15 @@ class BenchServer {
     fs::path caFile() const { return root_ / "ca.pem"; }
     const std::string& cookie() const { return cookie_; }
     int port() const { return port_; }
+    // The server's resident anonymous memory (its heap and stacks, not the pages of its
+    // program and libraries) in KiB, 0 when it cannot be read.
+    long residentKib() const {
+        std::ifstream status("/proc/" + std::to_string(server_->pid()) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("RssAnon:"))
+                return std::atol(line.c_str() + 8);
+        return 0;
+    }
 
   private:
     bool store(const std::string& name, const std::string& bytes) {
@@ -282,6 +294,58 @@ void BM_ListWhileSlowClientsWait(benchmark::State& state) {
 }
 BENCHMARK(BM_ListWhileSlowClientsWait)
     ->Arg(200)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A crowd of connections that never finish their handshake, more than the server's 4096 slots,
+// from 132 addresses that each stay under the per-address cap, while a normal client asks for
+// the list thirty times on connections of its own. The memory the server holds is read before
+// the crowd, while it holds on, and a few seconds after it has gone.
+void BM_ListWhileACrowdTakesEverySlot(benchmark::State& state) {
+    BenchServer& server = benchServer();
+    if (!server.ready()) {
+        state.SkipWithError("the server could not be started");
+        return;
+    }
+    const int crowdSize = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        long before = server.residentKib();
+        std::vector<double> latencies;
+        int failed = 0;
+        long during = 0;
+        {
+            SlowCrowd crowd(server.port(), crowdSize, 132, std::chrono::seconds(2));
+            for (int i = 0; i < 30; ++i) {
+                Client client(server.url(), server.caFile(), server.cookie(), "127.0.0.1");
+                Clock::time_point sent = Clock::now();
+                if (client.post("action=getlist") != 200)
+                    ++failed;
+                latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+            }
+            during = server.residentKib();
+            state.counters["crowd_still_open"] = crowd.stillOpen();
+        }
+        // The server frees what the crowd held within a few seconds of its going.
+        long after = server.residentKib();
+        for (int wait = 0; wait < 20 && after > before + 8 * 1024; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            after = server.residentKib();
+        }
+        // The first list may wait behind the crowd's connections in the listen queue.
+        state.counters["first_ms"] = latencies.front();
+        std::sort(latencies.begin(), latencies.end());
+        state.SetIterationTime(std::accumulate(latencies.begin(), latencies.end(), 0.0) / 1000);
+        state.counters["p50_ms"] = percentile(latencies, 0.5);
+        state.counters["max_ms"] = latencies.back();
+        state.counters["failed"] = failed;
+        state.counters["rss_before_mb"] = static_cast<double>(before) / 1024;
+        state.counters["rss_during_mb"] = static_cast<double>(during) / 1024;
+        state.counters["rss_after_mb"] = static_cast<double>(after) / 1024;
+    }
+}
+BENCHMARK(BM_ListWhileACrowdTakesEverySlot)
+    ->Arg(4200)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -9,13 +9,14 @@ BodyBudget::Reservation& BodyBudget::Reservation::operator=(Reservation&& other)
     if (this != &other) {
         release();
         budget_ = std::exchange(other.budget_, nullptr);
+        holder_ = std::move(other.holder_);
         bytes_ = std::exchange(other.bytes_, 0);
     }
     return *this;
 }
 
 bool BodyBudget::Reservation::grow(std::size_t bytes) {
-    if (!budget_ || !budget_->take(bytes))
+    if (!budget_ || !budget_->take(holder_, bytes))
         return false;
     bytes_ += bytes;
     return true;
@@ -23,7 +24,7 @@ bool BodyBudget::Reservation::grow(std::size_t bytes) {
 
 void BodyBudget::Reservation::release() {
     if (budget_ && bytes_ > 0)
-        budget_->giveBack(bytes_);
+        budget_->giveBack(holder_, bytes_);
     bytes_ = 0;
 }
 
@@ -32,17 +33,31 @@ std::size_t BodyBudget::available() const {
     return available_;
 }
 
-bool BodyBudget::take(std::size_t bytes) {
+bool BodyBudget::take(const std::string& holder, std::size_t bytes) {
     std::lock_guard lock(mutex_);
     if (bytes > available_)
         return false;
+    if (!holder.empty()) {
+        std::size_t& held = heldBy_[holder];
+        if (bytes > bytesPerHolder_ - held) {
+            if (held == 0)
+                heldBy_.erase(holder);
+            return false;
+        }
+        held += bytes;
+    }
     available_ -= bytes;
     return true;
 }
 
-void BodyBudget::giveBack(std::size_t bytes) {
+void BodyBudget::giveBack(const std::string& holder, std::size_t bytes) {
     std::lock_guard lock(mutex_);
     available_ += bytes;
+    if (holder.empty())
+        return;
+    auto found = heldBy_.find(holder);
+    if (found != heldBy_.end() && (found->second -= bytes) == 0)
+        heldBy_.erase(found);
 }
 
 } // namespace sylva::server

@@ -1,15 +1,19 @@
-// The bytes of request bodies the server holds at once, across all requests. A body is read
-// only once its bytes are reserved; the reservation ends when the request has been handled.
+// The bytes of request bodies the server holds at once, across all requests. A body is charged
+// as its bytes arrive, so a body that is declared but not sent holds nothing, and the bodies of
+// one user may hold only a share of the budget, so one user cannot keep the others out.
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <mutex>
+#include <string>
 
 namespace sylva::server {
 
 class BodyBudget {
   public:
-    explicit BodyBudget(std::size_t bytes) : available_(bytes) {}
+    BodyBudget(std::size_t bytes, std::size_t bytesPerHolder)
+        : available_(bytes), bytesPerHolder_(bytesPerHolder) {}
 
     class Reservation {
       public:
@@ -18,28 +22,33 @@ class BodyBudget {
         Reservation& operator=(Reservation&& other) noexcept;
         ~Reservation() { release(); }
 
-        // Adds to the reservation; false (and nothing added) when the budget has no room.
+        // Adds to the reservation; false (and nothing added) when the budget, or the holder's
+        // share of it, has no room.
         bool grow(std::size_t bytes);
         std::size_t bytes() const { return bytes_; }
         void release();
 
       private:
         friend class BodyBudget;
-        explicit Reservation(BodyBudget* budget) : budget_(budget) {}
+        Reservation(BodyBudget* budget, std::string holder) : budget_(budget), holder_(std::move(holder)) {}
         BodyBudget* budget_ = nullptr;
+        std::string holder_;
         std::size_t bytes_ = 0;
     };
 
-    // An empty reservation that can grow.
-    Reservation open() { return Reservation(this); }
+    // An empty reservation that can grow, charged to the holder's share; an empty holder has
+    // no share of its own and is bounded by the whole budget only.
+    Reservation open(std::string holder = {}) { return Reservation(this, std::move(holder)); }
     std::size_t available() const;
 
   private:
-    bool take(std::size_t bytes);
-    void giveBack(std::size_t bytes);
+    bool take(const std::string& holder, std::size_t bytes);
+    void giveBack(const std::string& holder, std::size_t bytes);
 
     mutable std::mutex mutex_;
     std::size_t available_;
+    std::size_t bytesPerHolder_;
+    std::map<std::string, std::size_t> heldBy_;
 };
 
 } // namespace sylva::server

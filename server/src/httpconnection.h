@@ -1,10 +1,12 @@
 // One client connection of the HTTP server, plain or TLS. Every step runs under a deadline of
 // its own: the handshake and each header, each body by its length, each answer by its size,
 // and the wait between requests. The session and the declared length are checked before a
-// body is read; its bytes are reserved from the shared budget first.
+// body is read; its bytes are charged to the shared budget as they arrive. While it waits for
+// a handshake or a header the connection may be shed to make room for a new one.
 #pragma once
 
 #include "server/src/bodybudget.h"
+#include "server/src/budgetedbody.h"
 #include "server/src/connectionlimiter.h"
 #include "server/src/httpserver.h"
 
@@ -42,6 +44,17 @@ struct ServerContext {
 };
 
 inline constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
+
+// A header the parser could not read as HTTP, which is answered 400, unlike a connection that
+// merely ended.
+inline bool isMalformedHeader(beast::error_code error) {
+    using enum http::error;
+    for (http::error malformed : {bad_line_ending, bad_method, bad_target, bad_version, bad_field, bad_value,
+                                  bad_content_length, bad_transfer_encoding, bad_obs_fold})
+        if (error == malformed)
+            return true;
+    return false;
+}
 inline constexpr std::size_t kMaxDrainedBytes = 1 << 20;
 
 template <class Stream> class Connection : public std::enable_shared_from_this<Connection<Stream>> {
@@ -55,6 +68,7 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
           ticket_(std::move(ticket)), address_(std::move(address)) {}
 
     void start() {
+        waitForClient();
         lowest().expires_after(context_.limits.headerTime);
         if constexpr (kTls)
             stream_.async_handshake(asio::ssl::stream_base::server,
@@ -75,6 +89,17 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
         return limits.bodyTime + std::chrono::seconds(bytes / limits.slowestBytesPerSecond);
     }
 
+    // Until a header is in, the connection costs a slot and gives nothing: when the slots are
+    // full, it may be closed to make room.
+    void waitForClient() {
+        ticket_.waiting([weak = this->weak_from_this(), executor = stream_.get_executor()] {
+            asio::post(executor, [weak] {
+                if (auto self = weak.lock())
+                    self->close();
+            });
+        });
+    }
+
     void readHeader() {
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
@@ -82,8 +107,10 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
         // the length is judged by the session once the header is in.
         parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
         // The first request has the handshake's time left; later ones may first wait idle.
-        if (requests_ > 0)
+        if (requests_ > 0) {
+            waitForClient();
             lowest().expires_after(context_.limits.keepAliveTime + context_.limits.headerTime);
+        }
         http::async_read_header(stream_, buffer_, *parser_,
                                 [self = this->shared_from_this()](beast::error_code error, std::size_t) {
                                     self->onHeader(error);
@@ -93,36 +120,30 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
     void onHeader(beast::error_code error) {
         if (error == http::error::header_limit)
             return refuse(431, "request header too large");
+        if (error == http::error::bad_content_length)
+            return refuse(400, "malformed Content-Length");
+        if (isMalformedHeader(error))
+            return refuse(400, "malformed request header");
         if (error)
             return close();
+        ticket_.working();
         auto& request = parser_->get();
         version_ = request.version();
         if (request.method() != http::verb::post)
             return refuse(405, "only POST requests are answered");
-        std::size_t limit = context_.service.hasSession(std::string(request[http::field::cookie]))
-                                ? context_.limits.maxRequestBytes
-                                : kMaxBodyWithoutSession;
+        std::optional<std::string> user =
+            context_.service.sessionUser(std::string(request[http::field::cookie]));
+        std::size_t limit = user ? context_.limits.maxRequestBytes : kMaxBodyWithoutSession;
         auto length = parser_->content_length();
         if (length && *length > limit)
             return refuse(413, "request too large");
-        reservation_ = context_.budget.open();
-        budgetExhausted_ = false;
-        if (length && !reservation_.grow(static_cast<std::size_t>(*length)))
-            return refuse(503, "the server is busy, try again later", 10);
+        reservation_ = context_.budget.open(user.value_or(""));
+        request.body().reservation = &reservation_;
         parser_->body_limit(limit);
-        parser_->on_chunk_header(chunkHeader_);
         lowest().expires_after(timeFor(length ? static_cast<std::size_t>(*length) : limit));
         if (beast::iequals(request[http::field::expect], "100-continue"))
             return sendContinue();
         readBody();
-    }
-
-    // A chunked body declares each chunk before it comes: its bytes are reserved one by one.
-    void onChunkHeader(std::uint64_t size, beast::error_code& error) {
-        if (!reservation_.grow(static_cast<std::size_t>(size))) {
-            budgetExhausted_ = true;
-            error = http::error::body_limit;
-        }
     }
 
     void sendContinue() {
@@ -143,16 +164,17 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
 
     void onBody(beast::error_code error) {
         if (error == http::error::body_limit)
-            return budgetExhausted_ ? refuse(503, "the server is busy, try again later", 10)
-                                    : refuse(413, "request too large");
+            return parser_->get().body().overBudget ? refuse(503, "the server is busy, try again later", 10)
+                                                    : refuse(413, "request too large");
         if (error)
             return close();
         lowest().expires_never();
         auto& request = parser_->get();
         keepAlive_ = request.keep_alive();
-        SyncRequest syncRequest{std::move(request.body()), std::string(request[http::field::cookie]),
+        SyncRequest syncRequest{std::move(request.body().text), std::string(request[http::field::cookie]),
                                 clientAddress(request)};
         parser_.reset();
+        releaseIdleBuffer();
         SyncService::RequestKind kind = SyncService::kindOf(syncRequest.body);
         bool login = kind == SyncService::RequestKind::Login;
         if (login && ++context_.waitingLogins > context_.limits.waitingLogins) {
@@ -192,7 +214,7 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
         }
     }
 
-    std::string clientAddress(const http::request<http::string_body>& request) const {
+    std::string clientAddress(const http::request<BudgetedBody>& request) const {
         if (context_.limits.trustedProxy.empty() || address_ != context_.limits.trustedProxy)
             return address_;
         std::string forwarded(request["X-Real-IP"]);
@@ -238,6 +260,8 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
     // first, and what the client still sends is read and dropped for a moment, since closing a
     // socket with unread bytes resets the connection and can destroy the answer in flight.
     void finish() {
+        waitForClient();
+        drainBuffer_ = std::make_unique<char[]>(kDrainBlockBytes);
         beast::error_code ignored;
         lowest().socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
         lowest().expires_after(std::chrono::seconds(2));
@@ -245,13 +269,20 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
     }
 
     void drain() {
-        lowest().async_read_some(asio::buffer(drainBuffer_), [self = this->shared_from_this()](
-                                                                 beast::error_code error, std::size_t bytes) {
-            self->drained_ += bytes;
-            if (error || self->drained_ > kMaxDrainedBytes)
-                return self->close();
-            self->drain();
-        });
+        lowest().async_read_some(
+            asio::buffer(drainBuffer_.get(), kDrainBlockBytes),
+            [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
+                self->drained_ += bytes;
+                if (error || self->drained_ > kMaxDrainedBytes)
+                    return self->close();
+                self->drain();
+            });
+    }
+
+    // A connection that waits keeps no buffer of the size its last request needed.
+    void releaseIdleBuffer() {
+        if (buffer_.size() == 0)
+            buffer_.shrink_to_fit();
     }
 
     void close() {
@@ -265,19 +296,15 @@ template <class Stream> class Connection : public std::enable_shared_from_this<C
     ConnectionLimiter::Ticket ticket_;
     std::string address_;
     beast::flat_buffer buffer_;
-    std::optional<http::request_parser<http::string_body>> parser_;
-    std::function<void(std::uint64_t, boost::string_view, beast::error_code&)> chunkHeader_ =
-        [this](std::uint64_t size, boost::string_view, beast::error_code& error) {
-            onChunkHeader(size, error);
-        };
+    std::optional<http::request_parser<BudgetedBody>> parser_;
     BodyBudget::Reservation reservation_;
-    bool budgetExhausted_ = false;
     http::response<http::empty_body> continue_;
     http::response<http::string_body> response_;
     unsigned version_ = 11;
     bool keepAlive_ = false;
     int requests_ = 0;
-    char drainBuffer_[16 * 1024];
+    static constexpr std::size_t kDrainBlockBytes = 16 * 1024;
+    std::unique_ptr<char[]> drainBuffer_; // only while the connection ends
     std::size_t drained_ = 0;
 };
 

@@ -3,6 +3,8 @@
 
 #include "server/src/httpconnection.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -15,7 +17,7 @@ using tcp = asio::ip::tcp;
 
 struct HttpServer::Impl {
     Impl(SyncService& service, ServerLimits limits)
-        : limits(std::move(limits)), budget(this->limits.bodyMemoryBytes),
+        : limits(std::move(limits)), budget(this->limits.bodyMemoryBytes, this->limits.bodyMemoryPerUser()),
           limiter(this->limits.connections, this->limits.connectionsPerAddress),
           context{service, this->limits, budget, workers, uploads, passwordChecks, waitingLogins} {}
 
@@ -59,6 +61,26 @@ struct HttpServer::Impl {
                 ->start();
     }
 
+    // Memory that many connections held goes back to the system once they have ended; the
+    // allocator of a process with many threads would keep it for later.
+    void trimAfterCrowds() {
+        trimTimer.expires_after(kTrimInterval);
+        trimTimer.async_wait([this](beast::error_code error) {
+            if (error)
+                return;
+            // A crowd ends over a few ticks: once one has been trimmed after, so is the rest.
+            std::size_t ended = limiter.ended();
+            bool crowdEnding =
+                ended - endedAtLastTrim >= kTrimAfterEnded || (trimmedLastTick && ended != endedAtLastTrim);
+            trimmedLastTick = crowdEnding;
+            if (crowdEnding) {
+                endedAtLastTrim = ended;
+                malloc_trim(0);
+            }
+            trimAfterCrowds();
+        });
+    }
+
     // A handler that fails (out of memory, most likely) costs its connection, not the server.
     void runIo() {
         for (;;) {
@@ -84,6 +106,11 @@ struct HttpServer::Impl {
     tcp::acceptor acceptor{io};
     asio::signal_set signals{io, SIGINT, SIGTERM};
     asio::steady_timer retryTimer{io};
+    static constexpr std::chrono::seconds kTrimInterval{2};
+    static constexpr std::size_t kTrimAfterEnded = 256;
+    asio::steady_timer trimTimer{io};
+    std::size_t endedAtLastTrim = 0;
+    bool trimmedLastTick = false;
 };
 
 HttpServer::HttpServer(SyncService& service, ServerLimits limits)
@@ -104,6 +131,8 @@ std::optional<std::string> HttpServer::useTls(const std::string& certificateFile
                         asio::ssl::context::no_tlsv1_1);
         tls.use_certificate_chain_file(certificateFile);
         tls.use_private_key_file(keyFile, asio::ssl::context::pem);
+        // A connection that waits holds no TLS record buffers.
+        SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
         impl_->tls.emplace(std::move(tls));
         return std::nullopt;
     } catch (const boost::system::system_error& error) {
@@ -141,6 +170,7 @@ void HttpServer::run() {
             stop();
     });
     impl_->accept();
+    impl_->trimAfterCrowds();
     std::vector<std::thread> threads;
     for (int i = 1; i < impl_->limits.ioThreads; ++i)
         threads.emplace_back([this] { impl_->runIo(); });

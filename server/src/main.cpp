@@ -41,11 +41,13 @@ std::string readPassword() {
 }
 
 int addUser(const AddUserOptions& options) {
-    if (auto error = UserStore::addUser(options.usersFile, options.name, readPassword())) {
-        std::cerr << "sylva-sync-server: " << *error << '\n';
+    UserStore::AddedUser added = UserStore::addUser(options.usersFile, options.name, readPassword());
+    if (added.error) {
+        std::cerr << "sylva-sync-server: " << *added.error << '\n';
         return 1;
     }
-    std::cerr << "user '" << printable(options.name) << "' saved in " << options.usersFile << '\n';
+    std::cerr << "user '" << printable(options.name) << "' " << (added.replaced ? "replaced" : "added")
+              << " in " << options.usersFile << '\n';
     return 0;
 }
 
@@ -59,12 +61,12 @@ std::size_t connectionCap() {
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
     rlim_t usable = files.rlim_cur > 128 ? files.rlim_cur - 64 : 64;
-    return static_cast<std::size_t>(std::min<rlim_t>(usable, 4096));
+    return static_cast<std::size_t>(usable);
 }
 
 ServerLimits limitsOf(const ServeOptions& options) {
     ServerLimits limits = options.limits;
-    limits.connections = connectionCap();
+    limits.connections = std::min(limits.connections, connectionCap());
     limits.ioThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
     return limits;
 }
@@ -122,6 +124,10 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     ServerCommand command = parseServerCommand(std::vector<std::string>(argv + 1, argv + argc));
+    if (command.help) {
+        std::cout << kServerUsage;
+        return 0;
+    }
     if (!command.error.empty()) {
         std::cerr << "sylva-sync-server: " << command.error << "\n" << kServerUsage;
         return 2;

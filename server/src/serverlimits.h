@@ -2,6 +2,7 @@
 // connection caps, and the request bytes it holds, per request and in all.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -17,11 +18,15 @@ struct ServerLimits {
     // An idle connection is closed after this, and any connection after this many requests.
     std::chrono::seconds keepAliveTime{5};
     int keepAliveRequests = 100;
-    std::size_t connections = 1024;
+    // Connections at once; when they are taken, the one that has waited longest for its
+    // handshake or request header makes room for a new one.
+    std::size_t connections = 4096;
     std::size_t connectionsPerAddress = 32;
     std::size_t maxRequestBytes = std::size_t{64} << 20;
-    // Body bytes held across all requests at once.
+    // Body bytes held across all requests at once, and by the requests of one user: half of
+    // them, and at least one request of the largest size.
     std::size_t bodyMemoryBytes = std::size_t{256} << 20;
+    std::size_t bodyMemoryPerUser() const { return std::max(maxRequestBytes, bodyMemoryBytes / 2); }
     int ioThreads = 4;
     // Workers for lists and downloads, and for uploads, which wait for the disk.
     int workers = 16;

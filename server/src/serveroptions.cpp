@@ -29,7 +29,7 @@ ServerCommand parseServe(const std::vector<std::string>& arguments) {
     for (std::size_t i = 1; i < arguments.size(); i += 2) {
         const std::string& name = arguments[i];
         if (i + 1 >= arguments.size())
-            return {{}, {}, name + " needs a value"};
+            return {{}, {}, name + " needs a value", false};
         const std::string& value = arguments[i + 1];
         long number = 0;
         if (name == "--users")
@@ -56,25 +56,29 @@ ServerCommand parseServe(const std::vector<std::string>& arguments) {
             options.limits.bodyTime = std::chrono::seconds(number);
         else if (name == "--connections-per-address" && parseNumber(value, 1, 100'000, number))
             options.limits.connectionsPerAddress = static_cast<std::size_t>(number);
+        else if (name == "--connections" && parseNumber(value, 1, 1'000'000, number))
+            options.limits.connections = static_cast<std::size_t>(number);
         else if (name == "--trusted-proxy")
             options.limits.trustedProxy = value;
         else
-            return {{}, {}, "bad option " + name + " " + value};
+            return {{}, {}, "bad option " + name + " " + value, false};
     }
     std::string error = checkServe(options);
     if (!error.empty())
-        return {{}, {}, error};
-    return {options, {}, {}};
+        return {{}, {}, error, false};
+    return {options, {}, {}, false};
 }
 
 } // namespace
 
 ServerCommand parseServerCommand(const std::vector<std::string>& arguments) {
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h"))
+        return {{}, {}, {}, true};
     if (!arguments.empty() && arguments[0] == "serve")
         return parseServe(arguments);
     if (arguments.size() == 4 && arguments[0] == "adduser" && arguments[1] == "--users")
-        return {{}, AddUserOptions{arguments[2], arguments[3]}, {}};
-    return {{}, {}, "unknown command"};
+        return {{}, AddUserOptions{arguments[2], arguments[3]}, {}, false};
+    return {{}, {}, "unknown command", false};
 }
 
 } // namespace sylva::server

@@ -52,8 +52,8 @@ void SyncService::note(const std::string& text) {
     log_ << text << '\n' << std::flush;
 }
 
-bool SyncService::hasSession(std::string_view cookieHeader) {
-    return sessions_.user(cookieValue(cookieHeader, kSessionCookie)).has_value();
+std::optional<std::string> SyncService::sessionUser(std::string_view cookieHeader) {
+    return sessions_.user(cookieValue(cookieHeader, kSessionCookie));
 }
 
 bool SyncService::isLogin(std::string_view body) {

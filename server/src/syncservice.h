@@ -8,6 +8,7 @@
 #include "server/src/userstore.h"
 
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -41,8 +42,9 @@ class SyncService {
     // how many logins they hand in at once.
     SyncResponse handle(const SyncRequest& request);
 
-    // Whether the Cookie header names a session that is open, so a large body may be read.
-    bool hasSession(std::string_view cookieHeader);
+    // The user of the session the Cookie header names, when it is open, so a large body may be
+    // read and charged to that user.
+    std::optional<std::string> sessionUser(std::string_view cookieHeader);
     // What a body asks for, to choose where it is handled: a login hashes a password, an upload
     // waits for the disk, everything else is quick.
     enum class RequestKind { Login, Upload, Other };

@@ -47,6 +47,19 @@ const std::string& decoyHash() {
     return hash;
 }
 
+// A first user may be added before the folder of the users file exists.
+std::optional<std::string> makeFolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error))
+        return std::nullopt;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return "the folder " + folder.string() +
+               " of the users file is missing and cannot be made: " + error.message();
+    return std::nullopt;
+}
+
 } // namespace
 
 bool isValidUserName(std::string_view name) {
@@ -74,32 +87,34 @@ bool UserStore::verify(std::string_view name, std::string_view password) const {
     return matches && found != hashes_.end();
 }
 
-std::optional<std::string> UserStore::addUser(const std::filesystem::path& file, std::string_view name,
-                                              std::string_view password) {
+UserStore::AddedUser UserStore::addUser(const std::filesystem::path& file, std::string_view name,
+                                        std::string_view password) {
     if (!isValidUserName(name))
-        return "a user name must be 1 to 64 characters without \":\" or control characters";
+        return {"a user name must be 1 to 64 characters without \":\" or control characters", false};
     if (password.empty())
-        return "the password is empty";
+        return {"the password is empty", false};
     if (sodium_init() < 0)
-        return "cannot initialise libsodium";
+        return {"cannot initialise libsodium", false};
     std::map<std::string, std::string, std::less<>> hashes;
     std::string text;
     if (readWholeFile(file, text)) {
         if (auto error = parseUsers(text, hashes))
-            return error;
+            return {error, false};
+    } else if (auto error = makeFolderOf(file)) {
+        return {error, false};
     }
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        return "out of memory while hashing the password";
-    hashes[std::string(name)] = hash;
+        return {"out of memory while hashing the password", false};
+    auto [entry, added] = hashes.insert_or_assign(std::string(name), hash);
     std::string written;
     for (const auto& [user, userHash] : hashes)
         written += user + ":" + userHash + "\n";
     WriteResult result = writePrivateFileAtomically(file, written);
     if (!result.ok)
-        return "cannot write the users file " + file.string() + ": " + result.error;
-    return std::nullopt;
+        return {"cannot write the users file " + file.string() + ": " + result.error, false};
+    return {std::nullopt, !added};
 }
 
 } // namespace sylva::server

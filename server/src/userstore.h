@@ -21,10 +21,14 @@ class UserStore {
     // known ones, so the answer time does not tell which names exist.
     bool verify(std::string_view name, std::string_view password) const;
 
-    // Adds the user or replaces its password, and writes the file back (mode 0600). An error
-    // text on failure.
-    static std::optional<std::string> addUser(const std::filesystem::path& file, std::string_view name,
-                                              std::string_view password);
+    struct AddedUser {
+        std::optional<std::string> error; // set on failure
+        bool replaced = false;            // the user existed and has a new password now
+    };
+    // Adds the user or replaces its password, and writes the file back (mode 0600), making its
+    // folder when there is none yet.
+    static AddedUser addUser(const std::filesystem::path& file, std::string_view name,
+                             std::string_view password);
 
   private:
     std::map<std::string, std::string, std::less<>> hashes_;

@@ -29,8 +29,55 @@ TEST(ConnectionLimiter, CapsEachAddressAndTheTotal) {
     EXPECT_TRUE(limiter.admit("192.0.2.1")) << "a closed connection makes room";
 }
 
+TEST(ConnectionLimiter, ShedsTheConnectionWaitingLongestWhenFull) {
+    ConnectionLimiter limiter(3, 2);
+    std::vector<std::string> shed;
+    auto telling = [&shed](const char* name) { return [&shed, name] { shed.push_back(name); }; };
+    std::optional<ConnectionLimiter::Ticket> first = limiter.admit("192.0.2.1");
+    std::optional<ConnectionLimiter::Ticket> second = limiter.admit("192.0.2.1");
+    std::optional<ConnectionLimiter::Ticket> third = limiter.admit("192.0.2.2");
+    first->waiting(telling("first"));
+    second->waiting(telling("second"));
+    third->waiting(telling("third"));
+    first->working();
+    second->waiting(telling("second again")); // a new wait counts from now
+
+    std::optional<ConnectionLimiter::Ticket> fourth = limiter.admit("192.0.2.3");
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(shed, std::vector<std::string>{"third"});
+    EXPECT_EQ(limiter.open(), 3u);
+    third.reset(); // the shed connection ends later and frees nothing twice
+    EXPECT_EQ(limiter.open(), 3u);
+    EXPECT_FALSE(limiter.admit("192.0.2.1")) << "the address cap holds even with a slot to shed";
+    EXPECT_TRUE(limiter.admit("192.0.2.4"));
+    EXPECT_EQ(shed, (std::vector<std::string>{"third", "second again"}));
+    EXPECT_EQ(limiter.open(), 2u) << "the temporary ticket ended";
+
+    fourth->working();
+    EXPECT_TRUE(limiter.admit("192.0.2.5")) << "a free slot is taken without shedding";
+    std::optional<ConnectionLimiter::Ticket> fifth = limiter.admit("192.0.2.5");
+    EXPECT_FALSE(limiter.admit("192.0.2.6")) << "every connection works: nothing to shed";
+    EXPECT_EQ(shed.size(), 2u);
+}
+
+TEST(BodyBudget, OneHolderTakesAtMostItsShare) {
+    BodyBudget budget(100, 60);
+    BodyBudget::Reservation first = budget.open("vfr");
+    BodyBudget::Reservation second = budget.open("vfr");
+    EXPECT_TRUE(first.grow(40));
+    EXPECT_FALSE(second.grow(21)) << "over the share of one holder";
+    EXPECT_TRUE(second.grow(20));
+    BodyBudget::Reservation other = budget.open("other");
+    EXPECT_FALSE(other.grow(41));
+    EXPECT_TRUE(other.grow(40));
+    first.release();
+    EXPECT_TRUE(second.grow(40));
+    BodyBudget::Reservation anonymous = budget.open();
+    EXPECT_FALSE(anonymous.grow(1)) << "the whole budget is taken";
+}
+
 TEST(BodyBudget, ReservationsShareTheBudgetAndGiveItBack) {
-    BodyBudget budget(100);
+    BodyBudget budget(100, 100);
     {
         BodyBudget::Reservation first = budget.open();
         EXPECT_TRUE(first.grow(60));

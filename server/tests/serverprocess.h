@@ -70,6 +70,8 @@ class ServerProcess {
         return text;
     }
 
+    pid_t pid() const { return pid_; }
+
     // Waits for the process to end by itself and gives its exit status (-1 when it did not exit).
     int wait() {
         if (pid_ <= 0)

@@ -47,11 +47,13 @@ class SyncServerIntegration : public ::testing::Test {
         fs::remove_all(suiteRoot());
         fs::create_directories(suiteRoot());
         ready = makeCertificates(suiteRoot());
-        ServerProcess adder;
-        ready = ready &&
-                adder.start({"adduser", "--users", (suiteRoot() / "users").string(), "vfr"},
-                            std::string(kPassword) + "\n") &&
-                adder.wait() == 0;
+        for (const char* user : {"vfr", "ifr"}) {
+            ServerProcess adder;
+            ready = ready &&
+                    adder.start({"adduser", "--users", (suiteRoot() / "users").string(), user},
+                                std::string(kPassword) + "\n") &&
+                    adder.wait() == 0;
+        }
     }
     static void TearDownTestSuite() { fs::remove_all(suiteRoot()); }
 
@@ -431,6 +433,15 @@ TEST_F(SyncServerIntegration, AServerThatDropsTheConnectionFailsCleanly) {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
+TEST(SyncServerProgram, PrintsItsUsageWhenAskedForHelp) {
+    for (const char* asking : {"--help", "-h"}) {
+        ServerProcess help;
+        ASSERT_TRUE(help.start({asking}));
+        EXPECT_EQ(help.firstLine(), "usage:") << asking;
+        EXPECT_EQ(help.wait(), 0) << asking;
+    }
+}
+
 // `more` holds further header lines, each ending in CR LF.
 std::string postHeader(std::size_t length, const std::string& cookie = {}, const std::string& more = {}) {
     return "POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
@@ -461,6 +472,23 @@ TEST_F(SyncServerIntegration, SlowClientsNeitherStallOthersNorStayLong) {
 
     EXPECT_TRUE(eventually([&] { return crowd.stillOpen() == 0; }, 15s))
         << crowd.stillOpen() << " still open";
+}
+
+TEST_F(SyncServerIntegration, ACrowdOfUnfinishedConnectionsMakesRoomForClients) {
+    server.stop();
+    startServer({"--connections", "40"});
+    // More than every slot, from four addresses that each stay under their cap.
+    SlowCrowd crowd(portNumber(), 60, 4, 500ms);
+    EXPECT_TRUE(eventually([&] { return crowd.stillOpen() <= 40; }, 5s))
+        << crowd.stillOpen() << " still open";
+
+    writeTile(root / "data" / "012301230123012an.agn", "server tile", "20070101000000");
+    for (int i = 0; i < 3; ++i) {
+        auto normal = client("normal" + std::to_string(i));
+        ASSERT_TRUE(normal->check()) << normal->engine.status();
+        EXPECT_EQ(normal->engine.counters().count(SyncCounter::NewOnServer), 1);
+    }
+    EXPECT_GT(crowd.stillOpen(), 30) << "only as many were shed as were needed";
 }
 
 TEST_F(SyncServerIntegration, ARequestSentByteByByteIsCutOffAtItsDeadline) {
@@ -505,8 +533,8 @@ TEST_F(SyncServerIntegration, OneAddressCannotTakeEveryConnection) {
 }
 
 // The session cookie of a login made on a raw connection.
-std::string loginCookie(int port) {
-    const std::string body = "action=login&name=vfr&pass=correct%20horse";
+std::string loginCookie(int port, const std::string& user = "vfr") {
+    const std::string body = "action=login&name=" + user + "&pass=correct%20horse";
     TlsRawClient raw(port);
     raw.send(postHeader(body.size(), {}, "Connection: close\r\n") + body);
     std::string answer = raw.answer(10s);
@@ -541,19 +569,66 @@ TEST_F(SyncServerIntegration, BodiesTooLargeForTheSessionAreRefusedFromTheHeader
     }
 }
 
-TEST_F(SyncServerIntegration, BodiesBeyondTheSharedBudgetAreRefusedAtOnce) {
+// The status of an upload of a small tile, sent whole on a connection of its own.
+int smallPut(int port, const std::string& cookie) {
+    const std::string body = "action=putfile&time=20090101000000&file=" + std::string(kTileB) +
+                             "an.agn&data=" + std::string(8000, '4');
+    TlsRawClient raw(port);
+    raw.send(postHeader(body.size(), cookie, "Connection: close\r\n") + body);
+    return TlsRawClient::status(raw.answer(10s));
+}
+
+TEST_F(SyncServerIntegration, OneUsersUploadsCannotTakeTheBodyBudget) {
     server.stop();
-    startServer({"--max-request-mb", "1", "--body-memory-mb", "1"});
+    startServer({"--max-request-mb", "1", "--body-memory-mb", "4"});
+    std::string holder = loginCookie(portNumber());
+    std::string other = loginCookie(portNumber(), "ifr");
+    ASSERT_FALSE(holder.empty());
+    ASSERT_FALSE(other.empty());
+    const std::size_t declared = std::size_t{1} << 20;
+    std::vector<std::unique_ptr<TlsRawClient>> uploads;
+    for (int i = 0; i < 4; ++i) {
+        uploads.push_back(std::make_unique<TlsRawClient>(portNumber()));
+        ASSERT_TRUE(uploads.back()->send(postHeader(declared, holder)));
+    }
+    // Declared bodies that do not come hold nothing, not even against their own user.
+    EXPECT_EQ(smallPut(portNumber(), other), 200);
+    EXPECT_EQ(smallPut(portNumber(), holder), 200);
+
+    // Once they come, the user's bodies may hold half of the budget: two of the four.
+    for (auto& upload : uploads)
+        ASSERT_TRUE(upload->send(std::string(declared - 100'000, 'a')));
+    int refused = 0;
+    for (auto& upload : uploads) {
+        std::string answer = upload->answer(1500ms);
+        if (TlsRawClient::status(answer) == 503) {
+            ++refused;
+            EXPECT_NE(answer.find("Retry-After: "), std::string::npos);
+        } else {
+            EXPECT_EQ(answer, "");
+        }
+    }
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(smallPut(portNumber(), other), 200);
+}
+
+TEST_F(SyncServerIntegration, MalformedContentLengthsAreAnswered400) {
     std::string cookie = loginCookie(portNumber());
     ASSERT_FALSE(cookie.empty());
-    TlsRawClient holding(portNumber());
-    ASSERT_TRUE(holding.send(postHeader(std::size_t{1} << 20, cookie)));
-    std::this_thread::sleep_for(200ms);
-    TlsRawClient refused(portNumber());
-    ASSERT_TRUE(refused.send(postHeader(20, cookie)));
-    std::string answer = refused.answer(10s);
-    EXPECT_EQ(TlsRawClient::status(answer), 503) << answer.substr(0, 60);
-    EXPECT_NE(answer.find("Retry-After: "), std::string::npos);
+    for (const char* length : {"-5", "14\r\nContent-Length: 15", "18446744073709551616",
+                               "184467440737095516160", "1x", "0x10", "", "14, 15"}) {
+        TlsRawClient raw(portNumber());
+        ASSERT_TRUE(raw.send("POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + cookie +
+                             "\r\nContent-Length: " + length + "\r\n\r\naction=getlist"));
+        std::string answer = raw.answer(10s);
+        EXPECT_EQ(TlsRawClient::status(answer), 400) << length << ": " << answer.substr(0, 60);
+        EXPECT_NE(answer.find("ERROR malformed Content-Length"), std::string::npos) << length;
+    }
+    // The same length twice is one length.
+    TlsRawClient twice(portNumber());
+    ASSERT_TRUE(twice.send("POST /sync HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nCookie: " +
+                           cookie + "\r\nContent-Length: 14\r\nContent-Length: 14\r\n\r\naction=getlist"));
+    EXPECT_EQ(TlsRawClient::status(twice.answer(10s)), 200);
 }
 
 TEST_F(SyncServerIntegration, AConnectionEndsAfterItsHundredthRequest) {

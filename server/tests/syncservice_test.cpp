@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <tuple>
 
 namespace sylva::server {
 namespace {
@@ -49,6 +50,9 @@ TEST(ServerCommand, PlainHttpOnlyOnPort80) {
         {{"serve", "--users", "u", "--data", "d", "--port", "70000"}, false},
         {{"adduser", "--users", "u", "vfr"}, true},
         {{"adduser", "vfr"}, false},
+        {{"--help"}, true},
+        {{"-h"}, true},
+        {{"--help", "serve"}, false},
     };
     for (const Case& c : cases) {
         ServerCommand command = parseServerCommand(c.arguments);
@@ -72,10 +76,14 @@ class ServerPartsTest : public ::testing::Test {
 };
 
 TEST_F(ServerPartsTest, UsersAreStoredAsHashesAndVerified) {
-    std::filesystem::path file = root / "users";
-    ASSERT_FALSE(UserStore::addUser(file, "vfr", "s3cret pass"));
-    ASSERT_FALSE(UserStore::addUser(file, "other", "another"));
-    ASSERT_FALSE(UserStore::addUser(file, "vfr", "changed"));
+    std::filesystem::path file = root / "new" / "folder" / "users";
+    for (auto [name, password, replaced] :
+         {std::tuple{"vfr", "s3cret pass", false}, std::tuple{"other", "another", false},
+          std::tuple{"vfr", "changed", true}}) {
+        UserStore::AddedUser added = UserStore::addUser(file, name, password);
+        ASSERT_FALSE(added.error) << *added.error;
+        EXPECT_EQ(added.replaced, replaced) << name << " " << password;
+    }
     std::string text;
     ASSERT_TRUE(readWholeFile(file, text));
     EXPECT_EQ(text.find("s3cret"), std::string::npos);
@@ -94,8 +102,14 @@ TEST_F(ServerPartsTest, UsersAreStoredAsHashesAndVerified) {
 
 TEST_F(ServerPartsTest, BadUserNamesAndFilesAreRefused) {
     for (const std::string& name : std::vector<std::string>{"", "a:b", "line\nbreak", std::string(65, 'a')})
-        EXPECT_TRUE(UserStore::addUser(root / "users", name, "pass")) << name;
-    EXPECT_TRUE(UserStore::addUser(root / "users", "vfr", ""));
+        EXPECT_TRUE(UserStore::addUser(root / "users", name, "pass").error) << name;
+    EXPECT_TRUE(UserStore::addUser(root / "users", "vfr", "").error);
+    ASSERT_TRUE(writeFileAtomically(root / "plain file", "").ok);
+    EXPECT_EQ(UserStore::addUser(root / "plain file" / "sub" / "users", "vfr", "pass")
+                  .error.value_or("")
+                  .find("the folder " + (root / "plain file" / "sub").string() +
+                        " of the users file is missing and cannot be made: "),
+              0u);
     ASSERT_TRUE(writeFileAtomically(root / "broken", "vfr\n").ok);
     UserStore users;
     EXPECT_TRUE(users.load(root / "broken"));
@@ -117,7 +131,7 @@ class SyncServiceTest : public ServerPartsTest {
   protected:
     void SetUp() override {
         ServerPartsTest::SetUp();
-        ASSERT_FALSE(UserStore::addUser(root / "users", "vfr", "pass"));
+        ASSERT_FALSE(UserStore::addUser(root / "users", "vfr", "pass").error);
         ASSERT_FALSE(users.load(root / "users"));
     }
     SyncResponse send(const std::string& body, const std::string& peer = "127.0.0.1") {

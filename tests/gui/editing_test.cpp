@@ -60,7 +60,7 @@ class EditingTest : public ::testing::Test {
     void open() { view().openTile(QString::fromStdString(folder.bitmap.string())); }
     // Every generator runs at once with its settings instead of opening its sheet first.
     void runToolsAtOnce() {
-        Settings& s = view().document().settings;
+        Settings& s = view().document().editableSession().settings;
         for (bool* popUp : {&s.autoVeg.popUp, &s.vegOptimise.popUp, &s.polyTree.popUp, &s.houseLine.popUp,
                             &s.rowHouseLine.popUp, &s.libObjectLine.popUp, &s.xmlObjectLine.popUp}) {
             *popUp = false;
@@ -400,7 +400,7 @@ class LibraryPlacementTest : public EditingTest,
 
 TEST_P(LibraryPlacementTest, TakesKeyNameAndSizeFromTheDialogBarsChoice) {
     open();
-    view().document().libraries.classes = {
+    view().document().editableSession().libraries.classes = {
         LibraryClass{"11111111111111111111111111111111", "Church", 50.0f, 40.0f, {}},
         LibraryClass{"22222222222222222222222222222222",
                      "Sheds",
@@ -471,7 +471,8 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
 TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
     EXPECT_FALSE(action(Command::CompileXmlObjects)->isEnabled());
     open();
-    view().document().settings.xmlObjects.bglcomp = (folder.bitmap.parent_path() / "no-compiler").string();
+    view().document().editableSession().settings.xmlObjects.bglcomp =
+        (folder.bitmap.parent_path() / "no-compiler").string();
     view().document().pushUndo();
     tile().addHouse(square(0.2f, 0.2f, 0.1f));
     ASSERT_TRUE(action(Command::CompileXmlObjects)->isEnabled());
@@ -669,7 +670,7 @@ TEST(LibraryChoosersTest, StartWithTheLibrariesTheSettingsNameAndFollowTheChoice
     RecordedMessages messages;
     MainWindow window(messages, &environment);
 
-    const ObjectLibrary& library = window.document().libraries;
+    const ObjectLibrary& library = window.document().session().libraries;
     ASSERT_FALSE(library.classes.empty());
     DialogBar& bar = *window.dialogBar();
     ASSERT_EQ(bar.classes()->count(), static_cast<int>(library.classes.size()));

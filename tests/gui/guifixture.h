@@ -94,7 +94,8 @@ struct TileFolder {
     // Writes the .agn of a tile made by `fill`.
     template <typename Fill> void writeAgn(Fill fill) {
         RecordedMessages messages;
-        TileDocument document(messages, nullptr);
+        Session session(messages, nullptr);
+        TileDocument document(session);
         AutogenTile& tile = document.tile;
         fill(tile);
         ASSERT_TRUE(document.writeTile(agn).ok()) << (messages.shown.empty() ? "" : messages.shown.front());

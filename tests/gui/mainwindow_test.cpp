@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
 
 TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
     auto window = openWindow();
-    window->document().settings.houseColours = {"purple", "pink", "orange"};
+    window->document().editableSession().settings.houseColours = {"purple", "pink", "orange"};
     window->view()->refreshColours();
     window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
@@ -588,7 +588,7 @@ TEST(ActionRegistryTest, EveryCommandIsReachableFromAMenuOrTheToolbar) {
     collectMenuActions(window.view()->editMenu(), reached);
     // "More..." follows the twenty placemarks the menu lists; "Transparent" is in the bars' menu.
     for (int i = 0; i < 21; ++i) {
-        window.document().placemarks.add({"p", "/t"});
+        window.document().editableSession().placemarks.add({"p", "/t"});
     }
     window.fillPlacemarksMenu();
     collectMenuActions(window.placemarksMenu(), reached);

@@ -83,7 +83,7 @@ class NetsyncDialogTest : public ::testing::Test {
 TEST_F(NetsyncDialogTest, TheCommandOpensItWithTheSettings) {
     QSettings().clear();
     MainWindow window(messages, nullptr);
-    window.document().settings.netSync = settings.netSync;
+    window.document().editableSession().settings.netSync = settings.netSync;
     onNextModal<NetsyncDialog>([this](NetsyncDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Netsync");
         EXPECT_EQ(dialog->remoteEdit()->text(), "https://sync.example/sync");

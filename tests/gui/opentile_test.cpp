@@ -118,7 +118,7 @@ TEST_F(OpenTileTest, OpensTheTileInTheFolderOrSaysItIsMissing) {
     putBitmap(tileName + ".bmp");
     openByCoordinates(root.string(), false, tileName);
     EXPECT_EQ(document().bitmapPath, root / (tileName + ".bmp"));
-    EXPECT_EQ(window->document().settings.sceneryTextures, root.string());
+    EXPECT_EQ(window->document().session().settings.sceneryTextures, root.string());
 
     openByCoordinates(root.string(), false, "003321112320001Su");
     EXPECT_EQ(messages.shown, std::vector<std::string>{"File not found!"});

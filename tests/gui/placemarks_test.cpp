@@ -28,7 +28,7 @@ class PlacemarksTest : public ::testing::Test {
         window = std::make_unique<MainWindow>(messages, nullptr);
         window->show();
     }
-    PlacemarkList& placemarks() { return window->document().placemarks; }
+    PlacemarkList& placemarks() { return window->document().editableSession().placemarks; }
     QStringList menuTexts() {
         window->fillPlacemarksMenu();
         QStringList texts;
@@ -96,14 +96,14 @@ TEST_F(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
         window.action(Command::AddPlacemark)->trigger();
     }
     MainWindow again(messages, &environment);
-    ASSERT_EQ(again.document().placemarks.items().size(), 1u);
-    EXPECT_EQ(again.document().placemarks.items()[0].name, TileFolder::name);
+    ASSERT_EQ(again.document().session().placemarks.items().size(), 1u);
+    EXPECT_EQ(again.document().session().placemarks.items()[0].name, TileFolder::name);
 }
 
 TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {
     {
         MainWindow window(messages, &environment);
-        window.document().placemarks.add({"old", folder.bitmap.string()});
+        window.document().editableSession().placemarks.add({"old", folder.bitmap.string()});
         onNextModal<EditPlacemarksDialog>([](EditPlacemarksDialog* dialog) {
             dialog->names()->setCurrentRow(0);
             onNextModal<AddPlacemarkDialog>(
@@ -120,8 +120,9 @@ TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {
         EXPECT_EQ(window.document().bitmapPath, folder.bitmap);
     }
     MainWindow again(messages, &environment);
-    ASSERT_EQ(again.document().placemarks.items().size(), 1u);
-    EXPECT_EQ(again.document().placemarks.items()[0], (Placemark{"renamed", folder.bitmap.string()}));
+    ASSERT_EQ(again.document().session().placemarks.items().size(), 1u);
+    EXPECT_EQ(again.document().session().placemarks.items()[0],
+              (Placemark{"renamed", folder.bitmap.string()}));
 }
 
 TEST_F(PlacemarksTest, ANameCannotHoldTheSeparator) {

@@ -163,7 +163,7 @@ TEST_F(PreferencesTest, TheNetsyncDialogsPreferencesAreTheNetSyncPageAlone) {
         netsync->reject();
     });
     action(Command::Netsync)->trigger();
-    EXPECT_EQ(view().document().settings.netSync.pass, "open sesame");
+    EXPECT_EQ(view().document().session().settings.netSync.pass, "open sesame");
     EXPECT_TRUE(ini().contains(QStringLiteral("Script=https://sync.example/sync")));
     EXPECT_TRUE(ini().contains(QStringLiteral("Pass=")));
     EXPECT_FALSE(ini().contains(QStringLiteral("open sesame")));
@@ -249,7 +249,7 @@ TEST_F(PreferencesTest, TheMixingPictureFollowsTheDensitySliders) {
 
 TEST_F(PreferencesTest, CancelStoresNothing) {
     const QString before = ini();
-    const int recentFiles = view().document().settings.recentFiles;
+    const int recentFiles = view().document().session().settings.recentFiles;
     pressOk = false;
     drive = [this](QDialog& dialog) {
         find<QSpinBox>(dialog, "recentFiles")->setValue(30);
@@ -257,8 +257,8 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
     };
     action(Command::Preferences)->trigger();
     EXPECT_EQ(ini(), before);
-    EXPECT_EQ(view().document().settings.recentFiles, recentFiles);
-    EXPECT_FALSE(view().document().settings.flipBitmap);
+    EXPECT_EQ(view().document().session().settings.recentFiles, recentFiles);
+    EXPECT_FALSE(view().document().session().settings.flipBitmap);
 }
 
 TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) {
@@ -278,7 +278,7 @@ TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) 
     };
     action(Command::Preferences)->trigger();
     EXPECT_NE(during, before);
-    EXPECT_FALSE(view().document().settings.flipBitmap);
+    EXPECT_FALSE(view().document().session().settings.flipBitmap);
     EXPECT_EQ(view().paintedImage().pixel(view().viewport()->width() / 2, 5), before)
         << "Cancel turns it back";
 }
@@ -292,7 +292,7 @@ TEST_F(PreferencesTest, AnUnreadableNumberIsReportedAndTheValueKept) {
     };
     action(Command::Preferences)->trigger();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Please enter a number."});
-    EXPECT_EQ(view().document().settings.rotate, 7.5f);
+    EXPECT_EQ(view().document().session().settings.rotate, 7.5f);
     EXPECT_TRUE(ini().contains(QStringLiteral("Rotate=7.500000")));
 }
 
@@ -312,7 +312,7 @@ TEST_F(PreferencesTest, ReturnOnAnUnreadableNumberKeepsTheSheetOpen) {
         EXPECT_FALSE(dialog.isVisible()) << "a readable number lets Return press OK";
     };
     action(Command::Preferences)->trigger();
-    EXPECT_EQ(view().document().settings.rotate, 50.0f);
+    EXPECT_EQ(view().document().session().settings.rotate, 50.0f);
 }
 
 TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
@@ -396,8 +396,8 @@ TEST_F(PreferencesTest, TheHelpButtonsShowTheirTexts) {
 TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
     useForestBitmap();
     open();
-    view().document().settings.autoVeg.popUp = false;
-    view().document().settings.vegOptimise.popUp = false;
+    view().document().editableSession().settings.autoVeg.popUp = false;
+    view().document().editableSession().settings.vegOptimise.popUp = false;
     action(Command::DetectForests)->trigger();
     const std::size_t detected = tile().vegAreas.size();
     EXPECT_GT(detected, 0u);
@@ -431,7 +431,7 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
         QStringList titles;
         bool* popUp;
     };
-    Settings& s = view().document().settings;
+    Settings& s = view().document().editableSession().settings;
     const Case cases[] = {
         {Command::PolygonTreeArea, ObjectKind::VegArea, {"Polygon Tree Placer"}, &s.polyTree.popUp},
         {Command::HouseLine, ObjectKind::House, {"House Line", "Object Line Randomiser"}, &s.houseLine.popUp},
@@ -493,8 +493,8 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
     action(Command::HouseLine)->trigger();
     drawShape({{0.2f, 0.5f}, {0.6f, 0.5f}}, {0.6f, 0.5f});
     ASSERT_EQ(dialogsRun, 1);
-    EXPECT_EQ(view().document().settings.houseLine.side, 1);
-    EXPECT_EQ(view().document().settings.houseLine.variationDirection, 0.0f);
+    EXPECT_EQ(view().document().session().settings.houseLine.side, 1);
+    EXPECT_EQ(view().document().session().settings.houseLine.variationDirection, 0.0f);
     ASSERT_FALSE(tile().houses.empty());
     for (const AutogenObject& house : tile().houses) {
         for (TilePoint corner : house.corners) {
@@ -535,7 +535,7 @@ TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
         find<QPushButton>(dialog, "ccw")->click();
     };
     action(Command::RotateTool)->trigger();
-    EXPECT_EQ(view().document().settings.rotate, 45.0f);
+    EXPECT_EQ(view().document().session().settings.rotate, 45.0f);
     EXPECT_NEAR(frontEdgeHeading(tile().houses[0]), 315.0f, 0.01f);
     view().document().undo();
     EXPECT_EQ(tile().houses[0].corners[1].y, 0.2f);

@@ -38,7 +38,8 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     AutogenObject tagged = square(0.4f, 0.6f, 0.3f);
     tagged.displayName = "Shed";
     RecordedMessages messages;
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     ASSERT_TRUE(document.openBitmap(folder.bitmap));
     document.tile.addLibObject(tagged);
 
@@ -109,7 +110,8 @@ TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
 TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWas) {
     TileFolder folder;
     RecordedMessages messages;
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     ASSERT_TRUE(document.openBitmap(folder.bitmap));
     AutogenTile& tile = document.tile;
     tile.houses.push_back(square(0.2f, 0.2f, 0.1f));
@@ -155,7 +157,8 @@ TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWa
 
 TEST(TilePictureTest, NoBitmapNoPicture) {
     RecordedMessages messages;
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     document.bitmapPath = "missing.bmp";
     const std::filesystem::path png = std::filesystem::temp_directory_path() / "sylva-no-picture.png";
     EXPECT_EQ(writeTilePicture({&document, true}, png, messages), -1);

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 namespace sylva {
 namespace {
@@ -49,8 +50,9 @@ class VectorImportWindowTest : public ::testing::Test {
         window->resize(900, 700);
         window->show();
         window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
-        window->chooseFile = [this](FileChoice choice, const QString&) {
+        window->chooseFile = [this](FileChoice choice, const QString& start) {
             chosen.push_back(choice);
+            starts.push_back(start);
             return QString::fromStdString(
                 (choice == FileChoice::ExportGeoJson ? folder.bitmap.parent_path() / "objects.geojson" : map)
                     .string());
@@ -62,6 +64,7 @@ class VectorImportWindowTest : public ::testing::Test {
     std::filesystem::path map;
     std::unique_ptr<MainWindow> window;
     std::vector<FileChoice> chosen;
+    std::vector<QString> starts;
 };
 
 TEST_F(VectorImportWindowTest, TheDialogPreviewsTheImportAndOkKeepsItAsOneUndoStep) {
@@ -116,6 +119,77 @@ TEST_F(VectorImportWindowTest, CancelAndABadFilterLeaveTheTileAsItWas) {
               map.string() +
                   "\nThe map data cannot be sorted by this filter, which is no valid OGR attribute "
                   "filter:\nbuilding = = 'yes'");
+}
+
+TEST_F(VectorImportWindowTest, EveryLayerShowsItsFeatureCountAndTheLastFileIsOfferedAgain) {
+    // OpenStreetMap's driver cannot count its layers without reading them.
+    const TileArea area = *TileArea::ofTileName(TileFolder::name);
+    std::string nodes;
+    std::string ways;
+    long id = 1;
+    for (const char* tag : {"<tag k=\"landuse\" v=\"forest\"/>", "<tag k=\"building\" v=\"yes\"/>"}) {
+        const long first = id;
+        for (const auto& [x, y] : {std::pair{0.2, 0.2}, {0.3, 0.2}, {0.3, 0.3}}) {
+            const GeoPoint point =
+                area.toGeographic(TilePoint{static_cast<float>(x + first / 10.0), static_cast<float>(y)});
+            nodes += "<node id=\"" + std::to_string(id++) + "\" lat=\"" + std::to_string(point.latitude) +
+                     "\" lon=\"" + std::to_string(point.longitude) + "\"/>\n";
+        }
+        ways += "<way id=\"" + std::to_string(id++) + "\"><nd ref=\"" + std::to_string(first) +
+                "\"/><nd ref=\"" + std::to_string(first + 1) + "\"/><nd ref=\"" + std::to_string(first + 2) +
+                "\"/><nd ref=\"" + std::to_string(first) + "\"/>" + tag + "</way>\n";
+    }
+    const std::filesystem::path osm = folder.bitmap.parent_path() / "map.osm";
+    std::ofstream(osm) << "<?xml version=\"1.0\"?>\n<osm version=\"0.6\">\n" << nodes << ways << "</osm>\n";
+    const QString osmPath = QString::fromStdString(osm.string());
+    onNextModal<VectorImportDialog>([&](VectorImportDialog* dialog) {
+        EXPECT_TRUE(dialog->fileEdit()->text().isEmpty());
+        dialog->openFile(osmPath);
+        std::map<QString, QString> counts;
+        for (int i = 0; i < dialog->layerList()->topLevelItemCount(); ++i) {
+            counts[dialog->layerList()->topLevelItem(i)->text(0)] =
+                dialog->layerList()->topLevelItem(i)->text(1);
+        }
+        EXPECT_EQ(counts, (std::map<QString, QString>{{"points", "0"},
+                                                      {"lines", "0"},
+                                                      {"multilinestrings", "0"},
+                                                      {"multipolygons", "2"},
+                                                      {"other_relations", "0"}}));
+        dialog->reject();
+    });
+    window->action(Command::ImportVectorData)->trigger();
+    onNextModal<VectorImportDialog>([&](VectorImportDialog* dialog) {
+        EXPECT_EQ(dialog->fileEdit()->text(), osmPath);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton); // Browse...
+        dialog->reject();
+    });
+    window->action(Command::ImportVectorData)->trigger();
+    EXPECT_EQ(starts, std::vector<QString>{osmPath}) << "Browse starts at the last file";
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+TEST_F(VectorImportWindowTest, NothingMovesWhenTheResultAppears) {
+    onNextModal<VectorImportDialog>([&](VectorImportDialog* dialog) {
+        const std::vector<QWidget*> parts{dialog->fileEdit(),         dialog->layerList(),
+                                          dialog->forestFilterEdit(), dialog->buildingFilterEdit(),
+                                          dialog->summaryLabel(),     dialog->buttons()};
+        auto geometries = [&] {
+            QApplication::processEvents();
+            std::vector<QRect> placed{dialog->geometry()};
+            for (QWidget* part : parts) {
+                placed.push_back(part->geometry());
+            }
+            return placed;
+        };
+        const std::vector<QRect> before = geometries();
+        dialog->openFile(QString::fromStdString(map.string()));
+        ASSERT_FALSE(dialog->summaryLabel()->text().isEmpty());
+        EXPECT_EQ(geometries(), before);
+        QLabel* summary = dialog->summaryLabel();
+        EXPECT_LE(summary->heightForWidth(summary->width()), summary->height()) << "the whole summary shows";
+        dialog->reject();
+    });
+    window->action(Command::ImportVectorData)->trigger();
 }
 
 TEST_F(VectorImportWindowTest, ExportGeoJsonWritesTheChosenFile) {

@@ -151,7 +151,7 @@ TEST_F(ViewRepaintTest, TheScreenShowsAFullPaintAfterEveryGesture) {
         {"flip the bitmaps", [&] { view().flipBitmaps(); }},
         {"colours from the settings",
          [&] {
-             view().document().settings.houseColours.fill = "green";
+             view().document().editableSession().settings.houseColours.fill = "green";
              view().refreshColours();
          }},
         {"tags off", [&] { view().setShowIdTags(false); }},
@@ -170,9 +170,9 @@ TEST_F(ViewRepaintTest, TheScreenShowsAFullPaintAfterEveryGesture) {
                 }
             }
         }
-        EXPECT_TRUE(differing.isEmpty()) << name << ": pixels differ within (" << differing.x() << ", "
-                                         << differing.y() << ") " << differing.width() << " x "
-                                         << differing.height();
+        EXPECT_TRUE(differing.isEmpty())
+            << name << ": pixels differ within (" << differing.x() << ", " << differing.y() << ") "
+            << differing.width() << " x " << differing.height();
     }
 }
 

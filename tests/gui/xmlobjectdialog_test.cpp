@@ -37,12 +37,12 @@ class XmlObjectDialogTest : public ::testing::Test {
         LibraryClass custom{"", customLibraryClassName, 0.0f, 0.0f, {}};
         custom.items.push_back(
             LibraryItem{1.0f, 0.0f, "11112222333344445555666677778888", "Tower", "", 5, 5});
-        window->document().libraries.classes = {hangars, custom};
+        window->document().editableSession().libraries.classes = {hangars, custom};
         window->dialogBar()->refillClasses();
         window->show();
     }
     AutogenTile& tile() { return window->view()->tile(); }
-    const XmlObjectParams& params() { return window->view()->document().xmlParams; }
+    const XmlObjectParams& params() { return window->view()->document().session().xmlParams; }
 
     RecordedMessages messages;
     guitest::TileFolder folder;
@@ -109,7 +109,7 @@ TEST_F(XmlObjectDialogTest, ANewObjectByGuidJoinsTheCustomLibraryOnce) {
         window->action(Command::SelectXmlObject)->trigger();
     };
     declare("Mast", "ABCDEF0123456789ABCDEF0123456789");
-    const LibraryClass* custom = window->document().libraries.findClass(customLibraryClassName);
+    const LibraryClass* custom = window->document().session().libraries.findClass(customLibraryClassName);
     ASSERT_NE(custom, nullptr);
     ASSERT_EQ(custom->items.size(), 2u);
     EXPECT_EQ(custom->items[1].name, "Mast");
@@ -129,12 +129,12 @@ TEST_F(XmlObjectDialogTest, ANewObjectWithoutANameAddsNothingToTheLibraries) {
         pressOk(dialog);
     });
     window->action(Command::SelectXmlObject)->trigger();
-    EXPECT_EQ(window->document().libraries.findClass(customLibraryClassName)->items.size(), 1u);
-    window->document().libraries.classes.clear();
+    EXPECT_EQ(window->document().session().libraries.findClass(customLibraryClassName)->items.size(), 1u);
+    window->document().editableSession().libraries.classes.clear();
     window->dialogBar()->refillClasses();
     onNextModal<XmlObjectDialog>([](XmlObjectDialog* dialog) { pressOk(dialog); });
     window->action(Command::SelectXmlObject)->trigger();
-    EXPECT_TRUE(window->document().libraries.classes.empty());
+    EXPECT_TRUE(window->document().session().libraries.classes.empty());
     EXPECT_EQ(window->dialogBar()->classes()->count(), 0);
 }
 
@@ -158,7 +158,7 @@ TEST_F(XmlObjectDialogTest, AModelFileGetsAGeneratedGuidAndForwardSlashes) {
     window->action(Command::SelectXmlObject)->trigger();
     EXPECT_EQ(params().mdlFile, "C:/Models/shed.mdl");
     EXPECT_EQ(params().guid.size(), 32u);
-    const LibraryClass* custom = window->document().libraries.findClass(customLibraryClassName);
+    const LibraryClass* custom = window->document().session().libraries.findClass(customLibraryClassName);
     ASSERT_NE(custom, nullptr);
     EXPECT_EQ(custom->items.back().mdlFile, "C:/Models/shed.mdl");
 }
@@ -185,8 +185,8 @@ TEST_F(XmlObjectDialogTest, ACustomLibraryIsReadAndKeptInTheSettings) {
         pressOk(dialog);
     });
     window->action(Command::SelectXmlObject)->trigger();
-    EXPECT_EQ(window->document().settings.xmlLibraries, std::vector<std::string>{library});
-    EXPECT_NE(window->document().libraries.findClass("XML Library: Airfield.Objects"), nullptr);
+    EXPECT_EQ(window->document().session().settings.xmlLibraries, std::vector<std::string>{library});
+    EXPECT_NE(window->document().session().libraries.findClass("XML Library: Airfield.Objects"), nullptr);
     EXPECT_EQ(window->dialogBar()->selectedClass(), "XML Library: Airfield.Objects");
     EXPECT_EQ(window->dialogBar()->selectedObject(), "Windsock");
     EXPECT_EQ(params().guid, "AAAABBBBCCCCDDDDEEEEFFFF00001111");

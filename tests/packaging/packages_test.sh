@@ -57,11 +57,7 @@ cd "$run"
 export HOME="$run/home"
 help="$("$installed/bin/sylva" -help 2>&1)" || fail "sylva -help: $help"
 [[ "$help" == *"-open <filename>"* ]] || fail "sylva -help printed: $help"
-set +e
-server_help="$("$installed/bin/sylva-sync-server" --help 2>&1)"
-status=$?
-set -e
-[ "$status" -eq 0 ] || [ "$status" -eq 2 ] || fail "sylva-sync-server --help ended with $status: $server_help"
+server_help="$("$installed/bin/sylva-sync-server" --help 2>&1)" || fail "sylva-sync-server --help: $server_help"
 [[ "$server_help" == *"sylva-sync-server serve --users FILE"* ]] || fail "sylva-sync-server --help printed: $server_help"
 [ -z "$(ls -A "$run" | grep -v '^home$')" ] || fail "the runs wrote into their folder: $(ls -A "$run")"
 echo "packages OK: $(basename "${client[0]}") $(basename "${server[0]}")"

@@ -57,7 +57,8 @@ class BatchTileProcess : public ::testing::Test {
         return runSylva(arguments, folder.path(), privateEnvironment(folder.path()));
     }
     AutogenTile savedTile() {
-        TileDocument document(messages, nullptr);
+        Session session(messages, nullptr);
+        TileDocument document(session);
         AutogenTile& tile = document.tile;
         EXPECT_TRUE(document.readTile(tiles / "00332111232an.agn").ok());
         return tile;
@@ -91,7 +92,8 @@ TEST_F(BatchTileProcess, OpenAutovegSaveCoversAForestTileWithVegetation) {
 }
 
 TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneKindEach) {
-    TileDocument otherDocument(messages, nullptr);
+    Session otherDocumentSession(messages, nullptr);
+    TileDocument otherDocument(otherDocumentSession);
     AutogenTile& other = otherDocument.tile;
     other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
     other.addRowHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
@@ -116,7 +118,8 @@ TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneK
 }
 
 TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
-    TileDocument otherDocument(messages, nullptr);
+    Session otherDocumentSession(messages, nullptr);
+    TileDocument otherDocument(otherDocumentSession);
     AutogenTile& other = otherDocument.tile;
     other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
     ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
@@ -126,14 +129,16 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
     ASSERT_EQ(
         run({"-open", (tiles / "00332111232su.bmp").string(), "-open", second.string(), "-save"}).exitStatus,
         0);
-    TileDocument savedDocument(messages, nullptr);
+    Session savedDocumentSession(messages, nullptr);
+    TileDocument savedDocument(savedDocumentSession);
     AutogenTile& saved = savedDocument.tile;
     ASSERT_TRUE(savedDocument.readTile(folder.path() / "00332111233an.agn").ok());
     EXPECT_TRUE(saved.houses.empty());
 }
 
 TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
-    TileDocument otherDocument(messages, nullptr);
+    Session otherDocumentSession(messages, nullptr);
+    TileDocument otherDocument(otherDocumentSession);
     AutogenTile& other = otherDocument.tile;
     other.addVegArea(square(0.1f, 0.1f, 0.6f, 0.6f));
     ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());

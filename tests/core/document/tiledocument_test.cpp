@@ -23,7 +23,8 @@ class TileDocumentTest : public ::testing::Test {
     // A tile .agn file holding `houses` houses, written by the model itself.
     void writeAgn(const fs::path& path, int houses) {
         RecordedMessages quiet;
-        TileDocument document(quiet, nullptr);
+        Session session(quiet, nullptr);
+        TileDocument document(session);
         AutogenTile& tile = document.tile;
         for (int i = 0; i < houses; ++i) {
             AutogenObject house;
@@ -54,7 +55,8 @@ class TileDocumentTest : public ::testing::Test {
 
 TEST_F(TileDocumentTest, LoadingDerivesTheAgnPathAndReadsTheObjects) {
     writeAgn(folder / "003321112320000an.agn", 2);
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     document.openBitmap(folder / "003321112320000SU.BMP");
     EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn");
     EXPECT_EQ(document.tile.houses.size(), 2u);
@@ -81,7 +83,8 @@ TEST_F(TileDocumentTest, ABitmapThatCannotBeReadIsNamedWithWhyAndTheTileOnScreen
         {"random bytes", std::string("\x13\x88\xfe\x01 not a picture at all", 26), "unknown picture format"},
     };
     for (const auto& c : cases) {
-        TileDocument document(messages, nullptr);
+        Session session(messages, nullptr);
+        TileDocument document(session);
         document.selectChosenCopy(folder / "003321112320000su.bmp", {folder / "003321112320000su.bmp"});
         document.loadTile();
         ASSERT_TRUE(document.bitmap.isLoaded());
@@ -110,7 +113,8 @@ TEST_F(TileDocumentTest, ABitmapThatCannotBeReadIsNamedWithWhyAndTheTileOnScreen
 }
 
 TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     document.openBitmap(folder / "003321112320000su.bmp");
     document.askSave();
     EXPECT_TRUE(messages.asked.empty());
@@ -126,7 +130,8 @@ TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
 }
 
 TEST_F(TileDocumentTest, AFailedSaveAskedForStopsTheCaller) {
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     document.openBitmap(folder / "003321112320000su.bmp");
     document.pushUndo();
     messages.reply = false;
@@ -142,7 +147,8 @@ TEST_F(TileDocumentTest, AFailedSaveAskedForStopsTheCaller) {
 }
 
 TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     const std::vector<fs::path> targets{folder / "a" / "003321112320000an.agn",
                                         folder / "b" / "003321112320000an.agn",
                                         folder / "c" / "003321112320000an.agn"};
@@ -169,7 +175,8 @@ TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
 TEST_F(TileDocumentTest, AChosenCopySavesIntoEverySelectedCopy) {
     fs::create_directories(folder / "b");
     writeAgn(folder / "b" / "003321112320000an.agn", 1);
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     const std::vector<fs::path> selected{folder / "a" / "003321112320000SU.bmp",
                                          folder / "c" / "003321112320000su.bmp"};
     for (const fs::path& copy : selected)
@@ -187,7 +194,8 @@ TEST_F(TileDocumentTest, AChosenCopySavesIntoEverySelectedCopy) {
 TEST_F(TileDocumentTest, AMissingBitmapIsNotFoundAndTheTileOnScreenStays) {
     writeAgn(folder / "003321112320000an.agn", 2);
     writeBitmap(folder / "003321112320000su.bmp");
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     document.openBitmap(folder / "003321112320000su.bmp");
     EXPECT_FALSE(document.selectBitmapIfExists(folder / "003321112320001Su.bmp"));
     EXPECT_EQ(messages.shown, std::vector<std::string>{"File not found!"});
@@ -203,7 +211,8 @@ TEST_F(TileDocumentTest, AMissingBitmapIsNotFoundAndTheTileOnScreenStays) {
 
 TEST_F(TileDocumentTest, SaveAsWritesTheChosenFileAndKeepsWritingThere) {
     writeAgn(folder / "003321112320000an.agn", 1);
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     document.openBitmap(folder / "003321112320000su.bmp");
     document.saveTargets = {folder / "elsewhere.agn"};
     const fs::path copy = folder / "copy.agn";
@@ -216,7 +225,8 @@ TEST_F(TileDocumentTest, SaveAsWritesTheChosenFileAndKeepsWritingThere) {
 
 TEST_F(TileDocumentTest, AFailedSaveAsKeepsSavingWhereTheTileCameFrom) {
     writeAgn(folder / "003321112320000an.agn", 1);
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     document.openBitmap(folder / "003321112320000su.bmp");
     const std::vector<fs::path> targets = {folder / "a.agn", folder / "b.agn"};
     document.saveTargets = targets;
@@ -231,7 +241,8 @@ TEST_F(TileDocumentTest, AFailedSaveAsKeepsSavingWhereTheTileCameFrom) {
 }
 
 TEST_F(TileDocumentTest, CompilingAfterAFailedSaveCompilesNothing) {
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     AutogenObject object;
     object.corners = {TilePoint{0.4f, 0.4f}, TilePoint{0.5f, 0.4f}, TilePoint{0.5f, 0.5f},
                       TilePoint{0.4f, 0.5f}};
@@ -251,16 +262,19 @@ TEST_F(TileDocumentTest, CompilingAfterAFailedSaveCompilesNothing) {
 }
 
 TEST_F(TileDocumentTest, ASaveWhoseCustomLibraryCannotBeWrittenFailsAndSaysSo) {
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     const fs::path agn = folder / "textures" / "003321112320000an.agn";
     fs::create_directories(agn.parent_path());
-    document.libraries.classes.push_back({"",
-                                          "XML Library: Sylva_Library",
-                                          0,
-                                          0,
-                                          {{1, 0, "0123456789abcdef0123456789abcdef", "Hut", "", 4, 5}}});
+    document.editableSession().libraries.classes.push_back(
+        {"",
+         "XML Library: Sylva_Library",
+         0,
+         0,
+         {{1, 0, "0123456789abcdef0123456789abcdef", "Hut", "", 4, 5}}});
     // A folder where the library file should be: it cannot be replaced.
-    fs::create_directories(xmlFolderOf(agn, document.settings.xmlObjects.location) / "Sylva_Library.xml");
+    fs::create_directories(xmlFolderOf(agn, document.session().settings.xmlObjects.location) /
+                           "Sylva_Library.xml");
     document.setModified(true);
     EXPECT_EQ(document.writeTile(agn).problem, TileFileProblem::Unwritable);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file!\n"});
@@ -270,7 +284,8 @@ TEST_F(TileDocumentTest, ASaveWhoseCustomLibraryCannotBeWrittenFailsAndSaysSo) {
 TEST_F(TileDocumentTest, MergeAppendsWithoutEmptying) {
     writeAgn(folder / "003321112320000an.agn", 2);
     writeAgn(folder / "other.agn", 3);
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     document.openBitmap(folder / "003321112320000su.bmp");
     EXPECT_TRUE(document.mergeAgn(folder / "other.agn").ok());
     EXPECT_EQ(document.tile.houses.size(), 5u);
@@ -280,7 +295,8 @@ TEST_F(TileDocumentTest, MergeAppendsWithoutEmptying) {
 
 TEST_F(TileDocumentTest, AMergeFromAnUnreadableFileLeavesTheTileAsItWas) {
     writeAgn(folder / "003321112320000an.agn", 2);
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     document.openBitmap(folder / "003321112320000su.bmp");
     for (const bool changed : {false, true}) {
         document.setModified(changed);
@@ -317,7 +333,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChosenFileTest,
                                            ChosenCase{"merge.agn", nullptr, "mergeSu.bmp"}));
 
 TEST_F(TileDocumentTest, NeighbourPathsLieInTheSameFolder) {
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     document.bitmapPath = folder / "003321112320000su.bmp";
     EXPECT_EQ(document.neighbourPath(1, 0).parent_path(), folder);
     EXPECT_EQ(document.neighbourPath(1, 0).filename().string().substr(0, 15), "003321112320001");

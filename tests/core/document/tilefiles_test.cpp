@@ -44,7 +44,8 @@ class TileFilesTest : public ::testing::Test {
     fs::path folder;
     fs::path agn;
     RecordedMessages messages;
-    TileDocument document{messages, nullptr};
+    Session session{messages, nullptr};
+    TileDocument document{session};
     AutogenTile& tile = document.tile;
 };
 
@@ -89,7 +90,8 @@ TEST_F(TileFilesTest, WritingAndReadingBackKeepsEveryKindAndParameter) {
     EXPECT_EQ(tile.totalVegArea, 0.125f + 0.03125f);
 
     RecordedMessages otherMessages;
-    TileDocument backDocument(otherMessages, nullptr);
+    Session backDocumentSession(otherMessages, nullptr);
+    TileDocument backDocument(backDocumentSession);
     AutogenTile& back = backDocument.tile;
     backDocument.pushUndo();
     ASSERT_TRUE(backDocument.readTile(agn).ok());
@@ -118,7 +120,9 @@ TEST_F(TileFilesTest, QuadrilateralsComeBackAsRectanglesThroughTheirFirstCorners
     tile.addVegArea(turned);
     ASSERT_TRUE(document.writeTile(agn).ok());
 
-    TileDocument backDocument(messages, nullptr);
+    Session backDocumentSession(messages, nullptr);
+
+    TileDocument backDocument(backDocumentSession);
     AutogenTile& back = backDocument.tile;
     ASSERT_TRUE(backDocument.readTile(agn).ok());
     ASSERT_EQ(back.houses.size(), 1u);
@@ -141,7 +145,9 @@ TEST_F(TileFilesTest, AClearedTileIsSavedWithoutTextureNames) {
     ASSERT_TRUE(document.writeTile(agn).ok());
     EXPECT_EQ(fileBytes(agn).size(), 104u);
 
-    TileDocument backDocument(messages, nullptr);
+    Session backDocumentSession(messages, nullptr);
+
+    TileDocument backDocument(backDocumentSession);
     AutogenTile& back = backDocument.tile;
     back.params.houseTexture.set("other");
     back.params.rowHouseTexture.set("other");

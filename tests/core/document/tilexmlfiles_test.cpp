@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <utility>
 
 namespace sylva {
 namespace {
@@ -25,8 +27,8 @@ class TileXmlFilesTest : public ::testing::Test {
         root = pattern;
         fs::create_directories(root / "tiles");
         agn = root / "tiles" / "003321112320123an.agn";
-        document.settings.xmlObjects.location = "Xml";
-        document.libraries.classes.push_back(
+        document.editableSession().settings.xmlObjects.location = "Xml";
+        document.editableSession().libraries.classes.push_back(
             {"", "XML Library: Sylva_Library", 0, 0, {{1, 0, barnGuid, "Barn", "models/barn.mdl", 20, 10}}});
         AutogenObject object = MakeRectVegArea({-0.1f, -0.1f, 0.02f, 0.01f});
         object.key = barnGuid;
@@ -44,7 +46,8 @@ class TileXmlFilesTest : public ::testing::Test {
     fs::path root;
     fs::path agn;
     RecordedMessages messages;
-    TileDocument document{messages, nullptr};
+    Session session{messages, nullptr};
+    TileDocument document{session};
     AutogenTile& tile = document.tile;
 };
 
@@ -53,17 +56,20 @@ TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
     EXPECT_TRUE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
     EXPECT_TRUE(fs::exists(root / "Xml" / "Sylva_Library.xml"));
 
-    TileDocument openedDocument(messages, nullptr);
+    Session openedDocumentSession(messages, nullptr);
+
+    TileDocument openedDocument(openedDocumentSession);
     AutogenTile& opened = openedDocument.tile;
-    openedDocument.settings.xmlObjects.location = "Xml";
-    openedDocument.libraries.classes.push_back({"0123456789ABCDEF0123456789ABCDEF", "Sheds", 5, 5, {}});
+    openedDocument.editableSession().settings.xmlObjects.location = "Xml";
+    openedDocument.editableSession().libraries.classes.push_back(
+        {"0123456789ABCDEF0123456789ABCDEF", "Sheds", 5, 5, {}});
     ASSERT_TRUE(openedDocument.readTile(agn).ok());
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(opened.xmlObjects.size(), 1u);
     EXPECT_EQ(opened.xmlObjects[0].displayName, "Barn");
     EXPECT_EQ(opened.xmlObjects[0].key, barnGuid);
-    ASSERT_EQ(openedDocument.libraries.classes.size(), 2u);
-    EXPECT_EQ(openedDocument.libraries.classes[1].items.at(0).mdlFile, "models/barn.mdl");
+    ASSERT_EQ(openedDocument.session().libraries.classes.size(), 2u);
+    EXPECT_EQ(openedDocument.session().libraries.classes[1].items.at(0).mdlFile, "models/barn.mdl");
     ASSERT_EQ(opened.libObjects.size(), 1u);
     EXPECT_EQ(opened.libObjects[0].displayName, "Sheds");
 
@@ -73,11 +79,37 @@ TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
     EXPECT_FALSE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
 }
 
+// Tiles worked on at once read one session: their opens take names from the folder's custom
+// library the session holds and leave the session as it was.
+TEST_F(TileXmlFilesTest, DocumentsSharingASessionReadItWithoutChangingIt) {
+    ASSERT_TRUE(document.writeTile(agn).ok());
+    Session shared(messages, nullptr);
+    shared.settings.xmlObjects.location = "Xml";
+    shared.libraries.refreshCustomLibrary(root / "Xml");
+    shared.autogenDefaults.vegetationType2 = 7;
+    const std::vector<LibraryClass> classesBefore = shared.libraries.classes;
+
+    RecordedMessages firstMessages;
+    RecordedMessages secondMessages;
+    TileDocument first(std::as_const(shared), firstMessages);
+    TileDocument second(std::as_const(shared), secondMessages);
+    EXPECT_EQ(first.tile.params.vegetationType2, 7);
+    ASSERT_TRUE(first.openTile(agn).ok());
+    ASSERT_TRUE(second.openTile(agn).ok());
+    ASSERT_EQ(second.tile.xmlObjects.size(), 1u);
+    EXPECT_EQ(second.tile.xmlObjects[0].displayName, "Barn");
+    EXPECT_EQ(shared.libraries.classes.size(), classesBefore.size());
+    EXPECT_EQ(shared.libraries.classes.at(0).items.size(), classesBefore.at(0).items.size());
+    EXPECT_THROW(first.editableSession(), std::logic_error);
+    EXPECT_FALSE(first.ownsSession());
+}
+
 TEST_F(TileXmlFilesTest, OpeningWithoutAnAgnReadsTheXmlObjectsAndASaveDeletesOnlyFilesTheTileHeld) {
     ASSERT_TRUE(document.writeTile(agn).ok());
     fs::remove(agn);
-    TileDocument opened(messages, nullptr);
-    opened.settings.xmlObjects.location = "Xml";
+    Session openedSession(messages, nullptr);
+    TileDocument opened(openedSession);
+    opened.editableSession().settings.xmlObjects.location = "Xml";
     EXPECT_FALSE(opened.openTile(agn).ok());
     ASSERT_EQ(opened.tile.xmlObjects.size(), 1u);
     ASSERT_TRUE(opened.writeTile(agn).ok());
@@ -86,8 +118,9 @@ TEST_F(TileXmlFilesTest, OpeningWithoutAnAgnReadsTheXmlObjectsAndASaveDeletesOnl
     // A tile that never read the XML objects file of the path it saves to leaves it alone.
     const fs::path otherXml = root / "Xml" / "003321112320122xm.xml";
     fs::copy_file(root / "Xml" / "003321112320123xm.xml", otherXml);
-    TileDocument empty(messages, nullptr);
-    empty.settings.xmlObjects.location = "Xml";
+    Session emptySession(messages, nullptr);
+    TileDocument empty(emptySession);
+    empty.editableSession().settings.xmlObjects.location = "Xml";
     ASSERT_TRUE(empty.writeTile(root / "tiles" / "003321112320122an.agn").ok());
     EXPECT_TRUE(fs::exists(otherXml));
     EXPECT_TRUE(messages.shown.empty());

@@ -30,7 +30,8 @@ class UndoTest : public ::testing::Test {
     }
 
     RecordedMessages messages;
-    TileDocument document{messages, nullptr};
+    Session session{messages, nullptr};
+    TileDocument document{session};
     AutogenTile& tile = document.tile;
 };
 

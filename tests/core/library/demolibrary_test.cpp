@@ -35,17 +35,18 @@ TEST(DemoLibraryTest, TheDemoTileShowsEveryKindOfObject) {
     const test::ScratchDemo scratch;
     const std::filesystem::path& demo = scratch.path();
     RecordedMessages messages;
-    TileDocument document(messages, nullptr);
+    Session session(messages, nullptr);
+    TileDocument document(session);
     AutogenTile& tile = document.tile;
-    document.settings.xmlObjects.location = "demo";
-    ASSERT_TRUE(document.libraries.readAutogenLibrary(demo / "Default.xml", messages).ok());
+    document.editableSession().settings.xmlObjects.location = "demo";
+    ASSERT_TRUE(document.editableSession().libraries.readAutogenLibrary(demo / "Default.xml", messages).ok());
     ASSERT_TRUE(document.openTile(demo / "011223200300303an.agn").ok());
     EXPECT_TRUE(messages.shown.empty());
     for (const ObjectList& objects : std::as_const(tile).kindLists()) {
         EXPECT_FALSE(objects.empty());
     }
     for (const AutogenObject& object : tile.libObjects) {
-        EXPECT_NE(document.libraries.findClassByGuid(object.key), nullptr) << object.key;
+        EXPECT_NE(document.session().libraries.findClassByGuid(object.key), nullptr) << object.key;
         EXPECT_FALSE(object.displayName.empty()) << object.key;
     }
 }

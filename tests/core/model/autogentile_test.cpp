@@ -18,7 +18,8 @@ AutogenObject square(float x, float y, float size = 0.125f, std::string key = {}
 class AutogenTileTest : public ::testing::Test {
   protected:
     RecordedMessages messages;
-    TileDocument document{messages, nullptr};
+    Session session{messages, nullptr};
+    TileDocument document{session};
     AutogenTile& tile = document.tile;
 };
 
@@ -54,7 +55,8 @@ TEST_F(AutogenTileTest, EveryAddAppendsToItsOwnListOnlyWhenTheObjectTouchesTheTi
     };
     for (const auto& [kind, add] : adders) {
         RecordedMessages quiet;
-        TileDocument freshDocument(quiet, nullptr);
+        Session freshDocumentSession(quiet, nullptr);
+        TileDocument freshDocument(freshDocumentSession);
         AutogenTile& fresh = freshDocument.tile;
         (fresh.*add)(square(0.25f, 0.25f, 0.125f, "first"));
         (fresh.*add)(square(1.5f, 0.5f));                 // wholly east of the tile

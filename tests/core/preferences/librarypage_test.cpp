@@ -32,7 +32,7 @@ class LibraryPageTest : public testing::Test {
               "<SYLVA><LIBRARYOBJECT><NAME>Mast</NAME><GUID>AB</GUID></LIBRARYOBJECT></SYLVA>");
         write(folder / "Texture" / "Sylva_Library.xml",
               "<SYLVA><LIBRARYOBJECT><NAME>Hut</NAME><GUID>CD</GUID></LIBRARYOBJECT></SYLVA>");
-        document.settings.xmlLibraries = {(folder / "Extra.xml").string()};
+        document.editableSession().settings.xmlLibraries = {(folder / "Extra.xml").string()};
         AutogenObject shed;
         shed.key = guid;
         tile.libObjects.push_back(shed);
@@ -41,7 +41,7 @@ class LibraryPageTest : public testing::Test {
     static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
     std::vector<std::string> classNames() const {
         std::vector<std::string> names;
-        for (const LibraryClass& c : document.libraries.classes) {
+        for (const LibraryClass& c : document.session().libraries.classes) {
             names.push_back(c.name);
         }
         return names;
@@ -49,7 +49,8 @@ class LibraryPageTest : public testing::Test {
 
     fs::path folder;
     RecordedMessages messages;
-    TileDocument document{messages, nullptr};
+    Session session{messages, nullptr};
+    TileDocument document{session};
     AutogenTile& tile = document.tile;
 };
 
@@ -61,7 +62,7 @@ TEST_F(LibraryPageTest, OkReadsEveryLibraryAgainAndRenamesThePlacedObjects) {
     EXPECT_EQ(classNames(),
               (std::vector<std::string>{"Sheds", "XML Library: Extra", "XML Library: Sylva_Library"}));
     EXPECT_EQ(tile.libObjects.front().displayName, "Sheds");
-    EXPECT_EQ(document.settings.libObjectsXmlFile, page.path);
+    EXPECT_EQ(document.session().settings.libObjectsXmlFile, page.path);
 
     page.apply();
     EXPECT_EQ(classNames().size(), 3u) << "every OK reads them again, never twice";
@@ -77,7 +78,7 @@ TEST_F(LibraryPageTest, AMissingLibraryIsReportedAndTheClassesStay) {
     page.apply();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" + page.path + "\""});
     EXPECT_EQ(classNames().size(), 3u);
-    EXPECT_EQ(document.settings.libObjectsXmlFile, page.path);
+    EXPECT_EQ(document.session().settings.libObjectsXmlFile, page.path);
 }
 
 TEST_F(LibraryPageTest, AListedLibraryThatIsGoneIsNamedAsAtStartUp) {

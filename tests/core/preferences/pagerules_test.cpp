@@ -63,7 +63,8 @@ TEST(SliderLink, EditTextsAreWholeNumbersOrNothing) {
 class PageRulesTest : public testing::Test {
   protected:
     RecordedMessages messages;
-    TileDocument document{messages, nullptr};
+    Session session{messages, nullptr};
+    TileDocument document{session};
     AutogenTile& tile = document.tile;
     TileBitmap bitmap;
 };
@@ -80,7 +81,7 @@ TEST_F(PageRulesTest, GeneralPageKeepsTheRecentCountBetween1And40) {
     EXPECT_EQ(page.recentFiles, 1);
     page.recentFiles = 55;
     page.apply();
-    EXPECT_EQ(document.settings.recentFiles, 40);
+    EXPECT_EQ(document.session().settings.recentFiles, 40);
 }
 
 TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
@@ -89,9 +90,9 @@ TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
     withView.show();
     withView.flipClicked(true);
     EXPECT_EQ(view.flips, 1);
-    EXPECT_FALSE(document.settings.flipBitmap) << "the setting changes only on OK";
+    EXPECT_FALSE(document.session().settings.flipBitmap) << "the setting changes only on OK";
     withView.apply();
-    EXPECT_TRUE(document.settings.flipBitmap);
+    EXPECT_TRUE(document.session().settings.flipBitmap);
 
     GeneralPage cancelled(document, &view);
     cancelled.show();
@@ -216,13 +217,13 @@ TEST_F(PageRulesTest, AreaModesEnableTheirOwnSliderAndEdit) {
     page.randomSizeReleased(40);
     page.popUp = false;
     page.apply();
-    const AreaFillSettings& s = document.settings.vegOptimise;
+    const AreaFillSettings& s = document.session().settings.vegOptimise;
     EXPECT_EQ(s.type, AreaMode::FixedWidth);
     EXPECT_EQ(s.width, 20.0f);
     EXPECT_EQ(s.randomPos, 33.5f);
     EXPECT_EQ(s.randomSize, 40.0f);
     EXPECT_FALSE(s.popUp);
-    EXPECT_EQ(document.settings.polyTree, AreaFillSettings()) << "only its own settings";
+    EXPECT_EQ(document.session().settings.polyTree, AreaFillSettings()) << "only its own settings";
 }
 
 TEST_F(PageRulesTest, ThresholdSurvivesOpeningAndConfirmingAgainAndAgain) {
@@ -232,7 +233,7 @@ TEST_F(PageRulesTest, ThresholdSurvivesOpeningAndConfirmingAgainAndAgain) {
         EXPECT_EQ(page.thresholdPercent, 65);
         EXPECT_EQ(page.thresholdPosition(), 35);
         page.apply();
-        EXPECT_EQ(document.settings.autoVeg.threshold, 0.65f);
+        EXPECT_EQ(document.session().settings.autoVeg.threshold, 0.65f);
     }
     ForestDetectionPage page(document, nullptr, bitmap);
     page.show();
@@ -241,7 +242,7 @@ TEST_F(PageRulesTest, ThresholdSurvivesOpeningAndConfirmingAgainAndAgain) {
     page.thresholdReleased(10);
     EXPECT_EQ(page.thresholdPercent, 90);
     page.apply();
-    EXPECT_FLOAT_EQ(document.settings.autoVeg.threshold, 0.9f);
+    EXPECT_FLOAT_EQ(document.session().settings.autoVeg.threshold, 0.9f);
 }
 
 TEST_F(PageRulesTest, FineTuningSlidersStandAtThousandthsTruncated) {
@@ -261,10 +262,10 @@ TEST_F(PageRulesTest, LinePagesStoreOnlyTheirOwnKind) {
     xml.setVariationDistance(33.0f);
     xml.setSide(2);
     xml.apply();
-    EXPECT_EQ(document.settings.xmlObjectLine.variationDistance, 33.0f);
-    EXPECT_EQ(document.settings.xmlObjectLine.side, 2);
-    EXPECT_EQ(document.settings.xmlObjectLine.objectKey, "GUIDX");
-    EXPECT_EQ(document.settings.libObjectLine, Settings().libObjectLine);
+    EXPECT_EQ(document.session().settings.xmlObjectLine.variationDistance, 33.0f);
+    EXPECT_EQ(document.session().settings.xmlObjectLine.side, 2);
+    EXPECT_EQ(document.session().settings.xmlObjectLine.objectKey, "GUIDX");
+    EXPECT_EQ(document.session().settings.libObjectLine, Settings().libObjectLine);
 
     ObjectLinePage again(document, ObjectKind::XmlObject, LinedObject{});
     again.show();
@@ -275,8 +276,8 @@ TEST_F(PageRulesTest, LinePagesStoreOnlyTheirOwnKind) {
     EXPECT_EQ(rowHouses.title(), "Row House Line");
     rowHouses.setLength(12.5f);
     rowHouses.apply();
-    EXPECT_EQ(document.settings.rowHouseLine.length, 12.5f);
-    EXPECT_EQ(document.settings.houseLine, Settings().houseLine);
+    EXPECT_EQ(document.session().settings.rowHouseLine.length, 12.5f);
+    EXPECT_EQ(document.session().settings.houseLine, Settings().houseLine);
 }
 
 TEST_F(PageRulesTest, XmlObjectsLevelOfDetailIsThirteenMinusTheItem) {
@@ -288,28 +289,28 @@ TEST_F(PageRulesTest, XmlObjectsLevelOfDetailIsThirteenMinusTheItem) {
     EXPECT_EQ(page.lodIndex, 5);
     page.lodIndex = 0;
     page.apply();
-    EXPECT_EQ(document.settings.xmlObjects.lod, 13);
-    document.settings.xmlObjects.lod = 20;
+    EXPECT_EQ(document.session().settings.xmlObjects.lod, 13);
+    document.editableSession().settings.xmlObjects.lod = 20;
     XmlObjectsPage outside(document);
     outside.show();
     outside.apply();
-    EXPECT_EQ(document.settings.xmlObjects.lod, 20) << "a level the list lacks is kept";
+    EXPECT_EQ(document.session().settings.xmlObjects.lod, 20) << "a level the list lacks is kept";
 }
 
 TEST_F(PageRulesTest, ColourCombosSelectByPrefixAndKeepUnknownNames) {
     EXPECT_EQ(ColoursPage::selectionFor("RED"), 4);
     EXPECT_EQ(ColoursPage::selectionFor("ma"), 5);
     EXPECT_EQ(ColoursPage::selectionFor("purple"), -1);
-    document.settings.houseColours.fill = "Purple";
+    document.editableSession().settings.houseColours.fill = "Purple";
     ColoursPage page(document);
     page.show();
     EXPECT_EQ(page.selections[0][2], -1);
     EXPECT_EQ(page.selections[5][0], 6);
     page.selections[1][0] = 7;
     page.apply();
-    EXPECT_EQ(document.settings.houseColours.fill, "Purple");
-    EXPECT_EQ(document.settings.rowHouseColours.frame, "white");
-    EXPECT_EQ(document.settings.houseColours.frame, "black");
+    EXPECT_EQ(document.session().settings.houseColours.fill, "Purple");
+    EXPECT_EQ(document.session().settings.rowHouseColours.frame, "white");
+    EXPECT_EQ(document.session().settings.houseColours.frame, "black");
 }
 
 } // namespace

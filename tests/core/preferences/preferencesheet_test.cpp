@@ -48,7 +48,8 @@ class ProbePage final : public PreferencePage {
 class PreferenceSheetTest : public testing::Test {
   protected:
     RecordedMessages messages;
-    TileDocument document{messages, nullptr};
+    Session session{messages, nullptr};
+    TileDocument document{session};
     AutogenTile& tile = document.tile;
     PreferenceSheet sheet{document};
 };
@@ -92,14 +93,14 @@ TEST_F(PreferenceSheetTest, RotatePrefsStepReachesTheRotatePageButNotTheLinePage
     rotate.show();
     line.show();
     prefs.show();
-    const ObjectLineSettings before = document.settings.houseLine;
+    const ObjectLineSettings before = document.session().settings.houseLine;
     prefs.setStep(12.0f);
     EXPECT_EQ(rotate.step, 12.0f);
-    EXPECT_EQ(document.settings.rotate, 5.0f) << "stored only by OK";
+    EXPECT_EQ(document.session().settings.rotate, 5.0f) << "stored only by OK";
     rotate.clockwise();
     EXPECT_EQ(rotate.choices.angle, 12.0f);
     line.apply();
-    EXPECT_EQ(document.settings.houseLine, before);
+    EXPECT_EQ(document.session().settings.houseLine, before);
 }
 
 TEST_F(PreferenceSheetTest, OkMarksOnlyATileWithAFile) {
@@ -119,7 +120,7 @@ TEST_F(PreferenceSheetTest, CancelStoresNothing) {
     general.show();
     general.recentFiles = 3;
     sheet.reject();
-    EXPECT_EQ(document.settings.recentFiles, 10);
+    EXPECT_EQ(document.session().settings.recentFiles, 10);
 }
 
 TEST(PreferenceSheetSaving, OkSavesEverySettingAlsoOfPagesNeverShown) {
@@ -128,8 +129,9 @@ TEST(PreferenceSheetSaving, OkSavesEverySettingAlsoOfPagesNeverShown) {
     const fs::path folder = pattern;
     SettingsEnvironment environment{folder.string(), "", folder / "secret.key"};
     RecordedMessages messages;
-    TileDocument document(messages, environment);
-    document.settings.autoVeg.number = 321; // changed elsewhere, its page never shown
+    Session session(messages, environment);
+    TileDocument document(session);
+    document.editableSession().settings.autoVeg.number = 321; // changed elsewhere, its page never shown
     PreferenceSheet sheet(document);
     auto& general = static_cast<GeneralPage&>(sheet.add(std::make_unique<GeneralPage>(document, nullptr)));
     sheet.add(std::make_unique<RotatePrefsPage>(document));

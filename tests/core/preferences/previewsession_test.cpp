@@ -53,7 +53,7 @@ class PreviewTest : public testing::Test {
     // What one detection with these values adds to the original areas.
     std::size_t detectedWith(float width) const {
         ObjectList areas;
-        detectForests(bitmap, 0, 600, width, 0.65f, document.settings.autoVeg, areas);
+        detectForests(bitmap, 0, 600, width, 0.65f, document.session().settings.autoVeg, areas);
         return areas.size();
     }
 
@@ -68,7 +68,8 @@ class PreviewTest : public testing::Test {
     }
 
     RecordedMessages messages;
-    TileDocument document{messages, nullptr};
+    Session session{messages, nullptr};
+    TileDocument document{session};
     AutogenTile& tile = document.tile;
     TileBitmap bitmap = halfForest(64);
     test::RecordingSheetView view;
@@ -89,12 +90,13 @@ TEST_F(PreviewTest, PreviewsNeverAddUpAndCancelGivesTheExactOriginalLists) {
     auto& fineTuning = static_cast<FineTuningPage&>(sheet.page(1));
     fineTuning.setLimit(0, 0.9f); // no hue counts as forest now
     EXPECT_EQ(tile.vegAreas, originalAreas);
-    EXPECT_EQ(document.settings.autoVeg.hueMin, 0.9f) << "the preview puts the colour box into the tile";
+    EXPECT_EQ(document.session().settings.autoVeg.hueMin, 0.9f)
+        << "the preview puts the colour box into the tile";
 
     sheet.reject();
     EXPECT_EQ(tile.vegAreas, originalAreas);
     EXPECT_EQ(tile.houses, originalHouses);
-    EXPECT_EQ(document.settings.autoVeg.hueMin, 0.25f);
+    EXPECT_EQ(document.session().settings.autoVeg.hueMin, 0.25f);
 }
 
 TEST_F(PreviewTest, OkKeepsTheLastPreviewAsOneUndoStep) {
@@ -104,7 +106,7 @@ TEST_F(PreviewTest, OkKeepsTheLastPreviewAsOneUndoStep) {
     const ObjectList previewed = tile.vegAreas;
     sheet.accept();
     EXPECT_EQ(tile.vegAreas, previewed);
-    EXPECT_EQ(document.settings.autoVeg.width, 30.0f);
+    EXPECT_EQ(document.session().settings.autoVeg.width, 30.0f);
     document.undo();
     EXPECT_EQ(tile.vegAreas, originalAreas);
     EXPECT_FALSE(document.canUndo());

@@ -202,7 +202,7 @@ class SettingsFileTest : public ::testing::Test {
     SettingsEnvironment environment;
     IniFile ini;
     Settings settings;
-    AutogenParameters parameters;
+    AutogenSettings parameters;
     PlacemarkList placemarks;
 };
 
@@ -244,7 +244,7 @@ TEST_F(SettingsFileTest, WorkingFolderIsTakenAtLoad) {
 struct ValueCase {
     const char* name;
     const char* fileText;
-    std::function<void(const Settings&, const AutogenParameters&)> check;
+    std::function<void(const Settings&, const AutogenSettings&)> check;
 };
 
 class SettingsValueTest : public SettingsFileTest, public ::testing::WithParamInterface<ValueCase> {};
@@ -259,57 +259,55 @@ INSTANTIATE_TEST_SUITE_P(
     Types, SettingsValueTest,
     ::testing::Values(
         ValueCase{"FlipInCapitalsIsOn", "[Sylva]\nFlip_Bitmap=TRUE\n",
-                  [](const Settings& s, const AutogenParameters&) { EXPECT_TRUE(s.flipBitmap); }},
+                  [](const Settings& s, const AutogenSettings&) { EXPECT_TRUE(s.flipBitmap); }},
         ValueCase{"FlipYesIsOff", "[Sylva]\nFlip_Bitmap=yes\n",
-                  [](const Settings& s, const AutogenParameters&) { EXPECT_FALSE(s.flipBitmap); }},
+                  [](const Settings& s, const AutogenSettings&) { EXPECT_FALSE(s.flipBitmap); }},
         ValueCase{"ChoiceIgnoresCase", "[AutoVeg]\nType=Fixed_Number\n",
-                  [](const Settings& s, const AutogenParameters&) {
+                  [](const Settings& s, const AutogenSettings&) {
                       EXPECT_EQ(s.autoVeg.type, AreaMode::FixedNumber);
                   }},
         ValueCase{"ChoiceFixedWidth", "[VegOptimise]\nType=fixed_width\n",
-                  [](const Settings& s, const AutogenParameters&) {
+                  [](const Settings& s, const AutogenSettings&) {
                       EXPECT_EQ(s.vegOptimise.type, AreaMode::FixedWidth);
                   }},
         ValueCase{"ChoiceOtherTextIsFixedWidth", "[PolyTree]\nType=whatever\n",
-                  [](const Settings& s, const AutogenParameters&) {
+                  [](const Settings& s, const AutogenSettings&) {
                       EXPECT_EQ(s.polyTree.type, AreaMode::FixedWidth);
                   }},
         ValueCase{"IntRealDropsTheFraction", "[RowHouseLine]\nLength=12.500000\n[HouseLine]\nLength=12.5\n",
-                  [](const Settings& s, const AutogenParameters&) {
+                  [](const Settings& s, const AutogenSettings&) {
                       EXPECT_EQ(s.rowHouseLine.length, 12.0f);
                       EXPECT_EQ(s.houseLine.length, 12.5f);
                   }},
         ValueCase{"RealIntTruncatesTowardZero", "[HouseLine]\nSide=1\n[VegOptimise]\nRandom_Pos=-3.9\n",
-                  [](const Settings& s, const AutogenParameters&) {
+                  [](const Settings& s, const AutogenSettings&) {
                       EXPECT_EQ(s.houseLine.side, 1);
                       EXPECT_EQ(s.vegOptimise.randomPos, -3.0f);
                   }},
         ValueCase{"RealIntBeyondRangeSaturates", "[HouseLine]\nSide=-1e30\n",
-                  [](const Settings& s, const AutogenParameters&) {
+                  [](const Settings& s, const AutogenSettings&) {
                       EXPECT_EQ(s.houseLine.side, std::numeric_limits<int>::min());
                   }},
         ValueCase{"RealIntNotANumberIsZero", "[HouseLine]\nSide=nan\n",
-                  [](const Settings& s, const AutogenParameters&) { EXPECT_EQ(s.houseLine.side, 0); }},
+                  [](const Settings& s, const AutogenSettings&) { EXPECT_EQ(s.houseLine.side, 0); }},
         ValueCase{"FlagOnWhenNotZero", "[AutoVeg]\nPopUp=0\n[XMLObjects]\nDelete_BGLs=2\n",
-                  [](const Settings& s, const AutogenParameters&) {
+                  [](const Settings& s, const AutogenSettings&) {
                       EXPECT_FALSE(s.autoVeg.popUp);
                       EXPECT_TRUE(s.xmlObjects.deleteBgls);
                   }},
         ValueCase{"TextThatIsNoNumberReadsAsZero", "[AutoVeg]\nThreshold=abc\n[Houses]\nDensity.1-2=x\n",
-                  [](const Settings& s, const AutogenParameters& p) {
+                  [](const Settings& s, const AutogenSettings& p) {
                       EXPECT_EQ(s.autoVeg.threshold, 0.0f);
                       EXPECT_EQ(p.houseDensity1to2, 0);
                   }},
         ValueCase{"Textures", "[Textures]\nHouses=roofs\nRow_Houses=\n",
-                  [](const Settings&, const AutogenParameters& p) {
-                      EXPECT_EQ(p.houseTexture.text, "roofs");
-                      EXPECT_EQ(p.houseTexture.length, 5);
-                      EXPECT_EQ(p.rowHouseTexture.text, "Default");
-                      EXPECT_EQ(p.rowHouseTexture.length, 0);
+                  [](const Settings&, const AutogenSettings& p) {
+                      EXPECT_EQ(p.houseTexture, "roofs");
+                      EXPECT_EQ(p.rowHouseTexture, "");
                   }},
         ValueCase{"Libraries",
                   "[XMLLibraries]\nLibrary.0=/lib/a.xml\nLibrary.1=/lib/b.xml\nLibrary.2=\nLibrary.3=/c\n",
-                  [](const Settings& s, const AutogenParameters&) {
+                  [](const Settings& s, const AutogenSettings&) {
                       EXPECT_EQ(s.xmlLibraries, (std::vector<std::string>{"/lib/a.xml", "/lib/b.xml"}));
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -334,7 +332,7 @@ TEST_F(SettingsFileTest, SaveWritesEachTypeInItsForm) {
     settings.rowHouseLine.length = 12.0f;
     settings.autoVeg.threshold = 0.65f;
     settings.xmlLibraries = {"/lib/one.xml", "/lib/two.xml"};
-    parameters.houseTexture.set("roofs");
+    parameters.houseTexture = "roofs";
     ASSERT_TRUE(save());
     std::string text = readIni();
     for (const char* expected :
@@ -360,11 +358,11 @@ TEST_F(SettingsFileTest, SavedSettingsLoadBackUnchanged) {
     settings.xmlLibraries = {"/lib/one.xml"};
     parameters.vegetationType2 = 5;
     parameters.type1MinHeight = 8.25f;
-    parameters.rowHouseTexture.set("rows");
+    parameters.rowHouseTexture = "rows";
     ASSERT_TRUE(save());
 
     Settings saved = settings;
-    AutogenParameters savedParameters = parameters;
+    AutogenSettings savedParameters = parameters;
     load();
     EXPECT_EQ(settings, saved);
     EXPECT_EQ(parameters, savedParameters);

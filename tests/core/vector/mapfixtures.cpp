@@ -21,8 +21,6 @@
 
 namespace sylva::test {
 
-namespace {
-
 GeoPoint geographic(LocalPoint point) {
     const TileArea& area = fixtureArea();
     // The local frame is linear in longitude and latitude, so two tile corners fix it exactly.
@@ -31,6 +29,8 @@ GeoPoint geographic(LocalPoint point) {
     return {area.west() + tileX * (area.east() - area.west()),
             area.north() - tileY * (area.north() - area.south())};
 }
+
+namespace {
 
 std::string coordinate(double value) {
     char text[64];

@@ -17,6 +17,8 @@ inline constexpr const char* fixtureTileName = "011223200300303";
 
 const TileArea& fixtureArea();
 
+// A point of the fixture tile's local frame on the earth.
+GeoPoint geographic(LocalPoint point);
 // A ring of the rectangle between two tile points, in metres.
 Ring tileRectangle(double x0, double y0, double x1, double y1);
 // A rectangle `length` by `width` metres centred on a local point, turned `degrees` anticlockwise.

@@ -1,5 +1,6 @@
 #include "core/vector/vectorimport.h"
 
+#include "core/vector/vectormessages.h"
 #include "core/vector/vectorsources.h"
 
 #include "core/model/geometry.h"
@@ -10,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <thread>
 
 namespace sylva {
@@ -340,6 +344,123 @@ TEST(VectorImportTest, ATruncatedOpenStreetMapFileFailsAsAWhole) {
         importFile(folder.write("cut.osm", whole.substr(0, whole.size() * 3 / 4)));
     EXPECT_FALSE(outcome.failure.ok());
     EXPECT_TRUE(outcome.import.houses.empty());
+}
+
+// An OpenStreetMap extract as people download them: ids out of order and negative (an
+// editor's export), a wood whose way lost a node at the extract's edge, and two woods mapped as
+// relations, one with a member way cut short, one with a member way missing.
+class OsmExtract {
+  public:
+    void node(long id, double x, double y) {
+        const GeoPoint point = test::geographic(fixtureArea().toLocal(x, y));
+        char text[160];
+        std::snprintf(text, sizeof text, "  <node id=\"%ld\" version=\"1\" lat=\"%.10f\" lon=\"%.10f\"/>\n",
+                      id, point.latitude, point.longitude);
+        nodes_ += text;
+    }
+    void way(long id, const std::vector<long>& nodes, const std::string& tags = {}) {
+        ways_ += "  <way id=\"" + std::to_string(id) + "\" version=\"1\">\n";
+        for (const long node : nodes) {
+            ways_ += "    <nd ref=\"" + std::to_string(node) + "\"/>\n";
+        }
+        ways_ += tags + "  </way>\n";
+    }
+    void multipolygon(long id, const std::vector<long>& ways) {
+        relations_ += "  <relation id=\"" + std::to_string(id) + "\" version=\"1\">\n";
+        for (const long way : ways) {
+            relations_ += "    <member type=\"way\" ref=\"" + std::to_string(way) + "\" role=\"outer\"/>\n";
+        }
+        relations_ += "    <tag k=\"type\" v=\"multipolygon\"/>\n" + forest + "  </relation>\n";
+    }
+    std::string xml() const {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osm version=\"0.6\" generator=\"test\">\n" +
+               nodes_ + ways_ + relations_ + "</osm>\n";
+    }
+
+    static inline const std::string forest = "    <tag k=\"landuse\" v=\"forest\"/>\n";
+
+  private:
+    std::string nodes_;
+    std::string ways_;
+    std::string relations_;
+};
+
+OsmExtract cutExtract() {
+    OsmExtract map;
+    // The whole wood, its nodes neither sorted nor positive.
+    map.node(7, 0.4, 0.1);
+    map.node(-3, 0.4, 0.4);
+    map.node(2, 0.1, 0.4);
+    map.node(-1, 0.1, 0.1);
+    map.way(-5, {-1, 7, -3, 2, -1}, OsmExtract::forest);
+    // A wood whose north-east corner lies beyond the extract: drawn from what is left it would
+    // be a triangle.
+    map.node(20, 0.6, 0.1);
+    map.node(21, 0.9, 0.1);
+    map.node(23, 0.6, 0.4);
+    map.way(24, {20, 21, 22, 23, 20}, OsmExtract::forest);
+    // A relation whose second way lost its middle node: the rest closes as a triangle.
+    map.node(31, 0.6, 0.6);
+    map.node(32, 0.9, 0.6);
+    map.node(33, 0.9, 0.9);
+    map.way(30, {31, 32, 33});
+    map.way(34, {33, 35, 31});
+    map.multipolygon(36, {30, 34});
+    // A relation one of whose ways lies wholly beyond the extract.
+    map.node(42, 0.1, 0.6);
+    map.node(43, 0.4, 0.6);
+    map.node(44, 0.4, 0.9);
+    map.way(41, {42, 43, 44});
+    map.multipolygon(46, {41, 40});
+    return map;
+}
+
+void expectOnlyTheWholeWood(const VectorImportOutcome& outcome) {
+    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
+    EXPECT_EQ(outcome.import.forestPolygons, 1);
+    EXPECT_EQ(outcome.import.cutWays, 1);
+    EXPECT_EQ(outcome.import.cutRelations, 2);
+    EXPECT_EQ(outcome.import.vegAreas, detected(pictureOfRectangle(0.1, 0.1, 0.4, 0.4), fixedWidth))
+        << "no wedge of a cut wood is covered";
+    EXPECT_NE(vectormessages::summaryText(outcome.import, "cut.osm", {})
+                  .find("\n1 ways and 2 relations cut at the edge of the map data were skipped."),
+              std::string::npos);
+}
+
+TEST(VectorImportTest, AnOpenStreetMapExtractWithUnsortedIdsImportsAndSkipsWhatItsEdgeCut) {
+    test::TempFolder folder;
+    expectOnlyTheWholeWood(importFile(folder.write("cut.osm", cutExtract().xml())));
+}
+
+TEST(VectorImportTest, APbfOfARegionFarLargerThanTheTileGivesWhatItsXmlGives) {
+    if (std::system("osmium --version > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "osmium-tool (scripts/install-deps.sh) converts the fixture to PBF";
+    }
+    OsmExtract map = cutExtract();
+    // Woods over hundreds of tiles around this one, none of them near it, irregular enough
+    // that the file compresses as map data does.
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> jitter(0.0, 1.0);
+    long id = 1000;
+    for (int row = 0; row < 40; ++row) {
+        for (int column = 0; column < 40; ++column) {
+            const double x = (column - 20) * 12.0 + 3.0 + jitter(random);
+            const double y = (row - 20) * 12.0 + 3.0 + jitter(random);
+            const long first = id;
+            map.node(id++, x, y);
+            map.node(id++, x + 1.0 + jitter(random), y + jitter(random));
+            map.node(id++, x + 1.0 + jitter(random), y + 1.0 + jitter(random));
+            map.way(id++, {first, first + 1, first + 2, first}, OsmExtract::forest);
+            id += static_cast<long>(jitter(random) * 1000.0);
+        }
+    }
+    test::TempFolder folder;
+    const std::filesystem::path xml = folder.write("region.osm", map.xml());
+    const std::filesystem::path pbf = folder.path() / "region.osm.pbf";
+    ASSERT_EQ(
+        std::system(("osmium cat --no-progress -o '" + pbf.string() + "' '" + xml.string() + "'").c_str()),
+        0);
+    expectOnlyTheWholeWood(importFile(pbf));
 }
 
 TEST(VectorImportTest, OneSourceServesTilesOnSeveralThreadsAtOnce) {

@@ -93,7 +93,7 @@ TEST_F(EditFixture, EmptyClipboardDisablesPaste) {
 }
 
 TEST_F(EditFixture, RotateRightTurnsClockwiseAboutTheCentreButNotVegetation) {
-    document.settings.rotate = 90.0f;
+    document.editableSession().settings.rotate = 90.0f;
     const AutogenObject vegBefore = tile.vegAreas[0];
     ASSERT_TRUE(run(EditCommand::RotateRight));
     // Turned a quarter clockwise on the screen, the front edge now points south.
@@ -155,7 +155,7 @@ TEST_F(EditFixture, VegetationToolsOpenTheirSheetAfterTheUndoStepWhilePopUpIsOn)
     EXPECT_TRUE(opener.undoBefore);
     EXPECT_EQ(tile.vegAreas, before) << "the sheets run the tools";
 
-    document.settings.autoVeg.popUp = false;
+    document.editableSession().settings.autoVeg.popUp = false;
     run(EditCommand::DetectForests);
     EXPECT_EQ(opener.opened.size(), 2u);
     EXPECT_GT(tile.vegAreas.size(), before.size());

@@ -108,7 +108,8 @@ struct ViewFixture {
     }
 
     RecordedMessages messages;
-    TileDocument document{messages, nullptr};
+    Session session{messages, nullptr};
+    TileDocument document{session};
     AutogenTile& tile = document.tile;
     ViewGeometry geometry;
     RecordingHost host;

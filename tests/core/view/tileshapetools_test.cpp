@@ -14,11 +14,12 @@ struct ShapeToolsFixture : ::testing::Test {
         LibraryClass xml{"", "XML Library: Hangars", 0.0f, 0.0f, {}};
         xml.items.push_back(
             LibraryItem{1.0f, 0.0f, "0123456789abcdef0123456789abcdef", "Big hangar", "", 40.0f, 25.0f});
-        document.libraries.classes = {church, xml};
+        document.editableSession().libraries.classes = {church, xml};
     }
 
     RecordedMessages messages;
-    TileDocument document{messages, nullptr};
+    Session session{messages, nullptr};
+    TileDocument document{session};
     AutogenTile& tile = document.tile;
     TileShapeTools tools{document};
 };
@@ -42,8 +43,8 @@ TEST_F(ShapeToolsFixture, UnknownClassGivesNoSizeAndNoKey) {
 
 TEST_F(ShapeToolsFixture, XmlObjectTakesTheItemOfTheClassAndTheParameters) {
     tools.selection = {"XML Library: Hangars", "Big hangar"};
-    document.xmlParams.scale = 2.0f;
-    document.xmlParams.complexity = "SPARSE";
+    document.editableSession().xmlParams.scale = 2.0f;
+    document.editableSession().xmlParams.complexity = "SPARSE";
     const PlacementTemplate placement = tools.placementFor(DrawMode::XmlObject);
     EXPECT_FLOAT_EQ(placement.length, 0.04f);
     EXPECT_FLOAT_EQ(placement.depth, 0.025f);
@@ -91,7 +92,7 @@ TEST_F(ShapeToolsFixture, ALineOrPolygonOpensItsSheetWhilePopUpIsOn) {
     tools.completePolygon(line);
     EXPECT_EQ(opener.opened.back(), ToolSheet::PolygonTrees);
 
-    document.settings.houseLine.popUp = false;
+    document.editableSession().settings.houseLine.popUp = false;
     tools.completeLine(ObjectKind::House, line);
     EXPECT_EQ(opener.opened.size(), 5u);
     EXPECT_FALSE(tile.houses.empty());
