@@ -19,10 +19,10 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-# Ninja says "no work to do" when Sylva is up to date; only a real build shows its progress.
-if ! cmake --build "$build" --target sylva -- -n 2>&1 | grep -q '^ninja: no work to do'; then
-  cmake --build "$build" -j "$(nproc)" --target sylva
-fi
+# A build shows its progress as it goes; when Sylva is up to date, the check of the source folders and
+# ninja's "no work to do" are all there is, and they are left out.
+cmake --build "$build" -j "$(nproc)" --target sylva |
+  { grep -v -x -e '\[0/[0-9]*\] Re-checking globbed directories\.\.\.' -e 'ninja: no work to do\.' || true; }
 
 # The copy is made whole in a folder beside it and then put in place, so an interrupted copy
 # never passes for a working one.

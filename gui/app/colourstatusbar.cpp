@@ -47,10 +47,17 @@ class PaneLabel final : public QLabel {
     int sampleWidth_;
 };
 
+// Shows its whole text when there is room and gives way entirely when there is none.
+class YieldingLabel final : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+};
+
 } // namespace
 
 ColourStatusBar::ColourStatusBar(QWidget* parent)
-    : QStatusBar(parent), hint_(new QLabel(this)), zoom_(new QLabel(this)), xmlFile_(new QLabel(this)),
+    : QStatusBar(parent), hint_(new QLabel(this)), zoom_(new QLabel(this)), xmlFile_(new YieldingLabel(this)),
       libraryNotice_(new LibraryNotice(this)) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(true);
@@ -65,9 +72,7 @@ ColourStatusBar::ColourStatusBar(QWidget* parent)
     addWidget(zoom_);
     xmlFile_->setObjectName(QStringLiteral("xmlObjectsFile"));
     xmlFile_->setContentsMargins(2, 0, 2, 0);
-    xmlFile_->setMinimumWidth(0);
-    xmlFile_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    addWidget(xmlFile_, 1);
+    addWidget(xmlFile_);
     addPermanentWidget(libraryNotice_);
     for (std::size_t i = 0; i < panes_.size(); ++i) {
         auto* label = new PaneLabel(QString::fromLatin1(sizing[i].sample), this);
@@ -126,8 +131,8 @@ QString ColourStatusBar::zoomText() const {
     return zoom_->text();
 }
 
-void ColourStatusBar::showXmlObjectsFile(const QString& path) {
-    xmlFile_->setText(path.isEmpty() ? QString() : QStringLiteral("XML objects file: ") + path);
+void ColourStatusBar::showXmlObjectsFile(const QString& where, const QString& path) {
+    xmlFile_->setText(where);
     xmlFile_->setToolTip(path);
 }
 

@@ -30,8 +30,9 @@ class ColourStatusBar : public QStatusBar {
     void showZoom(const QString& zoom);
     QString zoomText() const;
 
-    // Where the open tile's XML objects are read and written; empty without a tile.
-    void showXmlObjectsFile(const QString& path);
+    // Where the open tile's XML objects are read and written, in short with the whole path as the
+    // tooltip; empty without a tile.
+    void showXmlObjectsFile(const QString& where, const QString& path);
     QLabel* xmlObjectsFile() const { return xmlFile_; }
     LibraryNotice* libraryNotice() const { return libraryNotice_; }
 

@@ -623,12 +623,18 @@ void MainWindow::onTileLoaded() {
 void MainWindow::showXmlObjectsFile() {
     const TileDocument& document = view_->document();
     if (!document.isOpen()) {
-        statusBar_->showXmlObjectsFile(QString());
+        statusBar_->showXmlObjectsFile(QString(), QString());
         return;
     }
-    const std::filesystem::path file =
-        xmlObjectsPath(document.agnPath, document.session().settings.xmlObjects.location).lexically_normal();
-    statusBar_->showXmlObjectsFile(QString::fromStdString(file.string()));
+    const std::string& location = document.session().settings.xmlObjects.location;
+    const std::filesystem::path file = xmlObjectsPath(document.agnPath, location).lexically_normal();
+    // Said against the tile's folder, which is where the user looks for it.
+    const std::filesystem::path folder =
+        file.parent_path().lexically_relative(document.agnPath.parent_path().lexically_normal());
+    const QString where = folder.empty() || folder == "."
+                              ? QStringLiteral("XML file beside the tile")
+                              : QStringLiteral("XML file in ") + QString::fromStdString(folder.string());
+    statusBar_->showXmlObjectsFile(where, QString::fromStdString(file.string()));
 }
 
 void MainWindow::showLibraryState() {
