@@ -37,7 +37,7 @@ QColor qtColour(ColourRef c) {
 class PaneLabel final : public QLabel {
   public:
     PaneLabel(const QString& sample, QWidget* parent)
-        : QLabel(parent), sampleWidth_(fontMetrics().horizontalAdvance(sample) + 8) {}
+        : QLabel(parent), sampleWidth_(fontMetrics().horizontalAdvance(sample) + 2) {}
     QSize sizeHint() const override {
         const QSize text = QLabel::sizeHint();
         return {std::max(text.width(), sampleWidth_), text.height()};
@@ -47,31 +47,28 @@ class PaneLabel final : public QLabel {
     int sampleWidth_;
 };
 
-// Shows its whole text when there is room and gives way entirely when there is none.
-class YieldingLabel final : public QLabel {
-  public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-};
-
 } // namespace
 
 ColourStatusBar::ColourStatusBar(QWidget* parent)
-    : QStatusBar(parent), hint_(new QLabel(this)), zoom_(new QLabel(this)), xmlFile_(new YieldingLabel(this)),
+    : QStatusBar(parent), hint_(new QLabel(this)), zoom_(new QLabel(this)), xmlFile_(new QLabel(this)),
       libraryNotice_(new LibraryNotice(this)) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(true);
     hint_->setObjectName(QStringLiteral("modeHint"));
     hint_->setContentsMargins(2, 0, 2, 0);
-    // A long hint is cut, never widening the window.
-    hint_->setMinimumWidth(0);
-    hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long hint is cut, never widening the window: it asks for its text and gives way down to a
+    // pixel.
+    hint_->setMinimumWidth(1);
+    hint_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     addWidget(hint_, 1);
     zoom_->setObjectName(QStringLiteral("zoom"));
     zoom_->setContentsMargins(2, 0, 2, 0);
     addWidget(zoom_);
     xmlFile_->setObjectName(QStringLiteral("xmlObjectsFile"));
     xmlFile_->setContentsMargins(2, 0, 2, 0);
+    // Like the hint, the place of the XML objects file is cut rather than widen the window.
+    xmlFile_->setMinimumWidth(1);
+    xmlFile_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     addWidget(xmlFile_);
     addPermanentWidget(libraryNotice_);
     for (std::size_t i = 0; i < panes_.size(); ++i) {

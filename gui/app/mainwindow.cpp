@@ -632,8 +632,8 @@ void MainWindow::showXmlObjectsFile() {
     const std::filesystem::path folder =
         file.parent_path().lexically_relative(document.agnPath.parent_path().lexically_normal());
     const QString where = folder.empty() || folder == "."
-                              ? QStringLiteral("XML file beside the tile")
-                              : QStringLiteral("XML file in ") + QString::fromStdString(folder.string());
+                              ? QStringLiteral("XML beside the tile")
+                              : QStringLiteral("XML in ") + QString::fromStdString(folder.string());
     statusBar_->showXmlObjectsFile(where, QString::fromStdString(file.string()));
 }
 

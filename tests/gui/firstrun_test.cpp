@@ -84,7 +84,7 @@ TEST_F(FirstRunTest, OpeningATileWritesTheSettingsAndShowsWhereItsXmlObjectsFile
     EXPECT_TRUE(QFileInfo::exists(workingFolder.path() + QStringLiteral("/Sylva.ini")));
     const std::filesystem::path xmlFile =
         folder.bitmap.parent_path().parent_path() / "Texture" / "003321112320000xm.xml";
-    EXPECT_EQ(window->colourStatusBar()->xmlObjectsFile()->text(), "XML file in ../Texture");
+    EXPECT_EQ(window->colourStatusBar()->xmlObjectsFile()->text(), "XML in ../Texture");
     EXPECT_EQ(window->colourStatusBar()->xmlObjectsFile()->toolTip().toStdString(), xmlFile.string());
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
