@@ -41,7 +41,7 @@ void BM_ParseAndCompare(benchmark::State& state) {
         sylva::SyncLog log;
         sylva::SyncCounters counters;
         benchmark::DoNotOptimize(sylva::parseSyncList(list, rows, log));
-        sylva::compareLocalTiles(rows, local, counters, log);
+        sylva::compareLocalTiles(rows, local, sylva::SyncJournal{}, counters, log);
         benchmark::DoNotOptimize(rows.data());
     }
     state.SetItemsProcessed(state.iterations() * size);

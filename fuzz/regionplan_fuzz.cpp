@@ -1,5 +1,5 @@
-// Arbitrary command lines (arguments separated by zero bytes) through the reading of "-forEach"
-// with its options: a plan or a refusal, never a crash; every shard it accepts is one of its
+// Arbitrary command lines (arguments separated by zero bytes) through the parser and the reading
+// of "-forEach" with its options: a plan or a refusal, never a crash; every shard it accepts is one of its
 // count.
 #include "core/app/regionchain.h"
 
@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         arguments.push_back(text.substr(start, end - start));
     arguments.push_back(text.substr(start));
 
-    const std::vector<sylva::BatchStep> steps = sylva::batchSteps(arguments);
+    const sylva::BatchParse parse = sylva::parseBatchCommandLine(arguments);
+    const std::vector<sylva::BatchStep>& steps = parse.steps;
     std::string problem;
     if (const std::optional<sylva::RegionPlan> plan = sylva::regionPlanOf(steps, problem)) {
         if (plan->shard.index >= plan->shard.count || plan->jobs < 1 || plan->jobs > sylva::maxJobs)

@@ -1,5 +1,5 @@
-// The server's tile list is outside input: parsing it and comparing it with local tiles must
-// never crash, hang or grow without bound.
+// The server's tile list and the sync folder's journal are outside input: parsing them and
+// comparing the list with local tiles must never crash, hang or grow without bound.
 #include "core/netsync/localtilescan.h"
 #include "core/syncwire/synclistparser.h"
 
@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         local.push_back({row.tileName, row.hasXml, "20070101000000"});
     local.push_back({"012301230123012", false, "20070101000000"});
     sylva::SyncCounters counters;
-    sylva::compareLocalTiles(rows, local, counters, log);
+    // The same text as a journal, and the list compared against it.
+    const sylva::SyncJournal journal = sylva::SyncJournal::parse(text);
+    sylva::compareLocalTiles(rows, local, journal, counters, log);
     return 0;
 }

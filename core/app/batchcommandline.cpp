@@ -1,49 +1,103 @@
 #include "core/app/batchcommandline.h"
 
+#include "core/app/batchmessages.h"
 #include "core/app/batchsession.h"
 #include "core/app/regionchain.h"
 #include "core/app/regioncommandline.h"
+#include "core/app/usagetext.h"
 #include "core/platform/messages.h"
 #include "core/platform/textcase.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <utility>
 
 namespace sylva {
 namespace {
 
 // "-" (and "--") introduces a command word; "/" starts an absolute path on this platform.
-std::optional<std::string> commandWord(std::string_view argument) {
+std::optional<std::string_view> commandWord(std::string_view argument) {
     if (argument.empty() || argument.front() != '-')
         return std::nullopt;
     argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-    return lowerCase(argument);
+    return argument;
+}
+
+// The help lines line up at the fourth tab stop, or one tab after a longer command.
+constexpr std::size_t helpColumn = 32;
+constexpr std::size_t tabWidth = 8;
+
+std::string paddedHelpLine(const CommandSpec& spec) {
+    std::string line = "    -" + std::string(spec.word);
+    if (spec.takesParameter())
+        line.append(" ").append(spec.parameter);
+    std::size_t column = line.size();
+    do {
+        line.push_back('\t');
+        column = (column / tabWidth + 1) * tabWidth;
+    } while (column < helpColumn);
+    return line.append(spec.help).append(" \n");
 }
 
 } // namespace
 
-bool takesNoParameter(std::string_view command) {
-    static constexpr std::array<std::string_view, 11> words = {
-        "save",         "autoveg",         "optimise",         "?",      "h", "help", "deletevegs",
-        "deletehouses", "deleterowhouses", "deletelibobjects", "netsync"};
-    return std::find(words.begin(), words.end(), command) != words.end();
+const CommandRegistry& batchCommands() {
+    static const CommandRegistry registry = [] {
+        CommandRegistry commands;
+        BatchSession::registerCommands(commands);
+        registerRegionCommands(commands);
+        return commands;
+    }();
+    return registry;
 }
 
-std::vector<BatchStep> batchSteps(const std::vector<std::string>& arguments) {
-    std::vector<BatchStep> steps;
-    std::string pendingCommand;
+std::string_view spelledWord(std::string_view command) {
+    const CommandSpec* spec = batchCommands().findWord(command);
+    return spec != nullptr ? spec->word : command;
+}
+
+std::string moreCommandsText(const CommandRegistry& registry) {
+    std::string text = "More commands: \n";
+    for (const CommandSpec& spec : registry.all()) {
+        if (!spec.word.empty() && !spec.help.empty() && !spec.inUsageText)
+            text += paddedHelpLine(spec);
+    }
+    return text.append(moreExamplesText);
+}
+
+BatchParse parseBatchCommandLine(const std::vector<std::string>& arguments, const CommandRegistry& registry) {
+    BatchParse parse;
+    const CommandSpec* pending = nullptr;
+    std::string pendingArgument;
     for (const std::string& argument : arguments) {
-        if (std::optional<std::string> word = commandWord(argument)) {
-            pendingCommand = *word;
-            if (takesNoParameter(pendingCommand))
-                steps.push_back({std::exchange(pendingCommand, {}), {}});
-        } else if (!pendingCommand.empty()) {
-            steps.push_back({std::exchange(pendingCommand, {}), argument});
+        const std::optional<std::string_view> word = commandWord(argument);
+        if (!word && pending != nullptr) {
+            parse.steps.push_back({lowerCase(pending->word), argument});
+            pending = nullptr;
+            continue;
+        }
+        if (!word) {
+            parse.problem = formatMessage(batchmessages::strayParameter, {argument});
+            return parse;
+        }
+        if (pending != nullptr) {
+            parse.problem = formatMessage(batchmessages::commandInsteadOfParameter,
+                                          {pendingArgument, pending->parameter, argument});
+            return parse;
+        }
+        const CommandSpec* spec = registry.findWord(*word);
+        if (spec == nullptr) {
+            parse.problem = formatMessage(batchmessages::unknownCommand, {argument});
+            return parse;
+        }
+        if (spec->takesParameter()) {
+            pending = spec;
+            pendingArgument = argument;
+        } else {
+            parse.steps.push_back({lowerCase(spec->word), {}});
         }
     }
-    return steps;
+    if (pending != nullptr)
+        parse.problem = formatMessage(batchmessages::missingParameter, {pendingArgument, pending->parameter});
+    return parse;
 }
 
 int BatchCommandLine::run(const std::vector<BatchStep>& steps) {
@@ -57,11 +111,21 @@ int BatchCommandLine::run(const std::vector<BatchStep>& steps) {
 int runBatchCommandLine(const std::vector<std::string>& arguments, const TileRenderer& renderer,
                         const RenderingScope& threadedRendering) {
     StandardErrorMessages messages;
+    const BatchParse parse = parseBatchCommandLine(arguments);
+    if (!parse.ok()) {
+        messages.show(parse.problem);
+        return badCommandLineStatus;
+    }
+    if (!holdsForEach(parse.steps)) {
+        if (const std::optional<std::string> problem = regionWordWithoutForEach(parse.steps)) {
+            messages.show(*problem);
+            return badCommandLineStatus;
+        }
+    }
     BatchSession session(messages, renderer);
-    const std::vector<BatchStep> steps = batchSteps(arguments);
-    if (holdsForEach(steps))
-        return runRegionCommandLine(steps, session, messages, {renderer, threadedRendering});
-    return BatchCommandLine(session).run(steps);
+    if (holdsForEach(parse.steps))
+        return runRegionCommandLine(parse.steps, session, messages, {renderer, threadedRendering});
+    return BatchCommandLine(session).run(parse.steps);
 }
 
 } // namespace sylva

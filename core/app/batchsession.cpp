@@ -1,10 +1,13 @@
 #include "core/app/batchsession.h"
 
+#include "core/app/batchmessages.h"
+#include "core/app/buildinfo.h"
 #include "core/app/usagetext.h"
 #include "core/generators/forestdetection.h"
 #include "core/generators/vegoptimisation.h"
 #include "core/library/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
+#include "core/platform/textcase.h"
 #include "core/vector/geojsonexport.h"
 #include "core/vector/vectorimport.h"
 #include "core/vector/vectormessages.h"
@@ -56,46 +59,158 @@ TileDocument& BatchSession::documentReadingObjects() {
     return batchDocument;
 }
 
+// The batch words this session carries out, with their help as "-help" prints it.
+std::span<const BatchSession::SessionCommand> BatchSession::sessionCommands() {
+    using S = BatchSession;
+    static constexpr SessionCommand commands[] = {
+        {{.id = "batch.open",
+          .word = "open",
+          .parameter = "<filename>",
+          .help = "Open the file and reads all data",
+          .inUsageText = true},
+         &S::open},
+        {{.id = "batch.merge",
+          .word = "merge",
+          .parameter = "<filename>",
+          .help = "Merges the objects from the file with the currently open one",
+          .inUsageText = true},
+         &S::merge},
+        {{.id = "batch.save", .word = "save", .help = "Saves all data back to the disk", .inUsageText = true},
+         &S::save},
+        {{.id = "batch.autoveg",
+          .word = "autoveg",
+          .help = "Detects forests and generates vegetation areas",
+          .inUsageText = true},
+         &S::autoVeg},
+        {{.id = "batch.optimise",
+          .word = "optimise",
+          .help = "Splits larger veg areas into smaller ones to increase density",
+          .inUsageText = true},
+         &S::optimise},
+        {{.id = "batch.deleteVegs",
+          .word = "deleteVegs",
+          .help = "Deletes all vegetation areas",
+          .inUsageText = true},
+         &S::deleteVegs},
+        {{.id = "batch.deleteHouses",
+          .word = "deleteHouses",
+          .help = "Deletes all houses",
+          .inUsageText = true},
+         &S::deleteHouses},
+        {{.id = "batch.deleteRowHouses",
+          .word = "deleteRowHouses",
+          .help = "Deletes all row houses",
+          .inUsageText = true},
+         &S::deleteRowHouses},
+        {{.id = "batch.deleteLibObjects",
+          .word = "deleteLibObjects",
+          .help = "Deletes all library objects",
+          .inUsageText = true},
+         &S::deleteLibObjects},
+        {{.id = "batch.compileXML",
+          .word = "compileXML",
+          .parameter = "<dir>",
+          .help = "Compiles all xml file in the given directory",
+          .inUsageText = true},
+         &S::compileXml},
+        {{.id = "batch.render",
+          .word = "render",
+          .parameter = "<file.png>",
+          .help = "Paints the tile and its neighbours into a picture"},
+         &S::render},
+        {{.id = "batch.netsync",
+          .word = "netsync",
+          .help = "Synchronises the NetSync folder with the server"},
+         &S::netsync},
+        {{.id = "batch.importVector",
+          .word = "importVector",
+          .parameter = "<file>",
+          .help =
+              "Adds forests and houses from map data (OpenStreetMap, shapefile, GeoJSON, GeoPackage, KML)"},
+         &S::importVector},
+        {{.id = "batch.exportGeoJSON",
+          .word = "exportGeoJSON",
+          .parameter = "<file>",
+          .help = "Writes every object as a polygon in WGS 84 to a GeoJSON file"},
+         &S::exportGeoJson},
+        {{.id = "batch.help", .word = "help", .help = "Prints this text"}, &S::help},
+        {{.id = "batch.h", .word = "h"}, &S::help},
+        {{.id = "batch.?", .word = "?"}, &S::help},
+        {{.id = "batch.version", .word = "version", .help = "Prints the version of Sylva"}, &S::version},
+    };
+    return commands;
+}
+
+void BatchSession::registerCommands(CommandRegistry& registry) {
+    for (const SessionCommand& command : sessionCommands())
+        registry.add(command.spec);
+}
+
 std::optional<int> BatchSession::run(const std::string& command, const std::string& parameter) {
-    if (command == "?" || command == "h" || command == "help") {
-        std::cout << usageText << "\n\n" << moreCommandsText << std::flush;
-        return std::nullopt;
+    for (const SessionCommand& known : sessionCommands()) {
+        if (lowerCase(known.spec.word) == command)
+            return (this->*known.run)(parameter);
     }
-    if (command == "open")
-        return open(parameter);
-    // A file that cannot be read merges nothing, as a tile without an .agn opens empty.
-    if (command == "merge") {
-        static_cast<void>(documentReadingObjects().mergeAgn(parameter));
-    } else if (command == "save") {
-        // The run goes on, as the later commands may still be wanted, but it no longer succeeds.
-        if (!document().saveTile())
-            saveFailed_ = true;
-    } else if (command == "deletevegs")
-        document().tile.vegAreas.clear();
-    else if (command == "deletehouses")
-        document().tile.houses.clear();
-    else if (command == "deleterowhouses")
-        document().tile.rowHouses.clear();
-    else if (command == "deletelibobjects")
-        document().tile.libObjects.clear();
-    else if (command == "autoveg")
-        detectForests(document().bitmap, settings().autoVeg, document().tile.vegAreas);
-    else if (command == "optimise")
-        optimiseVegAreas(document().tile.vegAreas, settings().vegOptimise);
-    else if (command == "render")
-        return render(parameter);
-    else if (command == "netsync")
-        return netsync();
-    else if (command == "compilexml")
-        compileXml(parameter);
-    else if (command == "importvector")
-        return importVector(parameter);
-    else if (command == "exportgeojson")
-        return exportGeoJson(parameter);
     return std::nullopt;
 }
 
-std::optional<int> BatchSession::netsync() {
+std::optional<int> BatchSession::help(const std::string&) {
+    std::cout << usageText << "\n\n" << moreCommandsText() << std::flush;
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::version(const std::string&) {
+    std::cout << formatMessage(batchmessages::version, {sylvaVersion()}) << '\n' << std::flush;
+    return std::nullopt;
+}
+
+// A file that cannot be read merges nothing and ends the run, so no later save writes a tile
+// that lacks the objects the user meant to add.
+std::optional<int> BatchSession::merge(const std::string& path) {
+    if (documentReadingObjects().mergeAgn(path))
+        return std::nullopt;
+    messages_.show(formatMessage(batchmessages::mergeUnreadable, {path}));
+    return 255;
+}
+
+// The run goes on, as the later commands may still be wanted, but it no longer succeeds.
+std::optional<int> BatchSession::save(const std::string&) {
+    if (!document().saveTile())
+        saveFailed_ = true;
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::autoVeg(const std::string&) {
+    detectForests(document().bitmap, settings().autoVeg, document().tile.vegAreas);
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::optimise(const std::string&) {
+    optimiseVegAreas(document().tile.vegAreas, settings().vegOptimise);
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::deleteVegs(const std::string&) {
+    document().tile.vegAreas.clear();
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::deleteHouses(const std::string&) {
+    document().tile.houses.clear();
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::deleteRowHouses(const std::string&) {
+    document().tile.rowHouses.clear();
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::deleteLibObjects(const std::string&) {
+    document().tile.libObjects.clear();
+    return std::nullopt;
+}
+
+std::optional<int> BatchSession::netsync(const std::string&) {
     NetsyncConfig config = netsyncConfigFrom(settings());
     int status = runNetsyncBatch(config, std::cout, messages_);
     std::cout.flush();
@@ -132,7 +247,7 @@ std::optional<int> BatchSession::render(const std::string& picturePath) {
     return std::nullopt;
 }
 
-void BatchSession::compileXml(const std::string& folder) {
+std::optional<int> BatchSession::compileXml(const std::string& folder) {
     // The folder's own custom library supplies the models to compile, as it does for an open
     // tile; the open tile keeps its own.
     TileDocument& batchDocument = document();
@@ -140,6 +255,7 @@ void BatchSession::compileXml(const std::string& folder) {
     ObjectLibrary libraries = batchDocument.session().libraries;
     libraries.refreshCustomLibrary(xmlFolderOf(folderPath, settings().xmlObjects.location));
     batchDocument.compileXmlObjects(folderPath, libraries);
+    return std::nullopt;
 }
 
 std::optional<TileArea> BatchSession::openTileArea() {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace sylva {
@@ -36,10 +37,19 @@ class BatchSession final : public BatchCommands {
     // of the folder the tiles lie in; gives what a tile of a run over that folder starts from.
     TileStart tileStart(const std::filesystem::path& folder);
 
+    // Adds the words this session carries out, with their parameters and help lines.
+    static void registerCommands(CommandRegistry& registry);
+
     std::optional<int> run(const std::string& command, const std::string& parameter) override;
     int finalStatus() const override { return saveFailed_ ? 255 : 0; }
 
   private:
+    struct SessionCommand {
+        CommandSpec spec;
+        std::optional<int> (BatchSession::*run)(const std::string& parameter);
+    };
+    static std::span<const SessionCommand> sessionCommands();
+
     // The batch document, made on first use: only the commands that work on a tile read
     // Sylva.ini (and write it back) and load the libraries, so "-help" leaves the folder as it was.
     TileDocument& document();
@@ -49,8 +59,18 @@ class BatchSession final : public BatchCommands {
     // What the commands read of the session, whether it is their own or shared.
     const Settings& settings() { return document().session().settings; }
     std::optional<int> open(const std::string& bitmapPath);
-    std::optional<int> netsync();
-    void compileXml(const std::string& folder);
+    std::optional<int> merge(const std::string& path);
+    std::optional<int> save(const std::string&);
+    std::optional<int> autoVeg(const std::string&);
+    std::optional<int> optimise(const std::string&);
+    std::optional<int> deleteVegs(const std::string&);
+    std::optional<int> deleteHouses(const std::string&);
+    std::optional<int> deleteRowHouses(const std::string&);
+    std::optional<int> deleteLibObjects(const std::string&);
+    std::optional<int> help(const std::string&);
+    std::optional<int> version(const std::string&);
+    std::optional<int> netsync(const std::string&);
+    std::optional<int> compileXml(const std::string& folder);
     std::optional<int> render(const std::string& picturePath);
     // The area of the open tile; none (reported) before a tile is open.
     std::optional<TileArea> openTileArea();

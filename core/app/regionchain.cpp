@@ -9,13 +9,41 @@
 namespace sylva {
 namespace {
 
+constexpr CommandSpec regionCommands[] = {
+    {.id = "batch.forEach",
+     .word = "forEach",
+     .parameter = "<dir>",
+     .help = "Runs the commands after it on every tile bitmap of the directory"},
+    {.id = "batch.jobs",
+     .word = "jobs",
+     .parameter = "<n>",
+     .help = "Works on n tiles at once (default: one per core)"},
+    {.id = "batch.shard",
+     .word = "shard",
+     .parameter = "<k>/<n>",
+     .help = "Takes every n-th tile of the directory, starting at the k-th (from 0)"},
+    {.id = "batch.dryRun",
+     .word = "dryRun",
+     .help = "With -forEach: prints the tiles and the commands it would run, and runs nothing"},
+    {.id = "batch.list", .word = "list", .help = "The same as -dryRun"},
+};
+
 bool isForEach(const BatchStep& step) {
     return step.command == "foreach";
 }
 
+bool isDryRun(const BatchStep& step) {
+    return step.command == "dryrun" || step.command == "list";
+}
+
+bool isOption(const BatchStep& step) {
+    return step.command == "jobs" || step.command == "shard" || isDryRun(step);
+}
+
 // Commands that do not work on the open tile: they run once, after every tile.
 bool runsOnceAfterTheTiles(std::string_view command) {
-    static constexpr std::array<std::string_view, 5> words = {"compilexml", "netsync", "?", "h", "help"};
+    static constexpr std::array<std::string_view, 6> words = {"compilexml", "netsync", "?",
+                                                              "h",          "help",    "version"};
     return std::find(words.begin(), words.end(), command) != words.end();
 }
 
@@ -25,6 +53,10 @@ bool cannotRunOnEveryTile(std::string_view command) {
 }
 
 bool readOption(const BatchStep& step, RegionPlan& plan, std::string& problem) {
+    if (isDryRun(step)) {
+        plan.dryRun = true;
+        return true;
+    }
     if (step.command == "jobs") {
         const std::optional<int> jobs = parseJobs(step.parameter);
         if (!jobs)
@@ -46,6 +78,17 @@ bool RegionPlan::renders() const {
                        [](const BatchStep& step) { return step.command == "render"; });
 }
 
+void registerRegionCommands(CommandRegistry& registry) {
+    registry.add(regionCommands);
+}
+
+std::optional<std::string> regionWordWithoutForEach(const std::vector<BatchStep>& steps) {
+    const auto option = std::find_if(steps.begin(), steps.end(), isOption);
+    if (option == steps.end() || holdsForEach(steps))
+        return std::nullopt;
+    return formatMessage(regionmessages::needsForEach, {"-" + std::string(spelledWord(option->command))});
+}
+
 bool holdsForEach(const std::vector<BatchStep>& steps) {
     return std::any_of(steps.begin(), steps.end(), isForEach);
 }
@@ -60,13 +103,13 @@ std::optional<RegionPlan> regionPlanOf(const std::vector<BatchStep>& steps, std:
     for (auto step = steps.begin(); step != steps.end(); ++step) {
         if (step == forEach)
             continue;
-        if (step->command == "jobs" || step->command == "shard") {
+        if (isOption(*step)) {
             if (!readOption(*step, plan, problem))
                 return std::nullopt;
         } else if (step < forEach) {
             plan.before.push_back(*step);
         } else if (cannotRunOnEveryTile(step->command)) {
-            problem = formatMessage(regionmessages::commandNotInChain, {step->command});
+            problem = formatMessage(regionmessages::commandNotInChain, {spelledWord(step->command)});
             return std::nullopt;
         } else {
             (runsOnceAfterTheTiles(step->command) ? plan.after : plan.perTile).push_back(*step);

@@ -42,6 +42,37 @@ std::optional<std::vector<FolderTile>> shardTiles(const RegionPlan& plan, Messag
     return taken;
 }
 
+// The steps as the user would write them, with the words in the registry's spelling.
+std::string commandsText(const std::vector<BatchStep>& steps, std::string_view tileName = {}) {
+    std::string text;
+    for (const BatchStep& step : steps) {
+        const BatchStep own = tileName.empty() ? step : stepForTile(step, tileName);
+        text.append(text.empty() ? "-" : " -").append(spelledWord(own.command));
+        if (!own.parameter.empty())
+            text.append(" ").append(own.parameter);
+    }
+    return text;
+}
+
+// Only reads the folder's list of files: no command runs, no Sylva.ini or library is read.
+int printDryRun(const RegionPlan& plan, const std::vector<FolderTile>& tiles) {
+    if (!plan.before.empty())
+        std::cout << formatMessage(regionmessages::dryRunBefore, {commandsText(plan.before)}) << '\n';
+    std::cout << formatMessage(regionmessages::dryRunTiles,
+                               {std::to_string(tiles.size()), plan.folder.string()})
+              << '\n';
+    for (const FolderTile& tile : tiles) {
+        std::vector<BatchStep> steps{{"open", tile.bitmap.string()}};
+        steps.insert(steps.end(), plan.perTile.begin(), plan.perTile.end());
+        std::cout << formatMessage(regionmessages::dryRunTile, {tile.name, commandsText(steps, tile.name)})
+                  << '\n';
+    }
+    if (!plan.after.empty())
+        std::cout << formatMessage(regionmessages::dryRunAfter, {commandsText(plan.after)}) << '\n';
+    std::cout.flush();
+    return 0;
+}
+
 RegionTally runTiles(const RegionPlan& plan, std::vector<FolderTile> tiles, const TileStart& start,
                      Messages& messages, const RegionRendering& rendering) {
     std::shared_ptr<void> renderingReady;
@@ -69,7 +100,11 @@ int runRegionCommandLine(const std::vector<BatchStep>& steps, BatchSession& sess
     const std::optional<RegionPlan> plan = regionPlanOf(steps, problem);
     if (!plan) {
         messages.show(problem);
-        return 255;
+        return badCommandLineStatus;
+    }
+    if (plan->dryRun) {
+        const std::optional<std::vector<FolderTile>> tiles = shardTiles(*plan, messages);
+        return tiles ? printDryRun(*plan, *tiles) : 255;
     }
     if (std::optional<int> status = runSteps(plan->before, session))
         return *status;

@@ -13,6 +13,7 @@ inline constexpr std::string_view badJobs =
 inline constexpr std::string_view badShard =
     "-shard takes <k>/<n>: every n-th tile starting at the k-th, counted from 0, with k below n; "
     "not \"%s\"";
+inline constexpr std::string_view needsForEach = "%s only works with -forEach <dir>";
 inline constexpr std::string_view folderUnreadable = "Could not open folder\n%s\n%s";
 inline constexpr std::string_view noTiles = "No tile bitmap (<tile>su.bmp) in folder\n%s";
 
@@ -26,6 +27,12 @@ inline constexpr std::string_view tileStopped = "stopped";
 // The line kept up to date in place on a terminal.
 inline constexpr std::string_view liveLine = "%s/%s tiles, %s tiles/s, %s left";
 inline constexpr std::string_view liveFailures = ", %s failed, last %s";
+
+// What a dry run prints instead of running.
+inline constexpr std::string_view dryRunBefore = "Before the tiles: %s";
+inline constexpr std::string_view dryRunTiles = "%s tiles of %s:";
+inline constexpr std::string_view dryRunTile = "    %s: %s";
+inline constexpr std::string_view dryRunAfter = "After the tiles: %s";
 
 inline constexpr std::string_view unexpectedError = "Stopped by an error Sylva did not expect: %s";
 

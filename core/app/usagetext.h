@@ -22,17 +22,9 @@ inline constexpr std::string_view usageText =
     "    The same on tiles that already have some vegetation \n"
     "        Sylva -open 00332111232su.bmp -deleteVegs -autoveg -save \n\t\t\t";
 
-// The commands added since, listed after the usage text, which stays as it always was.
-inline constexpr std::string_view moreCommandsText =
-    "More commands: \n"
-    "    -render <file.png>\tPaints the tile and its neighbours into a picture \n"
-    "    -netsync\t\tSynchronises the NetSync folder with the server \n"
-    "    -importVector <file>\tAdds forests and houses from map data (OpenStreetMap, shapefile, GeoJSON, "
-    "GeoPackage, KML) \n"
-    "    -exportGeoJSON <file>\tWrites every object as a polygon in WGS 84 to a GeoJSON file \n"
-    "    -forEach <dir>\t\tRuns the commands after it on every tile bitmap of the directory \n"
-    "    -jobs <n>\t\tWorks on n tiles at once (default: one per core) \n"
-    "    -shard <k>/<n>\t\tTakes every n-th tile of the directory, starting at the k-th (from 0) \n"
+// The examples after the list of the commands added since, which "-help" prints after the usage
+// text; the usage text stays as it always was.
+inline constexpr std::string_view moreExamplesText =
     " \nExamples: \n"
     "    The same on every tile of a directory, four at once: \n"
     "        Sylva -forEach tiles -jobs 4 -deleteVegs -autoveg -save \n";

@@ -3,34 +3,34 @@
 
 namespace sylva {
 
-void CommandRouter::bind(Command command, CommandBinding binding) {
-    bindings_.insert_or_assign(command, std::move(binding));
+void CommandRouter::bind(std::string_view id, CommandBinding binding) {
+    bindings_.insert_or_assign(std::string(id), std::move(binding));
 }
 
-bool CommandRouter::isBound(Command command) const {
-    return find(command) != nullptr;
+bool CommandRouter::isBound(std::string_view id) const {
+    return find(id) != nullptr;
 }
 
-const CommandBinding* CommandRouter::find(Command command) const {
-    const auto found = bindings_.find(command);
+const CommandBinding* CommandRouter::find(std::string_view id) const {
+    const auto found = bindings_.find(id);
     return found == bindings_.end() ? nullptr : &found->second;
 }
 
-bool CommandRouter::isEnabled(Command command) const {
-    const CommandBinding* binding = find(command);
+bool CommandRouter::isEnabled(std::string_view id) const {
+    const CommandBinding* binding = find(id);
     return binding != nullptr && (!binding->enabled || binding->enabled());
 }
 
-bool CommandRouter::isChecked(Command command) const {
-    const CommandBinding* binding = find(command);
+bool CommandRouter::isChecked(std::string_view id) const {
+    const CommandBinding* binding = find(id);
     return binding != nullptr && binding->checked && binding->checked();
 }
 
-bool CommandRouter::run(Command command) {
-    if (!isEnabled(command)) {
+bool CommandRouter::run(std::string_view id) {
+    if (!isEnabled(id)) {
         return false;
     }
-    const CommandBinding& binding = bindings_.at(command);
+    const CommandBinding& binding = *find(id);
     if (!binding.run) {
         return false;
     }

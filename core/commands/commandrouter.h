@@ -1,12 +1,12 @@
-// Routes every command to whoever carries it out: one place answers whether a command is
+// Routes every command, by its id, to whoever carries it out: one place answers whether a command is
 // enabled, whether it shows a check, and runs it. The view binds its draw modes and edits, the
 // window its file, toolbar and navigation commands.
 #pragma once
 
-#include "core/commands/command.h"
-
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 
 namespace sylva {
 
@@ -22,19 +22,19 @@ struct CommandBinding {
 class CommandRouter {
   public:
     // A second binding of the same command replaces the first.
-    void bind(Command command, CommandBinding binding);
-    bool isBound(Command command) const;
+    void bind(std::string_view id, CommandBinding binding);
+    bool isBound(std::string_view id) const;
 
     // An unbound command is disabled and unchecked.
-    bool isEnabled(Command command) const;
-    bool isChecked(Command command) const;
+    bool isEnabled(std::string_view id) const;
+    bool isChecked(std::string_view id) const;
     // Runs the command when it is enabled; returns whether it ran.
-    bool run(Command command);
+    bool run(std::string_view id);
 
   private:
-    const CommandBinding* find(Command command) const;
+    const CommandBinding* find(std::string_view id) const;
 
-    std::map<Command, CommandBinding> bindings_;
+    std::map<std::string, CommandBinding, std::less<>> bindings_;
 };
 
 } // namespace sylva

@@ -3,6 +3,7 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
 #include <memory>
 
 namespace sylva {
@@ -122,6 +123,8 @@ void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpRetriever::progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    errorBuffer_[0] = '\0';
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer_);
     if (post) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(data.size()));
@@ -134,20 +137,24 @@ void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_
 std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool post, std::string_view data) {
     lastStatus_ = 0;
     lastAnswerCut_ = false;
+    lastErrorText_.clear();
     answer_.clear();
     std::optional<std::string> target = requestUrl(url);
     if (!target) {
         lastError_ = -1;
+        lastErrorText_ = "the URL cannot be read or is neither http nor https";
         return std::nullopt;
     }
     if (!handle_ || (cancel_ && cancel_->load())) {
         lastError_ = CURLE_ABORTED_BY_CALLBACK;
+        lastErrorText_ = "stopped";
         return std::nullopt;
     }
     started_ = std::chrono::steady_clock::now();
     bodyBytes_ = post ? data.size() : 0;
     if (pastDeadline(0)) {
         lastError_ = CURLE_OPERATION_TIMEDOUT;
+        lastErrorText_ = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
         return std::nullopt;
     }
     applyOptions(*target, post, data);
@@ -166,6 +173,15 @@ std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool po
     if (timedOut_)
         result = CURLE_OPERATION_TIMEDOUT;
     lastError_ = result == CURLE_OK ? 0 : static_cast<long>(result);
+    if (result != CURLE_OK) {
+        lastErrorText_ = timedOut_ || errorBuffer_[0] == '\0' ? curl_easy_strerror(result) : errorBuffer_;
+        // libcurl names a refused connection only by the system's error.
+        long systemError = 0;
+        curl_easy_getinfo(easy(handle_), CURLINFO_OS_ERRNO, &systemError);
+        if (systemError != 0 && !timedOut_)
+            lastErrorText_ += " (" + std::string(std::strerror(static_cast<int>(systemError))) + ")";
+    }
+    curl_easy_setopt(easy(handle_), CURLOPT_ERRORBUFFER, nullptr);
     if (result != CURLE_OK && status == 0)
         return std::nullopt;
     // An answer cut off in the middle is returned as far as it came, with the error kept.

@@ -24,6 +24,7 @@ class HttpRetriever final : public Retriever {
 
     std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) override;
     long lastError() const override { return lastError_; }
+    std::string lastErrorText() const override { return lastErrorText_; }
     long lastStatus() const override { return lastStatus_; }
     bool lastAnswerCut() const override { return lastAnswerCut_; }
     void setCancelFlag(const std::atomic<bool>* flag) override { cancel_ = flag; }
@@ -68,6 +69,8 @@ class HttpRetriever final : public Retriever {
     std::uint64_t bodyBytes_ = 0;
     bool timedOut_ = false;
     long lastError_ = 0;
+    std::string lastErrorText_;
+    char errorBuffer_[256] = {}; // libcurl's detailed reason of the running request
     long lastStatus_ = 0;
     bool lastAnswerCut_ = false;
     const std::atomic<bool>* cancel_ = nullptr;

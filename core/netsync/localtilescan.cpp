@@ -9,15 +9,23 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace sylva {
 
 namespace {
 
 constexpr std::string_view kAgnSuffix = "an.agn";
+constexpr std::string_view kConflictInfix = "an.conflict-";
 
 bool isTileAgnName(std::string_view fileName) {
     return fileName.size() == kSyncTileNameLength + kAgnSuffix.size() && fileName.ends_with(kAgnSuffix) &&
+           isSyncTileName(fileName.substr(0, kSyncTileNameLength));
+}
+
+bool isConflictCopyName(std::string_view fileName) {
+    return fileName.size() > kSyncTileNameLength + kConflictInfix.size() &&
+           fileName.substr(kSyncTileNameLength).starts_with(kConflictInfix) &&
            isSyncTileName(fileName.substr(0, kSyncTileNameLength));
 }
 
@@ -25,15 +33,40 @@ void logRow(SyncLog& log, const SyncEntry& row) {
     log.append("-- " + row.tileName + syncStateLogSuffix(row.state));
 }
 
+// How a tile whose local and server times differ compares.
+SyncState changedState(const SyncEntry& row, const LocalTile& tile, const SyncJournalEntry* synced) {
+    bool localChanged = !synced || synced->localTimestamp != tile.timestamp;
+    bool serverChanged = !synced || synced->serverTimestamp != row.timestamp;
+    if ((synced && localChanged && serverChanged) || tile.conflictCopyKept)
+        return SyncState::Conflict;
+    if (synced && localChanged != serverChanged)
+        return localChanged ? SyncState::NewerOnDrive : SyncState::NewerOnServer;
+    return row.timestamp > tile.timestamp ? SyncState::NewerOnServer : SyncState::NewerOnDrive;
+}
+
+SyncCounter counterOf(SyncState state) {
+    switch (state) {
+    case SyncState::NewerOnServer:
+        return SyncCounter::UpdatedOnServer;
+    case SyncState::NewerOnDrive:
+        return SyncCounter::UpdatedOnDrive;
+    default:
+        return SyncCounter::Conflict;
+    }
+}
+
 } // namespace
 
 std::vector<LocalTile> listLocalTiles(const std::filesystem::path& folder,
                                       const std::filesystem::path& xmlFolder) {
     std::vector<LocalTile> tiles;
+    std::unordered_set<std::string> conflicted;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         std::string fileName = it->path().filename().string();
+        if (isConflictCopyName(fileName))
+            conflicted.insert(fileName.substr(0, kSyncTileNameLength));
         if (!isTileAgnName(fileName) || !it->is_regular_file(error))
             continue;
         std::optional<std::chrono::sys_seconds> time = lastWriteTimeUtc(it->path());
@@ -44,13 +77,15 @@ std::vector<LocalTile> listLocalTiles(const std::filesystem::path& folder,
         error.clear();
         tiles.push_back({name, hasXml, formatSyncTimestamp(*time)});
     }
+    for (LocalTile& tile : tiles)
+        tile.conflictCopyKept = conflicted.contains(tile.tileName);
     std::sort(tiles.begin(), tiles.end(),
               [](const LocalTile& a, const LocalTile& b) { return a.tileName < b.tileName; });
     return tiles;
 }
 
-void compareLocalTiles(SyncList& rows, std::span<const LocalTile> localTiles, SyncCounters& counters,
-                       SyncLog& log) {
+void compareLocalTiles(SyncList& rows, std::span<const LocalTile> localTiles, const SyncJournal& journal,
+                       SyncCounters& counters, SyncLog& log) {
     // The map points into the rows' names, so the rows appended below must never move them.
     rows.reserve(rows.size() + localTiles.size());
     // The first row of each name, as a front-to-back search would find it.
@@ -71,13 +106,11 @@ void compareLocalTiles(SyncList& rows, std::span<const LocalTile> localTiles, Sy
         SyncEntry& row = rows[found->second];
         if (row.timestamp == tile.timestamp) {
             row.state = SyncState::UpToDate;
-        } else if (row.timestamp > tile.timestamp) {
-            row.state = SyncState::NewerOnServer;
-            counters.increment(SyncCounter::UpdatedOnServer);
         } else {
-            row.state = SyncState::NewerOnDrive;
-            row.timestamp = tile.timestamp;
-            counters.increment(SyncCounter::UpdatedOnDrive);
+            row.state = changedState(row, tile, journal.find(tile.tileName));
+            if (row.state == SyncState::NewerOnDrive)
+                row.timestamp = tile.timestamp;
+            counters.increment(counterOf(row.state));
         }
         logRow(log, row);
     }

@@ -75,7 +75,13 @@ int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostr
     out << "Netsync: " << engine.downloadedTiles() << " downloaded, " << engine.uploadedTiles()
         << " uploaded, " << engine.failedTiles() << " failed, " << upToDateTiles(engine.entries())
         << " up to date\n";
-    return engine.failedTiles() == 0 ? 0 : 1;
+    if (engine.conflictTiles() > 0)
+        out << "Netsync: " << engine.conflictTiles()
+            << " conflict(s): changed here and on the server; the server's copies are beside the local tiles"
+               " as <tile>an.conflict-<time>.agn, the local tiles were not sent\n";
+    if (engine.failedTiles() > 0)
+        return 1;
+    return engine.conflictTiles() > 0 ? kNetsyncConflictStatus : 0;
 }
 
 } // namespace sylva

@@ -11,7 +11,11 @@
 
 namespace sylva {
 
-// 0 when the login, the list and every transfer succeeded; 1 otherwise.
+// The exit status of a run that went through but found tiles changed on both sides.
+inline constexpr int kNetsyncConflictStatus = 3;
+
+// 0 when the login, the list and every transfer succeeded; 1 when any failed; otherwise
+// kNetsyncConflictStatus when a tile was in conflict.
 int runNetsyncBatch(const NetsyncConfig& config, std::ostream& out, Messages& messages);
 // The same over a given retriever.
 int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostream& out, Messages& messages);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace sylva {
@@ -13,6 +14,9 @@ namespace sylva {
 struct NetsyncConfig {
     std::string userName = "vfr";
     std::string password;
+    // Why there is no password to log in with (the message to show); empty when there is one.
+    // A sync with a problem here never tries to log in.
+    std::string passwordProblem;
     std::string scriptUrl;
     std::string localDirectory;
     std::string xmlLocation = "Texture";
@@ -34,7 +38,13 @@ struct NetsyncConfig {
 
 // The sync settings of `settings`, with times of at least one second (a hand-edited zero would
 // fail every request before it starts), and the extra certificate authorities of the
-// environment variable SYLVA_NETSYNC_CA_FILE.
+// environment variable SYLVA_NETSYNC_CA_FILE. The password is the environment variable
+// SYLVA_NETSYNC_PASSWORD when it is set, else the first line of the file NetSync.PassFile names
+// (which only its owner may read or write), else the one of Sylva.ini.
 NetsyncConfig netsyncConfigFrom(const Settings& settings);
+
+// The password a NetSync.PassFile holds: its first line. Nothing, with the reason in
+// `problem`, when it cannot be read or others may read or write it.
+std::optional<std::string> readPasswordFile(const std::filesystem::path& path, std::string& problem);
 
 } // namespace sylva

@@ -45,6 +45,7 @@ NetsyncDialogView NetsyncDialogModel::viewWithStatus(std::string status) const {
         view.counters[i] = counterText(counter, engine_.counters().count(counter));
         view.checked[i] = engine_.counters().selected(counter);
     }
+    view.conflicts = counterText(SyncCounter::Conflict, engine_.counters().count(SyncCounter::Conflict));
     view.working = engine_.running();
     view.controlsEnabled = !view.working;
     return view;
@@ -55,6 +56,8 @@ void NetsyncDialogModel::close() {
 }
 
 std::string counterText(SyncCounter counter, int count) {
+    if (counter == SyncCounter::Conflict)
+        return std::to_string(count) + " Conflicts";
     const bool fresh = counter == SyncCounter::NewOnServer || counter == SyncCounter::NewOnDrive;
     return std::to_string(count) + (fresh ? " New Tiles" : " Updated Tiles");
 }

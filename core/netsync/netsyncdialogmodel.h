@@ -18,6 +18,9 @@ struct NetsyncDialogView {
     // "%d New Tiles" / "%d Updated Tiles", in the order of kAllSyncCounters.
     std::array<std::string, 4> counters;
     std::array<bool, 4> checked{};
+    // "%d Conflicts": tiles changed here and on the server, whose server copy a transfer keeps
+    // beside the local one.
+    std::string conflicts;
     // Check for Updates, Down- / Upload Updates, Preferences and the check boxes.
     bool controlsEnabled = true;
     // A worker runs: keep polling.
@@ -56,7 +59,7 @@ class NetsyncDialogModel {
     SyncEngine engine_;
 };
 
-// "%d New Tiles" or "%d Updated Tiles" for a counter.
+// "%d New Tiles", "%d Updated Tiles" or "%d Conflicts" for a counter.
 std::string counterText(SyncCounter counter, int count);
 
 } // namespace sylva

@@ -22,6 +22,9 @@ class Retriever {
     virtual long lastError() const = 0;
     // The transport error of a request whose time ran out (libcurl's number for it).
     static constexpr long kTimedOut = 28;
+    // Why the last request failed, in the HTTP layer's words ("SSL certificate problem: ...",
+    // "Failed to connect to ...: Connection refused"); empty when it did not fail or gave none.
+    virtual std::string lastErrorText() const { return {}; }
     // The HTTP status of the last answer, 0 when none arrived.
     virtual long lastStatus() const = 0;
     // Whether a zero byte ended the text of the last answer before the end of its body.

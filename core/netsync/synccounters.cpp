@@ -20,7 +20,7 @@ void SyncCounters::decrement(SyncCounter counter) {
 }
 
 int SyncCounters::selectedTotal() const {
-    int total = 0;
+    int total = count(SyncCounter::Conflict);
     for (SyncCounter counter : kAllSyncCounters)
         if (selected(counter))
             total += count(counter);

@@ -8,8 +8,11 @@
 
 namespace sylva {
 
-enum class SyncCounter { NewOnServer, UpdatedOnServer, NewOnDrive, UpdatedOnDrive };
+// Conflicts are counted too, but never chosen: a transfer always keeps the server's copy of
+// each beside the local tile.
+enum class SyncCounter { NewOnServer, UpdatedOnServer, NewOnDrive, UpdatedOnDrive, Conflict };
 
+// The counters a user chooses from.
 inline constexpr std::array<SyncCounter, 4> kAllSyncCounters{
     SyncCounter::NewOnServer, SyncCounter::UpdatedOnServer, SyncCounter::NewOnDrive,
     SyncCounter::UpdatedOnDrive};
@@ -23,14 +26,14 @@ class SyncCounters {
     int count(SyncCounter counter) const { return counts_[index(counter)].load(); }
     bool selected(SyncCounter counter) const { return selected_[index(counter)].load(); }
     void setSelected(SyncCounter counter, bool on) { selected_[index(counter)].store(on); }
-    // The sum of the counts whose flag is on.
+    // The sum of the counts whose flag is on, and the conflicts.
     int selectedTotal() const;
 
   private:
     static std::size_t index(SyncCounter counter) { return static_cast<std::size_t>(counter); }
 
-    std::array<std::atomic<int>, 4> counts_{};
-    std::array<std::atomic<bool>, 4> selected_{};
+    std::array<std::atomic<int>, 5> counts_{};
+    std::array<std::atomic<bool>, 5> selected_{};
 };
 
 } // namespace sylva

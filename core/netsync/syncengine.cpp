@@ -113,10 +113,14 @@ bool SyncEngine::answered(const std::optional<std::string>& answer) const {
 }
 
 std::string SyncEngine::failureReason(const std::optional<std::string>& answer) const {
+    std::string why = retriever_.lastErrorText();
+    std::string error = "error " + std::to_string(retriever_.lastError());
+    if (!why.empty())
+        error = why + ", " + error;
     if (retriever_.lastError() == Retriever::kTimedOut)
-        return "no complete answer in the time allowed (error " + std::to_string(Retriever::kTimedOut) + ")";
+        return "no complete answer in the time allowed (" + error + ")";
     if (!answer || retriever_.lastError() != 0)
-        return "no complete answer (error " + std::to_string(retriever_.lastError()) + ")";
+        return "no complete answer (" + error + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
 }
 
@@ -147,6 +151,10 @@ bool SyncEngine::prepareCheck() {
         messages_.show("You have to tell me which local directory you want to sync!");
         return false;
     }
+    if (!config_.passwordProblem.empty()) {
+        messages_.show(config_.passwordProblem);
+        return false;
+    }
     wait();
     cancel_.store(false); // a stopped engine may check again
     {
@@ -162,11 +170,14 @@ bool SyncEngine::prepareCheck() {
 
 bool SyncEngine::login() {
     std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
-    // The password never reaches the log: the logged line stops at its field name.
-    std::optional<std::string> answer = post(login + percentEncode(config_.password), login);
+    // The password never reaches the log.
+    std::optional<std::string> answer = post(login + percentEncode(config_.password), login + "(hidden)");
     logAnswer(answer.value_or(""));
     if (!answered(answer) || !answer->starts_with("OK")) {
         appendStatus("Could not login! Aborting");
+        log_.append(">> !! Could not login: " +
+                    (answered(answer) ? std::string("the server did not answer OK") : failureReason(answer)) +
+                    " !!");
         return false;
     }
     appendStatus("OK");
@@ -224,8 +235,50 @@ void SyncEngine::runCheck() {
     log_.append("** Scanning local files");
     phase_.store(SyncPhase::ScanningLocal);
     std::vector<LocalTile> localTiles = listLocalTiles(config_.localDirectory, config_.xmlFolder());
-    std::lock_guard lock(rowsMutex_);
-    compareLocalTiles(rows_, localTiles, counters_, log_);
+    journal_ = SyncJournal::load(config_.localDirectory);
+    journalChanged_ = false;
+    {
+        std::lock_guard lock(rowsMutex_);
+        compareLocalTiles(rows_, localTiles, journal_, counters_, log_);
+        for (const SyncEntry& row : rows_)
+            if (row.state == SyncState::UpToDate)
+                recordSynced(row, Direction::None);
+    }
+    saveJournal();
+}
+
+// What the journal keeps of a tile once it is in sync: the times of both sides. A kept server
+// copy leaves the local time as it was, so the next check finds only the local tile changed
+// and sends it, unless the user put the server's copy in its place.
+void SyncEngine::recordSynced(const SyncEntry& row, Direction direction) {
+    const SyncJournalEntry* before = journal_.find(row.tileName);
+    SyncJournalEntry entry{row.timestamp, row.timestamp};
+    if (direction == Direction::KeepServerCopy) {
+        if (!before)
+            return;
+        entry.localTimestamp = before->localTimestamp;
+    } else if (direction == Direction::Download) {
+        // The time the file system actually kept, so a time it could not hold is no change.
+        std::optional<std::chrono::sys_seconds> local =
+            lastWriteTimeUtc(std::filesystem::path(config_.localDirectory) / (row.tileName + "an.agn"));
+        if (local)
+            entry.localTimestamp = formatSyncTimestamp(*local);
+    }
+    if (before && before->localTimestamp == entry.localTimestamp &&
+        before->serverTimestamp == entry.serverTimestamp)
+        return;
+    journal_.record(row.tileName, std::move(entry));
+    journalChanged_ = true;
+}
+
+void SyncEngine::saveJournal() {
+    if (!journalChanged_)
+        return;
+    journalChanged_ = false;
+    if (std::optional<std::string> error = journal_.save(config_.localDirectory))
+        log_.append(">> !! Could not write the sync journal '" +
+                    (std::filesystem::path(config_.localDirectory) / SyncJournal::kFileName).string() +
+                    "': " + *error + " !!");
 }
 
 void SyncEngine::failList(const std::string& reason) {
@@ -249,6 +302,7 @@ bool SyncEngine::startTransfer() {
     downloaded_.store(0);
     uploaded_.store(0);
     failed_.store(0);
+    conflicts_.store(0);
     setStatus(kSyncingStatus);
     startWorker(SyncPhase::SyncingFiles, &SyncEngine::runTransfer);
     return true;
@@ -269,6 +323,9 @@ SyncEngine::Direction SyncEngine::directionOf(const SyncEntry& row, SyncCounter&
     case SyncState::OnlyOnDrive:
         counter = SyncCounter::NewOnDrive;
         return selected(counter) ? Direction::Upload : Direction::None;
+    case SyncState::Conflict:
+        counter = SyncCounter::Conflict;
+        return Direction::KeepServerCopy;
     case SyncState::UpToDate:
         break;
     }
@@ -276,34 +333,54 @@ SyncEngine::Direction SyncEngine::directionOf(const SyncEntry& row, SyncCounter&
 }
 
 void SyncEngine::runTransfer() {
-    const std::filesystem::path localFolder = config_.localDirectory;
-    const std::filesystem::path xmlFolder = config_.xmlFolder();
     for (const SyncEntry& row : rows_) {
         if (cancel_.load())
-            return;
+            break;
         SyncCounter counter{};
         Direction direction = directionOf(row, counter);
         if (direction == Direction::None)
             continue;
         handled_.fetch_add(1);
         counters_.decrement(counter);
-        auto transfer =
-            direction == Direction::Download ? &SyncEngine::downloadFile : &SyncEngine::uploadFile;
-        bool ok = (this->*transfer)(row, row.tileName + "an.agn", localFolder / (row.tileName + "an.agn"));
-        if (row.hasXml && !cancel_.load()) {
-            if (direction == Direction::Download) {
-                std::error_code ignored;
-                std::filesystem::create_directories(xmlFolder, ignored);
-            }
-            ok = (this->*transfer)(row, row.tileName + "xm.xml", xmlFolder / (row.tileName + "xm.xml")) && ok;
-        }
-        if (!ok)
+        if (!transferTile(row, direction)) {
             failed_.fetch_add(1);
-        else if (direction == Direction::Download)
+            continue;
+        }
+        recordSynced(row, direction);
+        if (direction == Direction::Download)
             downloaded_.fetch_add(1);
-        else
+        else if (direction == Direction::Upload)
             uploaded_.fetch_add(1);
+        else
+            conflicts_.fetch_add(1);
     }
+    saveJournal();
+}
+
+// A conflict's server copy goes beside the local files, under a name the scan never takes for a
+// tile: "<tile>an.conflict-<server time>.agn" and "<tile>xm.conflict-<server time>.xml".
+bool SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
+    const std::filesystem::path localFolder = config_.localDirectory;
+    const std::filesystem::path xmlFolder = config_.xmlFolder();
+    const bool keepBeside = direction == Direction::KeepServerCopy;
+    const std::string agnName = row.tileName + "an.agn";
+    const std::string xmlName = row.tileName + "xm.xml";
+    const std::string besideAgn = row.tileName + "an.conflict-" + row.timestamp + ".agn";
+    const std::string besideXml = row.tileName + "xm.conflict-" + row.timestamp + ".xml";
+    auto transfer = direction == Direction::Upload ? &SyncEngine::uploadFile : &SyncEngine::downloadFile;
+    bool ok = (this->*transfer)(row, agnName, localFolder / (keepBeside ? besideAgn : agnName));
+    if (ok && keepBeside)
+        log_.append(">> !! Conflict: '" + agnName +
+                    "' changed here and on the server; the server's copy is '" + besideAgn +
+                    "', the local file was not sent !!");
+    if (row.hasXml && !cancel_.load()) {
+        if (direction != Direction::Upload) {
+            std::error_code ignored;
+            std::filesystem::create_directories(xmlFolder, ignored);
+        }
+        ok = (this->*transfer)(row, xmlName, xmlFolder / (keepBeside ? besideXml : xmlName)) && ok;
+    }
+    return ok;
 }
 
 bool SyncEngine::downloadFile(const SyncEntry& row, const std::string& fileName,
@@ -339,9 +416,11 @@ bool SyncEngine::uploadFile(const SyncEntry& row, const std::string& fileName,
     std::string bytes;
     if (!readWholeFile(path, bytes))
         return true; // a file that vanished since the scan has nothing to send
-    std::string body = "action=putfile&time=" + percentEncode(row.timestamp) +
-                       "&file=" + percentEncode(fileName) + "&data=" + hexEncode(bytes);
-    std::optional<std::string> answer = post(body, body);
+    std::string fields =
+        "action=putfile&time=" + percentEncode(row.timestamp) + "&file=" + percentEncode(fileName);
+    // The log names the file, never its contents.
+    std::optional<std::string> answer = post(fields + "&data=" + hexEncode(bytes),
+                                             fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
     logAnswer(answer.value_or(""));
     if (!answered(answer)) {
         log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(answer) + " !!");

@@ -9,6 +9,7 @@
 #include "core/netsync/netsyncconfig.h"
 #include "core/netsync/retriever.h"
 #include "core/netsync/synccounters.h"
+#include "core/netsync/syncjournal.h"
 #include "core/platform/messages.h"
 #include "core/syncwire/syncentry.h"
 #include "core/syncwire/synclog.h"
@@ -69,10 +70,12 @@ class SyncEngine {
     int downloadedTiles() const { return downloaded_.load(); }
     int uploadedTiles() const { return uploaded_.load(); }
     int failedTiles() const { return failed_.load(); }
+    // Tiles changed here and on the server whose server copy the last transfer kept beside them.
+    int conflictTiles() const { return conflicts_.load(); }
     bool listFailed() const { return listFailed_.load(); }
 
   private:
-    enum class Direction { None, Download, Upload };
+    enum class Direction { None, Download, Upload, KeepServerCopy };
 
     void startWorker(SyncPhase phase, void (SyncEngine::*work)());
     bool prepareCheck();
@@ -82,6 +85,9 @@ class SyncEngine {
     void failList(const std::string& reason);
     void runTransfer();
     Direction directionOf(const SyncEntry& row, SyncCounter& counter) const;
+    bool transferTile(const SyncEntry& row, Direction direction);
+    void recordSynced(const SyncEntry& row, Direction direction);
+    void saveJournal();
     bool downloadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
     bool uploadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
     std::optional<std::string> post(const std::string& body, const std::string& loggedBody);
@@ -100,6 +106,9 @@ class SyncEngine {
     SyncList rows_;
     SyncCounters counters_;
     std::array<bool, 4> transferSelection_{};
+    // Read by the check, updated by each transfer and saved at its end.
+    SyncJournal journal_;
+    bool journalChanged_ = false;
 
     mutable std::mutex statusMutex_;
     std::string status_;
@@ -113,6 +122,7 @@ class SyncEngine {
     std::atomic<int> downloaded_{0};
     std::atomic<int> uploaded_{0};
     std::atomic<int> failed_{0};
+    std::atomic<int> conflicts_{0};
     std::atomic<bool> listFailed_{false};
     std::thread worker_;
 };

@@ -86,6 +86,11 @@ struct NetSyncSettings {
     int timeout = 60;
     // Seconds a whole "-netsync" run may take.
     int runTimeout = 3600;
+    // The stored Pass value when it was sealed for another user (another key): written back as it
+    // is while no new password is given, never used and never taken for clear text.
+    std::string passSealedElsewhere;
+    // A file of the user's alone (mode 0600) that holds the password, for batch runs.
+    std::string passFile;
 
     friend bool operator==(const NetSyncSettings&, const NetSyncSettings&) = default;
 };

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace sylva {
 namespace {
@@ -151,7 +152,8 @@ void visitSettings(Visitor& v, S& s, P& p, const FolderDefaults& folders) {
 
     auto& sync = s.netSync;
     v.text("NetSync", "Name", sync.name, "vfr");
-    v.password("NetSync", "Pass", sync.pass);
+    v.password("NetSync", "Pass", sync.pass, sync.passSealedElsewhere);
+    v.text("NetSync", "PassFile", sync.passFile, "");
     v.text("NetSync", "Script", sync.script, "");
     v.text("NetSync", "Dir", sync.dir, "");
     v.integer("NetSync", "Timeout", sync.timeout, 60);
@@ -165,6 +167,17 @@ void visitSettings(Visitor& v, S& s, P& p, const FolderDefaults& folders) {
     v.real("VectorImport", "MaxHouseArea", vector.maxHouseArea, 1000.0f);
     v.flag("VectorImport", "ClearAroundBuildings", vector.clearAroundBuildings, 1);
     v.real("VectorImport", "ClearDistance", vector.clearDistance, 5.0f);
+}
+
+// Marks a stored password as sealed, so that one which does not open is never taken for clear text.
+constexpr std::string_view kSealedPrefix = "sealed:";
+
+// Whether an unprefixed value is what an older version sealed: hexadecimal of at least a nonce
+// and an authentication tag, which no one types as a password.
+bool looksSealed(std::string_view stored) {
+    constexpr std::size_t kShortestSealedHex = 2 * (24 + 16);
+    return stored.size() >= kShortestSealedHex && stored.size() % 2 == 0 &&
+           stored.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
 class Loader {
@@ -206,20 +219,34 @@ class Loader {
             list.push_back(std::move(path));
         }
     }
-    // A value that does not open is an older file's clear-text password: it is used as it is
-    // and replaced in the store at once, so the file written back never holds it in clear.
-    void password(const std::string& section, const std::string& key, std::string& field) {
+    // A value that opens is this user's password; one written before sealed values had their
+    // prefix gets it now. A sealed value that does not open belongs to another user (another
+    // machine, a shared home): it is kept as it is and never used. Anything else is an older
+    // file's clear-text password: it is used as it is and sealed in the store at once, so the
+    // file written back never holds it in clear.
+    void password(const std::string& section, const std::string& key, std::string& field,
+                  std::string& sealedElsewhere) {
         std::string stored = ini_.readString(section, key, "");
-        if (stored.empty()) {
-            field.clear();
+        field.clear();
+        sealedElsewhere.clear();
+        if (stored.empty())
+            return;
+        const bool prefixed = stored.starts_with(kSealedPrefix);
+        std::string_view sealed = std::string_view(stored).substr(prefixed ? kSealedPrefix.size() : 0);
+        if (std::optional<std::string> opened = secrets_.unprotect(sealed)) {
+            field = std::move(*opened);
+            if (!prefixed)
+                ini_.setString(section, key, std::string(kSealedPrefix) + std::string(sealed), true);
             return;
         }
-        if (std::optional<std::string> opened = secrets_.unprotect(stored)) {
-            field = std::move(*opened);
+        if (prefixed || looksSealed(stored)) {
+            sealedElsewhere = stored;
             return;
         }
         field = stored;
-        ini_.setString(section, key, secrets_.protect(stored).value_or(""), true);
+        std::optional<std::string> protectedValue = secrets_.protect(stored);
+        ini_.setString(section, key, protectedValue ? std::string(kSealedPrefix) + *protectedValue : "",
+                       true);
     }
 
   private:
@@ -261,8 +288,13 @@ class Saver {
             ini_.setString(section, libraryKey(n), list[n], true);
     }
     // Never in clear text: when no key can be had, the password is not stored at all.
-    void password(const std::string& section, const std::string& key, const std::string& field) {
-        std::string stored = field.empty() ? std::string() : secrets_.protect(field).value_or("");
+    void password(const std::string& section, const std::string& key, const std::string& field,
+                  const std::string& sealedElsewhere) {
+        std::string stored = sealedElsewhere;
+        if (!field.empty()) {
+            std::optional<std::string> sealed = secrets_.protect(field);
+            stored = sealed ? std::string(kSealedPrefix) + *sealed : std::string();
+        }
         ini_.setString(section, key, stored, true);
     }
 

@@ -15,6 +15,8 @@ const char* syncStateLogSuffix(SyncState state) {
         return " Newer than file on server";
     case SyncState::OnlyOnDrive:
         return " New file";
+    case SyncState::Conflict:
+        return " Conflict: changed here and on the server since the last sync";
     }
     return "";
 }

@@ -13,6 +13,8 @@ enum class SyncState {
     NewerOnServer = 2,
     NewerOnDrive = 3, // the timestamp is then the local one
     OnlyOnDrive = 4,
+    // Changed here and on the server since the last sync; the timestamp is the server's.
+    Conflict = 5,
 };
 
 struct SyncEntry {

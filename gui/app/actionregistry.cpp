@@ -1,12 +1,13 @@
-// Actions of every command, with the keys of the command table.
+// Actions of every command, with the keys of the command registry.
 #include "gui/app/actionregistry.h"
 
+#include "core/commands/commandregistry.h"
 #include "core/commands/commandrouter.h"
-#include "core/commands/commandtable.h"
 
 #include <QAction>
 #include <QFile>
 #include <QKeySequence>
+#include <stdexcept>
 
 // The resources live in a static library: register them before the first icon is asked for.
 static void initialiseSylvaResources() {
@@ -17,7 +18,7 @@ namespace sylva {
 
 namespace {
 
-QList<QKeySequence> shortcuts(const CommandRow& row) {
+QList<QKeySequence> shortcuts(const CommandSpec& row) {
     QList<QKeySequence> keys;
     for (std::string_view key : {row.key, row.alternateKey}) {
         if (!key.empty()) {
@@ -29,28 +30,37 @@ QList<QKeySequence> shortcuts(const CommandRow& row) {
 
 } // namespace
 
-ActionRegistry::ActionRegistry(CommandRouter& router, QObject* parent) : QObject(parent), router_(router) {
+ActionRegistry::ActionRegistry(const CommandRegistry& commands, CommandRouter& router, QObject* parent)
+    : QObject(parent), router_(router) {
     initialiseSylvaResources();
-    for (const CommandRow& row : commandTable()) {
-        auto* action = new QAction(QString::fromUtf8(row.text), this);
-        action->setShortcuts(shortcuts(row));
-        action->setIconText(QString::fromUtf8(row.shortText));
-        action->setToolTip(QString::fromStdString(toolTip(row)));
-        action->setIcon(commandIcon(row.icon));
-        action->setCheckable(row.checkable);
-        action->setData(static_cast<int>(row.command));
-        action->setObjectName(QStringLiteral("command%1").arg(static_cast<int>(row.command)));
-        const Command command = row.command;
+    for (const CommandSpec& spec : commands.all()) {
+        if (spec.text.empty()) {
+            continue;
+        }
+        auto* action = new QAction(QString::fromUtf8(spec.text), this);
+        action->setShortcuts(shortcuts(spec));
+        action->setIconText(QString::fromUtf8(spec.shortText));
+        action->setToolTip(QString::fromStdString(toolTip(spec, commands)));
+        action->setIcon(commandIcon(spec.icon));
+        action->setCheckable(spec.checkable);
+        action->setData(spec.number);
+        const QString id = QString::fromUtf8(spec.id);
+        action->setObjectName(QStringLiteral("command.") + id);
+        const std::string command(spec.id);
         connect(action, &QAction::triggered, this, [this, command] {
             router_.run(command);
             updateStates();
         });
-        actions_.emplace(row.command, action);
+        actions_.emplace(command, action);
     }
 }
 
-QAction* ActionRegistry::action(Command command) const {
-    return actions_.at(command);
+QAction* ActionRegistry::action(std::string_view id) const {
+    const auto found = actions_.find(id);
+    if (found == actions_.end()) {
+        throw std::out_of_range("No action for the command \"" + std::string(id) + "\"");
+    }
+    return found->second;
 }
 
 void ActionRegistry::updateStates() {

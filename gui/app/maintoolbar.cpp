@@ -13,61 +13,60 @@ namespace sylva {
 
 namespace {
 
-using C = Command;
 constexpr ButtonStyle P = ButtonStyle::Plain;
 constexpr ButtonStyle D = ButtonStyle::DropDown;
 constexpr ButtonStyle W = ButtonStyle::WholeMenu;
 
-const ToolbarButton separator{std::nullopt, P, true};
+const ToolbarButton separator{{}, P, true};
 
 const ToolbarButton buttons[] = {
-    {C::Open, D, true},
-    {C::Save, P, true},
+    {"open", D, true},
+    {"save", P, true},
     separator,
-    {C::Cut, P, true},
-    {C::Copy, P, true},
-    {C::Paste, P, true},
+    {"cut", P, true},
+    {"copy", P, true},
+    {"paste", P, true},
     separator,
-    {C::Undo, P, true},
-    {C::Redo, P, true},
+    {"undo", P, true},
+    {"redo", P, true},
     separator,
-    {C::Pan, P, true},
-    {C::ZoomMenu, W, true},
-    {C::ZoomIn, P, false},
-    {C::ZoomOut, P, false},
-    {C::ResetZoom, P, false},
-    {C::ZoomArea, P, false},
-    {C::ZoomFit, P, false},
-    {C::ShadeObjects, P, true},
-    {C::IdTags, P, true},
+    {"pan", P, true},
+    {"zoomMenu", W, true},
+    {"zoomIn", P, false},
+    {"zoomOut", P, false},
+    {"resetZoom", P, false},
+    {"zoomArea", P, false},
+    {"zoomFit", P, false},
+    {"shadeObjects", P, true},
+    {"idTags", P, true},
     separator,
-    {C::RotateLeft, P, true},
-    {C::RotateRight, P, true},
+    {"rotateLeft", P, true},
+    {"rotateRight", P, true},
     separator,
-    {C::SmartSelect, P, true},
-    {C::MoveSelected, P, true},
-    {C::Select, P, true},
+    {"smartSelect", P, true},
+    {"moveSelected", P, true},
+    {"select", P, true},
     separator,
-    {C::HouseMenu, W, true},
-    {C::House, P, false},
-    {C::HouseLine, P, false},
-    {C::RowHouseMenu, W, true},
-    {C::RowHouse, P, false},
-    {C::RowHouseLine, P, false},
-    {C::LibObjectMenu, W, true},
-    {C::LibObject, P, false},
-    {C::LibObjectLine, P, false},
-    {C::XmlObjectMenu, W, true},
-    {C::XmlObject, P, false},
-    {C::XmlObjectLine, P, false},
-    {C::SimpleVegArea, P, false},
-    {C::OptimiseVegetation, P, false},
-    {C::DetectForests, P, false},
-    {C::PolygonTreeArea, P, false},
-    {C::SingleTree, P, false},
-    {C::Vegetation, W, true},
-    {std::nullopt, P, false},
-    {C::About, P, false},
+    {"houseMenu", W, true},
+    {"house", P, false},
+    {"houseLine", P, false},
+    {"rowHouseMenu", W, true},
+    {"rowHouse", P, false},
+    {"rowHouseLine", P, false},
+    {"libObjectMenu", W, true},
+    {"libObject", P, false},
+    {"libObjectLine", P, false},
+    {"xmlObjectMenu", W, true},
+    {"xmlObject", P, false},
+    {"xmlObjectLine", P, false},
+    {"simpleVegArea", P, false},
+    {"optimiseVegetation", P, false},
+    {"detectForests", P, false},
+    {"polygonTreeArea", P, false},
+    {"singleTree", P, false},
+    {"vegetation", W, true},
+    {{}, P, false},
+    {"about", P, false},
 };
 
 constexpr quint32 layoutMagic = 0x53594C54; // "SYLT"
@@ -80,19 +79,19 @@ std::span<const ToolbarButton> toolbarButtons() {
     return buttons;
 }
 
-bool MainToolBar::showsSelectedText(Command command) {
-    return command == C::Open || command == C::Copy || command == C::Cut || command == C::Paste;
+bool MainToolBar::showsSelectedText(std::string_view command) {
+    return command == "open" || command == "copy" || command == "cut" || command == "paste";
 }
 
 MainToolBar::MainToolBar(const ActionRegistry& actions, QWidget* parent) : QToolBar(tr("Toolbar"), parent) {
     setObjectName(QStringLiteral("mainToolBar"));
     for (const ToolbarButton& entry : buttons) {
-        if (!entry.command) {
+        if (entry.command.empty()) {
             slots_.push_back(addSeparator());
             buttons_.push_back(nullptr);
         } else {
             auto* button = new QToolButton(this);
-            button->setDefaultAction(actions.action(*entry.command));
+            button->setDefaultAction(actions.action(entry.command));
             button->setAutoRaise(true);
             button->setFocusPolicy(Qt::NoFocus);
             button->setPopupMode(entry.style == D   ? QToolButton::MenuButtonPopup
@@ -123,7 +122,7 @@ void MainToolBar::setButtonShown(int index, bool shown) {
     slots_.at(static_cast<std::size_t>(index))->setVisible(shown);
 }
 
-void MainToolBar::setButtonMenu(Command command, QMenu* menu) {
+void MainToolBar::setButtonMenu(std::string_view command, QMenu* menu) {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         if (buttons_[i] != nullptr && buttons[i].command == command) {
             buttons_[i]->setMenu(menu);
@@ -154,7 +153,7 @@ void MainToolBar::applyTextOption() {
         }
         const bool withText =
             textOption_ == TextOption::TextLabels ||
-            (textOption_ == TextOption::SelectedText && showsSelectedText(*buttons[i].command));
+            (textOption_ == TextOption::SelectedText && showsSelectedText(buttons[i].command));
         buttons_[i]->setToolButtonStyle(withText ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     }
 }

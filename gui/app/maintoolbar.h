@@ -3,11 +3,9 @@
 // saved layout.
 #pragma once
 
-#include "core/commands/command.h"
-
 #include <QToolBar>
-#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QMenu;
@@ -20,8 +18,8 @@ class ActionRegistry;
 enum class ButtonStyle { Plain, DropDown, WholeMenu };
 
 struct ToolbarButton {
-    // No command: a separator.
-    std::optional<Command> command;
+    // The command's id; empty for a separator.
+    std::string_view command;
     ButtonStyle style;
     bool shownInitially;
 };
@@ -43,7 +41,7 @@ class MainToolBar : public QToolBar {
     bool isButtonShown(int index) const;
     void setButtonShown(int index, bool shown);
     // The menu a drop-down or whole-menu button opens.
-    void setButtonMenu(Command command, QMenu* menu);
+    void setButtonMenu(std::string_view command, QMenu* menu);
 
     IconOption iconOption() const { return iconOption_; }
     void setIconOption(IconOption option);
@@ -56,7 +54,7 @@ class MainToolBar : public QToolBar {
     bool restoreLayout(const QByteArray& layout);
 
     // Buttons whose text shows under the "Selected text" option.
-    static bool showsSelectedText(Command command);
+    static bool showsSelectedText(std::string_view command);
 
   private:
     void applyTextOption();

@@ -2,17 +2,17 @@
 #include "gui/app/mainwindow.h"
 
 #include "core/app/windowplacement.h"
-#include "core/commands/commandtable.h"
-#include "core/commands/viewcommands.h"
 #include "core/document/tiledocument.h"
 #include "core/library/xmlobjectsfile.h"
 #include "core/preferences/librarypage.h"
 #include "core/vector/geojsonexport.h"
 #include "core/vector/vectormessages.h"
 #include "core/view/modehint.h"
+#include "core/view/viewcommands.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
+#include "gui/app/helpcommands.h"
 #include "gui/app/librarynotice.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/navigatordialog.h"
@@ -52,7 +52,128 @@ namespace sylva {
 
 namespace {
 
-using C = Command;
+// The commands the window carries out itself; the view registers its own.
+constexpr CommandSpec windowCommands[] = {
+    {.id = "open", .text = "&Open...", .key = "Ctrl+O", .shortText = "Open", .icon = "open", .number = 57601},
+    {.id = "save", .text = "&Save", .key = "Ctrl+S", .shortText = "Save", .icon = "save", .number = 57603},
+    {.id = "saveAs", .text = "Save &As...", .key = "Ctrl+Shift+S", .shortText = "Save As", .number = 57604},
+    {.id = "mergeAgn", .text = "Merge AGN...", .shortText = "Merge AGN", .number = 32789},
+    {.id = "importVectorData",
+     .text = "Import &Vector Data...",
+     .shortText = "Import Vector Data",
+     .number = 32951},
+    {.id = "exportGeoJson", .text = "Export &GeoJSON...", .shortText = "Export GeoJSON", .number = 32952},
+    {.id = "compileXmlObjects",
+     .text = "Compile XML Objects",
+     .key = "Alt+K",
+     .shortText = "Compile XML Objects",
+     .number = 32900},
+    {.id = "exit", .text = "E&xit", .key = "Ctrl+Q", .shortText = "Exit", .number = 57665},
+    {.id = "zoomMenu", .text = "Zoom", .shortText = "Zoom", .icon = "zoom", .number = 32782},
+    {.id = "zoomIn",
+     .text = "Zoom in",
+     .key = "+",
+     .shortText = "Zoom in",
+     .icon = "zoomin",
+     .number = 32771},
+    {.id = "zoomOut",
+     .text = "Zoom out",
+     .key = "-",
+     .shortText = "Zoom out",
+     .icon = "zoomout",
+     .number = 32772},
+    {.id = "resetZoom",
+     .text = "Reset zoom",
+     .shortText = "Reset zoom",
+     .icon = "resetzoom",
+     .number = 32794},
+    {.id = "shadeObjects",
+     .text = "Shade objects",
+     .shortText = "Shade objects",
+     .icon = "shade",
+     .checkable = true,
+     .number = 32793},
+    {.id = "idTags",
+     .text = "ID Tags",
+     .shortText = "ID Tags",
+     .icon = "idtags",
+     .checkable = true,
+     .number = 32848},
+    {.id = "houseMenu", .text = "House", .shortText = "House", .icon = "house", .number = 341},
+    {.id = "rowHouseMenu", .text = "Row house", .shortText = "Row house", .icon = "rowhouse", .number = 342},
+    {.id = "libObjectMenu",
+     .text = "Library Object",
+     .shortText = "Library Object",
+     .icon = "libobject",
+     .number = 343},
+    {.id = "xmlObjectMenu",
+     .text = "XML Object",
+     .shortText = "XML Object",
+     .icon = "xmlobject",
+     .number = 344},
+    {.id = "vegetation",
+     .text = "Vegetation",
+     .shortText = "Vegetation",
+     .icon = "vegetation",
+     .number = 32781},
+    {.id = "preferences", .text = "Preferences...", .key = "P", .shortText = "Preferences", .number = 32808},
+    {.id = "rotateTool", .text = "Rotate...", .shortText = "Rotate", .number = 32904},
+    {.id = "randomise", .text = "Randomise", .shortText = "Randomise", .number = 32827},
+    {.id = "keyboardShortcuts", .text = "&Keyboard Shortcuts", .shortText = "Keyboard Shortcuts"},
+    {.id = "manual", .text = "Sylva &Manual", .key = "F1", .shortText = "Sylva Manual"},
+    {.id = "about", .text = "&About Sylva...", .shortText = "About", .icon = "zoomout", .number = 57664},
+    {.id = "largeIcons",
+     .text = "Large icons",
+     .shortText = "Large icons",
+     .checkable = true,
+     .number = 32809},
+    {.id = "smallIcons",
+     .text = "Small icons",
+     .shortText = "Small icons",
+     .checkable = true,
+     .number = 32810},
+    {.id = "noText", .text = "No text", .shortText = "No text", .checkable = true, .number = 32811},
+    {.id = "selectedText",
+     .text = "Selected text",
+     .shortText = "Selected text",
+     .checkable = true,
+     .number = 32812},
+    {.id = "textLabels",
+     .text = "Text labels",
+     .shortText = "Text labels",
+     .checkable = true,
+     .number = 32813},
+    {.id = "customiseToolbar", .text = "Customise...", .shortText = "Customise toolbar", .number = 32950},
+    {.id = "navigator", .text = "Navigator...", .key = "Ctrl+N", .shortText = "Navigator", .number = 32838},
+    {.id = "goNorth", .text = "Go North", .key = "8", .shortText = "Go North", .number = 32830},
+    {.id = "goSouth", .text = "Go South", .key = "2", .shortText = "Go South", .number = 32831},
+    {.id = "goWest", .text = "Go West", .key = "4", .shortText = "Go West", .number = 32832},
+    {.id = "goEast", .text = "Go East", .key = "6", .shortText = "Go East", .number = 32833},
+    {.id = "goNorthWest", .text = "Go North West", .key = "7", .shortText = "Go North West", .number = 32834},
+    {.id = "goNorthEast", .text = "Go North East", .key = "9", .shortText = "Go North East", .number = 32835},
+    {.id = "goSouthEast", .text = "Go South East", .key = "3", .shortText = "Go South East", .number = 32836},
+    {.id = "goSouthWest", .text = "Go South West", .key = "1", .shortText = "Go South West", .number = 32837},
+    {.id = "openByCoordinates",
+     .text = "O&pen by Coordinates...",
+     .key = "Ctrl+P",
+     .shortText = "Open by Coordinates",
+     .number = 32829},
+    {.id = "addPlacemark", .text = "Add Placemark", .shortText = "Add Placemark", .number = 32915},
+    {.id = "editPlacemarks", .text = "Edit Placemarks", .shortText = "Edit Placemarks", .number = 32916},
+    {.id = "morePlacemarks", .text = "More...", .shortText = "More placemarks", .number = 32937},
+    {.id = "selectXmlObject",
+     .text = "Select XML Object",
+     .key = "Alt+S",
+     .alternateKey = "Alt+X",
+     .shortText = "Select XML Object",
+     .number = 32913},
+    {.id = "netsync", .text = "Netsync...", .shortText = "Netsync", .number = 32938},
+    {.id = "transparent",
+     .text = "Transparent",
+     .shortText = "Transparent",
+     .checkable = true,
+     .number = 307},
+};
 
 const QString toolbarStateKey = QStringLiteral("ToolbarState3");
 const QString rebarStateKey = QStringLiteral("RebarState3");
@@ -63,37 +184,35 @@ constexpr int preferredWidth = 1400;
 constexpr int preferredHeight = 900;
 
 struct KindMenuEntry {
-    Command select;
-    Command deselect;
+    std::string_view select;
+    std::string_view deselect;
 };
 
 constexpr KindMenuEntry kindCommands[] = {
-    {C::SelectHouses, C::DeselectHouses},         {C::SelectRowHouses, C::DeselectRowHouses},
-    {C::SelectLibObjects, C::DeselectLibObjects}, {C::SelectXmlObjects, C::DeselectXmlObjects},
-    {C::SelectVegetation, C::DeselectVegetation},
+    {"selectHouses", "deselectHouses"},         {"selectRowHouses", "deselectRowHouses"},
+    {"selectLibObjects", "deselectLibObjects"}, {"selectXmlObjects", "deselectXmlObjects"},
+    {"selectVegetation", "deselectVegetation"},
 };
 
-constexpr std::initializer_list<Command> zoomCommands = {C::ZoomIn, C::ZoomOut, C::ResetZoom, C::ZoomArea,
-                                                         C::ZoomFit};
+constexpr std::string_view zoomCommands[] = {"zoomIn", "zoomOut", "resetZoom", "zoomArea", "zoomFit"};
 
 struct GoCommand {
-    Command command;
+    std::string_view command;
     int east;
     int north;
 };
 
 constexpr GoCommand goCommands[] = {
-    {C::GoNorth, 0, 1},      {C::GoSouth, 0, -1},    {C::GoWest, -1, 0},      {C::GoEast, 1, 0},
-    {C::GoNorthWest, -1, 1}, {C::GoNorthEast, 1, 1}, {C::GoSouthEast, 1, -1}, {C::GoSouthWest, -1, -1},
+    {"goNorth", 0, 1},      {"goSouth", 0, -1},    {"goWest", -1, 0},      {"goEast", 1, 0},
+    {"goNorthWest", -1, 1}, {"goNorthEast", 1, 1}, {"goSouthEast", 1, -1}, {"goSouthWest", -1, -1},
 };
 
 } // namespace
 
 MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environment, QWidget* parent)
     : QMainWindow(parent), messages_(messages), session_(std::make_unique<Session>(messages, environment)),
-      document_(std::make_unique<TileDocument>(*session_)), actions_(new ActionRegistry(router_, this)),
-      view_(new TileView(*document_, this)), sheets_(new EditorSheets(*view_, messages, this)),
-      recent_(document_->session().settings.recentFiles) {
+      document_(std::make_unique<TileDocument>(*session_)), view_(new TileView(*document_, this)),
+      sheets_(new EditorSheets(*view_, messages, this)), recent_(document_->session().settings.recentFiles) {
     // Without its library (a first run without the simulator) the editor starts all the same; the
     // bars say so and offer to set it.
     if (environment != nullptr) {
@@ -103,11 +222,15 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
     chooseFile = [this](FileChoice choice, const QString& start) { return defaultChooseFile(choice, start); };
-    buildBars();
-    buildMenus();
+    registerViewCommands(commands_);
+    commands_.add(windowCommands);
     bindCommands();
     bindToolbarCommands();
     bindDialogCommands();
+    actions_ = new ActionRegistry(commands_, router_, this);
+    buildBars();
+    buildMenus();
+    connectDialogBar();
     connectView();
     dialogBar_->refillClasses();
     QSettings settings;
@@ -124,8 +247,8 @@ MainWindow::~MainWindow() {
     delete view_;
 }
 
-QAction* MainWindow::action(Command command) const {
-    return actions_->action(command);
+QAction* MainWindow::action(std::string_view id) const {
+    return actions_->action(id);
 }
 
 void MainWindow::buildBars() {
@@ -151,59 +274,61 @@ void MainWindow::buildMenus() {
     connect(placemarksMenu_, &QMenu::aboutToShow, this, &MainWindow::fillPlacemarksMenu);
     fillPlacemarksMenu();
     QMenu* help = menuBar()->addMenu(tr("Hel&p"));
-    help->addAction(action(C::About));
+    for (std::string_view c : {"keyboardShortcuts", "manual", "about"}) {
+        help->addAction(action(c));
+    }
     buildDropDowns();
     editMenu_ = new QMenu(QStringLiteral("Edit"), this);
-    for (Command c : {C::CopyHere, C::MoveHere, C::CenterHere}) {
+    for (std::string_view c : {"copyHere", "moveHere", "centerHere"}) {
         editMenu_->addAction(action(c));
     }
     view_->setEditMenu(editMenu_);
     // Every command's keys work wherever the focus is in the window.
-    for (const CommandRow& row : commandTable()) {
-        addAction(action(row.command));
+    for (const CommandSpec& spec : commands_.all()) {
+        addAction(action(spec.id));
     }
 }
 
 void MainWindow::buildFileMenu() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(action(C::Open));
-    file->addAction(action(C::OpenByCoordinates));
-    file->addAction(action(C::Save));
-    file->addAction(action(C::SaveAs));
+    file->addAction(action("open"));
+    file->addAction(action("openByCoordinates"));
+    file->addAction(action("save"));
+    file->addAction(action("saveAs"));
     file->addSeparator();
-    file->addAction(action(C::MergeAgn));
-    file->addAction(action(C::ImportVectorData));
-    file->addAction(action(C::ExportGeoJson));
-    file->addAction(action(C::CompileXmlObjects));
-    file->addAction(action(C::Netsync));
+    file->addAction(action("mergeAgn"));
+    file->addAction(action("importVectorData"));
+    file->addAction(action("exportGeoJson"));
+    file->addAction(action("compileXmlObjects"));
+    file->addAction(action("netsync"));
     file->addSeparator();
     recentMenu_ = file->addMenu(tr("Recent files"));
     // Built afresh at every opening, so each entry's text is the tile it opens.
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(recentMenu_); });
     file->addSeparator();
-    file->addAction(action(C::Exit));
+    file->addAction(action("exit"));
 }
 
 void MainWindow::buildEditMenu() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    for (Command c : {C::Undo, C::Redo}) {
+    for (std::string_view c : {"undo", "redo"}) {
         edit->addAction(action(c));
     }
     edit->addSeparator();
-    for (Command c : {C::Cut, C::Copy, C::Paste, C::Delete}) {
+    for (std::string_view c : {"cut", "copy", "paste", "delete"}) {
         edit->addAction(action(c));
     }
     edit->addSeparator();
-    for (Command c : {C::RotateLeft, C::RotateRight, C::RotateTool, C::Randomise}) {
+    for (std::string_view c : {"rotateLeft", "rotateRight", "rotateTool", "randomise"}) {
         edit->addAction(action(c));
     }
     edit->addSeparator();
-    edit->addAction(action(C::Preferences));
+    edit->addAction(action("preferences"));
     edit->addSeparator();
     QMenu* select = edit->addMenu(tr("&Select"));
-    select->addAction(action(C::SelectAll));
+    select->addAction(action("selectAll"));
     QMenu* deselect = edit->addMenu(tr("D&eselect"));
-    deselect->addAction(action(C::DeselectAll));
+    deselect->addAction(action("deselectAll"));
     for (const KindMenuEntry& k : kindCommands) {
         select->addAction(action(k.select));
         deselect->addAction(action(k.deselect));
@@ -214,25 +339,25 @@ void MainWindow::buildEditMenu() {
 // with the mode it pans in. Move selected is the toolbar's Move; Zoom Area is in the View menu.
 void MainWindow::buildModeMenu() {
     QMenu* modes = menuBar()->addMenu(tr("&Mode"));
-    const std::initializer_list<Command> modeGroups[] = {
-        {C::SmartSelect, C::Select, C::Move, C::Pan},
-        {C::House, C::HouseLine, C::RowHouse, C::RowHouseLine, C::LibObject, C::LibObjectLine, C::XmlObject,
-         C::XmlObjectLine},
-        {C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree},
-        {C::OptimiseVegetation, C::DetectForests},
+    const std::initializer_list<std::string_view> modeGroups[] = {
+        {"smartSelect", "select", "move", "pan"},
+        {"house", "houseLine", "rowHouse", "rowHouseLine", "libObject", "libObjectLine", "xmlObject",
+         "xmlObjectLine"},
+        {"simpleVegArea", "polygonTreeArea", "singleTree"},
+        {"optimiseVegetation", "detectForests"},
     };
     for (const auto& group : modeGroups) {
         if (!modes->isEmpty()) {
             modes->addSeparator();
         }
-        for (Command c : group) {
+        for (std::string_view c : group) {
             modes->addAction(action(c));
         }
     }
-    modes->addAction(action(C::SelectXmlObject));
+    modes->addAction(action("selectXmlObject"));
     modes->addSeparator();
     QMenu* mouseButton = modes->addMenu(tr("Mouse &Button"));
-    for (Command c : {C::ClickAtMouse, C::PressAtMouse, C::ReleaseAtMouse}) {
+    for (std::string_view c : {"clickAtMouse", "pressAtMouse", "releaseAtMouse"}) {
         mouseButton->addAction(action(c));
     }
 }
@@ -241,27 +366,27 @@ void MainWindow::buildModeMenu() {
 // too): Qt would find the keys ambiguous and run neither.
 void MainWindow::buildViewMenu() {
     QMenu* viewMenu = menuBar()->addMenu(tr("V&iew"));
-    for (Command c : zoomCommands) {
+    for (std::string_view c : zoomCommands) {
         viewMenu->addAction(action(c));
     }
     viewMenu->addSeparator();
-    viewMenu->addAction(action(C::ShadeObjects));
-    viewMenu->addAction(action(C::IdTags));
+    viewMenu->addAction(action("shadeObjects"));
+    viewMenu->addAction(action("idTags"));
     viewMenu->addSeparator();
     QMenu* toolbarMenu = viewMenu->addMenu(tr("&Toolbar"));
     auto* iconGroup = new QActionGroup(this);
     auto* textGroup = new QActionGroup(this);
-    for (Command c : {C::LargeIcons, C::SmallIcons}) {
+    for (std::string_view c : {"largeIcons", "smallIcons"}) {
         iconGroup->addAction(action(c));
         toolbarMenu->addAction(action(c));
     }
     toolbarMenu->addSeparator();
-    for (Command c : {C::TextLabels, C::SelectedText, C::NoText}) {
+    for (std::string_view c : {"textLabels", "selectedText", "noText"}) {
         textGroup->addAction(action(c));
         toolbarMenu->addAction(action(c));
     }
     toolbarMenu->addSeparator();
-    toolbarMenu->addAction(action(C::CustomiseToolbar));
+    toolbarMenu->addAction(action("customiseToolbar"));
     QMenu* bars = viewMenu->addMenu(tr("&Bars"));
     for (QToolBar* bar : findChildren<QToolBar*>()) {
         bars->addAction(bar->toggleViewAction());
@@ -271,7 +396,7 @@ void MainWindow::buildViewMenu() {
     statusToggle->setChecked(true);
     connect(statusToggle, &QAction::toggled, statusBar_, &QWidget::setVisible);
     viewMenu->addSeparator();
-    viewMenu->addAction(action(C::Navigator));
+    viewMenu->addAction(action("navigator"));
     QMenu* go = viewMenu->addMenu(tr("&Go"));
     for (const GoCommand& g : goCommands) {
         go->addAction(action(g.command));
@@ -282,25 +407,25 @@ void MainWindow::buildViewMenu() {
 void MainWindow::buildDropDowns() {
     openDropDown_ = new QMenu(this);
     connect(openDropDown_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(openDropDown_); });
-    toolBar_->setButtonMenu(C::Open, openDropDown_);
+    toolBar_->setButtonMenu("open", openDropDown_);
     const struct {
-        Command button;
-        std::initializer_list<Command> items;
+        std::string_view button;
+        std::vector<std::string_view> items;
     } dropDowns[] = {
-        {C::ZoomMenu, zoomCommands},
-        {C::HouseMenu, {C::House, C::HouseLine}},
-        {C::RowHouseMenu, {C::RowHouse, C::RowHouseLine}},
-        {C::LibObjectMenu, {C::LibObject, C::LibObjectLine}},
-        {C::XmlObjectMenu, {C::XmlObject, C::XmlObjectLine}},
-        {C::Vegetation,
-         {C::SimpleVegArea, C::PolygonTreeArea, C::SingleTree, C::OptimiseVegetation, C::DetectForests}},
+        {"zoomMenu", {std::begin(zoomCommands), std::end(zoomCommands)}},
+        {"houseMenu", {"house", "houseLine"}},
+        {"rowHouseMenu", {"rowHouse", "rowHouseLine"}},
+        {"libObjectMenu", {"libObject", "libObjectLine"}},
+        {"xmlObjectMenu", {"xmlObject", "xmlObjectLine"}},
+        {"vegetation",
+         {"simpleVegArea", "polygonTreeArea", "singleTree", "optimiseVegetation", "detectForests"}},
         // Held down, the rotate buttons offer the two bulk tools.
-        {C::RotateLeft, {C::RotateTool, C::Randomise}},
-        {C::RotateRight, {C::RotateTool, C::Randomise}},
+        {"rotateLeft", {"rotateTool", "randomise"}},
+        {"rotateRight", {"rotateTool", "randomise"}},
     };
     for (const auto& dropDown : dropDowns) {
         auto* menu = new QMenu(this);
-        for (Command item : dropDown.items) {
+        for (std::string_view item : dropDown.items) {
             menu->addAction(action(item));
         }
         toolBar_->setButtonMenu(dropDown.button, menu);
@@ -336,8 +461,8 @@ void MainWindow::openRecentTile(int index) {
 
 void MainWindow::fillPlacemarksMenu() {
     placemarksMenu_->clear();
-    placemarksMenu_->addAction(action(C::AddPlacemark));
-    placemarksMenu_->addAction(action(C::EditPlacemarks));
+    placemarksMenu_->addAction(action("addPlacemark"));
+    placemarksMenu_->addAction(action("editPlacemarks"));
     placemarksMenu_->addSeparator();
     const PlacemarkList& placemarks = document_->session().placemarks;
     const PlacemarkMenu menu = placemarkMenu(placemarks);
@@ -349,7 +474,7 @@ void MainWindow::fillPlacemarksMenu() {
         connect(entry, &QAction::triggered, this, [this, tile] { openPlacemark(tile); });
     }
     if (menu.more) {
-        placemarksMenu_->addAction(action(C::MorePlacemarks));
+        placemarksMenu_->addAction(action("morePlacemarks"));
     }
 }
 
@@ -421,7 +546,7 @@ void MainWindow::onSelectXmlObject() {
         applyToSelected(xmlObjects, chosen);
         document.notify(DocumentChange::Objects);
     }
-    router_.run(C::XmlObject);
+    router_.run("xmlObject");
 }
 
 void MainWindow::onNetsync() {
@@ -443,7 +568,7 @@ QMenu* MainWindow::createPopupMenu() {
         menu = new QMenu(this);
     }
     menu->addSeparator();
-    menu->addAction(action(C::Transparent));
+    menu->addAction(action("transparent"));
     return menu;
 }
 
@@ -455,7 +580,7 @@ NavigatorDialog* MainWindow::navigator() {
     return navigator_;
 }
 
-void MainWindow::bind(Command command, std::function<void()> run, std::function<bool()> enabled,
+void MainWindow::bind(std::string_view command, std::function<void()> run, std::function<bool()> enabled,
                       std::function<bool()> checked) {
     router_.bind(command, {std::move(run), std::move(enabled), std::move(checked)});
 }
@@ -464,40 +589,40 @@ void MainWindow::bindCommands() {
     const auto named = [this] { return view_->document().hasTileName(); };
     const auto open = [this] { return view_->document().isOpen(); };
     bindViewCommands(router_, view_->machine(), view_->editCommands(), named);
-    bind(C::Open, [this] { onOpen(); });
+    bind("open", [this] { onOpen(); });
     // A failed save has been reported, and the title keeps its star for the changes not saved.
     bind(
-        C::Save, [this] { static_cast<void>(view_->document().saveTile()); }, open);
+        "save", [this] { static_cast<void>(view_->document().saveTile()); }, open);
     bind(
-        C::SaveAs, [this] { onSaveAs(); }, named);
+        "saveAs", [this] { onSaveAs(); }, named);
     bind(
-        C::MergeAgn, [this] { onMergeAgn(); }, named);
+        "mergeAgn", [this] { onMergeAgn(); }, named);
     bind(
-        C::ImportVectorData, [this] { onImportVectorData(); }, open);
+        "importVectorData", [this] { onImportVectorData(); }, open);
     bind(
-        C::ExportGeoJson, [this] { onExportGeoJson(); }, open);
+        "exportGeoJson", [this] { onExportGeoJson(); }, open);
     bind(
-        C::CompileXmlObjects, [this] { view_->compileXmlObjects(); }, open);
-    bind(C::Exit, [this] { close(); });
-    bind(C::Preferences, [this] { sheets_->openPreferences(); });
+        "compileXmlObjects", [this] { view_->compileXmlObjects(); }, open);
+    bind("exit", [this] { close(); });
+    bind("preferences", [this] { sheets_->openPreferences(); });
     bind(
-        C::RotateTool, [this] { sheets_->openRotate(); }, named);
+        "rotateTool", [this] { sheets_->openRotate(); }, named);
     bind(
-        C::Randomise, [this] { sheets_->openRandomiser(); }, named);
+        "randomise", [this] { sheets_->openRandomiser(); }, named);
     bind(
-        C::ZoomIn, [this] { view_->zoomIn(); }, named);
+        "zoomIn", [this] { view_->zoomIn(); }, named);
     bind(
-        C::ZoomOut, [this] { view_->zoomOut(); }, named);
+        "zoomOut", [this] { view_->zoomOut(); }, named);
     bind(
-        C::ResetZoom, [this] { view_->resetZoom(); }, named);
+        "resetZoom", [this] { view_->resetZoom(); }, named);
     bind(
-        C::ShadeObjects, [this] { view_->setShadeObjects(!view_->shadeObjects()); }, {},
+        "shadeObjects", [this] { view_->setShadeObjects(!view_->shadeObjects()); }, {},
         [this] { return view_->shadeObjects(); });
     bind(
-        C::IdTags, [this] { view_->setShowIdTags(!view_->showIdTags()); }, {},
+        "idTags", [this] { view_->setShowIdTags(!view_->showIdTags()); }, {},
         [this] { return view_->showIdTags(); });
     bind(
-        C::Navigator,
+        "navigator",
         [this] {
             navigator()->showNormal();
             navigator()->raise();
@@ -507,39 +632,38 @@ void MainWindow::bindCommands() {
         bind(
             g.command, [this, g] { view_->goNeighbour(g.east, g.north); }, open);
     }
-    bind(C::About, [this] {
-        QMessageBox::about(this, QStringLiteral("About Sylva"),
-                           QStringLiteral("Sylva\n\nBuilt on Sun Mar 26 12:49:39 2006"));
-    });
+    bind("keyboardShortcuts", [this] { showKeyboardShortcuts(commands_, this); });
+    bind("manual", [this] { openManual(messages_); });
+    bind("about", [this] { showAbout(this); });
 }
 
 void MainWindow::bindToolbarCommands() {
     // Buttons that only open their menu.
-    for (Command c :
-         {C::ZoomMenu, C::HouseMenu, C::RowHouseMenu, C::LibObjectMenu, C::XmlObjectMenu, C::Vegetation}) {
+    for (std::string_view c :
+         {"zoomMenu", "houseMenu", "rowHouseMenu", "libObjectMenu", "xmlObjectMenu", "vegetation"}) {
         bind(c, {});
     }
     const struct {
-        Command command;
+        std::string_view command;
         IconOption option;
-    } iconOptions[] = {{C::LargeIcons, IconOption::Large}, {C::SmallIcons, IconOption::Small}};
+    } iconOptions[] = {{"largeIcons", IconOption::Large}, {"smallIcons", IconOption::Small}};
     for (const auto& o : iconOptions) {
         bind(
             o.command, [this, o] { toolBar_->setIconOption(o.option); }, {},
             [this, o] { return toolBar_->iconOption() == o.option; });
     }
     const struct {
-        Command command;
+        std::string_view command;
         TextOption option;
-    } textOptions[] = {{C::TextLabels, TextOption::TextLabels},
-                       {C::SelectedText, TextOption::SelectedText},
-                       {C::NoText, TextOption::NoText}};
+    } textOptions[] = {{"textLabels", TextOption::TextLabels},
+                       {"selectedText", TextOption::SelectedText},
+                       {"noText", TextOption::NoText}};
     for (const auto& o : textOptions) {
         bind(
             o.command, [this, o] { toolBar_->setTextOption(o.option); }, {},
             [this, o] { return toolBar_->textOption() == o.option; });
     }
-    bind(C::CustomiseToolbar, [this] {
+    bind("customiseToolbar", [this] {
         ToolbarCustomiseDialog dialog(*toolBar_, this);
         dialog.exec();
     });
@@ -547,19 +671,22 @@ void MainWindow::bindToolbarCommands() {
 
 void MainWindow::bindDialogCommands() {
     const auto named = [this] { return view_->document().hasTileName(); };
-    bind(C::OpenByCoordinates, [this] { runOpenByCoordinates(*view_, simulator_, messages_, this); });
+    bind("openByCoordinates", [this] { runOpenByCoordinates(*view_, simulator_, messages_, this); });
     bind(
-        C::AddPlacemark, [this] { onAddPlacemark(); }, named);
-    bind(C::EditPlacemarks, [this] { onEditPlacemarks(); });
-    bind(C::MorePlacemarks, [this] { onEditPlacemarks(); });
-    bind(C::SelectXmlObject, [this] { onSelectXmlObject(); });
-    bind(C::Netsync, [this] { onNetsync(); });
+        "addPlacemark", [this] { onAddPlacemark(); }, named);
+    bind("editPlacemarks", [this] { onEditPlacemarks(); });
+    bind("morePlacemarks", [this] { onEditPlacemarks(); });
+    bind("selectXmlObject", [this] { onSelectXmlObject(); });
+    bind("netsync", [this] { onNetsync(); });
     bind(
-        C::Transparent, [this] { dialogBar_->setTransparent(!dialogBar_->transparent()); }, {},
+        "transparent", [this] { dialogBar_->setTransparent(!dialogBar_->transparent()); }, {},
         [this] { return dialogBar_->transparent(); });
+}
+
+void MainWindow::connectDialogBar() {
     // The dialog bar's button is the same command with the bar's choice.
     connect(dialogBar_->xmlParams(), &QPushButton::clicked, this,
-            [this] { actions_->action(C::SelectXmlObject)->trigger(); });
+            [this] { actions_->action("selectXmlObject")->trigger(); });
 }
 
 void MainWindow::connectView() {

@@ -2,7 +2,7 @@
 // edit, view and navigation commands and the layout kept between runs.
 #pragma once
 
-#include "core/commands/command.h"
+#include "core/commands/commandregistry.h"
 #include "core/commands/commandrouter.h"
 #include "core/tiles/simulatorposition.h"
 #include "gui/app/recenttiles.h"
@@ -45,7 +45,9 @@ class MainWindow : public QMainWindow {
     DialogBar* dialogBar() const { return dialogBar_; }
     ColourStatusBar* colourStatusBar() const { return statusBar_; }
     const ActionRegistry& actions() const { return *actions_; }
-    QAction* action(Command command) const;
+    const CommandRegistry& commands() const { return commands_; }
+    const CommandRouter& router() const { return router_; }
+    QAction* action(std::string_view id) const;
     RecentTiles& recentTiles() { return recent_; }
     // The Navigator, made on first use.
     NavigatorDialog* navigator();
@@ -86,7 +88,7 @@ class MainWindow : public QMainWindow {
     void buildDropDowns();
     void buildBars();
     // Without `enabled` the command is always enabled; without `checked` it never shows a check.
-    void bind(Command command, std::function<void()> run, std::function<bool()> enabled = {},
+    void bind(std::string_view command, std::function<void()> run, std::function<bool()> enabled = {},
               std::function<bool()> checked = {});
     void bindCommands();
     // The toolbar's own options and its buttons that only open a menu.
@@ -113,6 +115,7 @@ class MainWindow : public QMainWindow {
     void onSelectXmlObject();
     void onNetsync();
     void bindDialogCommands();
+    void connectDialogBar();
     QString defaultChooseFile(FileChoice choice, const QString& start);
     void onImportVectorData();
     void onExportGeoJson();
@@ -121,8 +124,9 @@ class MainWindow : public QMainWindow {
     // What outlives every tile opened in the window; the document refers to it.
     std::unique_ptr<Session> session_;
     std::unique_ptr<TileDocument> document_;
+    CommandRegistry commands_;
     CommandRouter router_;
-    ActionRegistry* actions_;
+    ActionRegistry* actions_ = nullptr;
     TileView* view_;
     EditorSheets* sheets_;
     MainToolBar* toolBar_ = nullptr;

@@ -28,7 +28,8 @@ NetsyncDialog::NetsyncDialog(const Settings& settings, std::function<bool()> edi
                              Retriever& retriever, Messages& messages, QWidget* parent)
     : QDialog(parent), settings_(settings), editPreferences_(std::move(editPreferences)),
       model_(retriever, messages, syncLog_), log_(new LogWindow(syncLog_, messages, this)),
-      status_(new QLabel(this)), check_(new QPushButton(QStringLiteral("Check for Updates"), this)),
+      status_(new QLabel(this)), conflicts_(new QLabel(this)),
+      check_(new QPushButton(QStringLiteral("Check for Updates"), this)),
       transfer_(new QPushButton(QStringLiteral("Down- / Upload Updates"), this)),
       preferences_(new QPushButton(QStringLiteral("Preferences"), this)),
       showLog_(new QPushButton(QStringLiteral("Show Log"), this)), remote_(new QLineEdit(this)),
@@ -69,6 +70,7 @@ NetsyncDialog::NetsyncDialog(const Settings& settings, std::function<bool()> edi
     layout->addWidget(check_);
     layout->addWidget(status_);
     layout->addLayout(groups);
+    layout->addWidget(conflicts_);
     layout->addWidget(transfer_);
     layout->addLayout(places);
     layout->addLayout(buttons);
@@ -127,6 +129,7 @@ void NetsyncDialog::takeSettings() {
 
 void NetsyncDialog::showView(const NetsyncDialogView& view) {
     status_->setText(QString::fromStdString(view.status));
+    conflicts_->setText(QString::fromStdString(view.conflicts));
     for (SyncCounter counter : kAllSyncCounters) {
         counters_[slot(counter)]->setText(QString::fromStdString(view.counters[slot(counter)]));
         QCheckBox* box = boxes_[slot(counter)];

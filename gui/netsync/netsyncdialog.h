@@ -35,6 +35,7 @@ class NetsyncDialog : public QDialog {
     QLabel* statusLabel() const { return status_; }
     QCheckBox* checkBox(SyncCounter counter) const;
     QLabel* counterLabel(SyncCounter counter) const;
+    QLabel* conflictLabel() const { return conflicts_; }
     QPushButton* checkButton() const { return check_; }
     QPushButton* transferButton() const { return transfer_; }
     QPushButton* preferencesButton() const { return preferences_; }
@@ -59,6 +60,7 @@ class NetsyncDialog : public QDialog {
     QLabel* status_;
     std::array<QCheckBox*, 4> boxes_{};
     std::array<QLabel*, 4> counters_{};
+    QLabel* conflicts_;
     QPushButton* check_;
     QPushButton* transfer_;
     QPushButton* preferences_;

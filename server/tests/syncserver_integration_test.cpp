@@ -1,5 +1,6 @@
 // Sylva's sync client against the real sylva-sync-server on loopback, over TLS with a
 // certificate authority made for the test run.
+#include "core/model/agnfile.h"
 #include "core/netsync/httpretriever.h"
 #include "core/netsync/netsyncbatch.h"
 #include "core/netsync/syncengine.h"
@@ -36,6 +37,19 @@ namespace fs = std::filesystem;
 constexpr const char* kTileA = "012301230123012";
 constexpr const char* kTileB = "000011112222333";
 constexpr const char* kPassword = "correct horse";
+
+// A loopback port nobody listens on: bound, then closed again.
+int closedPort() {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);
+    return ntohs(address.sin_port);
+}
 
 fs::path suiteRoot() {
     return fs::temp_directory_path() / ("sylva_sync_it_" + std::to_string(getpid()));
@@ -224,16 +238,27 @@ TEST_F(SyncServerIntegration, ATileChangedOnEachSideReachesTheOther) {
     EXPECT_EQ(timestampOf(first->agn(kTileB)), "20090202000000");
 }
 
-TEST_F(SyncServerIntegration, LoginIsRefusedForAWrongPasswordOrAnUntrustedServer) {
+// Each refusal is followed in the log by the reason the HTTP layer gave.
+TEST_F(SyncServerIntegration, LoginIsRefusedForAWrongPasswordOrAnUntrustedServerWithTheReason) {
     auto wrong = client("wrong");
     wrong->config.password = "wrong horse";
-    EXPECT_FALSE(wrong->check());
-    EXPECT_EQ(wrong->engine.status(), "Logging in ... Could not login! Aborting");
-
     auto untrusting = client("untrusting", false);
-    EXPECT_FALSE(untrusting->check());
-    EXPECT_EQ(untrusting->engine.status(), "Logging in ... Could not login! Aborting");
-    EXPECT_NE(untrusting->retriever.lastError(), 0);
+    auto nobody = client("nobody");
+    nobody->config.scriptUrl = "https://127.0.0.1:" + std::to_string(closedPort()) + "/sync";
+    struct Case {
+        Client* client;
+        const char* reason;
+    } cases[] = {
+        {wrong.get(), ">> !! Could not login: HTTP status 403 !!"},
+        {untrusting.get(), ">> !! Could not login: no complete answer (SSL certificate problem"},
+        {nobody.get(), "Connection refused"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.client->check());
+        EXPECT_EQ(c.client->engine.status(), "Logging in ... Could not login! Aborting");
+        EXPECT_NE(c.client->failures().find(c.reason), std::string::npos) << c.client->failures();
+    }
+    EXPECT_EQ(wrong->failures().find("wrong horse"), std::string::npos);
 }
 
 TEST_F(SyncServerIntegration, NothingButLoginWorksWithoutASession) {
@@ -369,6 +394,78 @@ TEST_F(SyncServerIntegration, TheSylvaExecutableSyncsWithTheSettingsOfItsWorking
     EXPECT_NE(sylva::test::runSylva({"-netsync"}, work, environment).exitStatus, 0);
 }
 
+// One machine of a user: its own home (key and settings) and sync folder, syncing through the
+// sylva executable as cron would.
+struct Machine {
+    fs::path home;
+    std::vector<std::string> environment;
+
+    fs::path tile(const std::string& name) const { return home / "Texture" / (name + "an.agn"); }
+    sylva::test::ProcessResult sync() const { return sylva::test::runSylva({"-netsync"}, home, environment); }
+};
+
+// Valid tile files told apart by their number of houses.
+std::string agnWithHouses(int houses) {
+    AgnContents contents;
+    contents.houses.resize(static_cast<std::size_t>(houses));
+    contents.header.houseCount = houses;
+    return writeAgn(contents);
+}
+
+TEST_F(SyncServerIntegration, ATileChangedOnBothMachinesIsAConflictThatKeepsBothVersions) {
+    auto machine = [this](const std::string& name) {
+        Machine made{root / name, sylva::test::privateEnvironment(root / name)};
+        made.environment.push_back("SYLVA_NETSYNC_CA_FILE=" + (suiteRoot() / "ca.pem").string());
+        fs::create_directories(made.home / "Texture");
+        std::ofstream(made.home / "Sylva.ini")
+            << "[NetSync]\nName=vfr\nPass=" << kPassword << "\nScript=" << url()
+            << "\nDir=" << (made.home / "Texture").string() << "\n";
+        return made;
+    };
+    const Machine first = machine("first");
+    const Machine second = machine("second");
+    writeTile(first.tile(kTileA), agnWithHouses(1), "20070101000000");
+    ASSERT_EQ(first.sync().exitStatus, 0);
+    ASSERT_EQ(second.sync().exitStatus, 0);
+    ASSERT_EQ(contents(second.tile(kTileA)), agnWithHouses(1));
+
+    // The first machine deletes a house and syncs; the second, which edited the same tile later
+    // by its clock, syncs after it. A tile changed on one side only still syncs in that run.
+    writeTile(first.tile(kTileA), agnWithHouses(0), "20090101000000");
+    writeTile(first.tile(kTileB), agnWithHouses(5), "20090101000000");
+    ASSERT_EQ(first.sync().exitStatus, 0);
+    writeTile(second.tile(kTileA), agnWithHouses(2), "20100101000000");
+    sylva::test::ProcessResult conflict = second.sync();
+    EXPECT_EQ(conflict.exitStatus, 3) << conflict.standardOutput;
+    EXPECT_NE(conflict.standardOutput.find("-- 012301230123012 Conflict: changed here and on the server"),
+              std::string::npos)
+        << conflict.standardOutput;
+    EXPECT_NE(conflict.standardOutput.find("Netsync: 1 conflict(s)"), std::string::npos);
+    const fs::path besideCopy = root / "second" / "Texture" / "012301230123012an.conflict-20090101000000.agn";
+    EXPECT_EQ(contents(second.tile(kTileA)), agnWithHouses(2));
+    EXPECT_EQ(contents(besideCopy), agnWithHouses(0));
+    EXPECT_EQ(contents(root / "data" / "012301230123012an.agn"), agnWithHouses(0));
+    EXPECT_EQ(contents(second.tile(kTileB)), agnWithHouses(5));
+
+    // While the copy is kept the conflict stands, however often cron runs.
+    EXPECT_EQ(second.sync().exitStatus, 3);
+    EXPECT_EQ(contents(root / "data" / "012301230123012an.agn"), agnWithHouses(0));
+    EXPECT_EQ(first.sync().exitStatus, 0);
+    EXPECT_EQ(contents(first.tile(kTileA)), agnWithHouses(0));
+
+    // Removing the copy settles it for the local tile, which then goes up and over to the other machine.
+    fs::remove(besideCopy);
+    EXPECT_EQ(second.sync().exitStatus, 0);
+    EXPECT_EQ(first.sync().exitStatus, 0);
+    EXPECT_EQ(contents(first.tile(kTileA)), agnWithHouses(2));
+
+    // A folder without a journal syncs as it always did: the newer side wins.
+    const Machine third = machine("third");
+    writeTile(third.tile(kTileA), agnWithHouses(7), "20080101000000");
+    EXPECT_EQ(third.sync().exitStatus, 0);
+    EXPECT_EQ(contents(third.tile(kTileA)), agnWithHouses(2));
+}
+
 // Accepts connections on loopback and closes each at once.
 class DroppingListener {
   public:
@@ -386,8 +483,10 @@ class DroppingListener {
         thread_ = std::thread([this] {
             while (!stopping_) {
                 int connection = ::accept(socket_, nullptr, nullptr);
-                if (connection >= 0)
+                if (connection >= 0) {
+                    ++accepted;
                     ::close(connection);
+                }
             }
         });
     }
@@ -400,12 +499,49 @@ class DroppingListener {
     }
 
     int port = 0;
+    std::atomic<int> accepted{0};
 
   private:
     int socket_ = -1;
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
+
+// One Sylva.ini in a folder two users share: each user's key is another.
+TEST_F(SyncServerIntegration, APasswordSealedForAnotherUserIsRefusedWithoutALogin) {
+    DroppingListener listener;
+    ASSERT_GT(listener.port, 0);
+    const fs::path shared = root / "shared";
+    fs::create_directories(shared / "Texture");
+    std::ofstream(shared / "Sylva.ini")
+        << "[NetSync]\nName=vfr\nPass=" << kPassword << "\nScript=https://127.0.0.1:" << listener.port
+        << "/sync\nDir=" << (shared / "Texture").string() << "\n";
+    // The first user's run seals the password with that user's key.
+    EXPECT_EQ(sylva::test::runSylva({"-netsync"}, shared, sylva::test::privateEnvironment(root / "first"))
+                  .exitStatus,
+              1);
+    const std::string sealedFile = sylva::test::readFile(shared / "Sylva.ini");
+    ASSERT_NE(sealedFile.find("Pass=sealed:"), std::string::npos) << sealedFile;
+    const int attempts = listener.accepted.load();
+    EXPECT_GT(attempts, 0);
+
+    std::vector<std::string> second = sylva::test::privateEnvironment(root / "second");
+    sylva::test::ProcessResult refused = sylva::test::runSylva({"-netsync"}, shared, second);
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_NE(
+        refused.standardError.find("The Netsync password in Sylva.ini was sealed for another user; enter it "
+                                   "again in Preferences > Net Sync or set SYLVA_NETSYNC_PASSWORD"),
+        std::string::npos)
+        << refused.standardError;
+    EXPECT_EQ(sylva::test::readFile(shared / "Sylva.ini"), sealedFile);
+    EXPECT_EQ(listener.accepted.load(), attempts) << "no login was tried";
+
+    // The password of the environment is used instead.
+    second.push_back("SYLVA_NETSYNC_PASSWORD=" + std::string(kPassword));
+    EXPECT_EQ(sylva::test::runSylva({"-netsync"}, shared, second).exitStatus, 1);
+    EXPECT_GT(listener.accepted.load(), attempts);
+    EXPECT_EQ(sylva::test::readFile(shared / "Sylva.ini"), sealedFile);
+}
 
 TEST_F(SyncServerIntegration, AServerThatDropsTheConnectionFailsCleanly) {
     DroppingListener dropping;

@@ -70,7 +70,7 @@ class EditingTest : public ::testing::Test {
     TileView& view() { return *window->view(); }
     AutogenTile& tile() { return view().tile(); }
     QWidget* viewport() { return view().viewport(); }
-    QAction* action(Command c) { return window->action(c); }
+    QAction* action(std::string_view c) { return window->action(c); }
 
     QPoint at(TilePoint p) {
         const ScreenPoint s = view().geometry().tileToScreen(p);
@@ -129,7 +129,7 @@ TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseNeverOnItsMoves
     tile().addHouse(house);
     view().document().notify(DocumentChange::Objects | DocumentChange::Selection);
     key(Qt::Key_M);
-    ASSERT_TRUE(action(Command::Move)->isChecked());
+    ASSERT_TRUE(action("move")->isChecked());
     QSignalSpy states(&view(), &TileView::stateChanged);
 
     press({0.25f, 0.25f});
@@ -141,14 +141,14 @@ TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseNeverOnItsMoves
     release({0.45f, 0.25f});
     EXPECT_EQ(states.count(), 2);
     EXPECT_NEAR(tile().houses.front().corners[0].x, 0.4f, 2.0f * pixel());
-    EXPECT_TRUE(action(Command::Undo)->isEnabled());
+    EXPECT_TRUE(action("undo")->isEnabled());
 }
 
 TEST_F(EditingTest, PlacingAHouseThenUndoAndRedoByTheirKeys) {
     open();
     key(Qt::Key_H);
-    EXPECT_TRUE(action(Command::House)->isChecked());
-    EXPECT_FALSE(action(Command::Undo)->isEnabled());
+    EXPECT_TRUE(action("house")->isChecked());
+    EXPECT_FALSE(action("undo")->isEnabled());
 
     drag({0.2f, 0.2f}, {0.4f, 0.2f});
     EXPECT_EQ(view().machine().dragState(), DragState::Dragging);
@@ -163,19 +163,19 @@ TEST_F(EditingTest, PlacingAHouseThenUndoAndRedoByTheirKeys) {
     expectNear(house.corners[2], {0.4f, 0.35f}, "corner 2");
     expectNear(house.corners[3], {0.2f, 0.35f}, "corner 3");
     EXPECT_EQ(house.selected, 0);
-    EXPECT_TRUE(action(Command::Undo)->isEnabled());
-    EXPECT_FALSE(action(Command::Redo)->isEnabled());
+    EXPECT_TRUE(action("undo")->isEnabled());
+    EXPECT_FALSE(action("redo")->isEnabled());
 
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(tile().houses.empty());
-    EXPECT_FALSE(action(Command::Undo)->isEnabled());
-    EXPECT_TRUE(action(Command::Redo)->isEnabled());
+    EXPECT_FALSE(action("undo")->isEnabled());
+    EXPECT_TRUE(action("redo")->isEnabled());
 
     key(Qt::Key_Y, Qt::ControlModifier);
     ASSERT_EQ(tile().houses.size(), 1u);
     expectNear(tile().houses.front().corners[2], {0.4f, 0.35f}, "redone corner 2");
-    EXPECT_TRUE(action(Command::Undo)->isEnabled());
-    EXPECT_FALSE(action(Command::Redo)->isEnabled());
+    EXPECT_TRUE(action("undo")->isEnabled());
+    EXPECT_FALSE(action("redo")->isEnabled());
 }
 
 TEST_F(EditingTest, AShortFrontEdgeOrAFlatDepthPlacesNothing) {
@@ -186,7 +186,7 @@ TEST_F(EditingTest, AShortFrontEdgeOrAFlatDepthPlacesNothing) {
     drag({0.3f, 0.3f}, {0.5f, 0.3f});
     click({0.5f, 0.3f});
     EXPECT_TRUE(tile().rowHouses.empty());
-    EXPECT_FALSE(action(Command::Undo)->isEnabled());
+    EXPECT_FALSE(action("undo")->isEnabled());
 }
 
 struct SmartDragCase {
@@ -202,12 +202,12 @@ TEST_P(SmartDragTest, DragsTheObjectUnderTheMouseOrTheWholeSelection) {
     tile().addHouse(square(0.2f, 0.2f, 0.1f));
     tile().addHouse(square(0.6f, 0.6f, 0.1f));
     if (GetParam().otherSelectedFirst) {
-        action(Command::SelectAll)->trigger();
+        action("selectAll")->trigger();
     } else {
         tile().houses[1].selected = 1;
     }
     key(Qt::Key_S, Qt::ShiftModifier);
-    ASSERT_TRUE(action(Command::SmartSelect)->isChecked());
+    ASSERT_TRUE(action("smartSelect")->isChecked());
 
     drag({0.25f, 0.25f}, {0.35f, 0.3f});
     EXPECT_EQ(view().machine().drawMode(), DrawMode::SmartSelect);
@@ -236,13 +236,13 @@ TEST_F(EditingTest, CutAndPasteByKeysRestoreTheHouseSelectedInItsPlace) {
     const AutogenObject original = tile().houses.front();
     click({0.25f, 0.25f});
     ASSERT_EQ(tile().houses.front().selected, 1);
-    EXPECT_FALSE(action(Command::Paste)->isEnabled());
+    EXPECT_FALSE(action("paste")->isEnabled());
 
     key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(tile().houses.empty());
     EXPECT_EQ(tile().vegAreas.size(), 1u);
-    EXPECT_TRUE(action(Command::Paste)->isEnabled());
-    EXPECT_FALSE(action(Command::Cut)->isEnabled());
+    EXPECT_TRUE(action("paste")->isEnabled());
+    EXPECT_FALSE(action("cut")->isEnabled());
 
     key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(tile().houses.size(), 1u);
@@ -260,7 +260,7 @@ struct DrawnShapeCase {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    Command command;
+    std::string_view command;
     ObjectKind filled;
     // Objects of a line may lie beside it by their width.
     float margin;
@@ -290,7 +290,7 @@ TEST_P(DrawnShapeTest, RightClickEndsTheShapeAndFillsIt) {
     // A new shape begins at once.
     EXPECT_EQ(view().machine().dragState(), DragState::Collecting);
     EXPECT_TRUE(action(c.command)->isChecked());
-    EXPECT_TRUE(action(Command::Undo)->isEnabled());
+    EXPECT_TRUE(action("undo")->isEnabled());
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(tile().list(c.filled).empty());
 }
@@ -298,11 +298,10 @@ TEST_P(DrawnShapeTest, RightClickEndsTheShapeAndFillsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawnShapeTest,
     ::testing::Values(
-        DrawnShapeCase{"TreePolygon", Qt::Key_Y, {}, Command::PolygonTreeArea, ObjectKind::VegArea, 0.02f},
-        DrawnShapeCase{"HouseLine", Qt::Key_H, Qt::ShiftModifier, Command::HouseLine, ObjectKind::House,
-                       0.06f},
-        DrawnShapeCase{"RowHouseLine", Qt::Key_R, Qt::ShiftModifier, Command::RowHouseLine,
-                       ObjectKind::RowHouse, 0.06f}),
+        DrawnShapeCase{"TreePolygon", Qt::Key_Y, {}, "polygonTreeArea", ObjectKind::VegArea, 0.02f},
+        DrawnShapeCase{"HouseLine", Qt::Key_H, Qt::ShiftModifier, "houseLine", ObjectKind::House, 0.06f},
+        DrawnShapeCase{"RowHouseLine", Qt::Key_R, Qt::ShiftModifier, "rowHouseLine", ObjectKind::RowHouse,
+                       0.06f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
@@ -310,7 +309,7 @@ TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
     tile().addHouse(square(0.2f, 0.2f, 0.1f));
     tile().addVegArea(square(0.6f, 0.6f, 0.1f));
     key(Qt::Key_S);
-    ASSERT_TRUE(action(Command::Select)->isChecked());
+    ASSERT_TRUE(action("select")->isChecked());
     const struct {
         TilePoint from;
         TilePoint to;
@@ -328,8 +327,8 @@ TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
         EXPECT_EQ(tile().houses.front().selected, band.house) << band.from.x;
         EXPECT_EQ(tile().vegAreas.front().selected, band.vegArea) << band.from.x;
     }
-    EXPECT_TRUE(action(Command::Select)->isChecked());
-    EXPECT_TRUE(action(Command::Delete)->isEnabled());
+    EXPECT_TRUE(action("select")->isChecked());
+    EXPECT_TRUE(action("delete")->isEnabled());
     key(Qt::Key_Delete);
     EXPECT_TRUE(tile().houses.empty());
     EXPECT_TRUE(tile().vegAreas.empty());
@@ -339,7 +338,7 @@ TEST_F(EditingTest, SmartSelectBandOnEmptyGroundDeselectsFirst) {
     open();
     tile().addHouse(square(0.2f, 0.2f, 0.1f));
     tile().addHouse(square(0.6f, 0.6f, 0.1f));
-    action(Command::SelectAll)->trigger();
+    action("selectAll")->trigger();
     drag({0.55f, 0.55f}, {0.65f, 0.65f});
     EXPECT_EQ(tile().houses[0].selected, 0);
     EXPECT_EQ(tile().houses[1].selected, 1);
@@ -361,9 +360,8 @@ TEST_P(AbandonedPlacementTest, LeavesTheMouseFreeForTheToolbar) {
     QToolButton* smart = nullptr;
     for (int i = 0; i < toolbar.buttonCount(); ++i) {
         if (QToolButton* b = toolbar.button(i)) {
-            const auto command = static_cast<Command>(b->defaultAction()->data().toInt());
-            select = command == Command::Select ? b : select;
-            smart = command == Command::SmartSelect ? b : smart;
+            select = b->defaultAction() == action("select") ? b : select;
+            smart = b->defaultAction() == action("smartSelect") ? b : smart;
         }
     }
     ASSERT_NE(select, nullptr);
@@ -373,13 +371,13 @@ TEST_P(AbandonedPlacementTest, LeavesTheMouseFreeForTheToolbar) {
         key(Qt::Key_S);
     }
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    EXPECT_TRUE(action(Command::Select)->isChecked());
+    EXPECT_TRUE(action("select")->isChecked());
     EXPECT_EQ(view().machine().dragState(), DragState::Idle);
     EXPECT_TRUE(tile().houses.empty());
 
     QTest::mouseClick(smart, Qt::LeftButton);
-    EXPECT_TRUE(action(Command::SmartSelect)->isChecked());
-    EXPECT_FALSE(action(Command::Select)->isChecked());
+    EXPECT_TRUE(action("smartSelect")->isChecked());
+    EXPECT_FALSE(action("select")->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AbandonedPlacementTest, ::testing::Values(false, true),
@@ -445,15 +443,15 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
                         guitest::solidBmp(TileFolder::side, TileFolder::side, QColor(0x40, 0x60, 0x40)));
     open();
     runToolsAtOnce();
-    ASSERT_TRUE(action(Command::DetectForests)->isEnabled());
-    action(Command::DetectForests)->trigger();
+    ASSERT_TRUE(action("detectForests")->isEnabled());
+    action("detectForests")->trigger();
     EXPECT_FALSE(tile().vegAreas.empty());
-    EXPECT_TRUE(action(Command::Undo)->isEnabled());
+    EXPECT_TRUE(action("undo")->isEnabled());
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(tile().vegAreas.empty());
 
     tile().addVegArea(square(0.2f, 0.2f, 0.5f));
-    action(Command::OptimiseVegetation)->trigger();
+    action("optimiseVegetation")->trigger();
     EXPECT_GT(tile().vegAreas.size(), 1u);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(tile().vegAreas.size(), 1u);
@@ -469,13 +467,13 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
 }
 
 TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
-    EXPECT_FALSE(action(Command::CompileXmlObjects)->isEnabled());
+    EXPECT_FALSE(action("compileXmlObjects")->isEnabled());
     open();
     view().document().editableSession().settings.xmlObjects.bglcomp =
         (folder.bitmap.parent_path() / "no-compiler").string();
     view().document().pushUndo();
     tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    ASSERT_TRUE(action(Command::CompileXmlObjects)->isEnabled());
+    ASSERT_TRUE(action("compileXmlObjects")->isEnabled());
     key(Qt::Key_K, Qt::AltModifier);
     EXPECT_TRUE(std::filesystem::exists(folder.agn));
     EXPECT_EQ(messages.shown,
@@ -510,44 +508,44 @@ TEST_F(EditingTest, KeysStandInForTheLeftButtonAtTheMouse) {
     EXPECT_EQ(tile().houses[0].selected, 0);
     EXPECT_EQ(tile().houses[1].selected, 1);
     expectNear(tile().houses[1].corners[0], {0.3f, 0.6f}, "copy");
-    EXPECT_TRUE(action(Command::Move)->isChecked());
+    EXPECT_TRUE(action("move")->isChecked());
 }
 
 struct ModeKeyCase {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    Command checked;
+    std::string_view checked;
 };
 
 TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
     open();
     tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    action(Command::SelectAll)->trigger(); // Move needs a selection
+    action("selectAll")->trigger(); // Move needs a selection
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const ModeKeyCase cases[] = {
-        {Qt::Key_M, {}, Command::Move},
-        {Qt::Key_S, {}, Command::Select},
-        {Qt::Key_Z, {}, Command::ZoomArea},
-        {Qt::Key_H, {}, Command::House},
-        {Qt::Key_H, shift, Command::HouseLine},
-        {Qt::Key_R, {}, Command::RowHouse},
-        {Qt::Key_R, shift, Command::RowHouseLine},
-        {Qt::Key_V, {}, Command::SimpleVegArea},
-        {Qt::Key_Y, {}, Command::PolygonTreeArea},
-        {Qt::Key_L, {}, Command::LibObject},
-        {Qt::Key_L, shift, Command::LibObjectLine},
-        {Qt::Key_T, {}, Command::SingleTree},
-        {Qt::Key_X, {}, Command::XmlObject},
-        {Qt::Key_X, shift, Command::XmlObjectLine},
-        {Qt::Key_S, shift, Command::SmartSelect},
-        {Qt::Key_N, {}, Command::Pan},
+        {Qt::Key_M, {}, "move"},
+        {Qt::Key_S, {}, "select"},
+        {Qt::Key_Z, {}, "zoomArea"},
+        {Qt::Key_H, {}, "house"},
+        {Qt::Key_H, shift, "houseLine"},
+        {Qt::Key_R, {}, "rowHouse"},
+        {Qt::Key_R, shift, "rowHouseLine"},
+        {Qt::Key_V, {}, "simpleVegArea"},
+        {Qt::Key_Y, {}, "polygonTreeArea"},
+        {Qt::Key_L, {}, "libObject"},
+        {Qt::Key_L, shift, "libObjectLine"},
+        {Qt::Key_T, {}, "singleTree"},
+        {Qt::Key_X, {}, "xmlObject"},
+        {Qt::Key_X, shift, "xmlObjectLine"},
+        {Qt::Key_S, shift, "smartSelect"},
+        {Qt::Key_N, {}, "pan"},
     };
     for (const ModeKeyCase& c : cases) {
         key(c.key, c.modifiers);
         EXPECT_TRUE(action(c.checked)->isChecked()) << action(c.checked)->text().toStdString();
     }
     // Pan is armed inside Smart Select/Move, and both show it.
-    EXPECT_TRUE(action(Command::SmartSelect)->isChecked());
+    EXPECT_TRUE(action("smartSelect")->isChecked());
 }
 
 TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
@@ -566,7 +564,7 @@ TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
         {Qt::Key_V, ObjectKind::VegArea},
     };
     for (const auto& c : cases) {
-        action(Command::DeselectAll)->trigger();
+        action("deselectAll")->trigger();
         key(c.key, Qt::AltModifier);
         for (ObjectKind kind :
              {ObjectKind::House, ObjectKind::RowHouse, ObjectKind::LibObject, ObjectKind::VegArea}) {
@@ -591,7 +589,7 @@ TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseOnly) {
     release({0.5f, 0.5f});
     EXPECT_EQ(updates.count(), 2);
     EXPECT_EQ(tile().houses.front().selected, 1);
-    EXPECT_TRUE(action(Command::Delete)->isEnabled());
+    EXPECT_TRUE(action("delete")->isEnabled());
 }
 
 TEST_F(EditingTest, TitleStarHintAndZoomFollowTheEditAndTheStandardKeysSaveAndQuit) {

@@ -1,9 +1,11 @@
+#include "core/app/buildinfo.h"
+#include "core/commands/commandregistry.h"
 #include "core/commands/commandrouter.h"
-#include "core/commands/commandtable.h"
 #include "core/library/objectlibrary.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
+#include "gui/app/helpcommands.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/navigatordialog.h"
@@ -24,11 +26,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
+#include <stdexcept>
 
 namespace sylva {
 namespace {
@@ -84,8 +89,8 @@ TEST_F(MainWindowTest, StartsTitledSylvaWithMenusBarsAndEmptyPanes) {
         EXPECT_TRUE(window.colourStatusBar()->paneText(pane).isEmpty());
     }
     // Nothing to zoom or navigate before a tile is open.
-    EXPECT_FALSE(window.action(Command::ZoomIn)->isEnabled());
-    EXPECT_FALSE(window.action(Command::GoNorth)->isEnabled());
+    EXPECT_FALSE(window.action("zoomIn")->isEnabled());
+    EXPECT_FALSE(window.action("goNorth")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ToolbarHasItsFortySevenEntriesInOrder) {
@@ -96,11 +101,10 @@ TEST_F(MainWindowTest, ToolbarHasItsFortySevenEntriesInOrder) {
     ASSERT_EQ(toolbar.buttonCount(), 47);
     for (int i = 0; i < 47; ++i) {
         const ToolbarButton& entry = expected[static_cast<std::size_t>(i)];
-        EXPECT_EQ(toolbar.isSeparator(i), !entry.command) << i;
+        EXPECT_EQ(toolbar.isSeparator(i), entry.command.empty()) << i;
         EXPECT_EQ(toolbar.isButtonShown(i), entry.shownInitially) << i;
-        if (entry.command) {
-            EXPECT_EQ(toolbar.button(i)->defaultAction()->data().toInt(), static_cast<int>(*entry.command))
-                << i;
+        if (!entry.command.empty()) {
+            EXPECT_EQ(toolbar.button(i)->defaultAction(), window.action(entry.command)) << i;
             EXPECT_FALSE(toolbar.button(i)->defaultAction()->icon().isNull()) << i;
         }
     }
@@ -117,19 +121,19 @@ TEST_F(MainWindowTest, ToolbarHasItsFortySevenEntriesInOrder) {
 TEST_F(MainWindowTest, ToolbarTextAndIconOptions) {
     MainWindow window(messages, nullptr);
     MainToolBar& toolbar = *window.mainToolBar();
-    window.action(Command::SelectedText)->trigger();
+    window.action("selectedText")->trigger();
     EXPECT_EQ(toolbar.button(0)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon); // Open
     EXPECT_EQ(toolbar.button(1)->toolButtonStyle(), Qt::ToolButtonIconOnly);       // Save
-    window.action(Command::TextLabels)->trigger();
+    window.action("textLabels")->trigger();
     EXPECT_EQ(toolbar.button(1)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-    window.action(Command::NoText)->trigger();
+    window.action("noText")->trigger();
     EXPECT_EQ(toolbar.button(0)->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    window.action(Command::SmallIcons)->trigger();
+    window.action("smallIcons")->trigger();
     EXPECT_EQ(toolbar.iconSize(), QSize(16, 16));
     window.updateCommandStates();
-    EXPECT_TRUE(window.action(Command::SmallIcons)->isChecked());
-    EXPECT_FALSE(window.action(Command::LargeIcons)->isChecked());
-    EXPECT_TRUE(window.action(Command::NoText)->isChecked());
+    EXPECT_TRUE(window.action("smallIcons")->isChecked());
+    EXPECT_FALSE(window.action("largeIcons")->isChecked());
+    EXPECT_TRUE(window.action("noText")->isChecked());
 }
 
 TEST_F(MainWindowTest, CustomisationShowsHiddenButtonsAndLayoutSurvivesARestart) {
@@ -143,7 +147,7 @@ TEST_F(MainWindowTest, CustomisationShowsHiddenButtonsAndLayoutSurvivesARestart)
         dialog.apply();
         EXPECT_TRUE(window.mainToolBar()->isButtonShown(12));
         EXPECT_FALSE(window.mainToolBar()->isButtonShown(1));
-        window.action(Command::SmallIcons)->trigger();
+        window.action("smallIcons")->trigger();
         window.close();
     }
     MainWindow again(messages, nullptr);
@@ -185,7 +189,7 @@ TEST_F(MainWindowTest, OpeningATileSetsTitleNameRecentListAndCounters) {
     EXPECT_EQ(guitest::shownTitle(*window), bitmap + " - Sylva");
     EXPECT_EQ(window->dialogBar()->tileName()->text(), "003321112320000an.agn");
     EXPECT_EQ(window->recentTiles().entry(0), bitmap);
-    EXPECT_TRUE(window->action(Command::GoNorth)->isEnabled());
+    EXPECT_TRUE(window->action("goNorth")->isEnabled());
 
     window->view()->paintedImage();
     const ColourStatusBar& bar = *window->colourStatusBar();
@@ -241,14 +245,14 @@ TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white)); // front edge
     EXPECT_EQ(paintedAt(*window, {0.2f, 0.25f}), QColor(Qt::black)); // frame
 
-    window->action(Command::ShadeObjects)->trigger();
+    window->action("shadeObjects")->trigger();
     EXPECT_EQ(paintedAt(*window, inside), TileFolder::tileColour);
 }
 
 TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
     auto window = openWindow();
     window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    window->action(Command::SelectAll)->trigger();
+    window->action("selectAll")->trigger();
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(0x80, 0xC0, 0x00)); // yellow AND picture
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white));         // selected front
     EXPECT_EQ(paintedAt(*window, {0.2f, 0.25f}), QColor(Qt::yellow));        // selected frame
@@ -285,14 +289,14 @@ TEST_F(MainWindowTest, VegetationIsDrawnOverBuildings) {
 TEST_F(MainWindowTest, ZoomCommandsKeepTheirLimits) {
     auto window = openWindow();
     for (int i = 0; i < 80; ++i) {
-        window->action(Command::ZoomIn)->trigger();
+        window->action("zoomIn")->trigger();
     }
     EXPECT_FLOAT_EQ(window->view()->geometry().zoom, 30.0f);
     for (int i = 0; i < 80; ++i) {
-        window->action(Command::ZoomOut)->trigger();
+        window->action("zoomOut")->trigger();
     }
     EXPECT_FLOAT_EQ(window->view()->geometry().zoom, 0.25f);
-    window->action(Command::ZoomFit)->trigger();
+    window->action("zoomFit")->trigger();
     const QSize client = window->view()->viewport()->size();
     EXPECT_FLOAT_EQ(window->view()->geometry().zoom,
                     static_cast<float>(std::min(client.width(), client.height())) / TileFolder::side);
@@ -337,13 +341,13 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
         return QString::fromStdString(other.string());
     };
     window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    window->action(Command::SaveAs)->trigger();
+    window->action("saveAs")->trigger();
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder.agn));
     EXPECT_EQ(window->documentTitle(), "copy.agn");
     EXPECT_EQ(guitest::shownTitle(*window), "copy.agn - Sylva");
     std::filesystem::remove(other);
-    window->action(Command::Save)->trigger();
+    window->action("save")->trigger();
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder.agn));
 }
@@ -354,11 +358,11 @@ TEST_F(MainWindowTest, AFailedSaveAsKeepsTheTitleAndTheFileLaterSavesWrite) {
     window->chooseFile = [&](FileChoice, const QString&) {
         return QString::fromStdString((folder.bitmap.parent_path() / "missing" / "copy.agn").string());
     };
-    window->action(Command::SaveAs)->trigger();
+    window->action("saveAs")->trigger();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(guitest::shownTitle(*window), title);
     EXPECT_EQ(window->dialogBar()->tileName()->text(), "003321112320000an.agn");
-    window->action(Command::Save)->trigger();
+    window->action("save")->trigger();
     EXPECT_TRUE(std::filesystem::exists(folder.agn));
 }
 
@@ -368,10 +372,10 @@ TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
     window.chooseFile = [&](FileChoice, const QString&) {
         return QString::fromStdString(folder.agn.string());
     };
-    window.action(Command::Open)->trigger();
+    window.action("open")->trigger();
     EXPECT_EQ(window.view()->document().bitmapPath, folder.bitmap);
     EXPECT_EQ(window.view()->tile().houses.size(), 1u);
-    window.action(Command::MergeAgn)->trigger();
+    window.action("mergeAgn")->trigger();
     EXPECT_EQ(window.view()->tile().houses.size(), 2u);
 }
 
@@ -381,18 +385,18 @@ TEST_F(MainWindowTest, EditCommandsFollowTheSelection) {
     tile.addHouse(square(0.1f, 0.1f, 0.1f));
     tile.addVegArea(square(0.5f, 0.5f, 0.1f));
     window->updateCommandStates();
-    EXPECT_FALSE(window->action(Command::Delete)->isEnabled());
-    window->action(Command::SelectHouses)->trigger();
-    EXPECT_TRUE(window->action(Command::Delete)->isEnabled());
-    window->action(Command::Cut)->trigger();
+    EXPECT_FALSE(window->action("delete")->isEnabled());
+    window->action("selectHouses")->trigger();
+    EXPECT_TRUE(window->action("delete")->isEnabled());
+    window->action("cut")->trigger();
     EXPECT_TRUE(tile.houses.empty());
     EXPECT_EQ(tile.vegAreas.size(), 1u);
-    EXPECT_TRUE(window->action(Command::Paste)->isEnabled());
-    window->action(Command::Paste)->trigger();
+    EXPECT_TRUE(window->action("paste")->isEnabled());
+    window->action("paste")->trigger();
     EXPECT_EQ(tile.houses.size(), 1u);
-    window->action(Command::Undo)->trigger();
+    window->action("undo")->trigger();
     EXPECT_TRUE(tile.houses.empty());
-    window->action(Command::Undo)->trigger();
+    window->action("undo")->trigger();
     EXPECT_EQ(tile.houses.size(), 1u);
 }
 
@@ -545,12 +549,13 @@ namespace sylva {
 namespace {
 
 TEST(ActionRegistryTest, EveryMenuKeyBecomesTheActionsShortcut) {
-    CommandRouter router;
-    ActionRegistry registry(router);
-    for (const CommandRow& row : commandTable()) {
-        const QString menuText = QString::fromStdString(sylva::menuText(row));
+    QSettings().clear();
+    RecordedMessages messages;
+    MainWindow window(messages, nullptr);
+    for (const CommandSpec& spec : window.commands().all()) {
+        const QString menuText = QString::fromStdString(sylva::menuText(spec));
         const qsizetype tab = menuText.indexOf('\t');
-        QAction* action = registry.action(row.command);
+        QAction* action = window.action(spec.id);
         if (tab < 0) {
             EXPECT_TRUE(action->shortcut().isEmpty()) << menuText.toStdString();
             continue;
@@ -559,29 +564,29 @@ TEST(ActionRegistryTest, EveryMenuKeyBecomesTheActionsShortcut) {
         ASSERT_FALSE(action->shortcut().isEmpty()) << menuText.toStdString();
         EXPECT_EQ(action->shortcut().toString(), QKeySequence(menuText.mid(tab + 1)).toString())
             << menuText.toStdString();
-        EXPECT_EQ(action->shortcut().count(), 1) << menuText.toStdString();
     }
-    EXPECT_EQ(registry.action(Command::ZoomIn)->shortcut(), QKeySequence(Qt::Key_Plus));
-    EXPECT_EQ(registry.action(Command::RotateLeft)->shortcut(), QKeySequence(Qt::Key_Comma));
-    EXPECT_EQ(registry.action(Command::Copy)->shortcuts().size(), 2);
-    EXPECT_EQ(registry.action(Command::Copy)->shortcuts().at(1), QKeySequence(QStringLiteral("Ctrl+Insert")));
+    EXPECT_EQ(window.action("zoomIn")->shortcut(), QKeySequence(Qt::Key_Plus));
+    EXPECT_EQ(window.action("rotateLeft")->shortcut(), QKeySequence(Qt::Key_Comma));
+    EXPECT_EQ(window.action("copy")->shortcuts().size(), 2);
+    EXPECT_EQ(window.action("copy")->shortcuts().at(1), QKeySequence(QStringLiteral("Ctrl+Insert")));
+    EXPECT_THROW(window.action("noSuchCommand"), std::out_of_range);
 }
 
 // Every action a menu shows, its sub-menus included.
-void collectMenuActions(const QMenu* menu, std::set<int>& reached) {
+void collectMenuActions(const QMenu* menu, std::set<QString>& reached) {
     for (QAction* item : menu->actions()) {
-        reached.insert(item->data().toInt());
+        reached.insert(item->objectName());
         if (item->menu() != nullptr) {
             collectMenuActions(item->menu(), reached);
         }
     }
 }
 
-TEST(ActionRegistryTest, EveryCommandIsReachableFromAMenuOrTheToolbar) {
+TEST(ActionRegistryTest, EveryCommandIsBoundAndReachableFromAMenuOrTheToolbar) {
     QSettings().clear();
     RecordedMessages messages;
     MainWindow window(messages, nullptr);
-    std::set<int> reached;
+    std::set<QString> reached;
     for (QAction* menu : window.menuBar()->actions()) {
         collectMenuActions(menu->menu(), reached);
     }
@@ -597,29 +602,89 @@ TEST(ActionRegistryTest, EveryCommandIsReachableFromAMenuOrTheToolbar) {
     const MainToolBar& toolbar = *window.mainToolBar();
     for (int i = 0; i < toolbar.buttonCount(); ++i) {
         if (QToolButton* button = toolbar.button(i)) {
-            reached.insert(button->defaultAction()->data().toInt());
+            reached.insert(button->defaultAction()->objectName());
             if (button->menu() != nullptr) {
                 collectMenuActions(button->menu(), reached);
             }
         }
     }
-    for (const CommandRow& row : commandTable()) {
-        EXPECT_TRUE(reached.contains(static_cast<int>(row.command))) << row.shortText;
+    for (const CommandSpec& spec : window.commands().all()) {
+        EXPECT_TRUE(reached.contains(window.action(spec.id)->objectName())) << spec.id;
+        EXPECT_TRUE(window.router().isBound(spec.id)) << spec.id;
     }
     // The pop-up shows the window's own actions, not copies.
-    EXPECT_EQ(window.view()->editMenu()->actions().front(), window.action(Command::CopyHere));
+    EXPECT_EQ(window.view()->editMenu()->actions().front(), window.action("copyHere"));
 }
 
 TEST(ActionRegistryTest, TooltipsNameTheKey) {
     QSettings().clear();
     RecordedMessages messages;
     MainWindow window(messages, nullptr);
-    EXPECT_EQ(window.action(Command::Pan)->toolTip(), "Pan (N)");
-    EXPECT_EQ(window.action(Command::Open)->toolTip(), "Open (Ctrl+O)");
-    EXPECT_EQ(window.action(Command::ShadeObjects)->toolTip(), "Shade objects");
+    EXPECT_EQ(window.action("pan")->toolTip(), "Pan (N)");
+    EXPECT_EQ(window.action("open")->toolTip(), "Open (Ctrl+O)");
+    EXPECT_EQ(window.action("shadeObjects")->toolTip(), "Shade objects");
     const QToolButton* pan = window.mainToolBar()->button(10);
-    ASSERT_EQ(pan->defaultAction(), window.action(Command::Pan));
+    ASSERT_EQ(pan->defaultAction(), window.action("pan"));
     EXPECT_EQ(pan->toolTip(), "Pan (N)");
+    EXPECT_EQ(window.action("moveSelected")->toolTip(), "Move selected (M)");
+    for (const ToolbarButton& entry : toolbarButtons()) {
+        if (entry.command.empty()) {
+            continue;
+        }
+        const CommandSpec& spec = window.commands().at(entry.command);
+        const std::string_view key = spec.keyOf.empty() ? spec.key : window.commands().at(spec.keyOf).key;
+        if (!key.empty()) {
+            EXPECT_TRUE(window.action(entry.command)
+                            ->toolTip()
+                            .endsWith(QStringLiteral(" (%1)").arg(QString::fromUtf8(key))))
+                << entry.command;
+        }
+    }
+}
+
+TEST(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
+    QSettings().clear();
+    RecordedMessages messages;
+    MainWindow window(messages, nullptr);
+    KeyboardShortcutsDialog dialog(window.commands());
+    const QTableWidget& table = *dialog.table();
+    std::map<QString, int> rowsOfKey;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (const QString& key :
+             table.item(row, 1)->text().split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            ++rowsOfKey[key];
+        }
+    }
+    int commandsWithKeys = 0;
+    for (const CommandSpec& spec : window.commands().all()) {
+        if (spec.key.empty()) {
+            continue;
+        }
+        ++commandsWithKeys;
+        EXPECT_EQ(rowsOfKey[QString::fromUtf8(spec.key)], 1) << spec.id;
+    }
+    EXPECT_GT(commandsWithKeys, 40);
+    EXPECT_EQ(table.rowCount(), static_cast<int>(window.commands().all().size()));
+    QStringList helpMenu;
+    for (QAction* menu : window.menuBar()->actions()) {
+        if (menu->text() == QStringLiteral("Hel&p")) {
+            for (QAction* item : menu->menu()->actions()) {
+                helpMenu.append(item->text());
+            }
+        }
+    }
+    EXPECT_EQ(helpMenu, (QStringList{"&Keyboard Shortcuts", "Sylva &Manual", "&About Sylva..."}));
+}
+
+TEST(HelpMenuTest, AboutNamesTheVersionTheBuildDateAndTheLibraries) {
+    const QString text = aboutText();
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Sylva %1\n\nBuilt on ").arg(QString::fromUtf8(sylvaVersion()))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(__DATE__))) << text.toStdString();
+    for (const char* library : {"Qt ", "curl ", "libsodium ", "GDAL ", "GEOS "}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("\n") + QString::fromUtf8(library))) << library;
+    }
 }
 
 class ViewInputTest : public MainWindowTest {};
@@ -643,8 +708,8 @@ TEST_F(ViewInputTest, ScrollBarStepsMoveTheViewByOneAndFifty) {
 TEST_F(ViewInputTest, ZoomAreaDragZoomsToTheRectangle) {
     auto window = openWindow();
     TileView& view = *window->view();
-    window->action(Command::ZoomArea)->trigger();
-    EXPECT_TRUE(window->action(Command::ZoomArea)->isChecked());
+    window->action("zoomArea")->trigger();
+    EXPECT_TRUE(window->action("zoomArea")->isChecked());
     const ScreenPoint from = view.geometry().tileToScreen({0.25f, 0.25f});
     const ScreenPoint to = view.geometry().tileToScreen({0.5f, 0.5f});
     QWidget* viewport = view.viewport();

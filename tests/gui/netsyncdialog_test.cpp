@@ -93,7 +93,7 @@ TEST_F(NetsyncDialogTest, TheCommandOpensItWithTheSettings) {
         EXPECT_FALSE(dialog->logWindow()->isVisible());
         dialog->reject();
     });
-    window.action(Command::Netsync)->trigger();
+    window.action("netsync")->trigger();
 }
 
 TEST_F(NetsyncDialogTest, ACheckFillsTheCountersAndATransferMovesTheTicked) {
@@ -140,7 +140,8 @@ TEST_F(NetsyncDialogTest, TheLogShowsEveryLineButNeverThePasswordAndSavesAsText)
     EXPECT_TRUE(log->isVisible());
     EXPECT_EQ(log->windowTitle(), "Log");
     ASSERT_GT(log->lines()->count(), 2);
-    EXPECT_EQ(log->lines()->item(0)->text(), ">> https://sync.example/sync?action=login&name=vfr&pass=");
+    EXPECT_EQ(log->lines()->item(0)->text(),
+              ">> https://sync.example/sync?action=login&name=vfr&pass=(hidden)");
     std::string saved;
     for (int i = 0; i < log->lines()->count(); ++i) {
         EXPECT_FALSE(log->lines()->item(i)->text().contains(QString::fromStdString(server.password)));
@@ -266,8 +267,10 @@ TEST(NetsyncDialogServerTest, ClosingInTheMiddleOfATransferStopsCleanlyAndKeepsW
         ++downloaded;
     }
     EXPECT_LE(downloaded, handled);
+    // Whole tiles and the sync journal, and no temporary file.
     for (const auto& entry : fs::directory_iterator(local)) {
-        EXPECT_TRUE(entry.path().filename().string().ends_with("an.agn")) << entry.path();
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.ends_with("an.agn") || name == SyncJournal::kFileName) << entry.path();
     }
 }
 

@@ -60,7 +60,7 @@ class OpenTileTest : public ::testing::Test {
             }
             pressOk(dialog);
         });
-        window->action(Command::OpenByCoordinates)->trigger();
+        window->action("openByCoordinates")->trigger();
     }
 
     QTemporaryDir dir;
@@ -86,7 +86,7 @@ TEST_F(OpenTileTest, TheCoordinatesGiveTheTileName) {
         EXPECT_EQ(dialog->tileNameEdit()->text().toStdString(), tileNameAt(-47.5, -8.5));
         dialog->reject();
     });
-    window->action(Command::OpenByCoordinates)->trigger();
+    window->action("openByCoordinates")->trigger();
     EXPECT_FALSE(document().hasTileName());
 }
 
@@ -163,7 +163,7 @@ TEST_F(OpenTileTest, SeveralCopiesAskWhichToLoadAndWhereToSave) {
         onNextModal<MultipleTilesDialog>([](MultipleTilesDialog* choice) { choice->reject(); }, dialog);
         pressOk(dialog);
     });
-    window->action(Command::OpenByCoordinates)->trigger();
+    window->action("openByCoordinates")->trigger();
     EXPECT_EQ(document().bitmapPath, root / "b" / (tileName + ".bmp"));
     EXPECT_EQ(document().saveTargets.size(), 2u);
 }
@@ -235,7 +235,7 @@ TEST_F(OpenTileTest, FileOpenShowsThePreviewDialogAndOpensTheChosenAgnsBitmap) {
         EXPECT_EQ(dialog->countText(0), "1");
         static_cast<QDialog*>(dialog)->accept();
     });
-    window->action(Command::Open)->trigger();
+    window->action("open")->trigger();
     EXPECT_EQ(document().bitmapPath, folder.bitmap);
     EXPECT_EQ(document().tile.houses.size(), 1u);
 }

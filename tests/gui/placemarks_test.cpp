@@ -57,16 +57,16 @@ class PlacemarksTest : public ::testing::Test {
 };
 
 TEST_F(PlacemarksTest, AddingProposesTheOpenTileAndTheMenuOpensIt) {
-    EXPECT_FALSE(window->action(Command::AddPlacemark)->isEnabled());
+    EXPECT_FALSE(window->action("addPlacemark")->isEnabled());
     window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
-    ASSERT_TRUE(window->action(Command::AddPlacemark)->isEnabled());
+    ASSERT_TRUE(window->action("addPlacemark")->isEnabled());
     onNextModal<AddPlacemarkDialog>([this](AddPlacemarkDialog* dialog) {
         EXPECT_EQ(dialog->nameEdit()->text(), TileFolder::name);
         EXPECT_EQ(dialog->tileEdit()->text().toStdString(), folder.bitmap.string());
         typeInto(dialog->nameEdit(), "home");
         pressOk(dialog);
     });
-    window->action(Command::AddPlacemark)->trigger();
+    window->action("addPlacemark")->trigger();
     ASSERT_EQ(placemarks().items().size(), 1u);
     EXPECT_EQ(placemarks().items()[0], (Placemark{"home", folder.bitmap.string()}));
     EXPECT_EQ(menuTexts(), (QStringList{"Add Placemark", "Edit Placemarks", "", "home"}));
@@ -93,7 +93,7 @@ TEST_F(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
         MainWindow window(messages, &environment);
         window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
         onNextModal<AddPlacemarkDialog>([](AddPlacemarkDialog* dialog) { pressOk(dialog); });
-        window.action(Command::AddPlacemark)->trigger();
+        window.action("addPlacemark")->trigger();
     }
     MainWindow again(messages, &environment);
     ASSERT_EQ(again.document().session().placemarks.items().size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {
             dialog->names()->setCurrentRow(0);
             QTest::mouseClick(dialog->goToButton(), Qt::LeftButton);
         });
-        window.action(Command::EditPlacemarks)->trigger();
+        window.action("editPlacemarks")->trigger();
         EXPECT_EQ(window.document().bitmapPath, folder.bitmap);
     }
     MainWindow again(messages, &environment);
@@ -186,7 +186,7 @@ TEST_F(PlacemarksTest, EditDeleteAndGoTo) {
         selectName(dialog, "alpha");
         QTest::mouseClick(dialog->goToButton(), Qt::LeftButton);
     });
-    window->action(Command::EditPlacemarks)->trigger();
+    window->action("editPlacemarks")->trigger();
     // The capital autogen suffix is lower-cased first, so the bitmap beside it opens.
     EXPECT_EQ(window->view()->document().bitmapPath, folder.bitmap);
     EXPECT_EQ(placemarks().items().size(), 1u);

@@ -1,6 +1,5 @@
 // The settings dialogs on the real window: each sheet opened from its command, a control changed
 // through its widget, then OK or Cancel, with Sylva.ini and the tile checked afterwards.
-#include "core/commands/commandtable.h"
 #include "core/preferences/forestdetectionpage.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
@@ -78,7 +77,7 @@ class PreferencesTest : public ::testing::Test {
 
     TileView& view() { return *window->view(); }
     AutogenTile& tile() { return view().tile(); }
-    QAction* action(Command c) { return window->action(c); }
+    QAction* action(std::string_view c) { return window->action(c); }
     QString ini() {
         QFile file(workingFolder.path() + QStringLiteral("/Sylva.ini"));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -162,7 +161,7 @@ TEST_F(PreferencesTest, TheNetsyncDialogsPreferencesAreTheNetSyncPageAlone) {
         EXPECT_EQ(netsync->localEdit()->text(), tiles);
         netsync->reject();
     });
-    action(Command::Netsync)->trigger();
+    action("netsync")->trigger();
     EXPECT_EQ(view().document().session().settings.netSync.pass, "open sesame");
     EXPECT_TRUE(ini().contains(QStringLiteral("Script=https://sync.example/sync")));
     EXPECT_TRUE(ini().contains(QStringLiteral("Pass=")));
@@ -184,7 +183,7 @@ TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
         houseFill->setCurrentIndex(6);
         emit houseFill->activated(6);
     };
-    action(Command::Preferences)->trigger();
+    action("preferences")->trigger();
     EXPECT_TRUE(ini().contains(QStringLiteral("RecentFiles=2")));
     EXPECT_TRUE(ini().contains(QStringLiteral("Density.3-5=20")));
     EXPECT_TRUE(ini().contains(QStringLiteral("HouseFill=yellow")));
@@ -226,7 +225,7 @@ TEST_F(PreferencesTest, TilePagesCoupleTheirControlsAndStoreTheTileParameters) {
         EXPECT_FALSE(find<QSlider>(dialog, "relativeDensity")->isEnabled());
         EXPECT_FALSE(find<QComboBox>(dialog, "type2")->isEnabled());
     };
-    action(Command::Preferences)->trigger();
+    action("preferences")->trigger();
     EXPECT_EQ(tile().params.houseTexture.settingValue(), "myhouses");
     EXPECT_EQ(tile().params.relativeDensity, 20);
     EXPECT_EQ(tile().params.type1MaxHeight, 30.0f);
@@ -244,7 +243,7 @@ TEST_F(PreferencesTest, TheMixingPictureFollowsTheDensitySliders) {
         EXPECT_EQ(find<QLabel>(dialog, "mixingPreview")->text().toStdString(),
                   "11111111\n11111111\n11111111\n11111111\n11111111\n");
     };
-    action(Command::Preferences)->trigger();
+    action("preferences")->trigger();
 }
 
 TEST_F(PreferencesTest, CancelStoresNothing) {
@@ -255,7 +254,7 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
         find<QSpinBox>(dialog, "recentFiles")->setValue(30);
         find<QCheckBox>(dialog, "flipImage")->click();
     };
-    action(Command::Preferences)->trigger();
+    action("preferences")->trigger();
     EXPECT_EQ(ini(), before);
     EXPECT_EQ(view().document().session().settings.recentFiles, recentFiles);
     EXPECT_FALSE(view().document().session().settings.flipBitmap);
@@ -276,7 +275,7 @@ TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) 
         find<QCheckBox>(dialog, "flipImage")->click();
         during = view().paintedImage().pixel(view().viewport()->width() / 2, 5);
     };
-    action(Command::Preferences)->trigger();
+    action("preferences")->trigger();
     EXPECT_NE(during, before);
     EXPECT_FALSE(view().document().session().settings.flipBitmap);
     EXPECT_EQ(view().paintedImage().pixel(view().viewport()->width() / 2, 5), before)
@@ -290,7 +289,7 @@ TEST_F(PreferencesTest, AnUnreadableNumberIsReportedAndTheValueKept) {
         retype(find<QLineEdit>(dialog, "rotateStep"), QStringLiteral("seven"));
         EXPECT_EQ(find<QLineEdit>(dialog, "rotateStep")->text(), QStringLiteral("7.5"));
     };
-    action(Command::Preferences)->trigger();
+    action("preferences")->trigger();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Please enter a number."});
     EXPECT_EQ(view().document().session().settings.rotate, 7.5f);
     EXPECT_TRUE(ini().contains(QStringLiteral("Rotate=7.500000")));
@@ -311,7 +310,7 @@ TEST_F(PreferencesTest, ReturnOnAnUnreadableNumberKeepsTheSheetOpen) {
         QTest::keyClick(step, Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible()) << "a readable number lets Return press OK";
     };
-    action(Command::Preferences)->trigger();
+    action("preferences")->trigger();
     EXPECT_EQ(view().document().session().settings.rotate, 50.0f);
 }
 
@@ -336,7 +335,7 @@ TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
         QTest::qWait(1);
         previewed = tile().vegAreas.size();
     };
-    action(Command::DetectForests)->trigger();
+    action("detectForests")->trigger();
     EXPECT_GT(previewed, original.size());
     EXPECT_EQ(tile().vegAreas, original);
 }
@@ -348,7 +347,7 @@ TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
         retype(find<QLineEdit>(dialog, "threshold"), QStringLiteral("70"));
         EXPECT_EQ(find<QSlider>(dialog, "thresholdSlider")->value(), 30);
     };
-    action(Command::DetectForests)->trigger();
+    action("detectForests")->trigger();
     EXPECT_FALSE(tile().vegAreas.empty()) << "OK keeps the last preview, also one still pending";
     EXPECT_TRUE(ini().contains(QStringLiteral("Threshold=0.700000")));
     view().document().undo();
@@ -388,7 +387,7 @@ TEST_F(PreferencesTest, TheHelpButtonsShowTheirTexts) {
             }
         }
     };
-    action(Command::DetectForests)->trigger();
+    action("detectForests")->trigger();
     EXPECT_EQ(messages.shown, (std::vector<std::string>{AreaPage::widthHelp, AreaPage::numberHelp,
                                                         ForestDetectionPage::thresholdHelp}));
 }
@@ -398,10 +397,10 @@ TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
     open();
     view().document().editableSession().settings.autoVeg.popUp = false;
     view().document().editableSession().settings.vegOptimise.popUp = false;
-    action(Command::DetectForests)->trigger();
+    action("detectForests")->trigger();
     const std::size_t detected = tile().vegAreas.size();
     EXPECT_GT(detected, 0u);
-    action(Command::OptimiseVegetation)->trigger();
+    action("optimiseVegetation")->trigger();
     EXPECT_EQ(dialogsRun, 0);
 }
 
@@ -415,7 +414,7 @@ TEST_F(PreferencesTest, OptimisationSheetOpensWithPopUpOn) {
         QTest::qWait(1);
         find<QCheckBox>(dialog, "popUp")->click();
     };
-    action(Command::OptimiseVegetation)->trigger();
+    action("optimiseVegetation")->trigger();
     EXPECT_EQ(dialogsRun, 1);
     EXPECT_EQ(tile().vegAreas.size(), 100u) << "50 m cells over a 500 m area";
     EXPECT_TRUE(ini().contains(
@@ -426,16 +425,16 @@ class DrawnShapeSheetTest : public PreferencesTest, public ::testing::WithParamI
 
 TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
     struct Case {
-        Command mode;
+        std::string_view mode;
         ObjectKind filled;
         QStringList titles;
         bool* popUp;
     };
     Settings& s = view().document().editableSession().settings;
     const Case cases[] = {
-        {Command::PolygonTreeArea, ObjectKind::VegArea, {"Polygon Tree Placer"}, &s.polyTree.popUp},
-        {Command::HouseLine, ObjectKind::House, {"House Line", "Object Line Randomiser"}, &s.houseLine.popUp},
-        {Command::RowHouseLine,
+        {"polygonTreeArea", ObjectKind::VegArea, {"Polygon Tree Placer"}, &s.polyTree.popUp},
+        {"houseLine", ObjectKind::House, {"House Line", "Object Line Randomiser"}, &s.houseLine.popUp},
+        {"rowHouseLine",
          ObjectKind::RowHouse,
          {"Row House Line", "Object Line Randomiser"},
          &s.rowHouseLine.popUp},
@@ -449,12 +448,12 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
             pressOk = GetParam() == 1;
             action(c.mode)->trigger();
             drawShape({{0.2f, 0.2f}, {0.6f, 0.2f}, {0.6f, 0.6f}}, {0.2f, 0.6f});
-            EXPECT_EQ(dialogsRun, popUp ? 1 : 0) << commandRow(c.mode).shortText;
+            EXPECT_EQ(dialogsRun, popUp ? 1 : 0) << c.mode;
             if (popUp) {
                 EXPECT_EQ(titles, c.titles);
             }
             const bool kept = !popUp || pressOk;
-            EXPECT_EQ(tile().list(c.filled).empty(), !kept) << commandRow(c.mode).shortText << popUp;
+            EXPECT_EQ(tile().list(c.filled).empty(), !kept) << c.mode << popUp;
         }
     }
 }
@@ -462,10 +461,10 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
 TEST_F(PreferencesTest, LibraryAndXmlObjectLinesOpenTheirOwnPage) {
     open();
     const struct {
-        Command mode;
+        std::string_view mode;
         QString title;
-    } lines[] = {{Command::LibObjectLine, QStringLiteral("Lib Object Line")},
-                 {Command::XmlObjectLine, QStringLiteral("XML Object Line")}};
+    } lines[] = {{"libObjectLine", QStringLiteral("Lib Object Line")},
+                 {"xmlObjectLine", QStringLiteral("XML Object Line")}};
     for (const auto& line : lines) {
         dialogsRun = 0;
         action(line.mode)->trigger();
@@ -490,7 +489,7 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
         static_cast<PreferencesDialog&>(dialog).tabs()->setCurrentIndex(1);
         retype(find<QLineEdit>(dialog, "variationDirection"), QStringLiteral("0"));
     };
-    action(Command::HouseLine)->trigger();
+    action("houseLine")->trigger();
     drawShape({{0.2f, 0.5f}, {0.6f, 0.5f}}, {0.6f, 0.5f});
     ASSERT_EQ(dialogsRun, 1);
     EXPECT_EQ(view().document().session().settings.houseLine.side, 1);
@@ -508,7 +507,7 @@ TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
     tile().houses = {square(0.2f, 0.2f, 0.05f), square(0.5f, 0.5f, 0.05f)};
     tile().houses[0].selected = 1;
     const ObjectList original = tile().houses;
-    ASSERT_TRUE(action(Command::RotateTool)->isEnabled());
+    ASSERT_TRUE(action("rotateTool")->isEnabled());
     pressOk = false;
     drive = [&](QDialog& dialog) {
         EXPECT_EQ(titles, (QStringList{"Rotate", "Rotate Prefs"}));
@@ -520,7 +519,7 @@ TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
         EXPECT_NE(tile().houses[0], original[0]);
         EXPECT_EQ(tile().houses[1], original[1]) << "only the selection turns";
     };
-    action(Command::RotateTool)->trigger();
+    action("rotateTool")->trigger();
     EXPECT_EQ(tile().houses, original);
 }
 
@@ -534,7 +533,7 @@ TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
         showTab(dialog, QStringLiteral("Rotate"));
         find<QPushButton>(dialog, "ccw")->click();
     };
-    action(Command::RotateTool)->trigger();
+    action("rotateTool")->trigger();
     EXPECT_EQ(view().document().session().settings.rotate, 45.0f);
     EXPECT_NEAR(frontEdgeHeading(tile().houses[0]), 315.0f, 0.01f);
     view().document().undo();
@@ -550,7 +549,7 @@ TEST_F(PreferencesTest, TheRotateButtonsOfferTheBulkTools) {
             continue;
         }
         const QList<QAction*> items = button->menu()->actions();
-        if (items.contains(action(Command::RotateTool)) && items.contains(action(Command::Randomise))) {
+        if (items.contains(action("rotateTool")) && items.contains(action("randomise"))) {
             ++offered;
         }
     }
@@ -567,7 +566,7 @@ TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
         find<QCheckBox>(dialog, "shuffleHouses")->click();
         find<QCheckBox>(dialog, "allLimitsHouses")->click();
     };
-    action(Command::Randomise)->trigger();
+    action("randomise")->trigger();
     ASSERT_EQ(tile().houses.size(), 300u);
     EXPECT_EQ(tile().houses.back().corners[0].x, 0.001f * 299.0f) << "without shuffling the last ones go";
     view().document().undo();
@@ -575,7 +574,7 @@ TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
 
     pressOk = false;
     drive = [](QDialog&) {};
-    action(Command::Randomise)->trigger();
+    action("randomise")->trigger();
     EXPECT_EQ(tile().houses.size(), 350u);
 }
 

@@ -76,16 +76,16 @@ struct TileChange {
 
 const TileChange tileChanges[] = {
     {"closing the window", [](MainWindow& w) { w.close(); }},
-    {"File Open", [](MainWindow& w) { w.action(Command::Open)->trigger(); }},
+    {"File Open", [](MainWindow& w) { w.action("open")->trigger(); }},
     {"a recent tile", [](MainWindow& w) { w.openRecentTile(0); }},
-    {"Go East", [](MainWindow& w) { w.action(Command::GoEast)->trigger(); }},
+    {"Go East", [](MainWindow& w) { w.action("goEast")->trigger(); }},
     {"the Navigator", [](MainWindow& w) { w.navigator()->findChild<QPushButton*>("goE")->click(); }},
     {"a double click beside the tile",
      [](MainWindow& w) {
          const ScreenPoint east = w.view()->geometry().tileToScreen({1.3f, 0.5f});
          QTest::mouseDClick(w.view()->viewport(), Qt::LeftButton, {}, QPoint(east.x, east.y));
      }},
-    {"Merge AGN", [](MainWindow& w) { w.action(Command::MergeAgn)->trigger(); }},
+    {"Merge AGN", [](MainWindow& w) { w.action("mergeAgn")->trigger(); }},
 };
 
 class SaveQuestionTest : public ::testing::Test {
@@ -103,7 +103,7 @@ class SaveQuestionTest : public ::testing::Test {
             return QString::fromStdString(folder.agn.string());
         };
         window->view()->zoomIn();
-        window->action(Command::House)->trigger();
+        window->action("house")->trigger();
         window->document().pushUndo();
         window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
     }
@@ -142,7 +142,7 @@ TEST_F(SaveQuestionTest, CancelEscAndClosingTheBoxKeepTheTileAndTheWindow) {
 
 TEST_F(SaveQuestionTest, DiscardGoesOnWithoutSaving) {
     QuestionAnswerer answerer(Answer::Discard);
-    window->action(Command::GoEast)->trigger();
+    window->action("goEast")->trigger();
     EXPECT_EQ(answerer.text, "Would you like to save your changes?");
     EXPECT_EQ(window->view()->document().bitmapPath.filename().string(),
               neighbourName(TileFolder::name, 1, 0) + ".bmp");

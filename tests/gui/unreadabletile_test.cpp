@@ -43,7 +43,7 @@ class UnreadableTileTest : public ::testing::Test {
 };
 
 TEST_F(UnreadableTileTest, AMissingNeighbourIsNamedAndTheTileStays) {
-    window->action(Command::GoWest)->trigger();
+    window->action("goWest")->trigger();
     const std::filesystem::path west =
         folder.bitmap.parent_path() / (neighbourName(TileFolder::name, -1, 0) + ".bmp");
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open file\n" + west.string() +
@@ -55,7 +55,7 @@ TEST_F(UnreadableTileTest, APictureOfRandomBytesIsNamedAndTheTileStays) {
     const std::filesystem::path broken = folder.bitmap.parent_path() / "003321112320003su.bmp";
     guitest::writeBytes(broken, std::string("\x07\x91 these bytes are no picture", 29));
     window->chooseFile = [&](FileChoice, const QString&) { return QString::fromStdString(broken.string()); };
-    window->action(Command::Open)->trigger();
+    window->action("open")->trigger();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open file\n" + broken.string() +
                                                        "\nunknown picture format"});
     expectTheTileStays("random bytes");

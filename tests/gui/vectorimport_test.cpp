@@ -84,14 +84,14 @@ TEST_F(VectorImportWindowTest, TheDialogPreviewsTheImportAndOkKeepsItAsOneUndoSt
         previewedAreas = tile.vegAreas.size();
         guitest::pressOk(dialog);
     });
-    window->action(Command::ImportVectorData)->trigger();
+    window->action("importVectorData")->trigger();
     EXPECT_EQ(chosen, std::vector<FileChoice>{FileChoice::ImportVectorData});
     EXPECT_EQ(previewedHouses, 2u) << "the preview shows the house on the tile";
     EXPECT_GT(previewedAreas, 0u);
     EXPECT_EQ(tile.houses.size(), 2u);
     EXPECT_EQ(tile.vegAreas.size(), previewedAreas);
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
-    window->action(Command::Undo)->trigger();
+    window->action("undo")->trigger();
     EXPECT_EQ(tile.houses.size(), 1u);
     EXPECT_TRUE(tile.vegAreas.empty());
 }
@@ -110,7 +110,7 @@ TEST_F(VectorImportWindowTest, CancelAndABadFilterLeaveTheTileAsItWas) {
         EXPECT_EQ(tile.houses.size(), 1u);
         dialog->reject();
     });
-    window->action(Command::ImportVectorData)->trigger();
+    window->action("importVectorData")->trigger();
     EXPECT_TRUE(tile.houses.empty());
     EXPECT_TRUE(tile.vegAreas.empty());
     EXPECT_FALSE(window->view()->document().isModified());
@@ -157,13 +157,13 @@ TEST_F(VectorImportWindowTest, EveryLayerShowsItsFeatureCountAndTheLastFileIsOff
                                                       {"other_relations", "0"}}));
         dialog->reject();
     });
-    window->action(Command::ImportVectorData)->trigger();
+    window->action("importVectorData")->trigger();
     onNextModal<VectorImportDialog>([&](VectorImportDialog* dialog) {
         EXPECT_EQ(dialog->fileEdit()->text(), osmPath);
         QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton); // Browse...
         dialog->reject();
     });
-    window->action(Command::ImportVectorData)->trigger();
+    window->action("importVectorData")->trigger();
     EXPECT_EQ(starts, std::vector<QString>{osmPath}) << "Browse starts at the last file";
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
@@ -189,12 +189,12 @@ TEST_F(VectorImportWindowTest, NothingMovesWhenTheResultAppears) {
         EXPECT_LE(summary->heightForWidth(summary->width()), summary->height()) << "the whole summary shows";
         dialog->reject();
     });
-    window->action(Command::ImportVectorData)->trigger();
+    window->action("importVectorData")->trigger();
 }
 
 TEST_F(VectorImportWindowTest, ExportGeoJsonWritesTheChosenFile) {
     window->view()->tile().addHouse(guitest::square(0.2f, 0.2f, 0.05f));
-    window->action(Command::ExportGeoJson)->trigger();
+    window->action("exportGeoJson")->trigger();
     EXPECT_EQ(chosen, std::vector<FileChoice>{FileChoice::ExportGeoJson});
     std::ifstream written(folder.bitmap.parent_path() / "objects.geojson");
     const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());

@@ -71,7 +71,7 @@ TEST_F(XmlObjectDialogTest, OkTakesTheFieldsAndTheListChoiceAndStartsPlacing) {
         dialog->selectFromList()->objects()->setCurrentIndex(0);
         pressOk(dialog);
     });
-    window->action(Command::SelectXmlObject)->trigger();
+    window->action("selectXmlObject")->trigger();
     EXPECT_EQ(params().scale, 2.5f);
     EXPECT_EQ(params().altitude, 30.0f);
     EXPECT_FALSE(params().altitudeIsAgl);
@@ -106,7 +106,7 @@ TEST_F(XmlObjectDialogTest, ANewObjectByGuidJoinsTheCustomLibraryOnce) {
             dialog->guidPage()->lengthBox()->setValue(12.0);
             pressOk(dialog);
         });
-        window->action(Command::SelectXmlObject)->trigger();
+        window->action("selectXmlObject")->trigger();
     };
     declare("Mast", "ABCDEF0123456789ABCDEF0123456789");
     const LibraryClass* custom = window->document().session().libraries.findClass(customLibraryClassName);
@@ -128,12 +128,12 @@ TEST_F(XmlObjectDialogTest, ANewObjectWithoutANameAddsNothingToTheLibraries) {
         typeInto(dialog->guidPage()->guidEdit(), "ABCDEF0123456789ABCDEF0123456789");
         pressOk(dialog);
     });
-    window->action(Command::SelectXmlObject)->trigger();
+    window->action("selectXmlObject")->trigger();
     EXPECT_EQ(window->document().session().libraries.findClass(customLibraryClassName)->items.size(), 1u);
     window->document().editableSession().libraries.classes.clear();
     window->dialogBar()->refillClasses();
     onNextModal<XmlObjectDialog>([](XmlObjectDialog* dialog) { pressOk(dialog); });
-    window->action(Command::SelectXmlObject)->trigger();
+    window->action("selectXmlObject")->trigger();
     EXPECT_TRUE(window->document().session().libraries.classes.empty());
     EXPECT_EQ(window->dialogBar()->classes()->count(), 0);
 }
@@ -155,7 +155,7 @@ TEST_F(XmlObjectDialogTest, AModelFileGetsAGeneratedGuidAndForwardSlashes) {
         typeInto(page->nameEdit(), "Shed");
         pressOk(dialog);
     });
-    window->action(Command::SelectXmlObject)->trigger();
+    window->action("selectXmlObject")->trigger();
     EXPECT_EQ(params().mdlFile, "C:/Models/shed.mdl");
     EXPECT_EQ(params().guid.size(), 32u);
     const LibraryClass* custom = window->document().session().libraries.findClass(customLibraryClassName);
@@ -184,7 +184,7 @@ TEST_F(XmlObjectDialogTest, ACustomLibraryIsReadAndKeptInTheSettings) {
         EXPECT_EQ(page->objects()->itemText(0), "Windsock");
         pressOk(dialog);
     });
-    window->action(Command::SelectXmlObject)->trigger();
+    window->action("selectXmlObject")->trigger();
     EXPECT_EQ(window->document().session().settings.xmlLibraries, std::vector<std::string>{library});
     EXPECT_NE(window->document().session().libraries.findClass("XML Library: Airfield.Objects"), nullptr);
     EXPECT_EQ(window->dialogBar()->selectedClass(), "XML Library: Airfield.Objects");

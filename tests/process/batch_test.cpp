@@ -2,6 +2,8 @@
 // prints, in a working folder of its own and without a display.
 #include "sylvaprocess.h"
 
+#include "core/app/batchcommandline.h"
+#include "core/app/buildinfo.h"
 #include "core/app/usagetext.h"
 
 #include <gtest/gtest.h>
@@ -30,29 +32,31 @@ TEST_F(BatchProcess, HelpPrintsTheUsageTextAndExitsZero) {
     for (const char* word : {"-help", "-HELP", "-h", "-?"}) {
         ProcessResult result = run({word});
         EXPECT_EQ(result.exitStatus, 0) << word;
-        EXPECT_EQ(result.standardOutput, std::string(usageText) + "\n\n" + std::string(moreCommandsText))
-            << word;
+        EXPECT_EQ(result.standardOutput, std::string(usageText) + "\n\n" + moreCommandsText()) << word;
+        EXPECT_EQ(result.standardError, "") << word;
+    }
+    const std::string help = run({"-help"}).standardOutput;
+    EXPECT_NE(help.find("\n    -render <file.png>\t\tPaints the tile and its neighbours into a picture \n"),
+              std::string::npos)
+        << help;
+}
+
+TEST_F(BatchProcess, VersionPrintsTheVersionAndExitsZero) {
+    for (const char* word : {"--version", "-version"}) {
+        ProcessResult result = run({word});
+        EXPECT_EQ(result.exitStatus, 0) << word;
+        EXPECT_EQ(result.standardOutput, "Sylva " + std::string(sylvaVersion()) + "\n") << word;
         EXPECT_EQ(result.standardError, "") << word;
     }
 }
 
-TEST_F(BatchProcess, ArgumentsThatRunNothingExitZeroSilently) {
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"-open"}, {"00332111232su.bmp"}, {"-merge"}, {"-unknown"}}) {
-        ProcessResult result = run(arguments);
-        EXPECT_EQ(result.exitStatus, 0) << arguments[0];
-        EXPECT_EQ(result.standardOutput, "") << arguments[0];
-        EXPECT_EQ(result.standardError, "") << arguments[0];
-    }
-}
-
 TEST_F(BatchProcess, SaveWithoutOpenReportsTheWriterFailureAndFails) {
-    ProcessResult result = run({"-open", "-save", "x"});
+    ProcessResult result = run({"-save"});
     EXPECT_EQ(result.exitStatus, 255);
     EXPECT_EQ(result.standardError, "Could not open file!\nNo such file or directory\n");
 }
 
-TEST_F(BatchProcess, MergesThenSaveToAnEmptyPathFails) {
+TEST_F(BatchProcess, AMergeThatCannotReadItsFileSaysSoAndEndsTheRunBeforeTheSave) {
     // Merging reads objects, so the libraries are loaded first; the one the default settings
     // name is missing here and is reported once.
     ProcessResult result = run({"-merge", "t1an.agn", "-merge", "t2an.agn", "-save"});
@@ -61,7 +65,7 @@ TEST_F(BatchProcess, MergesThenSaveToAnEmptyPathFails) {
               "No object library was found at \"/Autogen/Default.xml\".\n"
               "Choose it on the Library objects page of the preferences, or set XMLFile "
               "in section [LibObjects] of Sylva.ini.\n"
-              "Could not open file!\nNo such file or directory\n");
+              "Could not read the objects to merge from\nt1an.agn\n");
 }
 
 TEST_F(BatchProcess, CompileXmlWithoutTheCompilerSaysWhereToSetIt) {
@@ -150,14 +154,15 @@ TEST_F(BatchProcess, NetsyncEndsAtTheRunTimeoutOfSylvaIni) {
 
 TEST_F(BatchProcess, CommandsThatNeedNoSettingsLeaveAnEmptyFolderEmpty) {
     for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"-help"}, {"-?"}, {"-unknown"}, {"-open"}, {"plain"}}) {
+         std::vector<std::vector<std::string>>{{"-help"}, {"-?"}, {"-version"}}) {
         ASSERT_EQ(run(arguments).exitStatus, 0) << arguments[0];
         EXPECT_TRUE(fs::is_empty(folder.path())) << arguments[0];
     }
 }
 
 TEST_F(BatchProcess, ARunThatOpensNoTileWritesNoSettings) {
-    ASSERT_EQ(run({"-deleteVegs", "-merge", "t1an.agn"}).exitStatus, 0);
+    ASSERT_EQ(run({"-deleteVegs"}).exitStatus, 0);
+    ASSERT_EQ(run({"-merge", "t1an.agn"}).exitStatus, 255);
     ASSERT_EQ(run({"-open", (folder.path() / "00332111232su.bmp").string()}).exitStatus, 255);
     EXPECT_FALSE(fs::exists(folder.path() / "Sylva.ini"));
 }

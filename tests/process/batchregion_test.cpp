@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <tuple>
 
 namespace sylva::test {
 namespace {
@@ -255,24 +256,62 @@ TEST_F(RegionProcess, WhatCannotRunIsRefusedBeforeAnyTileIsTouched) {
     const fs::path tiles = region("tiles", 2);
     const fs::path empty = folder.path() / "empty";
     fs::create_directories(empty);
-    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+    // A command line that cannot run over a folder exits 2; a folder without tiles fails the run.
+    const std::vector<std::tuple<std::vector<std::string>, std::string, int>> cases = {
         {{"-forEach", tiles.string(), "-open", "x.bmp", "-save"},
-         "-open cannot follow -forEach: the commands after it run on every tile of its folder\n"},
+         "-open cannot follow -forEach: the commands after it run on every tile of its folder\n",
+         2},
         {{"-jobs", "0", "-forEach", tiles.string(), "-save"},
-         "-jobs takes the number of tiles to work on at once, from 1 to 1024, not \"0\"\n"},
+         "-jobs takes the number of tiles to work on at once, from 1 to 1024, not \"0\"\n",
+         2},
         {{"-forEach", tiles.string(), "-save", "-shard", "3/3"},
          "-shard takes <k>/<n>: every n-th tile starting at the k-th, counted from 0, with k below n; not "
-         "\"3/3\"\n"},
+         "\"3/3\"\n",
+         2},
         {{"-forEach", (folder.path() / "missing").string(), "-save"},
-         "Could not open folder\n" + (folder.path() / "missing").string() + "\nNo such file or directory\n"},
+         "Could not open folder\n" + (folder.path() / "missing").string() + "\nNo such file or directory\n",
+         255},
         {{"-forEach", empty.string(), "-save"},
-         "No tile bitmap (<tile>su.bmp) in folder\n" + empty.string() + "\n"},
+         "No tile bitmap (<tile>su.bmp) in folder\n" + empty.string() + "\n",
+         255},
     };
-    for (const auto& [arguments, message] : cases) {
+    for (const auto& [arguments, message, status] : cases) {
         const ProcessResult result = run(arguments);
-        EXPECT_EQ(result.exitStatus, 255) << message;
+        EXPECT_EQ(result.exitStatus, status) << message;
         EXPECT_TRUE(result.standardError.ends_with(message)) << result.standardError;
         EXPECT_EQ(contentsOf(tiles).size(), 2u) << message;
+    }
+}
+
+TEST_F(RegionProcess, ADryRunPrintsTheTilesAndTheirCommandsAndTouchesNothing) {
+    const fs::path tiles = region("tiles", 2);
+    const auto tilesBefore = contentsOf(tiles);
+    const auto folderBefore = contentsOf(folder.path());
+    const std::string first = tileName(0);
+    const std::string second = tileName(1);
+    for (const char* word : {"-dryRun", "-list"}) {
+        const ProcessResult result = run({"-netsync", "-forEach", tiles.string(), word, "-deleteVegs",
+                                          "-render", "p/x.png", "-save", "-compileXML", tiles.string()});
+        EXPECT_EQ(result.exitStatus, 0) << word;
+        EXPECT_EQ(result.standardError, "") << word;
+        EXPECT_EQ(result.standardOutput, "Before the tiles: -netsync\n"
+                                         "2 tiles of " +
+                                             tiles.string() +
+                                             ":\n"
+                                             "    " +
+                                             first + ": -open " + (tiles / (first + "su.bmp")).string() +
+                                             " -deleteVegs -render p/x_" + first +
+                                             ".png -save\n"
+                                             "    " +
+                                             second + ": -open " + (tiles / (second + "su.bmp")).string() +
+                                             " -deleteVegs -render p/x_" + second +
+                                             ".png -save\n"
+                                             "After the tiles: -compileXML " +
+                                             tiles.string() + "\n")
+            << word;
+        EXPECT_EQ(contentsOf(tiles), tilesBefore) << word;
+        EXPECT_EQ(contentsOf(folder.path()), folderBefore) << word;
+        EXPECT_FALSE(fs::exists(folder.path() / "p")) << word;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <limits>
+#include <map>
 #include <sys/resource.h>
 
 namespace sylva::test {
@@ -246,14 +247,54 @@ TEST_F(BatchTileProcess, AgnIsReadBeforeTheBitmapIsRequired) {
 TEST_F(BatchTileProcess, FoldersGivenAsFilesAreRefusedWithoutEndingTheProgram) {
     fs::create_directories(folder.path() / "00332111230su.bmp");
     fs::create_directories(folder.path() / "00332111231an.agn");
-    // A folder in place of the .agn is a file that cannot be opened: no message.
+    // A folder in place of the .agn is a file that cannot be read.
     ProcessResult result = run({"-merge", (folder.path() / "00332111231an.agn").string()});
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_EQ(result.standardError, "Could not read the objects to merge from\n" +
+                                        (folder.path() / "00332111231an.agn").string() + "\n");
     result = run({"-open", (folder.path() / "00332111230su.bmp").string()});
     EXPECT_EQ(result.exitStatus, 255);
     EXPECT_EQ(result.standardError, "Could not open file\n" + (folder.path() / "00332111230su.bmp").string() +
                                         "\nnot a plain file\n");
+}
+
+// Every file under a folder by its path, with its bytes and time.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> treeOf(const fs::path& root) {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> tree;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file())
+            tree[entry.path().string()] = {readFile(entry.path()), entry.last_write_time()};
+    }
+    return tree;
+}
+
+TEST_F(BatchTileProcess, ACommandLineThatCannotBeReadIsRefusedWholeAndTouchesNothing) {
+    const std::string bitmap = (tiles / "00332111232su.bmp").string();
+    ASSERT_EQ(run({"-open", bitmap, "-autoveg", "-save"}).exitStatus, 0);
+    const auto before = treeOf(folder.path());
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"-open", bitmap, "-deleteVeg", "-autoveg", "-save"},
+         "Unknown command -deleteVeg; sylva -help lists the commands\n"},
+        {{"-open", bitmap, "-autoveg", "-save", "-merge"}, "-merge needs <filename> after it\n"},
+        {{"-open", "-save", bitmap}, "-open needs <filename> after it, not the command -save\n"},
+        {{"-open", bitmap, "-deleteVegs", bitmap, "-save"},
+         "\"" + bitmap + "\" stands where a command was expected; a command starts with \"-\"\n"},
+        {{"-open", bitmap, "-deleteVegs", "-save", "-jobs", "2"}, "-jobs only works with -forEach <dir>\n"},
+        {{"-forEach", tiles.string(), "-deleteVegs", "-save", "-render"},
+         "-render needs <file.png> after it\n"},
+        {{"-forEach", tiles.string(), "-deleteVegs", "-open", bitmap},
+         "-open cannot follow -forEach: the commands after it run on every tile of its folder\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = run(c.arguments);
+        EXPECT_EQ(result.exitStatus, 2) << c.message;
+        EXPECT_EQ(result.standardError, c.message);
+        EXPECT_EQ(result.standardOutput, "") << c.message;
+        EXPECT_TRUE(treeOf(folder.path()) == before) << c.message;
+    }
 }
 
 TEST_F(BatchTileProcess, UnreadableBitmapEndsTheRunBeforeLaterCommands) {

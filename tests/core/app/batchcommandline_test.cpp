@@ -1,11 +1,14 @@
 #include "core/app/batchcommandline.h"
 
-#include <gtest/gtest.h>
+#include "core/app/batchmessages.h"
+#include "core/platform/messages.h"
 
-#include <map>
+#include <gtest/gtest.h>
 
 namespace sylva {
 namespace {
+
+using namespace batchmessages;
 
 // Records the commands as they run; "fail" asks the process to end with status 255.
 class RecordingCommands final : public BatchCommands {
@@ -19,61 +22,124 @@ class RecordingCommands final : public BatchCommands {
     std::vector<std::string> ran;
 };
 
-struct ArgumentCase {
+struct ParseCase {
     const char* name;
     std::vector<std::string> arguments;
-    std::vector<std::string> expectedRuns;
-    int expectedStatus;
+    std::vector<BatchStep> steps;
+    std::string problem;
 };
 
-class BatchArguments : public ::testing::TestWithParam<ArgumentCase> {};
+class BatchArguments : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(BatchArguments, RunTheCommandsInOrder) {
-    const ArgumentCase& c = GetParam();
-    RecordingCommands commands;
-    BatchCommandLine commandLine(commands);
-    EXPECT_EQ(commandLine.run(c.arguments), c.expectedStatus);
-    EXPECT_EQ(commands.ran, c.expectedRuns);
+TEST_P(BatchArguments, AreReadWholeBeforeAnythingRuns) {
+    const ParseCase& c = GetParam();
+    const BatchParse parse = parseBatchCommandLine(c.arguments);
+    EXPECT_EQ(parse.problem, c.problem);
+    if (c.problem.empty()) {
+        EXPECT_EQ(parse.steps, c.steps);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BatchArguments,
     ::testing::Values(
-        ArgumentCase{"UpperCaseWords",
-                     {"-OPEN", "x/00332111232SU.BMP", "-SAVE"},
-                     {"open(x/00332111232SU.BMP)", "save()"},
-                     0},
-        ArgumentCase{"LoneOpenNeverRuns", {"-open"}, {}, 0},
-        ArgumentCase{"LonePlainArgumentDoesNothing", {"file.bmp"}, {}, 0},
-        ArgumentCase{"HelpRunsAtOnce", {"-help"}, {"help()"}, 0},
-        ArgumentCase{"ShortHelpWords", {"-h", "-?"}, {"h()", "?()"}, 0},
-        ArgumentCase{"TwoOpensRunInTurn", {"-open", "a", "-open", "b"}, {"open(a)", "open(b)"}, 0},
-        ArgumentCase{"FlagReplacesPendingCommand", {"-open", "-save", "x"}, {"save()"}, 0},
-        ArgumentCase{"MergesThenSave",
-                     {"-merge", "t1an.agn", "-merge", "t2an.agn", "-save"},
-                     {"merge(t1an.agn)", "merge(t2an.agn)", "save()"},
-                     0},
-        ArgumentCase{"DeleteWordsRunAtOnce",
-                     {"-deleteVegs", "-DeleteHouses", "-deleterowhouses", "-deleteLibObjects"},
-                     {"deletevegs()", "deletehouses()", "deleterowhouses()", "deletelibobjects()"},
-                     0},
-        ArgumentCase{"DoubleDashIsACommandWord", {"--open", "a"}, {"open(a)"}, 0},
-        ArgumentCase{"SlashStartsAPathNotACommand",
-                     {"-open", "/tiles/00332111232su.bmp"},
-                     {"open(/tiles/00332111232su.bmp)"},
-                     0},
-        ArgumentCase{
-            "UnknownWordTakesItsParameter", {"-frobnicate", "x", "-save"}, {"frobnicate(x)", "save()"}, 0},
-        ArgumentCase{"FailureEndsTheRun", {"-fail", "x", "-save"}, {"fail(x)"}, 255},
-        ArgumentCase{"LoneDashIsAnEmptyWord", {"-", "x"}, {}, 0}),
-    [](const ::testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.name); });
+        ParseCase{"UpperCaseWords",
+                  {"-OPEN", "x/00332111232SU.BMP", "-SAVE"},
+                  {{"open", "x/00332111232SU.BMP"}, {"save", ""}},
+                  ""},
+        ParseCase{"HelpWords", {"-help", "-h", "-?"}, {{"help", ""}, {"h", ""}, {"?", ""}}, ""},
+        ParseCase{"VersionWords", {"--version", "-Version"}, {{"version", ""}, {"version", ""}}, ""},
+        ParseCase{"MergesThenSave",
+                  {"-merge", "t1an.agn", "-merge", "t2an.agn", "-save"},
+                  {{"merge", "t1an.agn"}, {"merge", "t2an.agn"}, {"save", ""}},
+                  ""},
+        ParseCase{
+            "DeleteWords",
+            {"-deleteVegs", "-DeleteHouses", "-deleterowhouses", "-deleteLibObjects"},
+            {{"deletevegs", ""}, {"deletehouses", ""}, {"deleterowhouses", ""}, {"deletelibobjects", ""}},
+            ""},
+        ParseCase{"DoubleDashIsACommandWord", {"--open", "a"}, {{"open", "a"}}, ""},
+        ParseCase{"SlashStartsAPathNotACommand",
+                  {"-open", "/tiles/00332111232su.bmp"},
+                  {{"open", "/tiles/00332111232su.bmp"}},
+                  ""},
+        ParseCase{"Nothing", {}, {}, ""},
+        ParseCase{"UnknownWord",
+                  {"-open", "t.bmp", "-deleteVeg", "-autoveg", "-save"},
+                  {},
+                  formatMessage(unknownCommand, {"-deleteVeg"})},
+        ParseCase{"UnknownWordWithAParameter",
+                  {"-frobnicate", "x"},
+                  {},
+                  formatMessage(unknownCommand, {"-frobnicate"})},
+        ParseCase{"LoneDash", {"-", "x"}, {}, formatMessage(unknownCommand, {"-"})},
+        ParseCase{"MissingParameterAtTheEnd",
+                  {"-open", "a", "-merge"},
+                  {},
+                  formatMessage(missingParameter, {"-merge", "<filename>"})},
+        ParseCase{"CommandWhereAParameterWasExpected",
+                  {"-open", "-save", "x"},
+                  {},
+                  formatMessage(commandInsteadOfParameter, {"-open", "<filename>", "-save"})},
+        ParseCase{"StrayParameter", {"-save", "x.bmp"}, {}, formatMessage(strayParameter, {"x.bmp"})},
+        ParseCase{"LonePlainArgument", {"file.bmp"}, {}, formatMessage(strayParameter, {"file.bmp"})},
+        ParseCase{"ParameterlessWordTakesNone",
+                  {"-autoveg", "forest.bmp"},
+                  {},
+                  formatMessage(strayParameter, {"forest.bmp"})}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
-TEST(BatchCommandWords, ParameterlessSetIsExact) {
-    for (const char* word : {"save", "autoveg", "optimise", "?", "h", "help", "deletevegs", "deletehouses",
-                             "deleterowhouses", "deletelibobjects"})
-        EXPECT_TRUE(takesNoParameter(word)) << word;
-    for (const char* word : {"open", "merge", "compilexml", "render", "Save", ""})
-        EXPECT_FALSE(takesNoParameter(word)) << word;
+TEST(BatchArgumentsTest, EveryWordThatTakesAParameterIsRefusedWithoutIt) {
+    for (const CommandSpec& spec : batchCommands().all()) {
+        if (!spec.takesParameter())
+            continue;
+        const std::string word = "-" + std::string(spec.word);
+        EXPECT_EQ(parseBatchCommandLine({word}).problem,
+                  formatMessage(missingParameter, {word, spec.parameter}));
+        EXPECT_EQ(parseBatchCommandLine({word, "--save"}).problem,
+                  formatMessage(commandInsteadOfParameter, {word, spec.parameter, "--save"}));
+    }
+}
+
+TEST(BatchCommandLineTest, RunsTheStepsInOrderUntilOneEndsTheRun) {
+    RecordingCommands commands;
+    BatchCommandLine commandLine(commands);
+    EXPECT_EQ(commandLine.run({{"open", "a"}, {"fail", "x"}, {"save", ""}}), 255);
+    EXPECT_EQ(commands.ran, (std::vector<std::string>{"open(a)", "fail(x)"}));
+}
+
+TEST(BatchHelpTest, ListsEveryRegisteredWordNotInTheUsageTextOnItsOwnLine) {
+    CommandRegistry registry;
+    registry.add({.id = "batch.open",
+                  .word = "open",
+                  .parameter = "<filename>",
+                  .help = "Opens",
+                  .inUsageText = true});
+    registry.add({.id = "batch.tidy", .word = "tidy", .help = "Tidies the tile"});
+    registry.add(
+        {.id = "batch.importVector", .word = "importVector", .parameter = "<file>", .help = "Imports"});
+    const std::string text = moreCommandsText(registry);
+    EXPECT_TRUE(text.starts_with("More commands: \n"
+                                 "    -tidy\t\t\tTidies the tile \n"
+                                 "    -importVector <file>\tImports \n"
+                                 " \nExamples: \n"))
+        << text;
+}
+
+TEST(BatchHelpTest, TheWordsTheSubsystemsRegisterReachTheParserAndTheHelp) {
+    const std::string help = moreCommandsText();
+    for (const char* word : {"render", "forEach", "dryRun", "version"}) {
+        const CommandSpec* spec = batchCommands().findWord(word);
+        ASSERT_NE(spec, nullptr) << word;
+        EXPECT_NE(help.find("    -" + std::string(word)), std::string::npos) << word;
+        std::vector<std::string> arguments{"-" + std::string(word)};
+        if (spec->takesParameter())
+            arguments.push_back("p");
+        EXPECT_TRUE(parseBatchCommandLine(arguments).ok()) << word;
+    }
+    // The usage text explains these; the list does not repeat them.
+    EXPECT_EQ(help.find("-open"), std::string::npos);
+    EXPECT_EQ(help.find("-deleteVegs\t"), std::string::npos);
 }
 
 } // namespace

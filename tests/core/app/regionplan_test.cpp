@@ -9,10 +9,16 @@
 namespace sylva {
 namespace {
 
+std::vector<BatchStep> parsedSteps(const std::vector<std::string>& arguments) {
+    const BatchParse parse = parseBatchCommandLine(arguments);
+    EXPECT_TRUE(parse.ok()) << parse.problem;
+    return parse.steps;
+}
+
 TEST(RegionPlan, SplitsTheCommandsAroundForEachAndTakesTheOptionsFromAnywhere) {
     const std::vector<BatchStep> steps =
-        batchSteps({"-netsync", "-jobs", "3", "-forEach", "tiles", "-deleteVegs", "-autoveg", "-compileXML",
-                    "xml", "-render", "p.png", "-save", "-shard", "1/4", "-help"});
+        parsedSteps({"-netsync", "-jobs", "3", "-forEach", "tiles", "-deleteVegs", "-autoveg", "-compileXML",
+                     "xml", "-render", "p.png", "-save", "-shard", "1/4", "-help"});
     ASSERT_TRUE(holdsForEach(steps));
     std::string problem;
     const std::optional<RegionPlan> plan = regionPlanOf(steps, problem);
@@ -25,18 +31,37 @@ TEST(RegionPlan, SplitsTheCommandsAroundForEachAndTakesTheOptionsFromAnywhere) {
     EXPECT_EQ(plan->jobs, 3);
     EXPECT_EQ(plan->shard, (Shard{1, 4}));
     EXPECT_TRUE(plan->renders());
+    EXPECT_FALSE(plan->dryRun);
+}
+
+TEST(RegionPlan, DryRunAndListMayStandAnywhere) {
+    for (const char* word : {"-dryRun", "-LIST"}) {
+        std::string problem;
+        const std::optional<RegionPlan> plan =
+            regionPlanOf(parsedSteps({word, "-forEach", "t", "-save"}), problem);
+        ASSERT_TRUE(plan) << problem;
+        EXPECT_TRUE(plan->dryRun) << word;
+        EXPECT_EQ(plan->perTile, (std::vector<BatchStep>{{"save", ""}}));
+    }
+}
+
+TEST(RegionPlan, ItsOptionsWithoutForEachAreRefused) {
+    EXPECT_EQ(regionWordWithoutForEach(parsedSteps({"-open", "a", "-jobs", "2", "-save"})),
+              formatMessage(regionmessages::needsForEach, {"-jobs"}));
+    EXPECT_EQ(regionWordWithoutForEach(parsedSteps({"-dryrun"})),
+              formatMessage(regionmessages::needsForEach, {"-dryRun"}));
+    EXPECT_EQ(regionWordWithoutForEach(parsedSteps({"-open", "a", "-save"})), std::nullopt);
+    EXPECT_EQ(regionWordWithoutForEach(parsedSteps({"-shard", "0/2", "-forEach", "t"})), std::nullopt);
 }
 
 TEST(RegionPlan, WithoutOptionsEveryCoreWorksOnTheWholeFolder) {
     std::string problem;
-    const std::optional<RegionPlan> plan = regionPlanOf(batchSteps({"-forEach", "tiles", "-save"}), problem);
+    const std::optional<RegionPlan> plan = regionPlanOf(parsedSteps({"-forEach", "tiles", "-save"}), problem);
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->jobs, availableCores());
     EXPECT_GE(plan->jobs, 1);
     EXPECT_EQ(plan->shard, (Shard{0, 1}));
     EXPECT_FALSE(plan->renders());
-    // A -forEach waiting for its folder is replaced by the next word, as any command is.
-    EXPECT_FALSE(holdsForEach(batchSteps({"-forEach", "-save"})));
 }
 
 struct RefusedCase {
@@ -48,7 +73,7 @@ TEST(RegionPlan, RefusesWhatCannotRunOnEveryTileAndOptionsItCannotRead) {
     using namespace regionmessages;
     const std::vector<RefusedCase> cases = {
         {{"-forEach", "t", "-open", "a.bmp"}, formatMessage(commandNotInChain, {"open"})},
-        {{"-forEach", "t", "-forEach", "u"}, formatMessage(commandNotInChain, {"foreach"})},
+        {{"-forEach", "t", "-forEach", "u"}, formatMessage(commandNotInChain, {"forEach"})},
         {{"-forEach", "t", "-jobs", "0"}, formatMessage(badJobs, {"0"})},
         {{"-jobs", "1025", "-forEach", "t"}, formatMessage(badJobs, {"1025"})},
         {{"-forEach", "t", "-jobs", "four"}, formatMessage(badJobs, {"four"})},
@@ -64,7 +89,7 @@ TEST(RegionPlan, RefusesWhatCannotRunOnEveryTileAndOptionsItCannotRead) {
     };
     for (const RefusedCase& c : cases) {
         std::string problem;
-        EXPECT_FALSE(regionPlanOf(batchSteps(c.arguments), problem)) << c.problem;
+        EXPECT_FALSE(regionPlanOf(parsedSteps(c.arguments), problem)) << c.problem;
         EXPECT_EQ(problem, c.problem);
     }
 }

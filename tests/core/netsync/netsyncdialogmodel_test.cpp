@@ -100,6 +100,30 @@ TEST_F(NetsyncDialogModelTest, TheBoxesChooseWhatATransferMoves) {
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Nothing to do!"});
 }
 
+TEST_F(NetsyncDialogModelTest, AConflictIsCountedAndItsServerCopyKeptBesideTheTile) {
+    // Both sides changed the tile since the journal's sync.
+    ASSERT_TRUE(writeFileAtomically(root / "Texture" / SyncJournal::kFileName,
+                                    "sylva sync journal 1\n" + std::string(serverTile) +
+                                        ",20060101000000,20060101000000\n")
+                    .ok);
+    writeLocal(serverTile, "local edit");
+    ASSERT_TRUE(model.checkForUpdates());
+    NetsyncDialogView view = pollUntilIdle();
+    EXPECT_EQ(view.conflicts, "1 Conflicts");
+    EXPECT_EQ(view.counters, (std::array<std::string, 4>{"0 New Tiles", "0 Updated Tiles", "1 New Tiles",
+                                                         "0 Updated Tiles"}));
+    ASSERT_TRUE(model.transfer());
+    view = pollUntilIdle();
+    EXPECT_EQ(view.conflicts, "0 Conflicts");
+    EXPECT_EQ(readLocal(serverTile), "local edit");
+    std::string besideCopy;
+    ASSERT_TRUE(readWholeFile(root / "Texture" / (std::string(serverTile) + "an.conflict-20070101000000.agn"),
+                              besideCopy));
+    EXPECT_EQ(besideCopy, "server bytes");
+    EXPECT_EQ(server.files[std::string(serverTile) + "an.agn"].bytes, "server bytes");
+    EXPECT_EQ(model.engine().conflictTiles(), 1);
+}
+
 TEST_F(NetsyncDialogModelTest, ARefusedLoginEndsInTheStatusLineAndNeverLogsThePassword) {
     config.password = "wrong & secret";
     model.setConfig(config);

@@ -109,7 +109,7 @@ TEST_F(SyncEngineTest, TheLoginSendsThePasswordEncodedButNeverLogsIt) {
     SyncEngine engine(server, messages, log);
     check(engine);
     EXPECT_EQ(server.requests[0], "action=login&name=v%20f%26r&pass=p%26ss%3Dw0rd%25");
-    EXPECT_EQ(log.linesFrom(0)[0], ">> https://sync.example/sync?action=login&name=v%20f%26r&pass=");
+    EXPECT_EQ(log.linesFrom(0)[0], ">> https://sync.example/sync?action=login&name=v%20f%26r&pass=(hidden)");
     EXPECT_EQ(log.linesFrom(0)[1], "<< OK welcome");
     EXPECT_FALSE(logHas("w0rd"));
 }
@@ -172,6 +172,9 @@ TEST_F(SyncEngineTest, SyncsUpAFolderWithAndWithoutXml) {
     EXPECT_EQ(server.files[std::string(kTileB) + "an.agn"].bytes, kBytesB);
     EXPECT_EQ(engine.uploadedTiles(), 2);
     EXPECT_TRUE(logHas("<< OK"));
+    // The log names the file, its time and size, never its contents.
+    EXPECT_TRUE(logHas("action=putfile&time=20080101000000&file=000011112222333an.agn&data=(11 bytes)"));
+    EXPECT_FALSE(logHas("7365636f6e642074696c65"));
 
     check(engine);
     EXPECT_EQ(engine.counters().selectedTotal(), 0);

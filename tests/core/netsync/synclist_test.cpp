@@ -112,6 +112,53 @@ SyncEntry serverRow(std::string name, std::string timestamp, bool hasXml = false
     return {std::move(name), hasXml, std::move(timestamp), SyncState::OnlyOnServer};
 }
 
+// The journal holds the times of the last sync; local and server times differ in every case.
+TEST(CompareLocalTiles, TheJournalTellsAConflictFromAChangeOnOneSide) {
+    const SyncJournal journal = SyncJournal::parse("sylva sync journal 1\n" + std::string(kTileA) +
+                                                   ",20070101000000,20070101000000\n");
+    struct Case {
+        const char* title;
+        const char* local;
+        const char* server;
+        bool copyKept;
+        const SyncJournal& journal;
+        SyncState state;
+        SyncCounter counter;
+    } cases[] = {
+        {"both changed", "20100101000000", "20090101000000", false, journal, SyncState::Conflict,
+         SyncCounter::Conflict},
+        {"only here, though older than the server", "20060101000000", "20070101000000", false, journal,
+         SyncState::NewerOnDrive, SyncCounter::UpdatedOnDrive},
+        {"only on the server, though older than here", "20070101000000", "20060101000000", false, journal,
+         SyncState::NewerOnServer, SyncCounter::UpdatedOnServer},
+        {"no journal: the newer side", "20100101000000", "20090101000000", false, SyncJournal{},
+         SyncState::NewerOnDrive, SyncCounter::UpdatedOnDrive},
+        {"a kept conflict copy", "20070101000000", "20090101000000", true, journal, SyncState::Conflict,
+         SyncCounter::Conflict},
+    };
+    for (const Case& c : cases) {
+        SyncList rows = {serverRow(kTileA, c.server)};
+        std::vector<LocalTile> local = {{kTileA, false, c.local, c.copyKept}};
+        SyncCounters counters;
+        SyncLog log;
+        compareLocalTiles(rows, local, c.journal, counters, log);
+        EXPECT_EQ(rows[0].state, c.state) << c.title;
+        EXPECT_EQ(counters.count(c.counter), 1) << c.title;
+    }
+}
+
+TEST(SyncJournal, ReadsBackWhatItWroteAndSkipsLinesItCannotRead) {
+    SyncJournal journal;
+    journal.record(kTileB, {"20070101000000", "20080101000000"});
+    journal.record(kTileA, {"20090101000000", "20090101000000"});
+    const std::string text = journal.text();
+    EXPECT_EQ(SyncJournal::parse(text).text(), text);
+    SyncJournal damaged = SyncJournal::parse(text + "../../etc/passw,20070101000000,20070101000000\n" +
+                                             std::string(kTileC) + ",2007,20070101000000\n" + kTileC + "\n");
+    EXPECT_EQ(damaged.text(), text);
+    EXPECT_TRUE(SyncJournal::parse("another format\n" + text.substr(text.find('\n') + 1)).empty());
+}
+
 TEST(CompareLocalTiles, FindsEachStateCountsItAndLogsIt) {
     SyncList rows = {serverRow(kTileA, "20070101000000"), serverRow(kTileB, "20090101000000", true),
                      serverRow(kTileC, "20050101000000"), serverRow("111111111111111", "20050101000000")};
@@ -121,7 +168,7 @@ TEST(CompareLocalTiles, FindsEachStateCountsItAndLogsIt) {
                                     {"222222222222222", true, "20060101000000"}};
     SyncCounters counters;
     SyncLog log;
-    compareLocalTiles(rows, local, counters, log);
+    compareLocalTiles(rows, local, SyncJournal{}, counters, log);
 
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].state, SyncState::UpToDate);
@@ -219,7 +266,7 @@ TEST(CompareLocalTiles, AgreesWithAFrontToBackSearchOnRandomLists) {
 
         SyncCounters counters;
         SyncLog log;
-        compareLocalTiles(rows, local, counters, log);
+        compareLocalTiles(rows, local, SyncJournal{}, counters, log);
         ASSERT_EQ(rows.size(), expectedRows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].tileName, expectedRows[i].tileName);

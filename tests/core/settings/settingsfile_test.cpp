@@ -1,5 +1,6 @@
 #include "core/settings/settingsfile.h"
 
+#include "core/platform/secretstore.h"
 #include "core/settings/inifile.h"
 #include "core/settings/placemarks.h"
 
@@ -151,6 +152,7 @@ Library.0=
 [NetSync]
 Name=vfr
 Pass=
+PassFile=
 Script=
 Dir=
 Timeout=60
@@ -354,7 +356,8 @@ TEST_F(SettingsFileTest, SavedSettingsLoadBackUnchanged) {
     settings.xmlObjects.lod = 13;
     settings.xmlObjects.bglcomp = "/opt/sdk/bglcomp.exe";
     settings.selectedColours.fill = "orange";
-    settings.netSync = {"pilot", "pa|ss=word", "https://sync.example/script.php", "/data/tiles"};
+    settings.netSync = {"pilot", "pa|ss=word", "https://sync.example/script.php", "/data/tiles", 60,
+                        3600,    "",           "/home/pilot/.sylva-pass"};
     settings.xmlLibraries = {"/lib/one.xml"};
     parameters.vegetationType2 = 5;
     parameters.type1MinHeight = 8.25f;
@@ -396,7 +399,9 @@ TEST_F(SettingsFileTest, PasswordIsNeverStoredInClearText) {
     settings.netSync.pass = "s3cret-pass";
     ASSERT_TRUE(save());
     EXPECT_EQ(readIni().find("s3cret"), std::string::npos);
-    EXPECT_EQ(ini.getString("NetSync", "Pass").find_first_not_of("0123456789abcdef"), std::string::npos);
+    const std::string stored = ini.getString("NetSync", "Pass");
+    ASSERT_TRUE(stored.starts_with("sealed:")) << stored;
+    EXPECT_EQ(stored.find_first_not_of("0123456789abcdef", 7), std::string::npos);
     EXPECT_EQ(fs::status(environment.secretKeyFile).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(environment.secretKeyFile.parent_path()).permissions() & fs::perms::all,
@@ -415,17 +420,40 @@ TEST_F(SettingsFileTest, ClearTextPasswordOfAnOlderFileIsUsedAndProtected) {
     EXPECT_EQ(settings.netSync.pass, "hunter2");
 }
 
-TEST_F(SettingsFileTest, ValueSealedWithAnotherKeyIsTakenAsClearText) {
+// A Sylva.ini shared between users (or machines): each user's key is another.
+TEST_F(SettingsFileTest, AValueSealedForAnotherUserIsNeverTakenAsClearTextNorRewritten) {
     writeIni("");
     load();
     settings.netSync.pass = "elsewhere";
     ASSERT_TRUE(save());
-    std::string sealed = ini.getString("NetSync", "Pass");
+    const std::string sealed = ini.getString("NetSync", "Pass");
+    SecretStore ownKey(environment.secretKeyFile);
+    // What an older version wrote: the same sealed value without its prefix.
+    const std::string unprefixed = ownKey.protect("elsewhere").value();
+    const SettingsEnvironment own = environment;
+    environment.secretKeyFile = folder / "other" / "sylva" / "secret.key";
+    for (const std::string& stored : {sealed, unprefixed}) {
+        writeIni("[NetSync]\nPass=" + stored + "\n");
+        load();
+        EXPECT_NE(readIni().find("Pass=" + stored + "\n"), std::string::npos);
+        EXPECT_EQ(settings.netSync.pass, "") << stored;
+        EXPECT_EQ(settings.netSync.passSealedElsewhere, stored);
+        ASSERT_TRUE(save());
+        EXPECT_EQ(ini.getString("NetSync", "Pass"), stored) << "saving other settings keeps it as it is";
+    }
 
+    // Its own user still opens both, and the older value gets its prefix.
+    environment = own;
+    load();
+    EXPECT_EQ(settings.netSync.pass, "elsewhere");
+    EXPECT_TRUE(ini.getString("NetSync", "Pass").starts_with("sealed:"));
+    // A new password given by the other user replaces it.
     environment.secretKeyFile = folder / "other" / "sylva" / "secret.key";
     load();
-    EXPECT_EQ(settings.netSync.pass, sealed);
-    EXPECT_NE(ini.getString("NetSync", "Pass"), sealed);
+    settings.netSync.pass = "mine";
+    ASSERT_TRUE(save());
+    load();
+    EXPECT_EQ(settings.netSync.pass, "mine");
 }
 
 TEST_F(SettingsFileTest, WithoutAKeyThePasswordIsNotStored) {

@@ -1,0 +1,16 @@
+// The texts of the batch command line's refusals of a command line it cannot run.
+#pragma once
+
+#include <string_view>
+
+namespace sylva::batchmessages {
+
+inline constexpr std::string_view unknownCommand = "Unknown command %s; sylva -help lists the commands";
+inline constexpr std::string_view missingParameter = "%s needs %s after it";
+inline constexpr std::string_view commandInsteadOfParameter = "%s needs %s after it, not the command %s";
+inline constexpr std::string_view strayParameter =
+    "\"%s\" stands where a command was expected; a command starts with \"-\"";
+inline constexpr std::string_view mergeUnreadable = "Could not read the objects to merge from\n%s";
+inline constexpr std::string_view version = "Sylva %s";
+
+} // namespace sylva::batchmessages
