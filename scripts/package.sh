@@ -9,5 +9,6 @@ cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL
   -DSYLVA_TESTS=OFF -DSYLVA_BENCH=OFF -DSYLVA_SERVER=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target sylva sylva-sync-server
 rm -f "$build"/*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+# cpack talks on both streams; its log is shown only when it fails.
+(cd "$build" && cpack -G DEB >"$build/cpack.log" 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 ls "$build"/*.deb
