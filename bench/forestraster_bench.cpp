@@ -3,6 +3,7 @@
 // whole import of the same ring from a GeoJSON file, must grow no faster than n log n in its
 // vertices (the complexity fit is printed).
 #include "core/vector/forestraster.h"
+#include "core/vector/gdalvectorsource.h"
 #include "core/vector/vectorimport.h"
 
 #include <benchmark/benchmark.h>
@@ -111,7 +112,7 @@ void importingTheZigZagRing(benchmark::State& state) {
     const std::filesystem::path& file = files.of(static_cast<int>(state.range(0)));
     const ForestGrid grid{ForestGridMode::FixedNumber, 600, 10.0f, 0.65f};
     VectorFailure failure;
-    const std::unique_ptr<VectorSource> source = VectorSource::open(file, failure);
+    const std::unique_ptr<GdalVectorSource> source = GdalVectorSource::open(file, failure);
     if (!source) {
         state.SkipWithError(failure.reason.c_str());
         return;

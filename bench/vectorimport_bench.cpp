@@ -2,6 +2,7 @@
 // tile, against the time GDAL itself needs to open the same file and read every feature with
 // its geometry. Both include opening the file, since the import must open it too.
 #include "core/vector/gdalerrors.h"
+#include "core/vector/gdalvectorsource.h"
 #include "core/vector/vectorimport.h"
 
 #include <benchmark/benchmark.h>
@@ -123,7 +124,7 @@ void sylvaImportsTheFile(benchmark::State& state) {
     VectorImport import;
     for (auto _ : state) {
         VectorFailure failure;
-        const std::unique_ptr<VectorSource> source = VectorSource::open(file, failure);
+        const std::unique_ptr<GdalVectorSource> source = GdalVectorSource::open(file, failure);
         import = importVectorData(*source, area(), 256, grid, VectorImportSettings{}).import;
         benchmark::DoNotOptimize(import);
     }

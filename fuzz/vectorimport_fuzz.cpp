@@ -2,6 +2,7 @@
 // them, and everything our own code does with what GDAL hands back (reprojection, repair,
 // clipping, painting, covering, rectangles of footprints, clearing) must never crash, hang or
 // allocate without bound. What an import adds must lie in the tile's neighbourhood.
+#include "core/vector/gdalvectorsource.h"
 #include "core/vector/vectorimport.h"
 
 #include <unistd.h>
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(inputFile(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     VectorFailure failure;
-    const std::unique_ptr<VectorSource> source = VectorSource::open(inputFile(), failure);
+    const std::unique_ptr<GdalVectorSource> source = GdalVectorSource::open(inputFile(), failure);
     if (!source) {
         return 0;
     }

@@ -9,6 +9,7 @@
 #include "core/platform/textcase.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace sylva {
 namespace {
@@ -35,6 +36,52 @@ std::string paddedHelpLine(const CommandSpec& spec) {
         column = (column / tabWidth + 1) * tabWidth;
     } while (column < helpColumn);
     return line.append(spec.help).append(" \n");
+}
+
+// The edits (a letter added, dropped or changed) that turn one word into the other, ignoring case.
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            const std::size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = row[j];
+            row[j] = next;
+        }
+    }
+    return row[b.size()];
+}
+
+// A typo of a known word: at most two edits away, from a word long enough that two edits still
+// leave it recognisable. Command lines are short, so comparing with every word costs nothing.
+const CommandSpec* nearestWord(std::string_view word, const CommandRegistry& registry) {
+    constexpr std::size_t mostEdits = 2;
+    if (word.size() <= 2 * mostEdits)
+        return nullptr;
+    const CommandSpec* nearest = nullptr;
+    std::size_t nearestDistance = mostEdits + 1;
+    for (const CommandSpec& spec : registry.all()) {
+        if (spec.word.empty())
+            continue;
+        const std::size_t distance = editDistance(word, spec.word);
+        if (distance < nearestDistance) {
+            nearest = &spec;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::string unknownWordProblem(const std::string& argument, std::string_view word,
+                               const CommandRegistry& registry) {
+    if (const CommandSpec* near = nearestWord(word, registry))
+        return formatMessage(batchmessages::unknownCommandNear, {argument, near->word});
+    return formatMessage(batchmessages::unknownCommand, {argument});
 }
 
 } // namespace
@@ -85,7 +132,7 @@ BatchParse parseBatchCommandLine(const std::vector<std::string>& arguments, cons
         }
         const CommandSpec* spec = registry.findWord(*word);
         if (spec == nullptr) {
-            parse.problem = formatMessage(batchmessages::unknownCommand, {argument});
+            parse.problem = unknownWordProblem(argument, *word, registry);
             return parse;
         }
         if (spec->takesParameter()) {

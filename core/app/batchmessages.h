@@ -6,6 +6,8 @@
 namespace sylva::batchmessages {
 
 inline constexpr std::string_view unknownCommand = "Unknown command %s; sylva -help lists the commands";
+inline constexpr std::string_view unknownCommandNear =
+    "Unknown command %s: did you mean -%s? sylva -help lists the commands";
 inline constexpr std::string_view missingParameter = "%s needs %s after it";
 inline constexpr std::string_view commandInsteadOfParameter = "%s needs %s after it, not the command %s";
 inline constexpr std::string_view strayParameter =

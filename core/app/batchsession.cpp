@@ -2,15 +2,15 @@
 
 #include "core/app/batchmessages.h"
 #include "core/app/buildinfo.h"
+#include "core/app/syncedfilecheck.h"
 #include "core/app/usagetext.h"
 #include "core/generators/forestdetection.h"
 #include "core/generators/vegoptimisation.h"
 #include "core/library/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
 #include "core/platform/textcase.h"
-#include "core/vector/geojsonexport.h"
-#include "core/vector/vectorimport.h"
 #include "core/vector/vectormessages.h"
+#include "core/vector/vectormodule.h"
 
 #include <iostream>
 #include <utility>
@@ -212,7 +212,7 @@ std::optional<int> BatchSession::deleteLibObjects(const std::string&) {
 
 std::optional<int> BatchSession::netsync(const std::string&) {
     NetsyncConfig config = netsyncConfigFrom(settings());
-    int status = runNetsyncBatch(config, std::cout, messages_);
+    int status = runNetsyncBatch(config, std::cout, messages_, syncedFileProblem);
     std::cout.flush();
     return status == 0 ? std::nullopt : std::optional<int>(status);
 }
@@ -258,55 +258,70 @@ std::optional<int> BatchSession::compileXml(const std::string& folder) {
     return std::nullopt;
 }
 
-std::optional<TileArea> BatchSession::openTileArea() {
+const VectorModule* BatchSession::vectorModule() {
+    std::string message;
+    const VectorModule* module = loadVectorModule(message);
+    if (module == nullptr)
+        messages_.show(message);
+    return module;
+}
+
+std::optional<TileArea> BatchSession::openTileArea(const VectorModule& module) {
     std::optional<TileArea> area;
     if (document().isOpen())
-        area = TileArea::ofTileName(document().bitmapPath.filename().string());
+        area = module.tileArea(document().bitmapPath.filename().string());
     if (!area)
         messages_.show(vectormessages::noTile);
     return area;
 }
 
 // A file is opened once per run, so every tile a run imports into reads the same source.
-std::shared_ptr<const VectorSource> BatchSession::vectorSource(const std::string& path) {
+std::shared_ptr<const VectorSource> BatchSession::vectorSource(const VectorModule& module,
+                                                               const std::string& path) {
     VectorFailure failure;
-    std::shared_ptr<const VectorSource> source = vectorSources_->open(path, failure);
+    std::shared_ptr<const VectorSource> source = vectorSources_->open(module, path, failure);
     if (!source)
-        messages_.show(vectormessages::failureText(failure, path));
+        messages_.show(module.failureText(failure, path));
     return source;
 }
 
 // Nothing is added unless the whole file could be read: a run that fails here leaves the tile
 // as it was, and its later commands (a save) do not run.
 std::optional<int> BatchSession::importVector(const std::string& path) {
-    const std::optional<TileArea> area = openTileArea();
+    const VectorModule* module = vectorModule();
+    if (module == nullptr)
+        return 255;
+    const std::optional<TileArea> area = openTileArea(*module);
     if (!area)
         return 255;
-    const std::shared_ptr<const VectorSource> source = vectorSource(path);
+    const std::shared_ptr<const VectorSource> source = vectorSource(*module, path);
     if (!source)
         return 255;
     TileDocument& batchDocument = document();
     const VectorImportSettings& settings = this->settings().vectorImport;
-    const VectorImportOutcome outcome = importVectorData(*source, *area, batchDocument.bitmap.width(),
-                                                         forestGridOf(this->settings().autoVeg), settings);
+    const VectorImportOutcome outcome = module->importVectorData(
+        *source, *area, batchDocument.bitmap.width(), forestGridOf(this->settings().autoVeg), settings);
     if (!outcome.failure.ok()) {
-        messages_.show(vectormessages::failureText(outcome.failure, path));
+        messages_.show(module->failureText(outcome.failure, path));
         return 255;
     }
     addImport(outcome.import, batchDocument.tile.houses, batchDocument.tile.vegAreas);
-    messages_.show(vectormessages::summaryText(outcome.import, path, settings));
+    messages_.show(module->summaryText(outcome.import, path, settings));
     return std::nullopt;
 }
 
 std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
-    const std::optional<TileArea> area = openTileArea();
+    const VectorModule* module = vectorModule();
+    if (module == nullptr)
+        return 255;
+    const std::optional<TileArea> area = openTileArea(*module);
     if (!area)
         return 255;
     const TileDocument& batchDocument = documentReadingObjects();
     const VectorFailure failure =
-        sylva::exportGeoJson(path, batchDocument.tile.kindLists(), *area, batchDocument.session().libraries);
+        module->exportGeoJson(path, batchDocument.tile.kindLists(), *area, batchDocument.session().libraries);
     if (!failure.ok()) {
-        messages_.show(vectormessages::failureText(failure, path));
+        messages_.show(module->failureText(failure, path));
         return 255;
     }
     return std::nullopt;

@@ -73,9 +73,12 @@ class BatchSession final : public BatchCommands {
     std::optional<int> compileXml(const std::string& folder);
     std::optional<int> render(const std::string& picturePath);
     // The area of the open tile; none (reported) before a tile is open.
-    std::optional<TileArea> openTileArea();
+    // The map data module, loaded by the first command that needs it; null (said) when it
+    // cannot be loaded.
+    const VectorModule* vectorModule();
+    std::optional<TileArea> openTileArea(const VectorModule& module);
     // The source of a map data file, opened once per run; null (reported) when it cannot be.
-    std::shared_ptr<const VectorSource> vectorSource(const std::string& path);
+    std::shared_ptr<const VectorSource> vectorSource(const VectorModule& module, const std::string& path);
     std::optional<int> importVector(const std::string& path);
     std::optional<int> exportGeoJson(const std::string& path);
 

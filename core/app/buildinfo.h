@@ -14,7 +14,8 @@ struct LibraryVersion {
     std::string version;
 };
 
-// The libraries of the core as they report themselves at run time (not as they were when built).
+// The libraries of the core as they report themselves at run time (not as they were when built);
+// GDAL and GEOS through the map data module, loaded for it.
 std::vector<LibraryVersion> coreLibraryVersions();
 
 } // namespace sylva

@@ -1,6 +1,8 @@
 // libcurl behind HttpRetriever.
 #include "core/netsync/httpretriever.h"
 
+#include "core/platform/textcase.h"
+
 #include <curl/curl.h>
 
 #include <cstring>
@@ -85,6 +87,18 @@ std::size_t HttpRetriever::receive(char* data, std::size_t size, std::size_t cou
     return bytes;
 }
 
+// Only the final answer's headers count: a "100 Continue" or a redirect starts a new set.
+std::size_t HttpRetriever::header(char* data, std::size_t size, std::size_t count, void* self) {
+    auto* retriever = static_cast<HttpRetriever*>(self);
+    std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/"))
+        retriever->chunked_ = false;
+    std::string lower = lowerCase(line);
+    if (lower.starts_with("transfer-encoding:") && lower.find("chunked") != std::string::npos)
+        retriever->chunked_ = true;
+    return size * count;
+}
+
 std::chrono::milliseconds HttpRetriever::timeAllowed(std::chrono::seconds base, std::uint64_t bytes) {
     return base + std::chrono::milliseconds(bytes * 1000 / kSlowestBytesPerSecond);
 }
@@ -120,6 +134,8 @@ void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpRetriever::receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &HttpRetriever::header);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpRetriever::progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -137,6 +153,8 @@ void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_
 std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool post, std::string_view data) {
     lastStatus_ = 0;
     lastAnswerCut_ = false;
+    lastAnswerLengthKnown_ = false;
+    chunked_ = false;
     lastErrorText_.clear();
     answer_.clear();
     std::optional<std::string> target = requestUrl(url);
@@ -184,6 +202,12 @@ std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool po
     curl_easy_setopt(easy(handle_), CURLOPT_ERRORBUFFER, nullptr);
     if (result != CURLE_OK && status == 0)
         return std::nullopt;
+    // libcurl itself fails a transfer that ends before its declared length or its last chunk.
+    curl_off_t declared = -1;
+    curl_easy_getinfo(easy(handle_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+    lastAnswerLengthKnown_ =
+        result == CURLE_OK &&
+        (chunked_ || (declared >= 0 && static_cast<std::size_t>(declared) == answer_.size()));
     // An answer cut off in the middle is returned as far as it came, with the error kept.
     std::size_t zero = answer_.find('\0');
     lastAnswerCut_ = zero != std::string::npos;

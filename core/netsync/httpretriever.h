@@ -27,6 +27,7 @@ class HttpRetriever final : public Retriever {
     std::string lastErrorText() const override { return lastErrorText_; }
     long lastStatus() const override { return lastStatus_; }
     bool lastAnswerCut() const override { return lastAnswerCut_; }
+    bool lastAnswerLengthKnown() const override { return lastAnswerLengthKnown_; }
     void setCancelFlag(const std::atomic<bool>* flag) override { cancel_ = flag; }
     void setLatestFinish(std::chrono::steady_clock::time_point latest) override { latestFinish_ = latest; }
     // See timeAllowed.
@@ -54,6 +55,7 @@ class HttpRetriever final : public Retriever {
 
   private:
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t header(char* data, std::size_t size, std::size_t count, void* self);
     static int progress(void* self, long long, long long received, long long, long long);
     bool pastDeadline(std::uint64_t received);
     void applyOptions(const std::string& url, bool post, std::string_view data);
@@ -73,6 +75,8 @@ class HttpRetriever final : public Retriever {
     char errorBuffer_[256] = {}; // libcurl's detailed reason of the running request
     long lastStatus_ = 0;
     bool lastAnswerCut_ = false;
+    bool lastAnswerLengthKnown_ = false;
+    bool chunked_ = false; // the answer being received came in chunked encoding
     const std::atomic<bool>* cancel_ = nullptr;
 };
 

@@ -38,15 +38,16 @@ bool waitUntil(SyncEngine& engine, std::chrono::steady_clock::time_point latest,
 
 } // namespace
 
-int runNetsyncBatch(const NetsyncConfig& config, std::ostream& out, Messages& messages) {
+int runNetsyncBatch(const NetsyncConfig& config, std::ostream& out, Messages& messages,
+                    const SyncEngine::FileCheck& fileCheck) {
     HttpRetriever retriever;
     if (!config.extraCaFile.empty())
         retriever.trustCaFile(config.extraCaFile);
-    return runNetsyncBatch(config, retriever, out, messages);
+    return runNetsyncBatch(config, retriever, out, messages, fileCheck);
 }
 
-int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostream& out,
-                    Messages& messages) {
+int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostream& out, Messages& messages,
+                    const SyncEngine::FileCheck& fileCheck) {
     const auto latest = std::chrono::steady_clock::now() + config.runTimeout;
     // The login runs on this thread, so the retriever itself must give up at the run's end.
     retriever.setLatestFinish(latest);
@@ -54,6 +55,7 @@ int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostr
     SyncLog log([&out](const std::string& line) { out << line << '\n' << std::flush; });
     SyncEngine engine(retriever, messages, log);
     engine.setConfig(config);
+    engine.setFileCheck(fileCheck);
     if (!engine.checkForUpdates()) {
         if (!engine.status().empty())
             out << engine.status() << '\n';

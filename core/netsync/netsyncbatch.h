@@ -5,6 +5,7 @@
 
 #include "core/netsync/netsyncconfig.h"
 #include "core/netsync/retriever.h"
+#include "core/netsync/syncengine.h"
 #include "core/platform/messages.h"
 
 #include <ostream>
@@ -16,8 +17,11 @@ inline constexpr int kNetsyncConflictStatus = 3;
 
 // 0 when the login, the list and every transfer succeeded; 1 when any failed; otherwise
 // kNetsyncConflictStatus when a tile was in conflict.
-int runNetsyncBatch(const NetsyncConfig& config, std::ostream& out, Messages& messages);
+// Every download must pass `fileCheck` before it replaces a file.
+int runNetsyncBatch(const NetsyncConfig& config, std::ostream& out, Messages& messages,
+                    const SyncEngine::FileCheck& fileCheck = {});
 // The same over a given retriever.
-int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostream& out, Messages& messages);
+int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostream& out, Messages& messages,
+                    const SyncEngine::FileCheck& fileCheck = {});
 
 } // namespace sylva

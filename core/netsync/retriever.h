@@ -27,6 +27,10 @@ class Retriever {
     virtual std::string lastErrorText() const { return {}; }
     // The HTTP status of the last answer, 0 when none arrived.
     virtual long lastStatus() const = 0;
+    // Whether the last answer's length was known and it all arrived: a declared Content-Length
+    // that was met, or chunked encoding that ended with its last chunk. An answer that simply
+    // stops when the connection ends (even without a TLS close) may have been cut anywhere.
+    virtual bool lastAnswerLengthKnown() const { return true; }
     // Whether a zero byte ended the text of the last answer before the end of its body.
     virtual bool lastAnswerCut() const = 0;
     // While the flag is set, a running request gives up as soon as it can, and new ones fail.

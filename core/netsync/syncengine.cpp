@@ -44,6 +44,11 @@ void SyncEngine::setConfig(NetsyncConfig config) {
     retriever_.setRequestTimeout(config_.requestTimeout);
 }
 
+void SyncEngine::setFileCheck(FileCheck check) {
+    if (!running())
+        fileCheck_ = std::move(check);
+}
+
 bool SyncEngine::running() const {
     return worker_.joinable() && !done_.load();
 }
@@ -362,43 +367,68 @@ void SyncEngine::runTransfer() {
 bool SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
     const std::filesystem::path localFolder = config_.localDirectory;
     const std::filesystem::path xmlFolder = config_.xmlFolder();
-    const bool keepBeside = direction == Direction::KeepServerCopy;
     const std::string agnName = row.tileName + "an.agn";
     const std::string xmlName = row.tileName + "xm.xml";
+    if (direction == Direction::Upload) {
+        bool ok = uploadFile(row, agnName, localFolder / agnName);
+        if (row.hasXml && !cancel_.load())
+            ok = uploadFile(row, xmlName, xmlFolder / xmlName) && ok;
+        return ok;
+    }
+    // Both files are fetched and checked before either replaces a local one, and the objects
+    // file is written first: the .agn takes the server's time, after which the tile counts as
+    // up to date.
+    std::optional<std::string> agnBytes = fetchFile(agnName);
+    if (!agnBytes)
+        return false;
+    std::optional<std::string> xmlBytes;
+    if (row.hasXml) {
+        if (cancel_.load() || !(xmlBytes = fetchFile(xmlName)))
+            return false;
+        std::error_code ignored;
+        std::filesystem::create_directories(xmlFolder, ignored);
+    }
+    const bool keepBeside = direction == Direction::KeepServerCopy;
     const std::string besideAgn = row.tileName + "an.conflict-" + row.timestamp + ".agn";
     const std::string besideXml = row.tileName + "xm.conflict-" + row.timestamp + ".xml";
-    auto transfer = direction == Direction::Upload ? &SyncEngine::uploadFile : &SyncEngine::downloadFile;
-    bool ok = (this->*transfer)(row, agnName, localFolder / (keepBeside ? besideAgn : agnName));
-    if (ok && keepBeside)
+    if (xmlBytes && !storeFile(row, xmlFolder / (keepBeside ? besideXml : xmlName), *xmlBytes))
+        return false;
+    if (!storeFile(row, localFolder / (keepBeside ? besideAgn : agnName), *agnBytes))
+        return false;
+    if (keepBeside)
         log_.append(">> !! Conflict: '" + agnName +
                     "' changed here and on the server; the server's copy is '" + besideAgn +
                     "', the local file was not sent !!");
-    if (row.hasXml && !cancel_.load()) {
-        if (direction != Direction::Upload) {
-            std::error_code ignored;
-            std::filesystem::create_directories(xmlFolder, ignored);
-        }
-        ok = (this->*transfer)(row, xmlName, xmlFolder / (keepBeside ? besideXml : xmlName)) && ok;
-    }
-    return ok;
+    return true;
 }
 
-bool SyncEngine::downloadFile(const SyncEntry& row, const std::string& fileName,
-                              const std::filesystem::path& path) {
+std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
     std::string body = "action=getfile&file=" + percentEncode(fileName);
     std::optional<std::string> answer = post(body, body);
     if (!answered(answer)) {
         log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(answer) + " !!");
-        return false;
+        return std::nullopt;
     }
-    // An empty or malformed answer (an error page, say, or one a zero byte cut short) must never
-    // replace the local tile.
+    // An answer cut short, empty or malformed (an error page, say) must never replace the local
+    // tile: its length must be known and met, its hex whole bytes, and the file complete.
+    auto refuse = [&](const std::string& reason) {
+        log_.append(">> !! Download of '" + fileName + "' failed: " + reason + "; the local file stays !!");
+        return std::nullopt;
+    };
+    if (!retriever_.lastAnswerLengthKnown())
+        return refuse("the answer's length was not known, so it may have been cut short");
     std::optional<std::string> bytes = retriever_.lastAnswerCut() ? std::nullopt : hexDecode(*answer);
-    if (!bytes || bytes->empty()) {
-        log_.append(">> !! Download of '" + fileName + "' failed: the answer is not the file's bytes !!");
-        return false;
-    }
-    if (!writeFileAtomically(path, *bytes).ok) {
+    if (!bytes || bytes->empty())
+        return refuse("the answer is not the file's bytes");
+    if (fileCheck_)
+        if (std::optional<std::string> problem = fileCheck_(fileName, *bytes))
+            return refuse("the file does not read completely (" + *problem + ")");
+    return bytes;
+}
+
+bool SyncEngine::storeFile(const SyncEntry& row, const std::filesystem::path& path,
+                           const std::string& bytes) {
+    if (!writeFileAtomically(path, bytes).ok) {
         log_.append(">> !! Could not open file '" + path.string() + "' for writing !!");
         return false;
     }

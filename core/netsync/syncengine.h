@@ -17,9 +17,11 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace sylva {
@@ -32,6 +34,13 @@ class SyncEngine {
     ~SyncEngine();
     SyncEngine(const SyncEngine&) = delete;
     SyncEngine& operator=(const SyncEngine&) = delete;
+
+    // Why the bytes of a downloaded file are not the whole file they are named as (an .agn the
+    // reader stops in, an XML objects file that does not parse); nothing when they are.
+    using FileCheck =
+        std::function<std::optional<std::string>(std::string_view fileName, std::string_view bytes)>;
+    // The check every download must pass before it replaces a file; ignored while a worker runs.
+    void setFileCheck(FileCheck check);
 
     // The settings to sync with; ignored while a worker runs.
     void setConfig(NetsyncConfig config);
@@ -88,7 +97,8 @@ class SyncEngine {
     bool transferTile(const SyncEntry& row, Direction direction);
     void recordSynced(const SyncEntry& row, Direction direction);
     void saveJournal();
-    bool downloadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
+    std::optional<std::string> fetchFile(const std::string& fileName);
+    bool storeFile(const SyncEntry& row, const std::filesystem::path& path, const std::string& bytes);
     bool uploadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
     std::optional<std::string> post(const std::string& body, const std::string& loggedBody);
     bool answered(const std::optional<std::string>& answer) const;
@@ -101,6 +111,7 @@ class SyncEngine {
     Messages& messages_;
     SyncLog& log_;
     NetsyncConfig config_;
+    FileCheck fileCheck_;
 
     mutable std::mutex rowsMutex_; // the scan writes the rows; everyone else only reads them
     SyncList rows_;

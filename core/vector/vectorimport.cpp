@@ -3,6 +3,7 @@
 #include "core/model/geometry.h"
 #include "core/vector/buildinghouse.h"
 #include "core/vector/forestraster.h"
+#include "core/vector/gdalvectorsource.h"
 
 #include <algorithm>
 #include <utility>
@@ -119,8 +120,10 @@ VectorImportOutcome importVectorData(const VectorSource& source, const TileArea&
     TilePolygons polygons;
     const double reach = settings.clearAroundBuildings ? std::max(0.0f, settings.clearDistance) : 0.0f;
     VectorImportOutcome outcome;
-    outcome.failure = source.readPolygons(area, reach + 1.0, {settings.forestFilter, settings.buildingFilter},
-                                          geos, polygons);
+    // Every source is one GDAL opened: the module makes no other.
+    const auto& gdalSource = static_cast<const GdalVectorSource&>(source);
+    outcome.failure = gdalSource.readPolygons(
+        area, reach + 1.0, {settings.forestFilter, settings.buildingFilter}, geos, polygons);
     if (!outcome.failure.ok()) {
         return outcome;
     }
@@ -137,11 +140,6 @@ VectorImportOutcome importVectorData(const VectorSource& source, const TileArea&
     }
     placeHouses(polygons.buildings, area, settings, geos, import);
     return outcome;
-}
-
-void addImport(const VectorImport& import, ObjectList& houses, ObjectList& vegAreas) {
-    houses.insert(houses.end(), import.houses.begin(), import.houses.end());
-    vegAreas.insert(vegAreas.end(), import.vegAreas.begin(), import.vegAreas.end());
 }
 
 } // namespace sylva

@@ -37,6 +37,9 @@ VectorImportOutcome importVectorData(const VectorSource& source, const TileArea&
                                      const ForestGrid& grid, const VectorImportSettings& settings);
 
 // Appends the imported objects after those already in the lists.
-void addImport(const VectorImport& import, ObjectList& houses, ObjectList& vegAreas);
+inline void addImport(const VectorImport& import, ObjectList& houses, ObjectList& vegAreas) {
+    houses.insert(houses.end(), import.houses.begin(), import.houses.end());
+    vegAreas.insert(vegAreas.end(), import.vegAreas.begin(), import.vegAreas.end());
+}
 
 } // namespace sylva

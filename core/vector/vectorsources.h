@@ -1,8 +1,9 @@
 // The map data files of one run, each opened once however many tiles read it: a run over a
-// folder of tiles shares one region file between all its tiles and threads.
+// folder of tiles shares one region file between all its tiles and threads. All inline: the
+// batch keeps it without loading the map data module before a file is asked for.
 #pragma once
 
-#include "core/vector/vectorsource.h"
+#include "core/vector/vectormodule.h"
 
 #include <map>
 #include <memory>
@@ -13,9 +14,22 @@ namespace sylva {
 
 class VectorSources {
   public:
-    // The source of a file, opened on its first request; null with the failure when it cannot
-    // be opened (a later request tries again).
-    std::shared_ptr<const VectorSource> open(const std::string& path, VectorFailure& failure);
+    // The source of a file, opened by the module on its first request; null with the failure
+    // when it cannot be opened (a later request tries again).
+    std::shared_ptr<const VectorSource> open(const VectorModule& module, const std::string& path,
+                                             VectorFailure& failure) {
+        const std::lock_guard lock(mutex_);
+        failure = {};
+        auto known = opened_.find(path);
+        if (known != opened_.end()) {
+            return known->second;
+        }
+        std::shared_ptr<const VectorSource> source = module.open(path, failure);
+        if (source) {
+            opened_.emplace(path, source);
+        }
+        return source;
+    }
 
   private:
     std::mutex mutex_;

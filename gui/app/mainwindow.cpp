@@ -5,8 +5,8 @@
 #include "core/document/tiledocument.h"
 #include "core/library/xmlobjectsfile.h"
 #include "core/preferences/librarypage.h"
-#include "core/vector/geojsonexport.h"
 #include "core/vector/vectormessages.h"
+#include "core/vector/vectormodule.h"
 #include "core/view/modehint.h"
 #include "core/view/viewcommands.h"
 #include "gui/app/actionregistry.h"
@@ -830,8 +830,14 @@ void MainWindow::onMergeAgn() {
 }
 
 void MainWindow::onImportVectorData() {
+    std::string message;
+    const VectorModule* module = loadVectorModule(message);
+    if (module == nullptr) {
+        view_->document().messages().show(message);
+        return;
+    }
     VectorImportDialog dialog(
-        view_->document(),
+        *module, view_->document(),
         [this](const QString& start) { return chooseFile(FileChoice::ImportVectorData, start); }, this);
     dialog.exec();
 }
@@ -844,15 +850,21 @@ void MainWindow::onExportGeoJson() {
     if (chosen.isEmpty()) {
         return;
     }
-    const std::optional<TileArea> area = TileArea::ofTileName(document.bitmapPath.filename().string());
+    std::string message;
+    const VectorModule* module = loadVectorModule(message);
+    if (module == nullptr) {
+        document.messages().show(message);
+        return;
+    }
+    const std::optional<TileArea> area = module->tileArea(document.bitmapPath.filename().string());
     if (!area) {
         document.messages().show(vectormessages::noTile);
         return;
     }
-    const VectorFailure failure = exportGeoJson(
+    const VectorFailure failure = module->exportGeoJson(
         chosen.toStdString(), std::as_const(document.tile).kindLists(), *area, document.session().libraries);
     if (!failure.ok()) {
-        document.messages().show(vectormessages::failureText(failure, chosen.toStdString()));
+        document.messages().show(module->failureText(failure, chosen.toStdString()));
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "gui/netsync/logwindow.h"
 
+#include "core/app/syncedfilecheck.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -35,6 +37,7 @@ NetsyncDialog::NetsyncDialog(const Settings& settings, std::function<bool()> edi
       showLog_(new QPushButton(QStringLiteral("Show Log"), this)), remote_(new QLineEdit(this)),
       local_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("netsyncDialog"));
+    model_.engine().setFileCheck(syncedFileProblem);
     setWindowTitle(QStringLiteral("Netsync"));
     status_->setMinimumWidth(320);
     status_->setTextFormat(Qt::PlainText);

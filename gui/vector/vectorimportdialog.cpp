@@ -28,8 +28,9 @@ constexpr int summaryLines = 5;
 
 } // namespace
 
-VectorImportDialog::VectorImportDialog(TileDocument& document, ChooseFile chooseFile, QWidget* parent)
-    : QDialog(parent), document_(document), chooseFile_(std::move(chooseFile)),
+VectorImportDialog::VectorImportDialog(const VectorModule& module, TileDocument& document,
+                                       ChooseFile chooseFile, QWidget* parent)
+    : QDialog(parent), module_(module), document_(document), chooseFile_(std::move(chooseFile)),
       preview_(document.tile.houses, document.tile.vegAreas), file_(new QLineEdit(this)),
       layers_(new QTreeWidget(this)), forestFilter_(new QLineEdit(this)),
       buildingFilter_(new QLineEdit(this)), summary_(new QLabel(this)),
@@ -109,9 +110,9 @@ void VectorImportDialog::openFile(const QString& path) {
     file_->setText(path);
     layers_->clear();
     VectorFailure failure;
-    source_ = VectorSource::open(path.toStdString(), failure);
+    source_ = module_.open(path.toStdString(), failure);
     if (!source_) {
-        forget(QString::fromStdString(vectormessages::failureText(failure, path.toStdString())));
+        forget(QString::fromStdString(module_.failureText(failure, path.toStdString())));
         return;
     }
     QSettings().setValue(lastFileKey, path);
@@ -128,7 +129,7 @@ void VectorImportDialog::refresh() {
     if (!source_) {
         return;
     }
-    const std::optional<TileArea> area = TileArea::ofTileName(document_.bitmapPath.filename().string());
+    const std::optional<TileArea> area = module_.tileArea(document_.bitmapPath.filename().string());
     if (!area) {
         forget(QString::fromStdString(std::string(vectormessages::noTile)));
         return;
@@ -137,12 +138,11 @@ void VectorImportDialog::refresh() {
     // A large region file takes a moment; the cursor says so.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const VectorImportOutcome outcome =
-        importVectorData(*source_, *area, document_.bitmap.width(),
-                         forestGridOf(document_.session().settings.autoVeg), settings);
+        module_.importVectorData(*source_, *area, document_.bitmap.width(),
+                                 forestGridOf(document_.session().settings.autoVeg), settings);
     QGuiApplication::restoreOverrideCursor();
     if (!outcome.failure.ok()) {
-        forget(QString::fromStdString(
-            vectormessages::failureText(outcome.failure, file_->text().toStdString())));
+        forget(QString::fromStdString(module_.failureText(outcome.failure, file_->text().toStdString())));
         return;
     }
     import_ = outcome.import;
@@ -150,7 +150,7 @@ void VectorImportDialog::refresh() {
     previewShown_ = true;
     document_.notify(DocumentChange::Objects);
     summary_->setText(
-        QString::fromStdString(vectormessages::summaryText(import_, file_->text().toStdString(), settings)));
+        QString::fromStdString(module_.summaryText(import_, file_->text().toStdString(), settings)));
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(true);
 }
 

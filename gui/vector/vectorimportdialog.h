@@ -6,6 +6,7 @@
 
 #include "core/vector/importpreview.h"
 #include "core/vector/vectorimport.h"
+#include "core/vector/vectormodule.h"
 
 #include <QDialog>
 
@@ -28,7 +29,9 @@ class VectorImportDialog : public QDialog {
     // `chooseFile` asks for a map data file, starting at the given path; empty for none.
     using ChooseFile = std::function<QString(const QString& start)>;
 
-    VectorImportDialog(TileDocument& document, ChooseFile chooseFile, QWidget* parent = nullptr);
+    // `module` reads the map data.
+    VectorImportDialog(const VectorModule& module, TileDocument& document, ChooseFile chooseFile,
+                       QWidget* parent = nullptr);
     ~VectorImportDialog() override;
 
     // Reads a map data file and shows what it would add.
@@ -55,10 +58,11 @@ class VectorImportDialog : public QDialog {
     void withdrawPreview();
     VectorImportSettings currentSettings() const;
 
+    const VectorModule& module_;
     TileDocument& document_;
     ChooseFile chooseFile_;
     ImportPreview preview_;
-    std::unique_ptr<VectorSource> source_;
+    std::shared_ptr<const VectorSource> source_;
     VectorImport import_;
     bool previewShown_ = false;
     QLineEdit* file_;

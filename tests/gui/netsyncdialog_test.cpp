@@ -1,5 +1,6 @@
 // The Netsync dialog, its log window and its preferences: over a scripted server for the rules,
 // and over the real sync server on loopback for closing the dialog in the middle of a transfer.
+#include "core/model/agnfile.h"
 #include "core/netsync/fakesyncserver.h"
 #include "core/netsync/heldrequest.h"
 #include "core/netsync/httpretriever.h"
@@ -37,6 +38,8 @@ using guitest::waitUntil;
 using test::FakeSyncServer;
 
 constexpr const char* serverTile = "012301230123012";
+// The dialog takes a download only when it reads as a whole tile.
+const std::string serverBytes = writeAgn(AgnContents{});
 constexpr const char* localTile = "000011112222333";
 
 void writeTile(const fs::path& path, const std::string& bytes, const char* timestamp) {
@@ -61,7 +64,7 @@ class NetsyncDialogTest : public ::testing::Test {
         settings.netSync.script = "https://sync.example/sync";
         settings.netSync.dir = local.string();
         settings.netSync.pass = server.password;
-        server.files[std::string(serverTile) + "an.agn"] = {"server bytes", "20070101000000"};
+        server.files[std::string(serverTile) + "an.agn"] = {serverBytes, "20070101000000"};
         writeTile(local / (std::string(localTile) + "an.agn"), "local bytes", "20080101000000");
     }
     std::unique_ptr<NetsyncDialog> makeDialog() {
@@ -122,12 +125,25 @@ TEST_F(NetsyncDialogTest, ACheckFillsTheCountersAndATransferMovesTheTicked) {
     QTest::mouseClick(dialog->transferButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return idle(*dialog); }));
     EXPECT_EQ(dialog->statusLabel()->text(), "Syncing Files ... DONE");
-    EXPECT_EQ(contents(local / (std::string(serverTile) + "an.agn")), "server bytes");
+    EXPECT_TRUE(contents(local / (std::string(serverTile) + "an.agn")) == serverBytes);
     EXPECT_EQ(server.files.count(std::string(localTile) + "an.agn"), 0u);
 
     dialog->checkBox(SyncCounter::NewOnServer)->setChecked(false);
     QTest::mouseClick(dialog->transferButton(), Qt::LeftButton);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Nothing to do!"});
+}
+
+TEST_F(NetsyncDialogTest, ADownloadThatIsNoWholeTileIsRefusedAndConflictsAreShown) {
+    server.files[std::string(serverTile) + "an.agn"] = {"not a tile", "20070101000000"};
+    auto dialog = makeDialog();
+    dialog->show();
+    QTest::mouseClick(dialog->checkButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return idle(*dialog); }));
+    EXPECT_EQ(dialog->conflictLabel()->text(), "0 Conflicts");
+    QTest::mouseClick(dialog->transferButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return idle(*dialog); }));
+    EXPECT_FALSE(fs::exists(local / (std::string(serverTile) + "an.agn")));
+    EXPECT_EQ(dialog->model().engine().failedTiles(), 1);
 }
 
 TEST_F(NetsyncDialogTest, TheLogShowsEveryLineButNeverThePasswordAndSavesAsText) {

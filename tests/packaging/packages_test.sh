@@ -16,7 +16,8 @@ server=("$scratch"/packages/sylva-sync-server_*.deb)
 [ -f "${client[0]}" ] || fail "no sylva package in $(ls "$scratch/packages")"
 [ -f "${server[0]}" ] || fail "no sylva-sync-server package in $(ls "$scratch/packages")"
 
-# The dependencies come from the libraries the programs link, not from a hand-kept list.
+# The dependencies come from the libraries the programs and the map data module link, not from a
+# hand-kept list.
 depends="$(dpkg-deb -f "${client[0]}" Depends)"
 for library in libqt6widgets6 libgdal libcurl libsodium qt6-qpa-plugins; do
   [[ "$depends" == *"$library"* ]] || fail "sylva does not depend on $library: $depends"
@@ -27,12 +28,14 @@ for library in libssl adduser libsodium; do
 done
 [[ "$server_depends" != *libqt6* ]] || fail "sylva-sync-server pulls in Qt: $server_depends"
 
-dpkg-deb --ctrl-tarfile "${server[0]}" | tar -t | grep -qx './postinst' || fail "the server package has no postinst"
+# Listed whole first: grep -q ending the pipe early would make tar fail under pipefail.
+control="$(dpkg-deb --ctrl-tarfile "${server[0]}" | tar -t)"
+grep -qx './postinst' <<<"$control" || fail "the server package has no postinst: $control"
 root="$scratch/root"
 dpkg -x "${client[0]}" "$root"
 dpkg -x "${server[0]}" "$root"
 installed="$root/$prefix"
-for file in bin/sylva bin/sylva-sync-server share/applications/sylva.desktop share/mime/packages/sylva.xml \
+for file in bin/sylva lib/sylva/sylva-vector.so bin/sylva-sync-server share/applications/sylva.desktop share/mime/packages/sylva.xml \
     share/icons/hicolor/scalable/apps/sylva.svg share/man/man1/sylva.1 share/man/man8/sylva-sync-server.8 \
     share/doc/sylva/README.md share/doc/sylva-sync-server/README.md lib/systemd/system/sylva-sync.service; do
   [ -e "$installed/$file" ] || fail "$file is not in the packages"

@@ -277,7 +277,7 @@ TEST_F(BatchTileProcess, ACommandLineThatCannotBeReadIsRefusedWholeAndTouchesNot
         std::string message;
     } cases[] = {
         {{"-open", bitmap, "-deleteVeg", "-autoveg", "-save"},
-         "Unknown command -deleteVeg; sylva -help lists the commands\n"},
+         "Unknown command -deleteVeg: did you mean -deleteVegs? sylva -help lists the commands\n"},
         {{"-open", bitmap, "-autoveg", "-save", "-merge"}, "-merge needs <filename> after it\n"},
         {{"-open", "-save", bitmap}, "-open needs <filename> after it, not the command -save\n"},
         {{"-open", bitmap, "-deleteVegs", bitmap, "-save"},

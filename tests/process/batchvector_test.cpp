@@ -105,6 +105,27 @@ TEST_F(BatchVectorProcess, AFileThatCannotBeReadFailsTheRunAndLeavesTheTileAsItW
     }
 }
 
+// GDAL, GEOS and the libraries behind them come with the map data module, loaded by the first
+// command that needs it; the dynamic loader names every file it loads.
+TEST_F(BatchVectorProcess, OnlyTheMapDataCommandsLoadGdalAndGeos) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool loadsThem;
+    };
+    const std::string exported = (folder.path() / "objects.geojson").string();
+    for (const Case& c : {Case{{"-help"}, false}, Case{{"-open", bitmap.string(), "-autoveg"}, false},
+                          Case{{"-open", bitmap.string(), "-exportGeoJSON", exported}, true}}) {
+        std::vector<std::string> environment = privateEnvironment(folder.path());
+        environment.push_back("LD_DEBUG=files");
+        const ProcessResult result = runSylva(c.arguments, folder.path(), environment);
+        EXPECT_EQ(result.exitStatus, 0) << c.arguments.back();
+        EXPECT_EQ(result.standardError.find("file=libgdal") != std::string::npos, c.loadsThem)
+            << c.arguments.back();
+        EXPECT_EQ(result.standardError.find("file=libgeos_c") != std::string::npos, c.loadsThem)
+            << c.arguments.back();
+    }
+}
+
 TEST_F(BatchVectorProcess, BothCommandsNeedAnOpenTile) {
     for (const char* command : {"-importVector", "-exportGeoJSON"}) {
         ProcessResult result = run({command, map.string()});

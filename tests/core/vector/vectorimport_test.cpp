@@ -1,5 +1,7 @@
+#include "core/vector/gdalvectorsource.h"
 #include "core/vector/vectorimport.h"
 
+#include "core/vector/gdalvectormodule.h"
 #include "core/vector/vectormessages.h"
 #include "core/vector/vectorsources.h"
 
@@ -33,7 +35,7 @@ const ForestGrid fixedNumber{ForestGridMode::FixedNumber, 600, 10.0f, 0.65f};
 VectorImportOutcome importFile(const std::filesystem::path& file, const ForestGrid& grid = fixedWidth,
                                const VectorImportSettings& settings = {}) {
     VectorFailure failure;
-    std::unique_ptr<VectorSource> source = VectorSource::open(file, failure);
+    std::unique_ptr<GdalVectorSource> source = GdalVectorSource::open(file, failure);
     if (!source) {
         return {{}, failure};
     }
@@ -478,14 +480,17 @@ TEST(VectorImportTest, OneSourceServesTilesOnSeveralThreadsAtOnce) {
         for (VectorImportOutcome& outcome : outcomes) {
             threads.emplace_back([&] {
                 VectorFailure failure;
-                const std::shared_ptr<const VectorSource> source = sources.open(file.string(), failure);
+                const std::shared_ptr<const VectorSource> source =
+                    sources.open(gdalVectorModule(), file.string(), failure);
                 outcome = source ? importVectorData(*source, fixtureArea(), pixels, fixedWidth, {})
                                  : VectorImportOutcome{{}, failure};
             });
         }
     }
     VectorFailure failure;
-    EXPECT_EQ(sources.open(file.string(), failure), sources.open(file.string(), failure)) << "opened once";
+    EXPECT_EQ(sources.open(gdalVectorModule(), file.string(), failure),
+              sources.open(gdalVectorModule(), file.string(), failure))
+        << "opened once";
     for (const VectorImportOutcome& outcome : outcomes) {
         ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
         EXPECT_EQ(outcome.import.vegAreas, alone.import.vegAreas);

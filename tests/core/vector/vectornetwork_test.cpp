@@ -1,4 +1,5 @@
 #include "core/vector/gdalerrors.h"
+#include "core/vector/gdalvectorsource.h"
 #include "core/vector/vectorimport.h"
 #include "core/vector/vectormessages.h"
 
@@ -72,7 +73,7 @@ TEST(VectorNetworkTest, AFileAskingForTheNetworkFailsNamingWhatItAskedForAndConn
         test::TempFolder folder;
         const std::filesystem::path file = folder.write("linked.geojson", withReferenceSystem(c.crs));
         VectorFailure failure;
-        const std::unique_ptr<VectorSource> source = VectorSource::open(file, failure);
+        const std::unique_ptr<GdalVectorSource> source = GdalVectorSource::open(file, failure);
         EXPECT_EQ(source, nullptr) << c.crs;
         EXPECT_EQ(failure.problem, VectorProblem::AsksForNetwork) << c.crs;
         EXPECT_EQ(failure.reason, c.asked);

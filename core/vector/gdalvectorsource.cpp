@@ -1,4 +1,4 @@
-#include "core/vector/vectorsource.h"
+#include "core/vector/gdalvectorsource.h"
 
 #include "core/vector/gdalerrors.h"
 #include "core/vector/osmcompleteness.h"
@@ -336,7 +336,8 @@ void distribute(std::vector<WantedFeature>& found, const GeosContext& geos, Tile
 
 } // namespace
 
-std::unique_ptr<VectorSource> VectorSource::open(const std::filesystem::path& path, VectorFailure& failure) {
+std::unique_ptr<GdalVectorSource> GdalVectorSource::open(const std::filesystem::path& path,
+                                                         VectorFailure& failure) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         failure = {VectorProblem::NotAFile, error ? error.message() : "Not a plain file"};
@@ -363,10 +364,10 @@ std::unique_ptr<VectorSource> VectorSource::open(const std::filesystem::path& pa
         dataset->ExecuteSQL("SET interest_layers = multipolygons", nullptr, nullptr);
     }
     failure = {};
-    return std::unique_ptr<VectorSource>(new VectorSource(std::move(dataset), path, openStreetMap));
+    return std::unique_ptr<GdalVectorSource>(new GdalVectorSource(std::move(dataset), path, openStreetMap));
 }
 
-std::vector<VectorLayerInfo> VectorSource::layers() const {
+std::vector<VectorLayerInfo> GdalVectorSource::layers() const {
     const std::lock_guard lock(reading_);
     GdalErrorCapture capture;
     std::vector<VectorLayerInfo> infos;
@@ -384,7 +385,7 @@ std::vector<VectorLayerInfo> VectorSource::layers() const {
 // Streaming drivers (OpenStreetMap) know their counts only by reading every feature. A pass
 // over the whole file, in the order the driver reads it, on an opening of its own: the
 // source's own dataset keeps its place and its choice of layers.
-void VectorSource::countByReading(std::vector<VectorLayerInfo>& infos) const {
+void GdalVectorSource::countByReading(std::vector<VectorLayerInfo>& infos) const {
     GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
         GDALOpenEx(path_.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, readableDrivers, nullptr, nullptr)));
     if (!dataset) {
@@ -405,9 +406,9 @@ void VectorSource::countByReading(std::vector<VectorLayerInfo>& infos) const {
     }
 }
 
-VectorFailure VectorSource::readPolygons(const TileArea& area, double marginMetres,
-                                         const VectorFilters& filters, const GeosContext& geos,
-                                         TilePolygons& polygons) const {
+VectorFailure GdalVectorSource::readPolygons(const TileArea& area, double marginMetres,
+                                             const VectorFilters& filters, const GeosContext& geos,
+                                             TilePolygons& polygons) const {
     const std::lock_guard lock(reading_);
     polygons = {};
     OGRSpatialReference local;
