@@ -181,33 +181,37 @@ std::optional<int> BatchSession::save(const std::string&) {
 }
 
 std::optional<int> BatchSession::autoVeg(const std::string&) {
-    detectForests(document().bitmap, settings().autoVeg, document().tile.vegAreas);
+    edit([this](AutogenTile& tile) { detectForests(document().bitmap, settings().autoVeg, tile.vegAreas); });
     return std::nullopt;
 }
 
 std::optional<int> BatchSession::optimise(const std::string&) {
-    optimiseVegAreas(document().tile.vegAreas, settings().vegOptimise);
+    edit([this](AutogenTile& tile) { optimiseVegAreas(tile.vegAreas, settings().vegOptimise); });
     return std::nullopt;
 }
 
 std::optional<int> BatchSession::deleteVegs(const std::string&) {
-    document().tile.vegAreas.clear();
+    edit([](AutogenTile& tile) { tile.vegAreas.clear(); });
     return std::nullopt;
 }
 
 std::optional<int> BatchSession::deleteHouses(const std::string&) {
-    document().tile.houses.clear();
+    edit([](AutogenTile& tile) { tile.houses.clear(); });
     return std::nullopt;
 }
 
 std::optional<int> BatchSession::deleteRowHouses(const std::string&) {
-    document().tile.rowHouses.clear();
+    edit([](AutogenTile& tile) { tile.rowHouses.clear(); });
     return std::nullopt;
 }
 
 std::optional<int> BatchSession::deleteLibObjects(const std::string&) {
-    document().tile.libObjects.clear();
+    edit([](AutogenTile& tile) { tile.libObjects.clear(); });
     return std::nullopt;
+}
+
+void BatchSession::edit(const TileDocument::TileChange& change) {
+    document().edit(DocumentChange::Objects | DocumentChange::Selection, change);
 }
 
 std::optional<int> BatchSession::netsync(const std::string&) {
@@ -305,7 +309,7 @@ std::optional<int> BatchSession::importVector(const std::string& path) {
         messages_.show(module->failureText(outcome.failure, path));
         return 255;
     }
-    addImport(outcome.import, batchDocument.tile.houses, batchDocument.tile.vegAreas);
+    edit([&](AutogenTile& tile) { addImport(outcome.import, tile.houses, tile.vegAreas); });
     messages_.show(module->summaryText(outcome.import, path, settings));
     return std::nullopt;
 }
@@ -319,7 +323,7 @@ std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
         return 255;
     const TileDocument& batchDocument = documentReadingObjects();
     const VectorFailure failure =
-        module->exportGeoJson(path, batchDocument.tile.kindLists(), *area, batchDocument.session().libraries);
+        module->exportGeoJson(path, batchDocument.tile().kindLists(), *area, batchDocument.session().libraries);
     if (!failure.ok()) {
         messages_.show(module->failureText(failure, path));
         return 255;

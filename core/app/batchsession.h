@@ -58,6 +58,8 @@ class BatchSession final : public BatchCommands {
     TileDocument& documentReadingObjects();
     // What the commands read of the session, whether it is their own or shared.
     const Settings& settings() { return document().session().settings; }
+    // A command's change of the tile, made as the editor makes it.
+    void edit(const TileDocument::TileChange& change);
     std::optional<int> open(const std::string& bitmapPath);
     std::optional<int> merge(const std::string& path);
     std::optional<int> save(const std::string&);

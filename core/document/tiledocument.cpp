@@ -35,7 +35,7 @@ TileDocument::TileDocument(Session& session) : TileDocument(std::as_const(sessio
 
 TileDocument::TileDocument(const Session& shared, Messages& messages)
     : session_(shared), messages_(messages) {
-    tile.params = session_.autogenDefaults;
+    tile_.params = session_.autogenDefaults;
 }
 
 Session& TileDocument::editableSession() {
@@ -46,19 +46,64 @@ Session& TileDocument::editableSession() {
 
 bool TileDocument::saveSettings() {
     Session& session = editableSession();
-    session.autogenDefaults = tile.params;
+    session.autogenDefaults = tile_.params;
     return session.saveSettings();
 }
 
-DocumentChanges TileDocument::modifiedBecomes(bool modified) {
-    if (modified_ == modified)
-        return {};
-    modified_ = modified;
-    return DocumentChange::Modified;
+template <typename Change> void TileDocument::changing(DocumentChanges changes, Change change) {
+    const ChangeBatch batch(*this);
+    const bool wasModified = isModified();
+    change();
+    notify(changes);
+    if (isModified() != wasModified)
+        notify(DocumentChange::Modified);
 }
 
-void TileDocument::setModified(bool modified) {
-    notify(modifiedBecomes(modified));
+void TileDocument::markChanged() {
+    changing({}, [this] { changedOutsideHistory_ = true; });
+}
+
+void TileDocument::markSaved() {
+    changing({}, [this] {
+        changedOutsideHistory_ = false;
+        savedStep_ = history_.step();
+    });
+}
+
+void TileDocument::edit(DocumentChanges changes, const TileChange& change) {
+    changing(changes | DocumentChange::History, [&] {
+        history_.push(tile_.snapshot());
+        change(tile_);
+    });
+}
+
+void TileDocument::preview(DocumentChanges changes, const TileChange& change) {
+    changing(changes, [&] { change(tile_); });
+}
+
+void TileDocument::setParameters(const AutogenParameters& parameters) {
+    tile_.params = parameters;
+}
+
+TileDocument::Draft::Draft(TileDocument& document)
+    : document_(document), before_(document.tile_.snapshot()), load_(document.loads_) {}
+
+bool TileDocument::Draft::stillOpen() const {
+    return open_ && load_ == document_.loads_;
+}
+
+void TileDocument::Draft::commit() {
+    if (!stillOpen())
+        return;
+    open_ = false;
+    document_.changing(DocumentChange::History, [this] { document_.history_.push(std::move(before_)); });
+}
+
+void TileDocument::Draft::cancel() {
+    if (!stillOpen())
+        return;
+    open_ = false;
+    document_.preview(everyObject, [this](AutogenTile& tile) { tile.restore(std::move(before_)); });
 }
 
 bool TileDocument::readBitmap(TileBitmap& picture, std::string& why) const {
@@ -121,7 +166,7 @@ void TileDocument::selectChosenCopy(const std::filesystem::path& chosen,
 }
 
 bool TileDocument::askSave() {
-    if (!modified_) {
+    if (!isModified()) {
         return true;
     }
     switch (messages_.askSave("Would you like to save your changes?")) {
@@ -159,7 +204,7 @@ TileFileStatus TileDocument::writeToSaveTargets() {
 // The file is written as it is; the user learns once per tile that the simulator will not show
 // all of it, and again only when another limit is passed.
 void TileDocument::warnOfNewlyPassedLimits() {
-    const std::vector<PassedLimit> passed = passedLimits(countsOf(std::as_const(tile).kindLists()));
+    const std::vector<PassedLimit> passed = passedLimits(countsOf(std::as_const(tile_).kindLists()));
     const bool news = std::any_of(passed.begin(), passed.end(), [this](const PassedLimit& limit) {
         return std::find(warnedLimits_.begin(), warnedLimits_.end(), limit.limit) == warnedLimits_.end();
     });
@@ -187,15 +232,19 @@ TileFileStatus TileDocument::saveAs(const std::filesystem::path& path) {
 
 TileFileStatus TileDocument::mergeAgn(const std::filesystem::path& path) {
     const ChangeBatch batch(*this);
-    const bool wasModified = modified_;
+    const bool wasChanged = changedOutsideHistory_;
+    const std::uint64_t savedStep = savedStep_;
     const bool hadFile = hasFile_;
     TileFileStatus merged = readTile(path);
     if (merged) {
-        setModified(true);
+        markChanged();
         return merged;
     }
     // A file that could not be read leaves the open tile as it was.
-    setModified(wasModified);
+    changing({}, [&] {
+        changedOutsideHistory_ = wasChanged;
+        savedStep_ = savedStep;
+    });
     hasFile_ = hadFile;
     return merged;
 }
@@ -211,30 +260,32 @@ void TileDocument::compileXmlObjects(const std::filesystem::path& path, const Ob
 TileFileStatus TileDocument::readTile(const std::filesystem::path& path) {
     const ChangeBatch batch(*this);
     std::string bytes;
+    ++loads_;
     if (!readWholeFile(path, bytes)) {
-        notify(modifiedBecomes(false));
         hasFile_ = false;
         clearHistory();
+        markSaved();
         return TileFileStatus::failure(TileFileProblem::Unreadable);
     }
-    const AgnReadResult result = readAgn(bytes, tile.header());
-    tile.adopt(result.value);
+    const AgnReadResult result = readAgn(bytes, tile_.header());
+    tile_.adopt(result.value);
     notify(everyObject);
     // The file comes first: with several tiles open one after another, the text alone would
     // not say which of them is damaged.
     if (result.problem != AgnProblem::None)
         messages_.show(path.string() + "\n" + std::string(agnProblemMessage(result.problem)));
     readCompanionFiles(path);
-    notify(modifiedBecomes(false));
     hasFile_ = true;
     clearHistory();
+    markSaved();
     return {};
 }
 
 TileFileStatus TileDocument::openTile(const std::filesystem::path& path) {
     warnedLimits_.clear();
     const ChangeBatch batch(*this);
-    tile.clearObjects();
+    ++loads_;
+    tile_.clearObjects();
     ownXmlObjectsFiles_.clear();
     notify(everyObject);
     const TileFileStatus status = readTile(path);
@@ -244,17 +295,17 @@ TileFileStatus TileDocument::openTile(const std::filesystem::path& path) {
 }
 
 TileFileStatus TileDocument::writeTile(const std::filesystem::path& path) {
-    const AgnContents contents = tile.contentsToWrite();
+    const AgnContents contents = tile_.contentsToWrite();
     const WriteResult written = writeFileAtomically(path, writeAgn(contents));
     if (!written.ok) {
         messages_.show(std::string(agnmessages::couldNotOpen) + written.error);
         return TileFileStatus::failure(TileFileProblem::Unwritable);
     }
-    tile.takeCounts(contents.header);
+    tile_.takeCounts(contents.header);
     if (!writeCompanionFiles(path))
         return TileFileStatus::failure(TileFileProblem::Unwritable);
     hasFile_ = true;
-    setModified(false);
+    markSaved();
     return {};
 }
 
@@ -266,9 +317,9 @@ void TileDocument::readCompanionFiles(const std::filesystem::path& path) {
     if (editable_ != nullptr)
         editable_->libraries.refreshCustomLibrary(xmlFolderOf(path, location));
     const std::filesystem::path xmlPath = xmlObjectsPath(path, location);
-    if (readXmlObjects(tile, session_.libraries, xmlPath, tileEdgesOf(path)))
+    if (readXmlObjects(tile_, session_.libraries, xmlPath, tileEdgesOf(path)))
         ownXmlObjectsFiles_.push_back(xmlPath);
-    session_.libraries.nameLibraryObjects(tile.libObjects);
+    session_.libraries.nameLibraryObjects(tile_.libObjects);
     notify(everyObject);
 }
 
@@ -283,9 +334,9 @@ bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
     const std::filesystem::path xmlPath = xmlObjectsPath(path, location);
     const WhenNoXmlObjects whenEmpty =
         ownsXmlObjectsFile(xmlPath) ? WhenNoXmlObjects::DeleteFile : WhenNoXmlObjects::KeepFile;
-    if (!writeXmlObjects(tile.xmlObjects, xmlPath, tileEdgesOf(path), messages_, whenEmpty))
+    if (!writeXmlObjects(tile_.xmlObjects, xmlPath, tileEdgesOf(path), messages_, whenEmpty))
         return false;
-    if (!tile.xmlObjects.empty() && !ownsXmlObjectsFile(xmlPath))
+    if (!tile_.xmlObjects.empty() && !ownsXmlObjectsFile(xmlPath))
         ownXmlObjectsFiles_.push_back(xmlPath);
     // The objects declared for this folder live only in the custom library: losing it silently
     // would leave the tile's XML objects without their names, sizes and models.
@@ -296,27 +347,20 @@ bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
     return true;
 }
 
-void TileDocument::pushUndo() {
-    const ChangeBatch batch(*this);
-    history_.push(tile.snapshot());
-    notify(DocumentChange::History);
-    setModified(true);
-}
-
 void TileDocument::undo() {
-    Snapshot current = tile.snapshot();
-    if (history_.undo(current)) {
-        tile.restore(std::move(current));
-        notify(everyObject | DocumentChange::History);
-    }
+    Snapshot current = tile_.snapshot();
+    changing(everyObject | DocumentChange::History, [&] {
+        if (history_.undo(current))
+            tile_.restore(std::move(current));
+    });
 }
 
 void TileDocument::redo() {
-    Snapshot current = tile.snapshot();
-    if (history_.redo(current)) {
-        tile.restore(std::move(current));
-        notify(everyObject | DocumentChange::History);
-    }
+    Snapshot current = tile_.snapshot();
+    changing(everyObject | DocumentChange::History, [&] {
+        if (history_.redo(current))
+            tile_.restore(std::move(current));
+    });
 }
 
 void TileDocument::clearHistory() {
@@ -327,14 +371,23 @@ void TileDocument::clearHistory() {
 }
 
 void TileDocument::copySelected(bool cut) {
-    editableSession().clipboard.copySelected(tile.kindLists(), cut);
-    notify(cut ? everyObject | DocumentChange::Clipboard : DocumentChange::Clipboard);
+    ObjectClipboard& clipboard = editableSession().clipboard;
+    if (!cut) {
+        clipboard.copySelected(tile_.kindLists(), false);
+        notify(DocumentChange::Clipboard);
+        return;
+    }
+    edit(everyObject | DocumentChange::Clipboard,
+         [&](AutogenTile& tile) { clipboard.copySelected(tile.kindLists(), true); });
 }
 
-void TileDocument::paste() {
-    tile.setAllSelected(0);
-    session_.clipboard.pasteInto(tile.kindLists());
-    notify(everyObject);
+void TileDocument::paste(float dx, float dy) {
+    edit(everyObject, [&](AutogenTile& tile) {
+        tile.setAllSelected(0);
+        session_.clipboard.pasteInto(tile.kindLists());
+        if (dx != 0.0f || dy != 0.0f)
+            tile.moveSelected(dx, dy);
+    });
 }
 
 std::filesystem::path TileDocument::bitmapForChosenFile(const std::filesystem::path& chosen) {

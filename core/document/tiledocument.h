@@ -15,7 +15,9 @@
 #include "core/tiles/tilebitmap.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +36,9 @@ class TileDocument {
     TileDocument(const TileDocument&) = delete;
     TileDocument& operator=(const TileDocument&) = delete;
 
-    AutogenTile tile;
+    // The tile is read here and changed only through edit, preview and the document's own
+    // commands, so every change is recorded and heard.
+    const AutogenTile& tile() const { return tile_; }
     TileBitmap bitmap;
     std::array<TileBitmap, 8> neighbours;
     // Whether a load reads the neighbours too; only painting the tile needs them.
@@ -61,9 +65,11 @@ class TileDocument {
     bool hasTileName() const { return !bitmapPath.empty(); }
     // A tile is open: navigation is enabled.
     bool isOpen() const { return !agnPath.empty(); }
-    // Unsaved changes exist.
-    bool isModified() const { return modified_; }
-    void setModified(bool modified);
+    // Unsaved changes exist: the history is not at the step last read or saved, or the tile
+    // changed in a way the history does not hold (a merge, its autogen parameters).
+    bool isModified() const { return changedOutsideHistory_ || history_.step() != savedStep_; }
+    // A change the history does not hold, which a save must still write.
+    void markChanged();
     // A tile file belongs to the document (it was read or written).
     bool hasFile() const { return hasFile_; }
 
@@ -125,26 +131,58 @@ class TileDocument {
     // files; Unwritable (reported) when any of them could not be written.
     TileFileStatus writeTile(const std::filesystem::path& agnPath);
 
-    // Called before every interactive change: remembers the lists and marks the tile modified.
-    void pushUndo();
+    using TileChange = std::function<void(AutogenTile&)>;
+    // Every change of the tile's objects that undo takes back: one undo step before the change,
+    // the change, and one notification of what it touched, with the history and modified state.
+    void edit(DocumentChanges changes, const TileChange& change);
+    // A change that is not recorded: a selection, a step of a drag or a sheet's preview, which
+    // a Draft then records or takes back.
+    void preview(DocumentChanges changes, const TileChange& change);
+    // The tile's autogen parameters; undo does not hold them.
+    void setParameters(const AutogenParameters& parameters);
+
+    // A change made over time (a sheet with a live preview): the tile changes through
+    // preview while it lasts. commit records everything since the draft began as one undo step;
+    // cancel, also the end of a draft never committed, puts the objects back and leaves the
+    // history and the modified state as they were. A tile loaded meanwhile ends the draft
+    // without either.
+    class Draft {
+      public:
+        explicit Draft(TileDocument& document);
+        ~Draft() { cancel(); }
+        Draft(const Draft&) = delete;
+        Draft& operator=(const Draft&) = delete;
+
+        void commit();
+        void cancel();
+
+      private:
+        bool stillOpen() const;
+
+        TileDocument& document_;
+        Snapshot before_;
+        std::uint64_t load_;
+        bool open_ = true;
+    };
+
     void undo();
     void redo();
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
     void clearHistory();
 
+    // Copies the selected objects to the clipboard; a cut is an edit, which also removes them.
     void copySelected(bool cut);
-    // Deselects everything, then appends the clipboard's objects; they are the new selection.
-    void paste();
+    // An edit: deselects everything, then appends the clipboard's objects, moved by the offset;
+    // they are the new selection.
+    void paste(float dx = 0.0f, float dy = 0.0f);
     bool hasClipboard() const { return session_.clipboard.hasContent(); }
 
-    // Listeners hear every change made through the document, and the changes callers that edit
-    // `tile` directly report with notify.
+    // Listeners hear every change made through the document.
     ChangeListeners::Id addListener(ChangeListeners::Listener listener) {
         return listeners_.add(std::move(listener));
     }
     void removeListener(ChangeListeners::Id id) { listeners_.remove(id); }
-    void notify(DocumentChanges changes) { listeners_.notify(changes); }
 
     // Everything reported while one lives reaches the listeners as one notification when the
     // outermost ends: one command, one notification.
@@ -172,18 +210,25 @@ class TileDocument {
     // An XML objects file is deleted when the tile has no XML objects left only if it was read
     // or written as this tile's: a save never deletes a file whose objects it did not hold.
     bool ownsXmlObjectsFile(const std::filesystem::path& xmlPath) const;
-    // Sets the flag and reports a flip.
-    DocumentChanges modifiedBecomes(bool modified);
+    void notify(DocumentChanges changes) { listeners_.notify(changes); }
+    // Runs `change` and reports `changes`, with Modified when the modified state flipped.
+    template <typename Change> void changing(DocumentChanges changes, Change change);
+    // The state now is the one a file holds: unmodified.
+    void markSaved();
     TileFileStatus writeToSaveTargets();
     void warnOfNewlyPassedLimits();
 
     const Session& session_;
     Session* editable_ = nullptr;
     Messages& messages_;
+    AutogenTile tile_;
     UndoHistory history_;
+    std::uint64_t savedStep_ = 0;
+    bool changedOutsideHistory_ = false;
+    // Counts loads, so a draft begun on one tile never puts its objects into another.
+    std::uint64_t loads_ = 0;
     ChangeListeners listeners_;
     std::vector<std::filesystem::path> ownXmlObjectsFiles_;
-    bool modified_ = false;
     bool hasFile_ = false;
     // The limits a save of this tile has warned of already.
     std::vector<TileLimit> warnedLimits_;

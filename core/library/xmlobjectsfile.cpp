@@ -9,8 +9,6 @@
 #include "core/xml/xmlnode.h"
 #include "core/xml/xmltextwriting.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -172,7 +170,12 @@ TileEdges tileEdgesOf(const std::filesystem::path& tilePath) {
     return {corner.north, corner.west};
 }
 
+// "Texture" keeps the files along with the bitmaps and .agn files, which is the tile's own folder
+// whatever that folder is called, so a tile set copied or renamed keeps its XML objects.
 std::filesystem::path xmlFolderOf(const std::filesystem::path& tilePath, std::string_view location) {
+    if (equalIgnoringCase(location, "Texture")) {
+        return tilePath.parent_path();
+    }
     return tilePath.parent_path() / ".." / std::filesystem::path(location);
 }
 

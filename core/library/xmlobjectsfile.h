@@ -22,9 +22,10 @@ struct TileEdges {
 
 // The geographic edges of the tile a file name (or path) names.
 TileEdges tileEdgesOf(const std::filesystem::path& tilePath);
-// <folder of the tile file>/../<location>: where the XML objects files and the custom library lie.
+// <folder of the tile file>/../<location>: where the XML objects files and the custom library lie;
+// "Texture" (in any case) is the tile file's own folder, where the bitmaps and .agn files are.
 std::filesystem::path xmlFolderOf(const std::filesystem::path& tilePath, std::string_view location);
-// <folder of the .agn>/../<location>/<the .agn's name with "an.agn" made "xm.xml">; never the
+// The XML folder of the .agn / <the .agn's name with "an.agn" made "xm.xml">; never the
 // .agn itself.
 std::filesystem::path xmlObjectsPath(const std::filesystem::path& agnPath, std::string_view location);
 

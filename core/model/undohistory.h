@@ -4,6 +4,7 @@
 
 #include "core/model/objectlist.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace sylva {
@@ -30,13 +31,24 @@ class UndoHistory {
     bool redo(Snapshot& current);
     bool canUndo() const { return !undoStack_.empty(); }
     bool canRedo() const { return !redoStack_.empty(); }
+    // Forgets every step but the one the objects are at.
     void clear();
+    // Names the step the objects are at: undoing and redoing back to a step gives its name
+    // again, and no other step ever has it.
+    std::uint64_t step() const { return current_; }
 
   private:
-    static bool step(std::vector<Snapshot>& from, std::vector<Snapshot>& to, Snapshot& current);
+    struct Entry {
+        Snapshot snapshot;
+        std::uint64_t step;
+    };
+    static bool move(std::vector<Entry>& from, std::vector<Entry>& to, Snapshot& current,
+                     std::uint64_t& step);
 
-    std::vector<Snapshot> undoStack_; // newest at the end
-    std::vector<Snapshot> redoStack_;
+    std::vector<Entry> undoStack_; // newest at the end
+    std::vector<Entry> redoStack_;
+    std::uint64_t current_ = 0;
+    std::uint64_t next_ = 1;
 };
 
 } // namespace sylva

@@ -20,20 +20,20 @@ std::optional<std::string> acceptChosenFolder(std::string text, const std::strin
     std::string path = text.empty() ? currentFolder : std::move(text);
     // A network share's double separator, or a typing slip, never names a folder here.
     if (path.find("//") != std::string::npos || path.find("\\\\") != std::string::npos) {
-        messages.show("Invalid Folder");
+        messages.showError("Invalid Folder");
         return std::nullopt;
     }
     if (path.size() > 1 && path.back() == '/')
         path.pop_back();
     if (path.empty()) {
-        messages.show("Invalid Folder");
+        messages.showError("Invalid Folder");
         return std::nullopt;
     }
     if (!exists(path) && messages.askYesNo(path + "\nThis path does not exist. Do you want to create it?")) {
         std::error_code error;
         std::filesystem::create_directories(path, error);
         if (!exists(path)) {
-            messages.show("Could not create folder:\n" + path);
+            messages.showError("Could not create folder:\n" + path);
             return std::nullopt;
         }
     }

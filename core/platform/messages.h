@@ -19,6 +19,10 @@ class Messages {
     virtual ~Messages() = default;
     // A message with an OK button.
     virtual void show(std::string_view text) = 0;
+    // The same with the icon of a warning (a value refused, something to look at) or of an
+    // error (something could not be done); only where it is shown do they differ.
+    virtual void showWarning(std::string_view text) { show(text); }
+    virtual void showError(std::string_view text) { show(text); }
     // A question with Yes and No buttons; true for Yes.
     virtual bool askYesNo(std::string_view text) = 0;
     // The question about unsaved changes, with Save, Discard and Cancel buttons.
@@ -38,6 +42,14 @@ class StandardErrorMessages final : public Messages {
 class RecordedMessages final : public Messages {
   public:
     void show(std::string_view text) override { shown.emplace_back(text); }
+    void showWarning(std::string_view text) override {
+        show(text);
+        warnings.emplace_back(text);
+    }
+    void showError(std::string_view text) override {
+        show(text);
+        errors.emplace_back(text);
+    }
     bool askYesNo(std::string_view text) override {
         asked.emplace_back(text);
         return reply;
@@ -48,7 +60,10 @@ class RecordedMessages final : public Messages {
         return saveChoice.value_or(reply ? SaveChoice::Save : SaveChoice::Discard);
     }
 
+    // Every text shown, and those of them shown as warnings or errors.
     std::vector<std::string> shown;
+    std::vector<std::string> warnings;
+    std::vector<std::string> errors;
     std::vector<std::string> asked;
     bool reply = false;
     std::optional<SaveChoice> saveChoice;

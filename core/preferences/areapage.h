@@ -12,6 +12,9 @@ class AreaPage : public PreviewPage {
   public:
     static constexpr SliderRange widthRange{1, 50, 5};
     static constexpr SliderRange numberRange{0, 600, 100};
+    // What the number edit takes: well beyond the simulator's 600 areas, short of a count the
+    // generators would spend minutes on.
+    static constexpr NumberRange numberEntryRange{0, 10000};
     static constexpr const char* widthHelp =
         "Here you can set an approx width for each generated vegetation area.\nYou should use this if you "
         "want a fixed density of trees throughout all of your autogen tiles.\nA lower number will fit more "

@@ -39,6 +39,8 @@ class ForestDetectionPage final : public AreaPage {
   public:
     // The vertical slider stands at 100 - per cent.
     static constexpr SliderRange thresholdRange{1, 100, 10};
+    // The threshold is a share of the area in per cent.
+    static constexpr NumberRange thresholdEntryRange{0, 100};
     static constexpr const char* thresholdHelp =
         "Here you can set how much forest there has to be inside an area for it to be created.\nHigher "
         "numbers will create less areas, but lowers the chance of trees sitting on a street and also "

@@ -4,6 +4,7 @@
 #include "core/document/tiledocument.h"
 #include "core/preferences/preferencepage.h"
 #include "core/preferences/sheetview.h"
+#include "core/preferences/sliderlink.h"
 
 namespace sylva {
 
@@ -11,6 +12,7 @@ class GeneralPage final : public PreferencePage {
   public:
     static constexpr int minRecentFiles = 1;
     static constexpr int maxRecentFiles = 40;
+    static constexpr NumberRange recentFilesRange{minRecentFiles, maxRecentFiles};
 
     // The view only while a tile bitmap is shown: the flip box then turns the bitmaps at once.
     GeneralPage(TileDocument& document, SheetView* view) : document_(document), view_(view) {}

@@ -20,14 +20,14 @@ void storeTexture(TextureName& name, const std::string& text) {
 } // namespace
 
 void HousesPage::open() {
-    const AutogenParameters& p = document_.tile.params;
+    const AutogenParameters& p = document_.tile().params;
     densities = {p.houseDensity1to2, p.houseDensity3to5, p.houseDensity6to8, p.houseDensity9to12};
     houseTexture = shownTexture(p.houseTexture);
     rowHouseTexture = shownTexture(p.rowHouseTexture);
 }
 
 void HousesPage::apply() {
-    AutogenParameters& p = document_.tile.params;
+    AutogenParameters p = document_.tile().params;
     std::int32_t* weights[] = {&p.houseDensity1to2, &p.houseDensity3to5, &p.houseDensity6to8,
                                &p.houseDensity9to12};
     for (std::size_t i = 0; i < densities.size(); ++i) {
@@ -35,6 +35,7 @@ void HousesPage::apply() {
     }
     storeTexture(p.houseTexture, houseTexture);
     storeTexture(p.rowHouseTexture, rowHouseTexture);
+    document_.setParameters(p);
 }
 
 std::string HousesPage::textureFromChosenFile(std::string_view path) {

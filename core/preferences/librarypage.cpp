@@ -17,7 +17,9 @@ void LibraryPage::apply() {
             document_.editableSession().libraries.refreshCustomLibrary(xmlFolder_);
         }
     }
-    document_.session().libraries.nameLibraryObjects(document_.tile.libObjects);
+    document_.preview(DocumentChange::Objects, [this](AutogenTile& tile) {
+        document_.session().libraries.nameLibraryObjects(tile.libObjects);
+    });
 }
 
 } // namespace sylva

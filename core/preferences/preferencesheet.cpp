@@ -31,7 +31,7 @@ void PreferenceSheet::accept() {
     querySiblings(SiblingQuery::Apply, nullptr);
     document_.saveSettings();
     if (document_.hasFile()) {
-        document_.setModified(true);
+        document_.markChanged();
     }
 }
 

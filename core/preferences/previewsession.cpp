@@ -7,7 +7,7 @@ PreviewSession::PreviewSession(TileDocument& document, SheetView& view,
                                std::initializer_list<ObjectKind> kinds)
     : document_(document), view_(view) {
     for (ObjectKind kind : kinds) {
-        saved_.emplace_back(kind, document_.tile.list(kind));
+        saved_.emplace_back(kind, document_.tile().list(kind));
     }
 }
 
@@ -29,9 +29,11 @@ void PreviewSession::runPending() {
     }
     pending_ = false;
     running_ = true;
-    putSavedListsBack();
     const Tool tool = tool_;
-    tool(document_.tile);
+    document_.preview(DocumentChange::Objects | DocumentChange::Selection, [&](AutogenTile& tile) {
+        putSavedListsBack(tile);
+        tool(tile);
+    });
     ++runs_;
     running_ = false;
     view_.redraw();
@@ -48,13 +50,14 @@ void PreviewSession::flush() {
 
 void PreviewSession::restore() {
     pending_ = false;
-    putSavedListsBack();
+    document_.preview(DocumentChange::Objects | DocumentChange::Selection,
+                      [this](AutogenTile& tile) { putSavedListsBack(tile); });
     view_.redraw();
 }
 
-void PreviewSession::putSavedListsBack() {
+void PreviewSession::putSavedListsBack(AutogenTile& tile) const {
     for (const auto& [kind, list] : saved_) {
-        document_.tile.list(kind) = list;
+        tile.list(kind) = list;
     }
 }
 

@@ -1,8 +1,8 @@
-// The live preview of a tool page: the lists the tool changes are saved when the page opens, and
-// every run starts again from them, so previews never add up and Cancel puts back exactly what
-// was there (the same objects in the same order with the same selection). Runs asked for while
-// one is pending collapse into one, which sees the latest values: a slow tool on a large tile
-// never works through a queue of intermediate values.
+// The live preview of a tool page, which the document does not record (the sheet's OK does): the
+// lists the tool changes are saved when the page opens, and every run starts again from them, so previews
+// never add up and Cancel puts back exactly what was there (the same objects in the same order with the same
+// selection). Runs asked for while one is pending collapse into one, which sees the latest values: a slow
+// tool on a large tile never works through a queue of intermediate values.
 #pragma once
 
 #include "core/document/tiledocument.h"
@@ -35,7 +35,7 @@ class PreviewSession {
 
   private:
     void runPending();
-    void putSavedListsBack();
+    void putSavedListsBack(AutogenTile& tile) const;
 
     TileDocument& document_;
     SheetView& view_;

@@ -1,6 +1,8 @@
 // Reading and writing the numbers of edits.
 #include "core/preferences/sliderlink.h"
 
+#include "core/platform/messages.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -19,7 +21,53 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+// A limit as the range message writes it: whole numbers without decimals.
+std::string limitText(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string rangeMessage(const char* templateText, const NumberRange& range) {
+    return formatMessage(templateText, {limitText(range.minimum), limitText(range.maximum)});
+}
+
+NumberEntry checkedEntry(std::optional<double> value, const char* notANumber,
+                         const std::optional<NumberRange>& range,
+                         std::string (*outOfRange)(const NumberRange&)) {
+    if (!value) {
+        return {std::nullopt, notANumber};
+    }
+    if (range && !range->contains(*value)) {
+        return {std::nullopt, outOfRange(*range), true};
+    }
+    return {value, {}};
+}
+
 } // namespace
+
+std::string integerRangeMessage(const NumberRange& range) {
+    return rangeMessage("Please enter an integer between %s and %s.", range);
+}
+
+std::string realRangeMessage(const NumberRange& range) {
+    return rangeMessage("Please enter a number between %s and %s.", range);
+}
+
+NumberEntry readRealEntry(std::string_view text, const std::optional<NumberRange>& range) {
+    std::optional<double> value = parseReal(text);
+    // Beyond what a single-precision value holds is no number the edits can keep.
+    if (value && std::abs(*value) > 3.0e38) {
+        value.reset();
+    }
+    return checkedEntry(value, enterNumberMessage, range, realRangeMessage);
+}
+
+NumberEntry readIntegerEntry(std::string_view text, const std::optional<NumberRange>& range) {
+    const std::optional<int> value = parseInteger(text);
+    return checkedEntry(value ? std::optional<double>(*value) : std::nullopt, enterIntegerMessage, range,
+                        integerRangeMessage);
+}
 
 std::optional<double> parseReal(std::string_view text) {
     text = trimmed(text);

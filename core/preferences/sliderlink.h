@@ -29,6 +29,29 @@ struct SliderRange {
 inline constexpr const char* enterNumberMessage = "Please enter a number.";
 inline constexpr const char* enterIntegerMessage = "Please enter an integer.";
 
+// The values a number edit accepts. Outside them the framework's range message is shown.
+struct NumberRange {
+    double minimum = 0.0;
+    double maximum = 0.0;
+
+    bool contains(double value) const { return value >= minimum && value <= maximum; }
+    double limit(double value) const { return std::clamp(value, minimum, maximum); }
+};
+
+// "Please enter an integer between 1 and 40." and "Please enter a number between 0 and 1000.".
+std::string integerRangeMessage(const NumberRange& range);
+std::string realRangeMessage(const NumberRange& range);
+
+// What an edit's text gives: the number, or the message that refuses it. A text that is no
+// number is never read as 0, and one outside the range never reaches the value.
+struct NumberEntry {
+    std::optional<double> value;
+    std::string refusal;
+    bool outOfRange = false;
+};
+NumberEntry readRealEntry(std::string_view text, const std::optional<NumberRange>& range);
+NumberEntry readIntegerEntry(std::string_view text, const std::optional<NumberRange>& range);
+
 // The whole text as a number (white space around it allowed), or nothing.
 std::optional<double> parseReal(std::string_view text);
 std::optional<int> parseInteger(std::string_view text);

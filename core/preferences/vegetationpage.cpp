@@ -57,7 +57,7 @@ void HeightPair::maxReleased(int position) {
 }
 
 void VegetationPage::open() {
-    const AutogenParameters& p = document_.tile.params;
+    const AutogenParameters& p = document_.tile().params;
     type1 = p.vegetationType1;
     type2 = p.vegetationType2;
     class1.minText = fourDecimals(p.type1MinHeight);
@@ -122,7 +122,7 @@ std::string VegetationPage::mixingPreview(const SeedSource& clock) const {
 }
 
 void VegetationPage::apply() {
-    AutogenParameters& p = document_.tile.params;
+    AutogenParameters p = document_.tile().params;
     p.type1MinHeight = static_cast<float>(std::atof(class1.minText.c_str()));
     p.type1MaxHeight = static_cast<float>(std::atof(class1.maxText.c_str()));
     p.type2MinHeight = static_cast<float>(std::atof(class2.minText.c_str()));
@@ -131,6 +131,7 @@ void VegetationPage::apply() {
     p.relativeDensity = 100 - relativePosition;
     p.vegetationType1 = type1;
     p.vegetationType2 = type2;
+    document_.setParameters(p);
 }
 
 } // namespace sylva

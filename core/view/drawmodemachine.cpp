@@ -109,7 +109,7 @@ bool DrawModeMachine::isChecked(ModeCommand command) const {
 
 bool DrawModeMachine::isEnabled(ModeCommand command, bool tileNameSet) const {
     if (command == ModeCommand::Move || command == ModeCommand::MoveToolbar) {
-        return tileNameSet && document_.tile.anySelected();
+        return tileNameSet && document_.tile().anySelected();
     }
     return tileNameSet;
 }
@@ -121,13 +121,24 @@ void DrawModeMachine::startLine(DrawMode mode) {
     host_.redraw();
 }
 
+// The floating vertex follows the pointer only once it moves: a click with no move since the
+// mode began, or since the last click, still fixes the vertex where it was made.
+void DrawModeMachine::addVertex(TilePoint at) {
+    linePoints_.back() = at;
+    linePoints_.push_back(at);
+    host_.redraw();
+}
+
 void DrawModeMachine::startBand(TilePoint at) {
     drawnObject_.corners.fill(at);
     dragState_ = DragState::Dragging;
     host_.captureMouse();
 }
 
+// The press records the undo step the whole drag belongs to; the moves that follow are steps of
+// it, not recorded again.
 void DrawModeMachine::startMoving(TilePoint at) {
+    document_.edit({}, [](AutogenTile&) {});
     dragState_ = DragState::Moving;
     dragAnchor_ = at;
     host_.captureMouse();
@@ -145,15 +156,13 @@ void DrawModeMachine::leftDown(const MouseInput& input) {
     }
     switch (drawMode_) {
     case DrawMode::Move:
-        document_.pushUndo();
         startMoving(at);
         break;
     case DrawMode::Select:
     case DrawMode::ZoomArea:
     case DrawMode::VegArea:
         if (dragState_ == DragState::Collecting) {
-            linePoints_.push_back(at);
-            host_.redraw();
+            addVertex(at);
         } else {
             startBand(at);
         }
@@ -177,24 +186,23 @@ void DrawModeMachine::leftDown(const MouseInput& input) {
 }
 
 void DrawModeMachine::smartPress(const MouseInput& input, TilePoint at) {
-    const HitResult hit = hitTest(document_.tile, geometry_, input.x, input.y);
+    const HitResult hit = hitTest(document_.tile(), geometry_, input.x, input.y);
     if (hit.kind != PickKind::None && !input.ctrl) {
         drawMode_ = DrawMode::SmartMove;
         const TileDocument::ChangeBatch batch(document_);
         if (!hit.selected) {
-            document_.tile.setAllSelected(0);
-            selectAt(document_.tile, geometry_, input.x, input.y, nextPickKind_);
-            document_.notify(DocumentChange::Selection);
+            document_.preview(DocumentChange::Selection, [&](AutogenTile& tile) {
+                tile.setAllSelected(0);
+                selectAt(tile, geometry_, input.x, input.y, nextPickKind_);
+            });
             host_.redraw();
         }
-        document_.pushUndo();
         startMoving(at);
         return;
     }
     drawMode_ = DrawMode::SmartBand;
-    if (!input.ctrl && document_.tile.anySelected()) {
-        document_.tile.setAllSelected(0);
-        document_.notify(DocumentChange::Selection);
+    if (!input.ctrl && document_.tile().anySelected()) {
+        document_.preview(DocumentChange::Selection, [](AutogenTile& tile) { tile.setAllSelected(0); });
         host_.redraw();
     }
     startBand(at);
@@ -210,8 +218,7 @@ void DrawModeMachine::placingPress(TilePoint at) {
         createPlacedObject();
         break;
     case DragState::Collecting:
-        linePoints_.push_back(at);
-        host_.redraw();
+        addVertex(at);
         break;
     case DragState::Idle:
     case DragState::Moving:
@@ -248,17 +255,11 @@ void DrawModeMachine::startPlacing(TilePoint at) {
     host_.captureMouse();
 }
 
-template <typename Edit> void DrawModeMachine::editObjects(Edit edit) {
-    const TileDocument::ChangeBatch batch(document_);
-    document_.pushUndo();
-    edit();
-    document_.notify(DocumentChange::Objects);
-}
-
 void DrawModeMachine::createPlacedObject() {
     dragState_ = DragState::Idle;
     if (distance(drawnObject_.corners[1], drawnObject_.corners[2]) > minimumEdge) {
-        editObjects([this] { document_.tile.add(*placedKind(drawMode_), drawnObject_); });
+        document_.edit(DocumentChange::Objects,
+                       [this](AutogenTile& tile) { tile.add(*placedKind(drawMode_), drawnObject_); });
     }
     host_.releaseMouse();
     host_.redraw();
@@ -271,7 +272,7 @@ void DrawModeMachine::placeSingleTree(TilePoint at) {
     AutogenObject tree;
     tree.corners = {TilePoint{x, y}, TilePoint{x + treeSize, y}, TilePoint{x + treeSize, y + treeSize},
                     TilePoint{x, y + treeSize}};
-    editObjects([this, &tree] { document_.tile.addVegArea(tree); });
+    document_.edit(DocumentChange::Objects, [&tree](AutogenTile& tile) { tile.addVegArea(tree); });
     host_.redraw();
 }
 
@@ -289,8 +290,9 @@ void DrawModeMachine::mouseMove(const MouseInput& input) {
         host_.redraw();
     }
     if (dragState_ == DragState::Moving) {
-        document_.tile.moveSelected(at.x - dragAnchor_.x, at.y - dragAnchor_.y);
-        document_.notify(DocumentChange::Objects);
+        document_.preview(DocumentChange::Objects, [&](AutogenTile& tile) {
+            tile.moveSelected(at.x - dragAnchor_.x, at.y - dragAnchor_.y);
+        });
         dragAnchor_ = at;
         host_.redraw();
     }
@@ -396,7 +398,8 @@ void DrawModeMachine::leftUp(const MouseInput& input) {
         // mode led to (the one after a double click, a gesture begun in another mode) would
         // add the last band again.
         if (dragState_ == DragState::Dragging) {
-            editObjects([this] { document_.tile.addVegArea(drawnObject_); });
+            document_.edit(DocumentChange::Objects,
+                           [this](AutogenTile& tile) { tile.addVegArea(drawnObject_); });
             dragState_ = DragState::Idle;
             host_.releaseMouse();
             host_.redraw();
@@ -422,15 +425,16 @@ void DrawModeMachine::leftUp(const MouseInput& input) {
 void DrawModeMachine::finishSelection(const MouseInput& input, TilePoint at) {
     selectAnchor_ = at;
     const auto& c = drawnObject_.corners;
-    if (c[0].x != c[1].x || c[0].y != c[2].y) {
-        selectInRect(document_.tile, drawnObject_, input.ctrl);
-    } else {
-        if (!input.ctrl) {
-            document_.tile.setAllSelected(0);
+    document_.preview(DocumentChange::Selection, [&](AutogenTile& tile) {
+        if (c[0].x != c[1].x || c[0].y != c[2].y) {
+            selectInRect(tile, drawnObject_, input.ctrl);
+        } else {
+            if (!input.ctrl) {
+                tile.setAllSelected(0);
+            }
+            selectAt(tile, geometry_, input.x, input.y, nextPickKind_);
         }
-        selectAt(document_.tile, geometry_, input.x, input.y, nextPickKind_);
-    }
-    document_.notify(DocumentChange::Selection);
+    });
     dragState_ = DragState::Idle;
     if (drawMode_ == DrawMode::SmartBand) {
         drawMode_ = DrawMode::SmartSelect;
@@ -451,7 +455,7 @@ void DrawModeMachine::rightUp(const MouseInput& input) {
         return;
     }
     if (onTile(input)) {
-        host_.showEditMenu({input.x, input.y}, document_.tile.anySelected());
+        host_.showEditMenu({input.x, input.y}, document_.tile().anySelected());
     }
 }
 
@@ -460,7 +464,7 @@ void DrawModeMachine::finishLine() {
     if (linePoints_.size() >= 3) {
         linePoints_.back() = linePoints_[linePoints_.size() - 2];
         host_.redraw();
-        editObjects([this] { tools_.completeLine(*placedKind(drawMode_), linePoints_); });
+        tools_.completeLine(*placedKind(drawMode_), linePoints_);
     }
     linePoints_.assign(1, TilePoint{0.0f, 0.0f});
     host_.redraw();
@@ -471,7 +475,7 @@ void DrawModeMachine::finishPolygon() {
         linePoints_.back() = linePoints_.front();
     }
     host_.redraw();
-    editObjects([this] { tools_.completePolygon(linePoints_); });
+    tools_.completePolygon(linePoints_);
     host_.redraw();
     command(ModeCommand::PolygonTreeArea);
 }
@@ -508,8 +512,8 @@ void DrawModeMachine::moveHere() {
     if (!canMoveOrCopyHere()) {
         return;
     }
-    editObjects([this] {
-        document_.tile.moveSelected(mouseTile_.x - selectAnchor_.x, mouseTile_.y - selectAnchor_.y);
+    document_.edit(DocumentChange::Objects, [this](AutogenTile& tile) {
+        tile.moveSelected(mouseTile_.x - selectAnchor_.x, mouseTile_.y - selectAnchor_.y);
     });
     selectAnchor_ = mouseTile_;
     host_.redraw();
@@ -520,11 +524,8 @@ void DrawModeMachine::copyHere() {
     if (!canMoveOrCopyHere()) {
         return;
     }
-    editObjects([this] {
-        document_.copySelected(false);
-        document_.paste();
-        document_.tile.moveSelected(mouseTile_.x - selectAnchor_.x, mouseTile_.y - selectAnchor_.y);
-    });
+    document_.copySelected(false);
+    document_.paste(mouseTile_.x - selectAnchor_.x, mouseTile_.y - selectAnchor_.y);
     selectAnchor_ = mouseTile_;
     drawMode_ = DrawMode::Move;
     dragState_ = DragState::Idle;

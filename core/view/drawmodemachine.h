@@ -38,7 +38,7 @@ class DrawModeMachine {
     bool isEnabled(ModeCommand command, bool tileNameSet) const;
 
     // The commands of the "Edit" pop-up menu, at the last mouse position.
-    bool canMoveOrCopyHere() const { return document_.tile.anySelected(); }
+    bool canMoveOrCopyHere() const { return document_.tile().anySelected(); }
     void moveHere();
     void copyHere();
     void centerHere();
@@ -73,8 +73,7 @@ class DrawModeMachine {
     void finishLine();
     void finishPolygon();
     bool onTile(const MouseInput& input) const;
-    // One undo step before the edit, and one notification of it with the undo step's.
-    template <typename Edit> void editObjects(Edit edit);
+    void addVertex(TilePoint at);
 
     TileDocument& document_;
     ViewGeometry& geometry_;

@@ -66,6 +66,12 @@ DocumentChanges changesOf(EditCommand command) {
     }
 }
 
+void deleteSelected(AutogenTile& tile) {
+    for (ObjectKind kind : deleteOrder) {
+        std::erase_if(tile.list(kind), [](const AutogenObject& o) { return o.selected != 0; });
+    }
+}
+
 } // namespace
 
 EditCommands::EditCommands(TileDocument& document, ViewGeometry& geometry, ViewHost& host)
@@ -78,7 +84,7 @@ bool EditCommands::isEnabled(EditCommand command, bool tileNameSet) const {
     case EditCommand::Cut:
     case EditCommand::RotateLeft:
     case EditCommand::RotateRight:
-        return document_.tile.anySelected();
+        return document_.tile().anySelected();
     case EditCommand::Paste:
         return document_.hasClipboard();
     case EditCommand::Undo:
@@ -94,23 +100,17 @@ bool EditCommands::run(EditCommand command, bool tileNameSet) {
     if (!isEnabled(command, tileNameSet)) {
         return false;
     }
-    const TileDocument::ChangeBatch batch(document_);
-    document_.notify(changesOf(command));
     switch (command) {
     case EditCommand::Delete:
-        document_.pushUndo();
-        deleteSelected();
+        document_.edit(changesOf(command), deleteSelected);
         break;
     case EditCommand::Copy:
         document_.copySelected(false);
         break;
     case EditCommand::Cut:
-        document_.pushUndo();
-        document_.copySelected(false);
-        deleteSelected();
+        document_.copySelected(true);
         break;
     case EditCommand::Paste:
-        document_.pushUndo();
         document_.paste();
         break;
     case EditCommand::Undo:
@@ -120,12 +120,12 @@ bool EditCommands::run(EditCommand command, bool tileNameSet) {
         document_.redo();
         break;
     case EditCommand::RotateLeft:
-    case EditCommand::RotateRight:
-        document_.pushUndo();
-        rotateSelected(document_.tile, command == EditCommand::RotateLeft
-                                           ? -document_.session().settings.rotate
-                                           : document_.session().settings.rotate);
+    case EditCommand::RotateRight: {
+        const float step = document_.session().settings.rotate;
+        const float angle = command == EditCommand::RotateLeft ? -step : step;
+        document_.edit(changesOf(command), [angle](AutogenTile& tile) { rotateSelected(tile, angle); });
         break;
+    }
     case EditCommand::ZoomFit:
         geometry_.zoomFit();
         break;
@@ -149,17 +149,13 @@ void EditCommands::select(EditCommand command) {
     if (choice == nullptr) {
         return;
     }
-    if (choice->kind) {
-        document_.tile.setAllSelected(*choice->kind, choice->value);
-    } else {
-        document_.tile.setAllSelected(choice->value);
-    }
-}
-
-void EditCommands::deleteSelected() {
-    for (ObjectKind kind : deleteOrder) {
-        std::erase_if(document_.tile.list(kind), [](const AutogenObject& o) { return o.selected != 0; });
-    }
+    document_.preview(DocumentChange::Selection, [choice](AutogenTile& tile) {
+        if (choice->kind) {
+            tile.setAllSelected(*choice->kind, choice->value);
+        } else {
+            tile.setAllSelected(choice->value);
+        }
+    });
 }
 
 void EditCommands::optimiseVegetation() {
@@ -167,12 +163,12 @@ void EditCommands::optimiseVegetation() {
     if (geometry_.imageWidth == 0) {
         return;
     }
-    document_.pushUndo();
     if (opener_ != nullptr && opensSheetFirst(document_.session().settings, ToolSheet::VegOptimisation)) {
         opener_->openToolSheet(ToolSheet::VegOptimisation, {});
     } else {
-        optimiseVegAreas(document_.tile.vegAreas, document_.session().settings.vegOptimise);
-        document_.notify(DocumentChange::Objects | DocumentChange::Selection);
+        const AreaFillSettings& values = document_.session().settings.vegOptimise;
+        document_.edit(DocumentChange::Objects | DocumentChange::Selection,
+                       [&values](AutogenTile& tile) { optimiseVegAreas(tile.vegAreas, values); });
     }
 }
 
@@ -180,12 +176,12 @@ void EditCommands::detectForests() {
     if (geometry_.imageWidth == 0 || !document_.bitmap.isLoaded()) {
         return;
     }
-    document_.pushUndo();
     if (opener_ != nullptr && opensSheetFirst(document_.session().settings, ToolSheet::ForestDetection)) {
         opener_->openToolSheet(ToolSheet::ForestDetection, {});
     } else {
-        sylva::detectForests(document_.bitmap, document_.session().settings.autoVeg, document_.tile.vegAreas);
-        document_.notify(DocumentChange::Objects);
+        document_.edit(DocumentChange::Objects, [this](AutogenTile& tile) {
+            sylva::detectForests(document_.bitmap, document_.session().settings.autoVeg, tile.vegAreas);
+        });
     }
 }
 

@@ -53,7 +53,6 @@ class EditCommands {
 
   private:
     void select(EditCommand command);
-    void deleteSelected();
     void optimiseVegetation();
     void detectForests();
 

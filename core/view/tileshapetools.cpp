@@ -72,8 +72,10 @@ void TileShapeTools::completeLine(ObjectKind kind, std::span<const TilePoint> po
     }
     ObjectLineValues stored;
     stored.length = -1.0f;
-    placeObjectLine(document_.tile, kind, points, lineFields(), stored,
-                    lineSettingsOf(document_.session().settings, kind), chosenClass());
+    document_.edit(DocumentChange::Objects, [&](AutogenTile& tile) {
+        placeObjectLine(tile, kind, points, lineFields(), stored,
+                        lineSettingsOf(document_.session().settings, kind), chosenClass());
+    });
 }
 
 void TileShapeTools::completePolygon(std::span<const TilePoint> polygon) {
@@ -81,8 +83,9 @@ void TileShapeTools::completePolygon(std::span<const TilePoint> polygon) {
         opener_->openToolSheet(ToolSheet::PolygonTrees, polygon);
         return;
     }
-    placePolygonTrees(document_.tile.vegAreas, polygon,
-                      polygonTreeValues(document_.session().settings.polyTree, 0.0f, 0.0f));
+    const PolygonTreeValues values = polygonTreeValues(document_.session().settings.polyTree, 0.0f, 0.0f);
+    document_.edit(DocumentChange::Objects,
+                   [&](AutogenTile& tile) { placePolygonTrees(tile.vegAreas, polygon, values); });
 }
 
 } // namespace sylva

@@ -4,6 +4,8 @@
 #include "core/app/windowplacement.h"
 #include "core/document/tiledocument.h"
 #include "core/library/xmlobjectsfile.h"
+#include "core/platform/abbreviatedpath.h"
+#include "core/platform/defaultextension.h"
 #include "core/preferences/librarypage.h"
 #include "core/vector/vectormessages.h"
 #include "core/vector/vectormodule.h"
@@ -434,9 +436,14 @@ void MainWindow::buildDropDowns() {
 
 void MainWindow::fillRecentMenu(QMenu* menu) {
     menu->clear();
+    menu->setToolTipsVisible(true);
     const QStringList& entries = recent_.entries();
     for (int i = 0; i < entries.size(); ++i) {
-        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries.at(i)));
+        // The short form of the path, as much as fits 30 characters; the whole path is its tooltip.
+        const QString shown = QString::fromStdString(abbreviatedPath(entries.at(i).toStdString(), 30));
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        entry->setToolTip(entries.at(i));
         entry->setData(firstRecentTileCommand + i);
         // A tile that is gone is shown greyed out rather than dropped: its drive may come back.
         entry->setEnabled(QFileInfo::exists(entries.at(i)));
@@ -511,7 +518,7 @@ void MainWindow::onSelectXmlObject() {
     XmlObjectParams input = document.session().xmlParams;
     input.className = dialogBar_->selectedClass().toStdString();
     input.name = dialogBar_->selectedObject().toStdString();
-    XmlObjectDialog dialog(input, document.session().libraries.classes, this);
+    XmlObjectDialog dialog(input, document.session().libraries.classes, document.messages(), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -538,13 +545,11 @@ void MainWindow::onSelectXmlObject() {
         }
     }
     document.editableSession().xmlParams = chosen;
-    ObjectList& xmlObjects = document.tile.xmlObjects;
+    const ObjectList& xmlObjects = document.tile().xmlObjects;
     if (std::any_of(xmlObjects.begin(), xmlObjects.end(),
                     [](const AutogenObject& o) { return o.selected != 0; })) {
-        const TileDocument::ChangeBatch batch(document);
-        document.pushUndo();
-        applyToSelected(xmlObjects, chosen);
-        document.notify(DocumentChange::Objects);
+        document.edit(DocumentChange::Objects,
+                      [&chosen](AutogenTile& tile) { applyToSelected(tile.xmlObjects, chosen); });
     }
     router_.run("xmlObject");
 }
@@ -845,11 +850,13 @@ void MainWindow::onImportVectorData() {
 void MainWindow::onExportGeoJson() {
     TileDocument& document = view_->document();
     std::filesystem::path suggested = document.bitmapPath;
-    const QString chosen = chooseFile(
+    const QString typed = chooseFile(
         FileChoice::ExportGeoJson, QString::fromStdString(suggested.replace_extension(".geojson").string()));
-    if (chosen.isEmpty()) {
+    if (typed.isEmpty()) {
         return;
     }
+    const QString chosen =
+        QString::fromStdString(withDefaultExtension(typed.toStdString(), ".geojson").string());
     std::string message;
     const VectorModule* module = loadVectorModule(message);
     if (module == nullptr) {
@@ -861,8 +868,9 @@ void MainWindow::onExportGeoJson() {
         document.messages().show(vectormessages::noTile);
         return;
     }
-    const VectorFailure failure = module->exportGeoJson(
-        chosen.toStdString(), std::as_const(document.tile).kindLists(), *area, document.session().libraries);
+    const VectorFailure failure =
+        module->exportGeoJson(chosen.toStdString(), std::as_const(document.tile()).kindLists(), *area,
+                              document.session().libraries);
     if (!failure.ok()) {
         document.messages().show(module->failureText(failure, chosen.toStdString()));
     }

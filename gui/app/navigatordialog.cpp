@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <algorithm>
 
 namespace sylva {
 
@@ -36,6 +37,10 @@ NavigatorDialog::NavigatorDialog(QWidget* parent) : QDialog(parent) {
                 [this, step] { emit goNeighbour(step.east, step.north); });
         grid->addWidget(button, step.row, step.column);
     }
+    // The title bar needs room for the caption beside the window's own buttons.
+    constexpr int titleButtons = 3 * 32;
+    setMinimumWidth(
+        std::max(sizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + titleButtons + 24));
 }
 
 } // namespace sylva

@@ -10,6 +10,14 @@ void QtMessages::show(std::string_view text) {
     QMessageBox::information(parent_, QStringLiteral("Sylva"), QString::fromUtf8(text));
 }
 
+void QtMessages::showWarning(std::string_view text) {
+    QMessageBox::warning(parent_, QStringLiteral("Sylva"), QString::fromUtf8(text));
+}
+
+void QtMessages::showError(std::string_view text) {
+    QMessageBox::critical(parent_, QStringLiteral("Sylva"), QString::fromUtf8(text));
+}
+
 bool QtMessages::askYesNo(std::string_view text) {
     return QMessageBox::question(parent_, QStringLiteral("Sylva"), QString::fromUtf8(text),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

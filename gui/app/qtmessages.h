@@ -1,4 +1,5 @@
-// Messages of the editor: message boxes with an OK button, questions with Yes and No.
+// Messages of the editor: message boxes with an OK button and the icon of their kind, questions
+// with Yes and No.
 #pragma once
 
 #include "core/platform/messages.h"
@@ -12,6 +13,8 @@ class QtMessages final : public Messages {
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void show(std::string_view text) override;
+    void showWarning(std::string_view text) override;
+    void showError(std::string_view text) override;
     bool askYesNo(std::string_view text) override;
     SaveChoice askSave(std::string_view text) override;
 

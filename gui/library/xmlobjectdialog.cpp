@@ -1,15 +1,16 @@
 // The XML object parameter dialog.
 #include "gui/library/xmlobjectdialog.h"
 
+#include "core/preferences/xmlparameterranges.h"
 #include "gui/widgets/tabpagehost.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -17,21 +18,22 @@ namespace sylva {
 
 namespace {
 
-QDoubleSpinBox* numberBox(double low, double high, double value, QWidget* parent) {
-    auto* box = new QDoubleSpinBox(parent);
-    box->setRange(low, high);
-    box->setDecimals(3);
-    box->setValue(value);
+QLineEdit* numberBox(const char* name, float value, QWidget* parent) {
+    auto* box = new QLineEdit(QString::fromStdString(realText(value)), parent);
+    box->setObjectName(QString::fromUtf8(name));
     return box;
+}
+
+float numberIn(const QLineEdit* box) {
+    return static_cast<float>(parseReal(box->text().toStdString()).value_or(0.0));
 }
 
 } // namespace
 
 XmlObjectDialog::XmlObjectDialog(const XmlObjectParams& input, const std::vector<LibraryClass>& classes,
-                                 QWidget* parent)
-    : QDialog(parent), input_(input), scale_(numberBox(0.0, 1000.0, input.scale, this)),
-      pitch_(numberBox(-360.0, 360.0, input.pitch, this)),
-      altitude_(numberBox(-100000.0, 100000.0, input.altitude, this)),
+                                 Messages& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages), input_(input), scale_(numberBox("scale", input.scale, this)),
+      pitch_(numberBox("pitch", input.pitch, this)), altitude_(numberBox("altitude", input.altitude, this)),
       agl_(new QRadioButton(QStringLiteral("AGL"), this)),
       msl_(new QRadioButton(QStringLiteral("MSL"), this)), complexity_(new QComboBox(this)),
       pages_(new TabPageHost(this)), selectFromList_(new SelectFromListPage(classes, pages_)),
@@ -85,6 +87,22 @@ XmlObjectDialog::XmlObjectDialog(const XmlObjectParams& input, const std::vector
     resize(480, 420);
 }
 
+// A number out of its range, or no number, keeps the dialog open on that field with its message.
+void XmlObjectDialog::accept() {
+    const std::pair<QLineEdit*, NumberRange> fields[] = {
+        {scale_, xmlScaleRange}, {pitch_, xmlPitchRange}, {altitude_, xmlAltitudeRange}};
+    for (const auto& [box, range] : fields) {
+        const NumberEntry entry = readRealEntry(box->text().toStdString(), range);
+        if (!entry.value) {
+            messages_.showWarning(entry.refusal);
+            box->setFocus();
+            box->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
 XmlObjectPage XmlObjectDialog::page() const {
     return static_cast<XmlObjectPage>(pages_->userValue(pages_->currentPage()).toInt());
 }
@@ -105,9 +123,9 @@ XmlObjectChoice XmlObjectDialog::choice() const {
 
 XmlObjectParams XmlObjectDialog::result() const {
     XmlObjectParams params = input_;
-    params.scale = static_cast<float>(scale_->value());
-    params.pitch = static_cast<float>(pitch_->value());
-    params.altitude = static_cast<float>(altitude_->value());
+    params.scale = numberIn(scale_);
+    params.pitch = numberIn(pitch_);
+    params.altitude = numberIn(altitude_);
     params.altitudeIsAgl = agl_->isChecked();
     params.complexity = complexityKeyword(complexity_->currentText().toStdString());
     const XmlObjectChoice chosen = choice();

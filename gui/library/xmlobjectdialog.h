@@ -3,13 +3,14 @@
 #pragma once
 
 #include "core/library/xmlobjectparams.h"
+#include "core/platform/messages.h"
 #include "gui/library/xmlobjectpages.h"
 
 #include <QDialog>
 
 class QButtonGroup;
 class QComboBox;
-class QDoubleSpinBox;
+class QLineEdit;
 class QRadioButton;
 
 namespace sylva {
@@ -22,7 +23,9 @@ class XmlObjectDialog : public QDialog {
     Q_OBJECT
   public:
     XmlObjectDialog(const XmlObjectParams& input, const std::vector<LibraryClass>& classes,
-                    QWidget* parent = nullptr);
+                    Messages& messages, QWidget* parent = nullptr);
+
+    void accept() override;
 
     // The values after OK: the fields, and the object the active page names.
     XmlObjectParams result() const;
@@ -31,9 +34,9 @@ class XmlObjectDialog : public QDialog {
     // The library file of "Add Custom library".
     QString libraryPath() const { return customLibrary_->libraryPath(); }
 
-    QDoubleSpinBox* scaleBox() const { return scale_; }
-    QDoubleSpinBox* pitchBox() const { return pitch_; }
-    QDoubleSpinBox* altitudeBox() const { return altitude_; }
+    QLineEdit* scaleBox() const { return scale_; }
+    QLineEdit* pitchBox() const { return pitch_; }
+    QLineEdit* altitudeBox() const { return altitude_; }
     QRadioButton* aglButton() const { return agl_; }
     QRadioButton* mslButton() const { return msl_; }
     QComboBox* complexityBox() const { return complexity_; }
@@ -44,10 +47,11 @@ class XmlObjectDialog : public QDialog {
     AddGuidPage* guidPage() const { return guid_; }
 
   private:
+    Messages& messages_;
     XmlObjectParams input_;
-    QDoubleSpinBox* scale_;
-    QDoubleSpinBox* pitch_;
-    QDoubleSpinBox* altitude_;
+    QLineEdit* scale_;
+    QLineEdit* pitch_;
+    QLineEdit* altitude_;
     QRadioButton* agl_;
     QRadioButton* msl_;
     QComboBox* complexity_;

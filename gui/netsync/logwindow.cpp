@@ -2,6 +2,7 @@
 #include "gui/netsync/logwindow.h"
 
 #include "core/platform/atomicfile.h"
+#include "core/platform/defaultextension.h"
 #include "core/platform/messages.h"
 #include "core/syncwire/synclog.h"
 
@@ -55,17 +56,18 @@ void LogWindow::refresh() {
 }
 
 void LogWindow::save() {
-    const QString path = chooseSavePath();
-    if (path.isEmpty()) {
+    const QString typed = chooseSavePath();
+    if (typed.isEmpty()) {
         return;
     }
+    const std::filesystem::path path = withDefaultExtension(typed.toStdString(), ".txt");
     refresh();
     std::string text;
     for (int i = 0; i < lines_->count(); ++i) {
         text += lines_->item(i)->text().toStdString() + "\n";
     }
-    if (!writeFileAtomically(path.toStdString(), text).ok) {
-        messages_.show("Cannot write file!");
+    if (!writeFileAtomically(path, text).ok) {
+        messages_.showError("Cannot write file!");
     }
 }
 

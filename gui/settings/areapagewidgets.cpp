@@ -68,7 +68,8 @@ AreaPageWidget::AreaPageWidget(AreaPage& page, const PageEnvironment& environmen
     controls_.slider(
         numberSlider, [&page] { return page.numberPosition(); }, [&page](int p) { page.numberReleased(p); });
     controls_.integer(
-        numberField, [&page] { return page.number; }, [&page](int v) { page.setNumber(v); });
+        numberField, [&page] { return page.number; }, [&page](int v) { page.setNumber(v); },
+        AreaPage::numberEntryRange);
     for (QWidget* w : {static_cast<QWidget*>(widthSlider), static_cast<QWidget*>(widthEdit)}) {
         controls_.enable(w, [&page] { return page.widthEnabled(); });
     }
@@ -104,7 +105,8 @@ ForestDetectionPageWidget::ForestDetectionPageWidget(ForestDetectionPage& page,
     controls_.slider(
         slider, [&page] { return page.thresholdPosition(); }, [&page](int p) { page.thresholdReleased(p); });
     controls_.integer(
-        edit, [&page] { return page.thresholdPercent; }, [&page](int v) { page.setThresholdPercent(v); });
+        edit, [&page] { return page.thresholdPercent; }, [&page](int v) { page.setThresholdPercent(v); },
+        ForestDetectionPage::thresholdEntryRange);
     addPopUp();
 }
 

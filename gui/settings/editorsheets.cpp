@@ -2,12 +2,14 @@
 #include "gui/settings/editorsheets.h"
 
 #include "core/library/xmlobjectsfile.h"
+#include "core/preferences/sheetplacement.h"
 #include "gui/settings/preferencesdialog.h"
 #include "gui/settings/randomiserdialog.h"
 #include "gui/settings/viewsheetadapter.h"
 #include "gui/view/tileview.h"
 
 #include <QFileDialog>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace sylva {
@@ -20,6 +22,25 @@ constexpr float metresPerTileUnit = 1000.0f;
 LinedObject linedObject(const PlacementTemplate& placement) {
     return {placement.key.value_or(std::string()), placement.displayName,
             placement.length * metresPerTileUnit, placement.depth * metresPerTileUnit};
+}
+
+// A sheet that previews a drawn shape opens beside it rather than over it.
+void placeBesideShape(QDialog& dialog, const TileView& view, std::span<const TilePoint> points) {
+    if (points.empty() || dialog.screen() == nullptr) {
+        return;
+    }
+    QRect shape;
+    for (const TilePoint& point : points) {
+        const ScreenPoint on = view.geometry().tileToScreen(point);
+        shape |= QRect(view.viewport()->mapToGlobal(QPoint(on.x, on.y)), QSize(1, 1));
+    }
+    dialog.adjustSize();
+    const QRect frame = dialog.frameGeometry();
+    const QRect screen = dialog.screen()->availableGeometry();
+    const ScreenSpot spot =
+        sheetBesideShape({shape.x(), shape.y(), shape.width(), shape.height()}, frame.width(), frame.height(),
+                         {screen.x(), screen.y(), screen.width(), screen.height()});
+    dialog.move(spot.x, spot.y);
 }
 
 } // namespace
@@ -66,15 +87,10 @@ void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, ViewUse us
             break;
         }
     }
+    placeBesideShape(dialog, view_, points);
     if (runDialog(dialog) == QDialog::Accepted && accepted) {
         accepted();
     }
-}
-
-// A sheet or dialog works on the document's lists directly, so whatever it kept or changed is
-// reported once it has closed.
-void EditorSheets::sheetClosed() {
-    view_.document().notify(DocumentChange::Objects | DocumentChange::Selection);
 }
 
 void EditorSheets::openPreferences(std::string_view startPage) {
@@ -82,21 +98,20 @@ void EditorSheets::openPreferences(std::string_view startPage) {
     const ViewUse use = view_.document().bitmap.isLoaded() ? ViewUse::FlipBitmaps : ViewUse::None;
     runSheet(
         preferencesPages(), use, {}, [this] { emit preferencesAccepted(); }, startPage);
-    sheetClosed();
 }
 
 void EditorSheets::openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) {
-    runSheet(toolSheetPages(sheet), ViewUse::Preview, points, {});
-    sheetClosed();
+    // The sheet previews without recording; only OK makes its result one undo step.
+    TileDocument::Draft draft(view_.document());
+    runSheet(toolSheetPages(sheet), ViewUse::Preview, points, [&draft] { draft.commit(); });
 }
 
 void EditorSheets::openRotate() {
     if (!view_.document().hasTileName()) {
         return;
     }
-    view_.document().pushUndo();
-    runSheet(rotateSheetPages(), ViewUse::Preview, {}, {});
-    sheetClosed();
+    TileDocument::Draft draft(view_.document());
+    runSheet(rotateSheetPages(), ViewUse::Preview, {}, [&draft] { draft.commit(); });
 }
 
 bool EditorSheets::openNetSync() {
@@ -109,10 +124,8 @@ void EditorSheets::openRandomiser() {
     if (!view_.document().hasTileName()) {
         return;
     }
-    view_.document().pushUndo();
-    RandomiserDialog dialog(view_.tile(), messages_, window_);
+    RandomiserDialog dialog(view_.document(), messages_, window_);
     runDialog(dialog);
-    sheetClosed();
 }
 
 } // namespace sylva

@@ -39,7 +39,6 @@ class EditorSheets final : public QObject, public ToolSheetOpener {
     void preferencesAccepted();
 
   private:
-    void sheetClosed();
     // Which of the pages see the view.
     enum class ViewUse { None, Preview, FlipBitmaps };
 

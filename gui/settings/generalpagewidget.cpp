@@ -3,13 +3,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
-#include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace sylva {
@@ -32,11 +33,30 @@ GeneralPageWidget::GeneralPageWidget(GeneralPage& page, const PageEnvironment& e
     QGroupBox* recent = group("Recent file list", this);
     auto* recentLayout = new QHBoxLayout(recent);
     recentLayout->addWidget(new QLabel(QStringLiteral("Number of files:"), recent));
-    // The spin box's arrows are the up-down control: up raises the count, down lowers it.
-    auto* count = new QSpinBox(recent);
+    // The arrows are the up-down control: up raises the count, down lowers it. The edit takes
+    // any integer, so a count beyond the range gets the range message.
+    auto* count = new QLineEdit(recent);
     count->setObjectName(QStringLiteral("recentFiles"));
-    count->setRange(GeneralPage::minRecentFiles, GeneralPage::maxRecentFiles);
+    count->setMaximumWidth(60);
     recentLayout->addWidget(count);
+    auto* arrows = new QVBoxLayout;
+    arrows->setSpacing(0);
+    const auto arrow = [this, recent, arrows](Qt::ArrowType type, const char* name,
+                                              std::function<void()> step) {
+        auto* button = new QToolButton(recent);
+        button->setObjectName(QString::fromUtf8(name));
+        button->setArrowType(type);
+        button->setAutoRepeat(true);
+        button->setFixedSize(18, 12);
+        connect(button, &QToolButton::clicked, this, [this, step] {
+            step();
+            refresh();
+        });
+        arrows->addWidget(button);
+    };
+    arrow(Qt::UpArrow, "recentFilesUp", [&page] { page.stepUp(); });
+    arrow(Qt::DownArrow, "recentFilesDown", [&page] { page.stepDown(); });
+    recentLayout->addLayout(arrows);
     recentLayout->addStretch();
     layout->addWidget(bitmap);
     layout->addWidget(recent);
@@ -44,8 +64,9 @@ GeneralPageWidget::GeneralPageWidget(GeneralPage& page, const PageEnvironment& e
 
     controls_.check(
         flip, [&page] { return page.flipImage; }, [&page](bool on) { page.flipClicked(on); });
-    controls_.spin(
-        count, [&page] { return page.recentFiles; }, [&page](int value) { page.recentFiles = value; });
+    controls_.limitedInteger(
+        count, [&page] { return page.recentFiles; }, [&page](int value) { page.recentFiles = value; },
+        GeneralPage::recentFilesRange);
 }
 
 HousesPageWidget::HousesPageWidget(HousesPage& page, const PageEnvironment& environment, QWidget* parent)
@@ -136,6 +157,8 @@ XmlObjectsPageWidget::XmlObjectsPageWidget(XmlObjectsPage& page, const PageEnvir
     lodLayout->addWidget(new QLabel(QStringLiteral("LOD:"), lod), 1, 0);
     auto* levels = new QComboBox(lod);
     levels->setObjectName(QStringLiteral("lod"));
+    // The items pad single-digit levels with blanks; in a font of even widths they line up.
+    levels->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (const char* item : XmlObjectsPage::lodItems) {
         levels->addItem(text(item));
     }

@@ -15,6 +15,10 @@ NetSyncPageWidget::NetSyncPageWidget(NetSyncPage& page, const PageEnvironment& e
       script_(new QLineEdit(this)), directory_(new QLineEdit(this)),
       browse_(new QPushButton(QStringLiteral("..."), this)) {
     setObjectName(QStringLiteral("netSyncPage"));
+    userName_->setObjectName(QStringLiteral("userName"));
+    password_->setObjectName(QStringLiteral("password"));
+    script_->setObjectName(QStringLiteral("script"));
+    directory_->setObjectName(QStringLiteral("directory"));
     chooseFolder = [this, &environment](const QString& start) {
         return sylva::chooseFolder(environment.messages, start, this);
     };
@@ -22,6 +26,10 @@ NetSyncPageWidget::NetSyncPageWidget(NetSyncPage& page, const PageEnvironment& e
     password_->setEchoMode(QLineEdit::Password);
     password_->setContextMenuPolicy(Qt::NoContextMenu);
     browse_->setMaximumWidth(32);
+    // Room for a whole server URL and a local path, so neither has to be read by scrolling.
+    const int wide = fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60;
+    script_->setMinimumWidth(wide);
+    directory_->setMinimumWidth(wide);
     auto* directoryRow = new QHBoxLayout;
     directoryRow->addWidget(directory_);
     directoryRow->addWidget(browse_);

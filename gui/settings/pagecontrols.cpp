@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QSpinBox>
+#include <memory>
 
 namespace sylva {
 
@@ -39,72 +39,120 @@ class UnreadableReturnGuard final : public QObject {
 
 } // namespace
 
-void PageControls::number(QLineEdit* edit, std::function<QString()> shown,
-                          std::function<bool(const std::string&)> take, const char* message) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, take](const QString& text) {
-        if (take(text.toStdString())) {
-            refresh();
+// Shows a control's value unless the user is typing into it.
+template <typename Show> auto unlessTyping(const QLineEdit* edit, Show show) {
+    return [edit, show](const QLineEdit* typing) {
+        if (typing != edit) {
+            show();
+        }
+    };
+}
+
+void PageControls::number(QLineEdit* edit, NumberBinding binding) {
+    // The text the edit showed before the typing began: a refused text goes back to it, never to
+    // a value one of the keystrokes on the way happened to give.
+    auto before = std::make_shared<QString>();
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, edit, binding](const QString& text) {
+        const NumberEntry entry = binding.read(text.toStdString());
+        if (entry.value) {
+            binding.set(*entry.value);
+            refreshExcept(edit);
         }
     });
     // The edit shows the value again before the message, so the focus leaving for the message
     // box finds a readable number.
-    const auto refused = [this, edit, shown, take, message] {
-        if (take(edit->text().toStdString())) {
+    const auto refused = [this, edit, binding, before] {
+        const NumberEntry entry = binding.read(edit->text().toStdString());
+        if (entry.value) {
+            *before = edit->text();
             return false;
         }
-        edit->setText(shown());
-        messages_.show(message);
+        if (entry.outOfRange && binding.limitTo) {
+            const NumberEntry unlimited = readRealEntry(edit->text().toStdString(), std::nullopt);
+            binding.set(binding.limitTo->limit(unlimited.value.value_or(binding.limitTo->minimum)));
+            refresh();
+            messages_.showWarning(entry.refusal);
+            return false;
+        }
+        if (const NumberEntry previous = binding.read(before->toStdString()); previous.value) {
+            binding.set(*previous.value);
+        }
+        refresh();
+        messages_.showWarning(entry.refusal);
+        edit->setFocus();
         return true;
     };
     QObject::connect(edit, &QLineEdit::editingFinished, edit, refused);
     new UnreadableReturnGuard(edit, refused);
-    refreshers_.push_back([edit, shown] {
-        if (!edit->hasFocus()) {
-            const QSignalBlocker block(edit);
-            edit->setText(shown());
-        }
-    });
+    finishers_.push_back(refused);
+    refreshers_.push_back(unlessTyping(edit, [edit, shown = binding.shown, before] {
+        const QSignalBlocker block(edit);
+        edit->setText(shown());
+        *before = edit->text();
+    }));
 }
 
-void PageControls::real(QLineEdit* edit, std::function<float()> get, std::function<void(float)> set) {
-    number(
-        edit, [get] { return QString::fromStdString(realText(get())); },
-        [set](const std::string& text) {
-            const std::optional<double> value = parseReal(text);
-            if (value && std::abs(*value) <= 3.0e38) {
-                set(static_cast<float>(*value));
-                return true;
-            }
+void PageControls::real(QLineEdit* edit, std::function<float()> get, std::function<void(float)> set,
+                        std::optional<NumberRange> range) {
+    number(edit, {[get] { return QString::fromStdString(realText(get())); },
+                  [range](const std::string& text) { return readRealEntry(text, range); },
+                  [set](double value) { set(static_cast<float>(value)); }, std::nullopt});
+}
+
+void PageControls::integer(QLineEdit* edit, std::function<int()> get, std::function<void(int)> set,
+                           std::optional<NumberRange> range) {
+    number(edit, {[get] { return QString::number(get()); },
+                  [range](const std::string& text) { return readIntegerEntry(text, range); },
+                  [set](double value) { set(static_cast<int>(value)); }, std::nullopt});
+}
+
+void PageControls::limitedInteger(QLineEdit* edit, std::function<int()> get, std::function<void(int)> set,
+                                  NumberRange range) {
+    number(edit, {[get] { return QString::number(get()); },
+                  [range](const std::string& text) { return readIntegerEntry(text, range); },
+                  [set](double value) { set(static_cast<int>(value)); }, range});
+}
+
+void PageControls::finishedNumberText(QLineEdit* edit, std::function<std::string()> get,
+                                      std::function<void(const std::string&)> set) {
+    const auto finished = [this, edit, get, set] {
+        const std::string typed = edit->text().toStdString();
+        if (typed == get()) {
             return false;
-        },
-        enterNumberMessage);
-}
-
-void PageControls::integer(QLineEdit* edit, std::function<int()> get, std::function<void(int)> set) {
-    number(
-        edit, [get] { return QString::number(get()); },
-        [set](const std::string& text) {
-            const std::optional<int> value = parseInteger(text);
-            if (value) {
-                set(*value);
+        }
+        const NumberEntry entry = readRealEntry(typed, std::nullopt);
+        if (!entry.value) {
+            {
+                const QSignalBlocker block(edit);
+                edit->setText(QString::fromStdString(get()));
             }
-            return value.has_value();
-        },
-        enterIntegerMessage);
+            messages_.showWarning(entry.refusal);
+            edit->setFocus();
+            return true;
+        }
+        set(typed);
+        refresh();
+        return false;
+    };
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, finished);
+    new UnreadableReturnGuard(edit, finished);
+    finishers_.push_back(finished);
+    refreshers_.push_back([edit, get](const QLineEdit*) {
+        const QSignalBlocker block(edit);
+        edit->setText(QString::fromStdString(get()));
+    });
 }
 
 void PageControls::text(QLineEdit* edit, std::function<std::string()> get,
                         std::function<void(const std::string&)> set) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, set](const QString& text) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, edit, set](const QString& text) {
         set(text.toStdString());
-        refresh();
+        refreshExcept(edit);
     });
-    refreshers_.push_back([edit, get] {
-        if (!edit->hasFocus()) {
-            const QSignalBlocker block(edit);
-            edit->setText(QString::fromStdString(get()));
-        }
-    });
+    refreshers_.push_back(unlessTyping(edit, [edit, get] {
+        const QSignalBlocker block(edit);
+        edit->setText(QString::fromStdString(get()));
+    }));
 }
 
 void PageControls::slider(QSlider* slider, std::function<int()> get, std::function<void(int)> set) {
@@ -112,17 +160,9 @@ void PageControls::slider(QSlider* slider, std::function<int()> get, std::functi
         set(position);
         refresh();
     });
-    refreshers_.push_back([slider, get] {
+    refreshers_.push_back([slider, get](const QLineEdit*) {
         const QSignalBlocker block(slider);
         slider->setValue(get());
-    });
-}
-
-void PageControls::spin(QSpinBox* box, std::function<int()> get, std::function<void(int)> set) {
-    QObject::connect(box, &QSpinBox::valueChanged, box, [set](int value) { set(value); });
-    refreshers_.push_back([box, get] {
-        const QSignalBlocker block(box);
-        box->setValue(get());
     });
 }
 
@@ -131,7 +171,7 @@ void PageControls::check(QAbstractButton* box, std::function<bool()> get, std::f
         set(on);
         refresh();
     });
-    refreshers_.push_back([box, get] {
+    refreshers_.push_back([box, get](const QLineEdit*) {
         const QSignalBlocker block(box);
         box->setChecked(get());
     });
@@ -142,7 +182,7 @@ void PageControls::radio(QAbstractButton* button, std::function<bool()> isOn, st
         choose();
         refresh();
     });
-    refreshers_.push_back([button, isOn] {
+    refreshers_.push_back([button, isOn](const QLineEdit*) {
         const QSignalBlocker block(button);
         button->setChecked(isOn());
     });
@@ -153,24 +193,33 @@ void PageControls::combo(QComboBox* combo, std::function<int()> get, std::functi
         set(index);
         refresh();
     });
-    refreshers_.push_back([combo, get] {
+    refreshers_.push_back([combo, get](const QLineEdit*) {
         const QSignalBlocker block(combo);
         combo->setCurrentIndex(get());
     });
 }
 
 void PageControls::label(QLabel* label, std::function<std::string()> get) {
-    refreshers_.push_back([label, get] { label->setText(QString::fromStdString(get())); });
+    refreshers_.push_back([label, get](const QLineEdit*) { label->setText(QString::fromStdString(get())); });
 }
 
 void PageControls::enable(QWidget* widget, std::function<bool()> rule) {
-    refreshers_.push_back([widget, rule] { widget->setEnabled(rule()); });
+    refreshers_.push_back([widget, rule](const QLineEdit*) { widget->setEnabled(rule()); });
 }
 
-void PageControls::refresh() {
+void PageControls::refreshExcept(const QLineEdit* typing) {
     for (const auto& refresher : refreshers_) {
-        refresher();
+        refresher(typing);
     }
+}
+
+bool PageControls::finishEditing() {
+    for (const auto& finish : finishers_) {
+        if (finish()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QSlider* makeSlider(const SliderRange& range, QWidget* parent, bool vertical) {

@@ -29,6 +29,8 @@ class PageWidget : public QWidget {
     PreferencePage& page() { return page_; }
     // Shows the page's values; the sheet calls it once the page has opened.
     void refresh() { controls_.refresh(); }
+    // Ends the editing of its number edits; false when one refused its text.
+    bool finishEditing() { return controls_.finishEditing(); }
 
   protected:
     // "..." beside an edit: the chosen file goes into the edit as `take` makes it.

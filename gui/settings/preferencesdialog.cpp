@@ -2,11 +2,21 @@
 #include "gui/settings/preferencesdialog.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace sylva {
+
+namespace {
+
+// More tabs than this do not fit one row of a sheet a small screen still shows whole.
+constexpr int mostTabs = 4;
+
+} // namespace
 
 PreferencesDialog::PreferencesDialog(TileDocument& document, const PageEnvironment& environment,
                                      QWidget* parent)
@@ -14,7 +24,9 @@ PreferencesDialog::PreferencesDialog(TileDocument& document, const PageEnvironme
     setObjectName(QStringLiteral("preferencesDialog"));
     setWindowTitle(QString::fromUtf8(PreferenceSheet::caption));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
+    pagesRow_ = new QHBoxLayout;
+    pagesRow_->addWidget(tabs_, 1);
+    layout->addLayout(pagesRow_);
     // A property sheet without an Apply button: OK stores, Cancel undoes the previews.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
@@ -51,12 +63,39 @@ void PreferencesDialog::openPage(int index) {
     }
 }
 
+void PreferencesDialog::listPagesWhenMany() {
+    if (pageList_ != nullptr || tabs_->count() <= mostTabs) {
+        return;
+    }
+    pageList_ = new QListWidget(this);
+    pageList_->setObjectName(QStringLiteral("pageList"));
+    for (int i = 0; i < tabs_->count(); ++i) {
+        pageList_->addItem(tabs_->tabText(i));
+    }
+    pageList_->setCurrentRow(tabs_->currentIndex());
+    pageList_->setFixedWidth(pageList_->sizeHintForColumn(0) + 2 * pageList_->frameWidth() + 12);
+    tabs_->tabBar()->hide();
+    tabs_->setDocumentMode(true);
+    pagesRow_->insertWidget(0, pageList_);
+    connect(pageList_, &QListWidget::currentRowChanged, tabs_, &QTabWidget::setCurrentIndex);
+    connect(tabs_, &QTabWidget::currentChanged, pageList_,
+            [this](int index) { pageList_->setCurrentRow(index); });
+}
+
 void PreferencesDialog::showEvent(QShowEvent* event) {
+    listPagesWhenMany();
     QDialog::showEvent(event);
     openPage(tabs_->currentIndex());
 }
 
+// A number a page refuses keeps the sheet open on that page, with the number's message shown.
 void PreferencesDialog::accept() {
+    for (int i = 0; i < tabs_->count(); ++i) {
+        if (sheet_.page(i).isShown() && !pageWidget(i)->finishEditing()) {
+            tabs_->setCurrentIndex(i);
+            return;
+        }
+    }
     sheet_.accept();
     QDialog::accept();
 }

@@ -1,5 +1,6 @@
 // The sheet every settings dialog is: a tab per page, OK and Cancel, over the core's sheet. A
-// page opens, taking its values and starting its preview, when its tab is first shown.
+// page opens, taking its values and starting its preview, when its tab is first shown. A sheet of
+// many pages lists them on the left instead of a row of tabs, so every page shows by its name.
 #pragma once
 
 #include "core/preferences/preferencesheet.h"
@@ -10,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class QHBoxLayout;
+class QListWidget;
 class QTabWidget;
 
 namespace sylva {
@@ -48,6 +51,8 @@ class PreferencesDialog : public QDialog {
 
     PreferenceSheet& sheet() { return sheet_; }
     QTabWidget* tabs() const { return tabs_; }
+    // The list of pages of a sheet of many pages, or none.
+    QListWidget* pageList() const { return pageList_; }
     PageWidget* pageWidget(int index) const;
 
     void accept() override;
@@ -58,10 +63,13 @@ class PreferencesDialog : public QDialog {
 
   private:
     void openPage(int index);
+    void listPagesWhenMany();
 
     PreferenceSheet sheet_;
     const PageEnvironment& environment_;
     QTabWidget* tabs_;
+    QHBoxLayout* pagesRow_;
+    QListWidget* pageList_ = nullptr;
 };
 
 } // namespace sylva

@@ -21,8 +21,8 @@ struct Box {
 
 } // namespace
 
-RandomiserDialog::RandomiserDialog(AutogenTile& tile, Messages& messages, QWidget* parent)
-    : QDialog(parent), tile_(tile), controls_(messages) {
+RandomiserDialog::RandomiserDialog(TileDocument& document, Messages& messages, QWidget* parent)
+    : QDialog(parent), document_(document), controls_(messages) {
     setObjectName(QStringLiteral("randomiserDialog"));
     setWindowTitle(QStringLiteral("Randomiser"));
     auto* layout = new QGridLayout(this);
@@ -89,7 +89,8 @@ RandomiserDialog::RandomiserDialog(AutogenTile& tile, Messages& messages, QWidge
 }
 
 void RandomiserDialog::accept() {
-    runRandomiser(tile_, choices_);
+    document_.edit(DocumentChange::Objects | DocumentChange::Selection,
+                   [this](AutogenTile& tile) { runRandomiser(tile, choices_); });
     QDialog::accept();
 }
 

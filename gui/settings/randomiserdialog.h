@@ -1,8 +1,9 @@
 // The Randomiser: per object kind, shuffle, delete to the simulator's limits, and move and
-// resize the vegetation areas at random. OK runs the whole sequence on the tile.
+// resize the vegetation areas at random. OK runs the whole sequence on the tile as one edit;
+// Cancel leaves the tile and its history alone.
 #pragma once
 
-#include "core/model/autogentile.h"
+#include "core/document/tiledocument.h"
 #include "core/tools/randomiser.h"
 #include "gui/settings/pagecontrols.h"
 
@@ -13,13 +14,13 @@ namespace sylva {
 class RandomiserDialog final : public QDialog {
     Q_OBJECT
   public:
-    RandomiserDialog(AutogenTile& tile, Messages& messages, QWidget* parent = nullptr);
+    RandomiserDialog(TileDocument& document, Messages& messages, QWidget* parent = nullptr);
 
     const RandomiserChoices& choices() const { return choices_; }
     void accept() override;
 
   private:
-    AutogenTile& tile_;
+    TileDocument& document_;
     RandomiserChoices choices_;
     PageControls controls_;
 };

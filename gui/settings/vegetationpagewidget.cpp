@@ -107,7 +107,7 @@ QGroupBox* VegetationPageWidget::vegClass(const char* title, int number, HeightP
         controls_.slider(
             slider, [&heights, item] { return heights.*item.position; },
             [&heights, item](int position) { (heights.*item.released)(position); });
-        controls_.text(
+        controls_.finishedNumberText(
             edit, [&heights, item] { return heights.*item.text; },
             [&heights, item](const std::string& value) { (heights.*item.edited)(value); });
         controls_.enable(slider, heightsEnabled);

@@ -83,7 +83,7 @@ PreviewFileDialog::PreviewFileDialog(const QString& startFolder, QWidget* parent
     : QFileDialog(parent, QStringLiteral("Open"), startFolder), previewSession_(quietMessages(), nullptr),
       preview_(previewSession_), previewBox_(new QCheckBox(QStringLiteral("&Preview"), this)),
       objectsBox_(new QCheckBox(QStringLiteral("Show &AGN"), this)),
-      frame_(new PreviewFrame(preview_.tile, this)) {
+      frame_(new PreviewFrame(preview_.tile(), this)) {
     setObjectName(QStringLiteral("previewFileDialog"));
     // Qt's own dialog, so the preview can sit beside the file list on every desktop.
     setOption(QFileDialog::DontUseNativeDialog, true);
@@ -132,7 +132,8 @@ void PreviewFileDialog::showPreviewOf(const QString& path) {
         return;
     }
     const std::filesystem::path agn = existingPathIgnoringCase(companionFile(bitmapPath, "su.bmp", "an.agn"));
-    preview_.tile.clearObjects();
+    preview_.preview(DocumentChange::Objects | DocumentChange::Selection,
+                     [](AutogenTile& tile) { tile.clearObjects(); });
     std::error_code error;
     // A preview of a file that cannot be read shows the picture without objects.
     if (std::filesystem::is_regular_file(agn, error)) {
@@ -143,10 +144,10 @@ void PreviewFileDialog::showPreviewOf(const QString& path) {
 }
 
 void PreviewFileDialog::showCounts() {
-    const int houses = static_cast<int>(preview_.tile.houses.size());
-    const int rowHouses = static_cast<int>(preview_.tile.rowHouses.size());
-    const int libObjects = static_cast<int>(preview_.tile.libObjects.size());
-    const int vegAreas = static_cast<int>(preview_.tile.vegAreas.size());
+    const int houses = static_cast<int>(preview_.tile().houses.size());
+    const int rowHouses = static_cast<int>(preview_.tile().rowHouses.size());
+    const int libObjects = static_cast<int>(preview_.tile().libObjects.size());
+    const int vegAreas = static_cast<int>(preview_.tile().vegAreas.size());
     const int buildings = houses + rowHouses + libObjects;
     const int values[] = {houses, rowHouses, libObjects, buildings, vegAreas, buildings + vegAreas};
     for (std::size_t i = 0; i < counts_.size(); ++i) {

@@ -31,7 +31,7 @@ constexpr int summaryLines = 5;
 VectorImportDialog::VectorImportDialog(const VectorModule& module, TileDocument& document,
                                        ChooseFile chooseFile, QWidget* parent)
     : QDialog(parent), module_(module), document_(document), chooseFile_(std::move(chooseFile)),
-      preview_(document.tile.houses, document.tile.vegAreas), file_(new QLineEdit(this)),
+      preview_(document.tile().houses, document.tile().vegAreas), file_(new QLineEdit(this)),
       layers_(new QTreeWidget(this)), forestFilter_(new QLineEdit(this)),
       buildingFilter_(new QLineEdit(this)), summary_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
@@ -94,9 +94,9 @@ void VectorImportDialog::withdrawPreview() {
     if (!previewShown_) {
         return;
     }
-    preview_.withdraw();
+    document_.preview(DocumentChange::Objects,
+                      [this](AutogenTile& tile) { preview_.withdraw(tile.houses, tile.vegAreas); });
     previewShown_ = false;
-    document_.notify(DocumentChange::Objects);
 }
 
 VectorImportSettings VectorImportDialog::currentSettings() const {
@@ -146,9 +146,9 @@ void VectorImportDialog::refresh() {
         return;
     }
     import_ = outcome.import;
-    preview_.show(import_);
+    document_.preview(DocumentChange::Objects,
+                      [this](AutogenTile& tile) { preview_.show(import_, tile.houses, tile.vegAreas); });
     previewShown_ = true;
-    document_.notify(DocumentChange::Objects);
     summary_->setText(
         QString::fromStdString(module_.summaryText(import_, file_->text().toStdString(), settings)));
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(true);
@@ -178,11 +178,11 @@ void VectorImportDialog::accept() {
     if (!previewShown_) {
         return;
     }
+    // The preview was never recorded: the import becomes the one undo step.
     const TileDocument::ChangeBatch oneChange(document_);
     withdrawPreview();
-    document_.pushUndo();
-    addImport(import_, document_.tile.houses, document_.tile.vegAreas);
-    document_.notify(DocumentChange::Objects);
+    document_.edit(DocumentChange::Objects,
+                   [this](AutogenTile& tile) { addImport(import_, tile.houses, tile.vegAreas); });
     // The filters that worked are the ones the next import starts with.
     const VectorImportSettings settings = currentSettings();
     if (!(settings == document_.session().settings.vectorImport)) {

@@ -82,7 +82,7 @@ QImage paintTilePicture(const TilePictureInput& input) {
     }
     scene.colours = ViewColours::fromSettings(document.session().settings);
     scene.showIdTags = input.showIdTags;
-    const ConstKindLists lists = document.tile.kindLists();
+    const ConstKindLists lists = document.tile().kindLists();
     scene.objects = &lists;
 
     QImage picture(side, side, QImage::Format_RGB32);

@@ -182,7 +182,7 @@ void TileView::scheduleRepaint() {
         repaintWanted_ = true;
         return;
     }
-    const ConstKindLists lists = std::as_const(document_.tile).kindLists();
+    const ConstKindLists lists = std::as_const(document_.tile()).kindLists();
     const QRect changed = renderer_.pendingChange(sceneWithObjects(lists));
     if (!changed.isEmpty()) {
         viewport()->update(changed);
@@ -195,7 +195,7 @@ void TileView::scheduleRepaint() {
 }
 
 QRect TileView::renderFrame() {
-    const ConstKindLists lists = std::as_const(document_.tile).kindLists();
+    const ConstKindLists lists = std::as_const(document_.tile()).kindLists();
     const QRect changed = renderer_.render(sceneWithObjects(lists));
     toldCounts_ = countsOf(lists);
     emit countersPainted(toldCounts_);

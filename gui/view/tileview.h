@@ -30,7 +30,7 @@ class TileView : public QAbstractScrollArea, public ViewHost {
 
     TileDocument& document() { return document_; }
     const TileDocument& document() const { return document_; }
-    AutogenTile& tile() { return document_.tile; }
+    const AutogenTile& tile() const { return document_.tile(); }
     const ViewGeometry& geometry() const { return geometry_; }
     DrawModeMachine& machine() { return machine_; }
     EditCommands& editCommands() { return edits_; }

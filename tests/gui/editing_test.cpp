@@ -2,6 +2,7 @@
 // with the tile model checked afterwards.
 #include "core/library/objectlibrary.h"
 #include "core/settings/settingsfile.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
@@ -68,7 +69,7 @@ class EditingTest : public ::testing::Test {
     }
 
     TileView& view() { return *window->view(); }
-    AutogenTile& tile() { return view().tile(); }
+    const AutogenTile& tile() { return view().tile(); }
     QWidget* viewport() { return view().viewport(); }
     QAction* action(std::string_view c) { return window->action(c); }
 
@@ -126,8 +127,7 @@ TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseNeverOnItsMoves
     open();
     AutogenObject house = square(0.2f, 0.2f, 0.1f);
     house.selected = 1;
-    tile().addHouse(house);
-    view().document().notify(DocumentChange::Objects | DocumentChange::Selection);
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(house); });
     key(Qt::Key_M);
     ASSERT_TRUE(action("move")->isChecked());
     QSignalSpy states(&view(), &TileView::stateChanged);
@@ -199,12 +199,12 @@ class SmartDragTest : public EditingTest, public ::testing::WithParamInterface<S
 
 TEST_P(SmartDragTest, DragsTheObjectUnderTheMouseOrTheWholeSelection) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    tile().addHouse(square(0.6f, 0.6f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.6f, 0.6f, 0.1f)); });
     if (GetParam().otherSelectedFirst) {
         action("selectAll")->trigger();
     } else {
-        tile().houses[1].selected = 1;
+        test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[1].selected = 1; });
     }
     key(Qt::Key_S, Qt::ShiftModifier);
     ASSERT_TRUE(action("smartSelect")->isChecked());
@@ -231,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmartDragTest,
 
 TEST_F(EditingTest, CutAndPasteByKeysRestoreTheHouseSelectedInItsPlace) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    tile().addVegArea(square(0.6f, 0.6f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.6f, 0.6f, 0.1f)); });
     const AutogenObject original = tile().houses.front();
     click({0.25f, 0.25f});
     ASSERT_EQ(tile().houses.front().selected, 1);
@@ -306,8 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    tile().addVegArea(square(0.6f, 0.6f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.6f, 0.6f, 0.1f)); });
     key(Qt::Key_S);
     ASSERT_TRUE(action("select")->isChecked());
     const struct {
@@ -336,8 +336,8 @@ TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
 
 TEST_F(EditingTest, SmartSelectBandOnEmptyGroundDeselectsFirst) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
-    tile().addHouse(square(0.6f, 0.6f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.6f, 0.6f, 0.1f)); });
     action("selectAll")->trigger();
     drag({0.55f, 0.55f}, {0.65f, 0.65f});
     EXPECT_EQ(tile().houses[0].selected, 0);
@@ -450,7 +450,7 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(tile().vegAreas.empty());
 
-    tile().addVegArea(square(0.2f, 0.2f, 0.5f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.2f, 0.2f, 0.5f)); });
     action("optimiseVegetation")->trigger();
     EXPECT_GT(tile().vegAreas.size(), 1u);
     key(Qt::Key_Z, Qt::ControlModifier);
@@ -471,8 +471,8 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
     open();
     view().document().editableSession().settings.xmlObjects.bglcomp =
         (folder.bitmap.parent_path() / "no-compiler").string();
-    view().document().pushUndo();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    view().document().edit({}, [](AutogenTile&) {});
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
     ASSERT_TRUE(action("compileXmlObjects")->isEnabled());
     key(Qt::Key_K, Qt::AltModifier);
     EXPECT_TRUE(std::filesystem::exists(folder.agn));
@@ -485,7 +485,9 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
 
 TEST_F(EditingTest, KeysStandInForTheLeftButtonAtTheMouse) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
+    // The commands the new house enables settle before the mouse goes anywhere.
+    QCoreApplication::processEvents();
     move({0.25f, 0.25f});
     key(Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier);
     move({0.35f, 0.25f});
@@ -519,7 +521,7 @@ struct ModeKeyCase {
 
 TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
     open();
-    tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
     action("selectAll")->trigger(); // Move needs a selection
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const ModeKeyCase cases[] = {
@@ -550,10 +552,11 @@ TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
 
 TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
     open();
-    tile().addHouse(square(0.1f, 0.1f, 0.05f));
-    tile().addRowHouse(square(0.3f, 0.1f, 0.05f));
-    tile().addLibObject(square(0.5f, 0.1f, 0.05f));
-    tile().addVegArea(square(0.7f, 0.1f, 0.05f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.05f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addRowHouse(square(0.3f, 0.1f, 0.05f)); });
+    test::arrange(view().document(),
+                  [&](AutogenTile& tile) { tile.addLibObject(square(0.5f, 0.1f, 0.05f)); });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.7f, 0.1f, 0.05f)); });
     const struct {
         Qt::Key key;
         ObjectKind kind;
@@ -579,7 +582,7 @@ TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
 
 TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseOnly) {
     open();
-    tile().addHouse(square(0.3f, 0.3f, 0.1f));
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(square(0.3f, 0.3f, 0.1f)); });
     key(Qt::Key_S);
     QSignalSpy updates(&window->actions(), &ActionRegistry::statesUpdated);
     press({0.2f, 0.2f});

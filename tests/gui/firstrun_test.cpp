@@ -77,14 +77,13 @@ TEST_F(FirstRunTest, SetTheSimulatorFolderOpensThePreferencesAtTheLibraryPage) {
 }
 
 // Once the user opens a tile the folder keeps its settings, and the status bar says where the tile's
-// XML objects are read and written: by default in the Texture folder beside the tile's folder.
+// XML objects are read and written: by default beside the tile.
 TEST_F(FirstRunTest, OpeningATileWritesTheSettingsAndShowsWhereItsXmlObjectsFileIs) {
     guitest::TileFolder folder;
     window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
     EXPECT_TRUE(QFileInfo::exists(workingFolder.path() + QStringLiteral("/Sylva.ini")));
-    const std::filesystem::path xmlFile =
-        folder.bitmap.parent_path().parent_path() / "Texture" / "003321112320000xm.xml";
-    EXPECT_EQ(window->colourStatusBar()->xmlObjectsFile()->text(), "XML in ../Texture");
+    const std::filesystem::path xmlFile = folder.bitmap.parent_path() / "003321112320000xm.xml";
+    EXPECT_EQ(window->colourStatusBar()->xmlObjectsFile()->text(), "XML beside the tile");
     EXPECT_EQ(window->colourStatusBar()->xmlObjectsFile()->toolTip().toStdString(), xmlFile.string());
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }

@@ -7,6 +7,7 @@
 #include "core/model/geometry.h"
 #include "core/platform/atomicfile.h"
 #include "core/tiles/tilename.h"
+#include "fixtures/tilesetup.h"
 
 #include <QColor>
 #include <QImage>
@@ -96,8 +97,7 @@ struct TileFolder {
         RecordedMessages messages;
         Session session(messages, nullptr);
         TileDocument document(session);
-        AutogenTile& tile = document.tile;
-        fill(tile);
+        test::arrange(document, fill);
         ASSERT_TRUE(document.writeTile(agn).ok()) << (messages.shown.empty() ? "" : messages.shown.front());
     }
 };

@@ -2,6 +2,9 @@
 #include "core/commands/commandregistry.h"
 #include "core/commands/commandrouter.h"
 #include "core/library/objectlibrary.h"
+#include "core/platform/abbreviatedpath.h"
+#include "fixtures/scratchdemo.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
@@ -12,7 +15,6 @@
 #include "gui/app/toolbarcustomisedialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
-#include "scratchdemo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,7 +176,11 @@ TEST_F(MainWindowTest, RecentTilesMenusShowNoFilesUntilATileIsOpened) {
     window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
     window.fillRecentMenu(&menu);
     ASSERT_EQ(menu.actions().size(), 1);
-    EXPECT_TRUE(menu.actions().front()->text().endsWith(QString::fromStdString(folder.bitmap.string())));
+    const QString bitmap = QString::fromStdString(folder.bitmap.string());
+    EXPECT_EQ(menu.actions().front()->text(),
+              "&1 " + QString::fromStdString(abbreviatedPath(bitmap.toStdString(), 30)));
+    EXPECT_LE(menu.actions().front()->text().size(), 33);
+    EXPECT_EQ(menu.actions().front()->toolTip(), bitmap);
     EXPECT_EQ(menu.actions().front()->data().toInt(), firstRecentTileCommand);
 }
 
@@ -214,12 +220,15 @@ class CounterColourTest : public MainWindowTest, public ::testing::WithParamInte
 
 TEST_P(CounterColourTest, PanesWarnInTheirColours) {
     auto window = openWindow();
-    AutogenTile& tile = window->view()->tile();
     for (int i = 0; i < GetParam().houses; ++i) {
-        tile.addHouse(square(0.001f * static_cast<float>(i % 900), 0.5f, 0.001f));
+        test::arrange(window->document(), [&](AutogenTile& tile) {
+            tile.addHouse(square(0.001f * static_cast<float>(i % 900), 0.5f, 0.001f));
+        });
     }
     for (int i = 0; i < GetParam().rowHouses; ++i) {
-        tile.addRowHouse(square(0.001f * static_cast<float>(i % 900), 0.7f, 0.001f));
+        test::arrange(window->document(), [&](AutogenTile& tile) {
+            tile.addRowHouse(square(0.001f * static_cast<float>(i % 900), 0.7f, 0.001f));
+        });
     }
     window->view()->paintedImage();
     const ColourStatusBar& bar = *window->colourStatusBar();
@@ -240,7 +249,7 @@ TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
     const TilePoint inside{0.25f, 0.25f};
     EXPECT_EQ(paintedAt(*window, inside), TileFolder::tileColour);
 
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
     EXPECT_EQ(paintedAt(*window, inside), QColor(0x80, 0x00, 0x00)); // red AND picture
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white)); // front edge
     EXPECT_EQ(paintedAt(*window, {0.2f, 0.25f}), QColor(Qt::black)); // frame
@@ -251,7 +260,7 @@ TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
 
 TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
     auto window = openWindow();
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
     window->action("selectAll")->trigger();
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(0x80, 0xC0, 0x00)); // yellow AND picture
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::white));         // selected front
@@ -262,7 +271,7 @@ TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
     auto window = openWindow();
     window->document().editableSession().settings.houseColours = {"purple", "pink", "orange"};
     window->view()->refreshColours();
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::black));
 }
@@ -272,15 +281,15 @@ TEST_F(MainWindowTest, NeighboursAreDimmedAndObjectsOutsideTheTileDrawnWhereThey
     EXPECT_EQ(paintedAt(*window, {1.5f, 0.5f}), QColor(170, 170, 170));
     // No west neighbour in the folder: nothing is drawn there.
     EXPECT_EQ(paintedAt(*window, {-0.5f, 0.5f}), QColor(Qt::black));
-    window->view()->tile().houses.push_back(square(0.95f, 0.4f, 0.2f));
+    test::arrange(window->document(),
+                  [&](AutogenTile& tile) { tile.houses.push_back(square(0.95f, 0.4f, 0.2f)); });
     EXPECT_EQ(paintedAt(*window, {1.1f, 0.5f}), QColor(170, 0, 0));
 }
 
 TEST_F(MainWindowTest, VegetationIsDrawnOverBuildings) {
     auto window = openWindow();
-    AutogenTile& tile = window->view()->tile();
-    tile.addVegArea(square(0.2f, 0.2f, 0.1f));
-    tile.addHouse(square(0.2f, 0.2f, 0.1f));
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.2f, 0.2f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
     // Red AND then green AND leaves nothing: the house lies under the vegetation area.
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(Qt::black));
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.2f}), QColor(Qt::green)); // vegetation's front on top
@@ -304,8 +313,8 @@ TEST_F(MainWindowTest, ZoomCommandsKeepTheirLimits) {
 
 TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
     auto window = openWindow();
-    window->document().pushUndo();
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->document().edit({}, [](AutogenTile&) {});
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
     messages.reply = true;
     window->navigator()->findChild<QPushButton*>("goE")->click();
     ASSERT_EQ(messages.asked, std::vector<std::string>{"Would you like to save your changes?"});
@@ -319,8 +328,8 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
 
 TEST_F(MainWindowTest, AFailedSaveKeepsTheChangedTileAndTheWindow) {
     auto window = openWindow();
-    window->document().pushUndo();
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    window->document().edit({}, [](AutogenTile&) {});
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
     window->view()->document().agnPath = folder.bitmap.parent_path() / "missing" / "x.agn";
     messages.reply = true;
     window->navigator()->findChild<QPushButton*>("goE")->click();
@@ -340,7 +349,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
         EXPECT_EQ(choice, FileChoice::SaveAs);
         return QString::fromStdString(other.string());
     };
-    window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
     window->action("saveAs")->trigger();
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder.agn));
@@ -381,9 +390,9 @@ TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
 
 TEST_F(MainWindowTest, EditCommandsFollowTheSelection) {
     auto window = openWindow();
-    AutogenTile& tile = window->view()->tile();
-    tile.addHouse(square(0.1f, 0.1f, 0.1f));
-    tile.addVegArea(square(0.5f, 0.5f, 0.1f));
+    const AutogenTile& tile = window->view()->tile();
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(square(0.1f, 0.1f, 0.1f)); });
+    test::arrange(window->document(), [&](AutogenTile& tile) { tile.addVegArea(square(0.5f, 0.5f, 0.1f)); });
     window->updateCommandStates();
     EXPECT_FALSE(window->action("delete")->isEnabled());
     window->action("selectHouses")->trigger();

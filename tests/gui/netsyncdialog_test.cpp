@@ -172,6 +172,12 @@ TEST_F(NetsyncDialogTest, TheLogShowsEveryLineButNeverThePasswordAndSavesAsText)
     log->chooseSavePath = [this] { return QString::fromStdString((local / "missing" / "log.txt").string()); };
     QTest::mouseClick(log->saveButton(), Qt::LeftButton);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Cannot write file!"});
+    EXPECT_EQ(messages.errors, std::vector<std::string>{"Cannot write file!"});
+
+    // A name typed without an extension is saved as a text file.
+    log->chooseSavePath = [this] { return QString::fromStdString((local.parent_path() / "named").string()); };
+    QTest::mouseClick(log->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(contents(local.parent_path() / "named.txt"), saved);
 
     QTest::mouseClick(log->clearButton(), Qt::LeftButton);
     EXPECT_EQ(log->lines()->count(), 0);

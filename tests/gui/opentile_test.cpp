@@ -2,6 +2,7 @@
 // preview open dialog.
 #include "core/tiles/simulatorposition.h"
 #include "core/tiles/tilename.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/tiles/filesearchdialog.h"
 #include "gui/tiles/multipletilesdialog.h"
@@ -237,7 +238,7 @@ TEST_F(OpenTileTest, FileOpenShowsThePreviewDialogAndOpensTheChosenAgnsBitmap) {
     });
     window->action("open")->trigger();
     EXPECT_EQ(document().bitmapPath, folder.bitmap);
-    EXPECT_EQ(document().tile.houses.size(), 1u);
+    EXPECT_EQ(document().tile().houses.size(), 1u);
 }
 
 TEST_F(OpenTileTest, ABitmapWithoutAutogenFileShowsNoObjects) {

@@ -3,6 +3,7 @@
 #include "core/preferences/forestdetectionpage.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/mainwindow.h"
 #include "gui/netsync/netsyncdialog.h"
@@ -19,12 +20,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSlider>
-#include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -76,7 +78,7 @@ class PreferencesTest : public ::testing::Test {
     }
 
     TileView& view() { return *window->view(); }
-    AutogenTile& tile() { return view().tile(); }
+    const AutogenTile& tile() { return view().tile(); }
     QAction* action(std::string_view c) { return window->action(c); }
     QString ini() {
         QFile file(workingFolder.path() + QStringLiteral("/Sylva.ini"));
@@ -175,7 +177,7 @@ TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
     window->recentTiles().add(QStringLiteral("/a/3su.bmp"));
     ASSERT_TRUE(view().document().saveTile().ok()); // the tile now has its file
     drive = [this](QDialog& dialog) {
-        find<QSpinBox>(dialog, "recentFiles")->setValue(2);
+        retype(find<QLineEdit>(dialog, "recentFiles"), QStringLiteral("2"));
         showTab(dialog, QStringLiteral("Houses and row houses"));
         find<QSlider>(dialog, "density1")->setValue(25);
         showTab(dialog, QStringLiteral("Colours"));
@@ -251,7 +253,7 @@ TEST_F(PreferencesTest, CancelStoresNothing) {
     const int recentFiles = view().document().session().settings.recentFiles;
     pressOk = false;
     drive = [this](QDialog& dialog) {
-        find<QSpinBox>(dialog, "recentFiles")->setValue(30);
+        retype(find<QLineEdit>(dialog, "recentFiles"), QStringLiteral("30"));
         find<QCheckBox>(dialog, "flipImage")->click();
     };
     action("preferences")->trigger();
@@ -317,8 +319,10 @@ TEST_F(PreferencesTest, ReturnOnAnUnreadableNumberKeepsTheSheetOpen) {
 TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
     useForestBitmap();
     open();
-    tile().vegAreas = {square(0.1f, 0.1f, 0.05f), square(0.3f, 0.3f, 0.05f)};
-    tile().vegAreas[1].selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) {
+        tile.vegAreas = {square(0.1f, 0.1f, 0.05f), square(0.3f, 0.3f, 0.05f)};
+    });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.vegAreas[1].selected = 1; });
     const ObjectList original = tile().vegAreas;
     std::size_t previewed = 0;
     pressOk = false;
@@ -406,7 +410,7 @@ TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
 
 TEST_F(PreferencesTest, OptimisationSheetOpensWithPopUpOn) {
     open();
-    tile().vegAreas = {square(0.2f, 0.2f, 0.5f)};
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.vegAreas = {square(0.2f, 0.2f, 0.5f)}; });
     drive = [&](QDialog& dialog) {
         EXPECT_EQ(titles, QStringList{"Optimise Veg Areas"});
         find<QRadioButton>(dialog, "fixedWidth")->click();
@@ -443,7 +447,7 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
     for (const Case& c : cases) {
         for (bool popUp : {true, false}) {
             *c.popUp = popUp;
-            tile().clearObjects();
+            test::arrange(view().document(), [&](AutogenTile& tile) { tile.clearObjects(); });
             dialogsRun = 0;
             pressOk = GetParam() == 1;
             action(c.mode)->trigger();
@@ -478,6 +482,44 @@ INSTANTIATE_TEST_SUITE_P(OkAndCancel, DrawnShapeSheetTest, ::testing::Values(0, 
     return info.param == 1 ? std::string("Ok") : std::string("Cancel");
 });
 
+// Tried as a new user would: two tree polygons whose sheet is cancelled, then Rotate and the
+// Randomiser cancelled, then Ctrl+Z twice. Nothing was changed, so nothing is undone, the title
+// has no star and the tile is as it was.
+TEST_F(PreferencesTest, CancelledSheetsLeaveTheHistoryAndTheModifiedStateAsTheyWere) {
+    open();
+    AutogenObject house = square(0.2f, 0.2f, 0.05f);
+    house.selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {house}; });
+    const ObjectList houses = tile().houses;
+    pressOk = false;
+    for (int polygon = 0; polygon < 2; ++polygon) {
+        action("polygonTreeArea")->trigger();
+        drawShape({{0.3f, 0.3f}, {0.6f, 0.3f}, {0.6f, 0.6f}}, {0.3f, 0.6f});
+    }
+    action("rotateTool")->trigger();
+    action("randomise")->trigger();
+    EXPECT_EQ(dialogsRun, 4);
+    EXPECT_TRUE(tile().vegAreas.empty());
+    EXPECT_EQ(tile().houses, houses);
+    EXPECT_FALSE(view().document().canUndo());
+    EXPECT_FALSE(view().document().isModified());
+    EXPECT_FALSE(window->isWindowModified());
+    action("undo")->trigger();
+    action("undo")->trigger();
+    EXPECT_EQ(tile().houses, houses);
+    EXPECT_FALSE(window->isWindowModified());
+
+    // The same sheet with OK is one undo step.
+    pressOk = true;
+    action("polygonTreeArea")->trigger();
+    drawShape({{0.3f, 0.3f}, {0.6f, 0.3f}, {0.6f, 0.6f}}, {0.3f, 0.6f});
+    EXPECT_FALSE(tile().vegAreas.empty());
+    EXPECT_TRUE(window->isWindowModified());
+    action("undo")->trigger();
+    EXPECT_TRUE(tile().vegAreas.empty());
+    EXPECT_FALSE(view().document().canUndo());
+}
+
 TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
     open();
     drive = [&](QDialog& dialog) {
@@ -504,8 +546,10 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
 
 TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
     open();
-    tile().houses = {square(0.2f, 0.2f, 0.05f), square(0.5f, 0.5f, 0.05f)};
-    tile().houses[0].selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) {
+        tile.houses = {square(0.2f, 0.2f, 0.05f), square(0.5f, 0.5f, 0.05f)};
+    });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[0].selected = 1; });
     const ObjectList original = tile().houses;
     ASSERT_TRUE(action("rotateTool")->isEnabled());
     pressOk = false;
@@ -525,8 +569,8 @@ TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
 
 TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
     open();
-    tile().houses = {square(0.2f, 0.2f, 0.05f)};
-    tile().houses[0].selected = 1;
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {square(0.2f, 0.2f, 0.05f)}; });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[0].selected = 1; });
     drive = [&](QDialog& dialog) {
         showTab(dialog, QStringLiteral("Rotate Prefs"));
         retype(find<QLineEdit>(dialog, "rotateStep"), QStringLiteral("45"));
@@ -559,7 +603,9 @@ TEST_F(PreferencesTest, TheRotateButtonsOfferTheBulkTools) {
 TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
     open();
     for (int i = 0; i < 350; ++i) {
-        tile().houses.push_back(square(0.001f * static_cast<float>(i), 0.5f, 0.001f));
+        test::arrange(view().document(), [&](AutogenTile& tile) {
+            tile.houses.push_back(square(0.001f * static_cast<float>(i), 0.5f, 0.001f));
+        });
     }
     drive = [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Randomiser"));
@@ -576,6 +622,242 @@ TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
     drive = [](QDialog&) {};
     action("randomise")->trigger();
     EXPECT_EQ(tile().houses.size(), 350u);
+}
+
+} // namespace
+} // namespace sylva
+
+namespace sylva {
+namespace {
+
+// What every edit of a page shows.
+QStringList editTexts(QWidget* page) {
+    QStringList texts;
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        texts << edit->objectName() + QLatin1Char('=') + edit->text();
+    }
+    return texts;
+}
+
+QLineEdit* firstEdit(QWidget* page) {
+    const QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
+    for (QLineEdit* edit : edits) {
+        if (edit->isEnabled()) {
+            return edit;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(PreferencesTest, StoredValuesShowWhenAPageOpensWithTheFocusInAnEdit) {
+    Settings& settings = view().document().editableSession().settings;
+    settings.netSync.script = "https://sync.example/sync";
+    settings.netSync.dir = "/tiles";
+    settings.xmlObjects.bglcomp = "/sim/bglcomp.exe";
+    settings.libObjectsXmlFile = "/sim/Default.xml";
+    pressOk = false;
+    // What each page shows when it opens with the focus nowhere.
+    std::vector<QStringList> stored;
+    drive = [&](QDialog& dialog) {
+        QTabWidget* tabs = static_cast<PreferencesDialog&>(dialog).tabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            stored.push_back(editTexts(tabs->widget(i)));
+        }
+    };
+    action("preferences")->trigger();
+    ASSERT_EQ(stored.size(), 15u);
+    for (const QStringList& texts : stored) {
+        for (const QString& text : texts) {
+            if (!text.startsWith(QStringLiteral("password="))) {
+                EXPECT_FALSE(text.endsWith(QLatin1Char('=')))
+                    << text.toStdString() << " in " << texts.join(QLatin1Char(' ')).toStdString();
+            }
+        }
+    }
+    // A page opens from every other page with the keyboard focus in that page's first edit.
+    for (int from = 0; from < 15; ++from) {
+        for (int to = 0; to < 15; ++to) {
+            if (from == to) {
+                continue;
+            }
+            drive = [&](QDialog& dialog) {
+                dialog.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                QTabWidget* tabs = static_cast<PreferencesDialog&>(dialog).tabs();
+                tabs->setCurrentIndex(from);
+                if (QLineEdit* edit = firstEdit(tabs->widget(from)); edit != nullptr) {
+                    edit->setFocus();
+                    ASSERT_TRUE(edit->hasFocus());
+                }
+                tabs->setCurrentIndex(to);
+                EXPECT_EQ(editTexts(tabs->widget(to)), stored[static_cast<std::size_t>(to)])
+                    << tabs->tabText(from).toStdString() << " to " << tabs->tabText(to).toStdString();
+            };
+            action("preferences")->trigger();
+        }
+    }
+}
+
+TEST_F(PreferencesTest, NumbersTheEditsCannotTakeAreRefusedWithTheirMessage) {
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.params.type1MinHeight = 12.0f; });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.params.type1MaxHeight = 24.0f; });
+    const struct {
+        const char* page;
+        const char* edit;
+        const char* typed;
+        std::string message;
+        const char* shownAgain;
+    } cases[] = {
+        {"Forest Detection", "threshold", "150", "Please enter an integer between 0 and 100.", "65"},
+        {"Forest Detection", "number", "2000000000", "Please enter an integer between 0 and 10000.", "600"},
+        {"Forest Detection", "number", "many", "Please enter an integer.", "600"},
+        {"Rotate Prefs", "rotateStep", "1e99", "Please enter a number.", "5"},
+        {"Vegetation areas", "maxHeight1", "tall", "Please enter a number.", "24.0000"},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        messages.warnings.clear();
+        bool keptOpen = false;
+        QString partner;
+        drive = [&](QDialog& dialog) {
+            showTab(dialog, QString::fromUtf8(c.page));
+            // Several pages have an edit of that name: the one of the page shown.
+            QLineEdit* edit =
+                static_cast<PreferencesDialog&>(dialog).tabs()->currentWidget()->findChild<QLineEdit*>(
+                    QString::fromUtf8(c.edit));
+            ASSERT_NE(edit, nullptr) << c.edit;
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+            // OK with the text still in the edit: the message, and the sheet stays.
+            dialog.accept();
+            keptOpen = dialog.isVisible();
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.shownAgain)) << c.edit;
+            partner = find<QLineEdit>(dialog, "minHeight1")->text();
+            dialog.reject();
+        };
+        action("preferences")->trigger();
+        EXPECT_TRUE(keptOpen) << c.edit << " " << c.typed;
+        EXPECT_EQ(messages.shown, std::vector<std::string>{c.message}) << c.edit << " " << c.typed;
+        EXPECT_EQ(messages.warnings, messages.shown);
+        if (std::string_view(c.edit) == "maxHeight1") {
+            EXPECT_EQ(partner, QStringLiteral("12.0000")) << "letters are never read as 0 into the partner";
+        }
+    }
+}
+
+TEST_F(PreferencesTest, ARecentFileCountOutOfRangeIsReportedAndLimited) {
+    drive = [this](QDialog& dialog) {
+        QLineEdit* count = find<QLineEdit>(dialog, "recentFiles");
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("55"));
+        QTest::keyClick(count, Qt::Key_Return);
+        EXPECT_EQ(count->text(), QStringLiteral("40"));
+        // The arrows stay within the range.
+        find<QToolButton>(dialog, "recentFilesUp")->click();
+        EXPECT_EQ(count->text(), QStringLiteral("40"));
+    };
+    action("preferences")->trigger();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Please enter an integer between 1 and 40."});
+    EXPECT_EQ(view().document().session().settings.recentFiles, 40);
+    EXPECT_TRUE(ini().contains(QStringLiteral("RecentFiles=40")));
+}
+
+TEST_F(PreferencesTest, VegetationHeightsCoupleWhenTheEditIsFinished) {
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.params.type1MinHeight = 12.0f; });
+    test::arrange(view().document(), [&](AutogenTile& tile) { tile.params.type1MaxHeight = 24.0f; });
+    drive = [this](QDialog& dialog) {
+        showTab(dialog, QStringLiteral("Vegetation areas"));
+        QLineEdit* min = find<QLineEdit>(dialog, "minHeight1");
+        QLineEdit* max = find<QLineEdit>(dialog, "maxHeight1");
+        max->setFocus();
+        max->selectAll();
+        for (const char* key : {"3", "0"}) {
+            QTest::keyClicks(max, QString::fromUtf8(key));
+            EXPECT_EQ(min->text(), QStringLiteral("12.0000")) << "after typing " << key;
+        }
+        min->setFocus(); // the maximum's edit is finished: 30 lies above 12
+        EXPECT_EQ(min->text(), QStringLiteral("12.0000"));
+        EXPECT_EQ(find<QSlider>(dialog, "maxHeight1Slider")->value(), 30);
+        min->selectAll();
+        for (const char* key : {"4", "0"}) {
+            QTest::keyClicks(min, QString::fromUtf8(key));
+            EXPECT_EQ(max->text(), QStringLiteral("30")) << "after typing " << key;
+        }
+        QTest::keyClick(min, Qt::Key_Return);
+        EXPECT_EQ(max->text(), QStringLiteral("40"));
+        EXPECT_EQ(find<QSlider>(dialog, "minHeight1Slider")->value(), 40);
+    };
+    action("preferences")->trigger();
+    EXPECT_EQ(tile().params.type1MinHeight, 40.0f);
+    EXPECT_EQ(tile().params.type1MaxHeight, 40.0f);
+}
+
+TEST_F(PreferencesTest, EverySheetFitsASmallScreen) {
+    open();
+    QStringList sized;
+    pressOk = false;
+    drive = [&](QDialog& dialog) {
+        const QSize hint = dialog.sizeHint();
+        sized << titles.join(QLatin1Char('+'));
+        EXPECT_LE(hint.width(), 1280) << titles.join(QLatin1Char('+')).toStdString();
+        // Room for the title bar and a panel within 720 lines.
+        EXPECT_LE(hint.height(), 640) << titles.join(QLatin1Char('+')).toStdString();
+        auto* sheet = qobject_cast<PreferencesDialog*>(&dialog);
+        if (sheet != nullptr && sheet->tabs()->count() == 15) {
+            // The fifteen pages are listed whole, none behind a scroll arrow.
+            ASSERT_NE(sheet->pageList(), nullptr);
+            EXPECT_EQ(sheet->pageList()->count(), 15);
+            EXPECT_FALSE(sheet->tabs()->tabBar()->isVisible());
+            EXPECT_GE(sheet->pageList()->sizeHint().height(), 0);
+            EXPECT_LE(sheet->pageList()->sizeHintForRow(0) * 15 + 2 * sheet->pageList()->frameWidth(),
+                      sheet->pageList()->height());
+        }
+    };
+    action("preferences")->trigger();
+    window->sheets().openNetSync();
+    window->sheets().openRotate();
+    const std::vector<TilePoint> shape{{0.2f, 0.2f}, {0.4f, 0.2f}, {0.4f, 0.4f}};
+    for (ToolSheet sheet : {ToolSheet::ForestDetection, ToolSheet::VegOptimisation, ToolSheet::PolygonTrees,
+                            ToolSheet::HouseLine, ToolSheet::RowHouseLine, ToolSheet::LibObjectLine,
+                            ToolSheet::XmlObjectLine}) {
+        window->sheets().openToolSheet(sheet, shape);
+    }
+    EXPECT_EQ(sized.size(), 10);
+}
+
+TEST_F(PreferencesTest, TheNetSyncSheetHasRoomForAUrlAndAPath) {
+    pressOk = false;
+    drive = [](QDialog& dialog) {
+        auto* page = dialog.findChild<NetSyncPageWidget*>();
+        ASSERT_NE(page, nullptr);
+        const QFontMetrics metrics = page->scriptEdit()->fontMetrics();
+        EXPECT_GE(page->scriptEdit()->width(), metrics.horizontalAdvance(QStringLiteral(
+                                                   "https://sync.example.org/scenery/sylva/sync.php")));
+        EXPECT_GE(page->directoryEdit()->width(),
+                  metrics.horizontalAdvance(QStringLiteral("/home/pilot/scenery/switzerland/texture")));
+    };
+    window->sheets().openNetSync();
+}
+
+TEST_F(PreferencesTest, APopUpSheetOpensBesideTheShapeItPreviews) {
+    open();
+    view().document().editableSession().settings.polyTree.popUp = true;
+    QRect sheetFrame;
+    drive = [&](QDialog& dialog) { sheetFrame = dialog.frameGeometry(); };
+    action("polygonTreeArea")->trigger();
+    const std::vector<TilePoint> shape{{0.05f, 0.05f}, {0.2f, 0.05f}, {0.2f, 0.2f}, {0.05f, 0.2f}};
+    drawShape({shape[0], shape[1], shape[2]}, shape[3]);
+    ASSERT_EQ(dialogsRun, 1);
+    QRect drawn;
+    for (const TilePoint& p : shape) {
+        const ScreenPoint s = view().geometry().tileToScreen(p);
+        drawn |= QRect(view().viewport()->mapToGlobal(QPoint(s.x, s.y)), QSize(1, 1));
+    }
+    EXPECT_FALSE(sheetFrame.intersects(drawn));
+    EXPECT_TRUE(sheetFrame.isValid());
 }
 
 } // namespace

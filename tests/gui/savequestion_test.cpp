@@ -1,6 +1,7 @@
 // The question about unsaved changes as the user meets it: a real message box with Save,
 // Discard and Cancel. Cancel, Esc and closing the box keep the tile and the window exactly as
 // they were, wherever the question is asked.
+#include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/navigatordialog.h"
 #include "gui/app/qtmessages.h"
@@ -104,12 +105,14 @@ class SaveQuestionTest : public ::testing::Test {
         };
         window->view()->zoomIn();
         window->action("house")->trigger();
-        window->document().pushUndo();
-        window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+        window->document().edit({}, [](AutogenTile&) {});
+        test::arrange(window->document(),
+                      [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
     }
     void TearDown() override {
         // The test's own end discards the edit without asking.
-        window->document().setModified(false);
+        while (window->document().canUndo())
+            window->document().undo();
     }
 
     QtMessages messages;

@@ -1,3 +1,4 @@
+#include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/view/tilepicture.h"
 #include "gui/view/tileview.h"
@@ -41,7 +42,7 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     Session session(messages, nullptr);
     TileDocument document(session);
     ASSERT_TRUE(document.openBitmap(folder.bitmap));
-    document.tile.addLibObject(tagged);
+    test::arrange(document, [&](AutogenTile& tile) { tile.addLibObject(tagged); });
 
     const std::filesystem::path png = folder.bitmap.parent_path() / "picture.png";
     ASSERT_EQ(writeTilePicture({&document, true}, png, messages), 0);
@@ -52,7 +53,7 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     QSettings().clear();
     MainWindow window(messages, nullptr);
     TileView& view = showBareView(window, folder);
-    view.tile().addLibObject(tagged);
+    test::arrange(window.document(), [&](AutogenTile& tile) { tile.addLibObject(tagged); });
     view.setShowIdTags(true);
     view.resize(written.size());
     view.resetZoom();
@@ -84,8 +85,10 @@ TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
     TileView& view = showBareView(window, folder);
     AutogenObject tagged = square(0.1f, 0.1f, 0.8f);
     tagged.displayName = "Shed";
-    view.tile().addLibObject(tagged);
-    view.tile().addVegArea(square(0.0f, 0.0f, 1.0f)); // vegetation is filled after library objects
+    test::arrange(window.document(), [&](AutogenTile& tile) {
+        tile.addLibObject(tagged);
+        tile.addVegArea(square(0.0f, 0.0f, 1.0f)); // vegetation is filled after library objects
+    });
     view.setShowIdTags(true);
     view.resize(3 * TileFolder::side, 3 * TileFolder::side);
     view.resetZoom();
@@ -113,8 +116,7 @@ TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWa
     Session session(messages, nullptr);
     TileDocument document(session);
     ASSERT_TRUE(document.openBitmap(folder.bitmap));
-    AutogenTile& tile = document.tile;
-    tile.houses.push_back(square(0.2f, 0.2f, 0.1f));
+    test::arrange(document, [&](AutogenTile& tile) { tile.houses.push_back(square(0.2f, 0.2f, 0.1f)); });
     const TilePictureInput input{&document, true};
     const QImage clean = paintTilePicture(input);
 
@@ -144,13 +146,13 @@ TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (ObjectKind kind : {ObjectKind::LibObject, ObjectKind::XmlObject, ObjectKind::VegArea}) {
-            tile.list(kind) = {c.object};
+            test::arrange(document, [&](AutogenTile& tile) { tile.list(kind) = {c.object}; });
             const QImage painted = paintTilePicture(input);
             ASSERT_EQ(painted.size(), clean.size());
             if (c.offThePicture) {
                 EXPECT_EQ(painted, clean);
             }
-            tile.list(kind).clear();
+            test::arrange(document, [&](AutogenTile& tile) { tile.list(kind).clear(); });
         }
     }
 }

@@ -23,7 +23,8 @@ class UnreadableTileTest : public ::testing::Test {
         window->resize(900, 700);
         window->show();
         window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
-        window->view()->tile().addHouse(square(0.2f, 0.2f, 0.1f));
+        test::arrange(window->document(),
+                      [&](AutogenTile& tile) { tile.addHouse(square(0.2f, 0.2f, 0.1f)); });
         title = guitest::shownTitle(*window);
     }
     // The fixture tile is still the one shown, with its objects and title.
@@ -68,9 +69,9 @@ TEST_F(UnreadableTileTest, RecentTilesThatAreGoneAreGreyedOut) {
     window->fillRecentMenu(&menu);
     const QList<QAction*> entries = menu.actions();
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_TRUE(entries[0]->text().endsWith(gone));
+    EXPECT_EQ(entries[0]->toolTip(), gone);
     EXPECT_FALSE(entries[0]->isEnabled());
-    EXPECT_TRUE(entries[1]->text().endsWith(QString::fromStdString(folder.bitmap.string())));
+    EXPECT_EQ(entries[1]->toolTip(), QString::fromStdString(folder.bitmap.string()));
     EXPECT_TRUE(entries[1]->isEnabled());
 }
 

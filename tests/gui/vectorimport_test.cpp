@@ -1,5 +1,6 @@
 // File > Import Vector Data... and File > Export GeoJSON... in the editor window.
 #include "core/vector/tilearea.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/vector/vectorimportdialog.h"
 #include "gui/view/tileview.h"
@@ -68,8 +69,9 @@ class VectorImportWindowTest : public ::testing::Test {
 };
 
 TEST_F(VectorImportWindowTest, TheDialogPreviewsTheImportAndOkKeepsItAsOneUndoStep) {
-    AutogenTile& tile = window->view()->tile();
-    tile.addHouse(guitest::square(0.2f, 0.8f, 0.02f));
+    const AutogenTile& tile = window->view()->tile();
+    test::arrange(window->document(),
+                  [&](AutogenTile& tile) { tile.addHouse(guitest::square(0.2f, 0.8f, 0.02f)); });
     std::size_t previewedHouses = 0;
     std::size_t previewedAreas = 0;
     onNextModal<VectorImportDialog>([&](VectorImportDialog* dialog) {
@@ -97,7 +99,7 @@ TEST_F(VectorImportWindowTest, TheDialogPreviewsTheImportAndOkKeepsItAsOneUndoSt
 }
 
 TEST_F(VectorImportWindowTest, CancelAndABadFilterLeaveTheTileAsItWas) {
-    AutogenTile& tile = window->view()->tile();
+    const AutogenTile& tile = window->view()->tile();
     onNextModal<VectorImportDialog>([&](VectorImportDialog* dialog) {
         dialog->openFile(QString::fromStdString(map.string()));
         EXPECT_FALSE(tile.vegAreas.empty());
@@ -192,9 +194,15 @@ TEST_F(VectorImportWindowTest, NothingMovesWhenTheResultAppears) {
     window->action("importVectorData")->trigger();
 }
 
-TEST_F(VectorImportWindowTest, ExportGeoJsonWritesTheChosenFile) {
-    window->view()->tile().addHouse(guitest::square(0.2f, 0.2f, 0.05f));
+TEST_F(VectorImportWindowTest, ExportGeoJsonWritesTheChosenFileWithItsExtension) {
+    window->chooseFile = [this](FileChoice choice, const QString&) {
+        chosen.push_back(choice);
+        return QString::fromStdString((folder.bitmap.parent_path() / "objects").string());
+    };
+    test::arrange(window->document(),
+                  [&](AutogenTile& tile) { tile.addHouse(guitest::square(0.2f, 0.2f, 0.05f)); });
     window->action("exportGeoJson")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(folder.bitmap.parent_path() / "objects"));
     EXPECT_EQ(chosen, std::vector<FileChoice>{FileChoice::ExportGeoJson});
     std::ifstream written(folder.bitmap.parent_path() / "objects.geojson");
     const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());

@@ -1,5 +1,6 @@
 // The editor window on screen after real gestures: what the window system shows of the view must
 // be one full paint of the view's state, whatever the view kept, shifted or repainted in part.
+#include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
@@ -39,7 +40,7 @@ class ViewRepaintTest : public ::testing::Test {
         view().openTile(QString::fromStdString(folder.bitmap.string()));
         AutogenObject tagged = square(0.45f, 0.45f, 0.1f);
         tagged.displayName = "Chapel";
-        view().tile().addLibObject(tagged);
+        test::arrange(view().document(), [&](AutogenTile& tile) { tile.addLibObject(tagged); });
         view().setShowIdTags(true);
     }
 

@@ -1,6 +1,7 @@
 // The XML object parameter dialog from its commands: the fields, the four pages, what OK hands
 // to the dialog bar, the document and the selected XML objects.
 #include "core/platform/atomicfile.h"
+#include "fixtures/tilesetup.h"
 #include "gui/app/dialogbar.h"
 #include "gui/app/mainwindow.h"
 #include "gui/library/xmlobjectdialog.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
 
@@ -41,7 +43,7 @@ class XmlObjectDialogTest : public ::testing::Test {
         window->dialogBar()->refillClasses();
         window->show();
     }
-    AutogenTile& tile() { return window->view()->tile(); }
+    const AutogenTile& tile() { return window->view()->tile(); }
     const XmlObjectParams& params() { return window->view()->document().session().xmlParams; }
 
     RecordedMessages messages;
@@ -53,10 +55,12 @@ TEST_F(XmlObjectDialogTest, OkTakesTheFieldsAndTheListChoiceAndStartsPlacing) {
     window->dialogBar()->objects()->setCurrentIndex(1);
     AutogenObject placed;
     placed.selected = 1;
-    tile().xmlObjects = {placed, AutogenObject{}};
+    test::arrange(window->document(), [&](AutogenTile& tile) {
+        tile.xmlObjects = {placed, AutogenObject{}};
+    });
     onNextModal<XmlObjectDialog>([](XmlObjectDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "XML object parameter");
-        EXPECT_EQ(dialog->scaleBox()->value(), 1.0);
+        EXPECT_EQ(dialog->scaleBox()->text(), "1");
         EXPECT_TRUE(dialog->aglButton()->isChecked());
         EXPECT_EQ(dialog->complexityBox()->currentText(), "Normal");
         ASSERT_EQ(dialog->pages()->count(), 4);
@@ -64,8 +68,8 @@ TEST_F(XmlObjectDialogTest, OkTakesTheFieldsAndTheListChoiceAndStartsPlacing) {
         // The dialog bar's choice is preselected.
         EXPECT_EQ(dialog->selectFromList()->classes()->currentText(), "XML Library: Hangars");
         EXPECT_EQ(dialog->selectFromList()->objects()->currentText(), "Small hangar");
-        dialog->scaleBox()->setValue(2.5);
-        dialog->altitudeBox()->setValue(30.0);
+        typeInto(dialog->scaleBox(), "2.5");
+        typeInto(dialog->altitudeBox(), "30");
         dialog->mslButton()->setChecked(true);
         dialog->complexityBox()->setCurrentIndex(5);
         dialog->selectFromList()->objects()->setCurrentIndex(0);
@@ -87,9 +91,39 @@ TEST_F(XmlObjectDialogTest, OkTakesTheFieldsAndTheListChoiceAndStartsPlacing) {
     EXPECT_TRUE(window->document().canUndo());
 }
 
+TEST_F(XmlObjectDialogTest, NumbersOutOfRangeKeepTheDialogOpenWithTheRangeMessage) {
+    const struct {
+        QLineEdit* (XmlObjectDialog::*box)() const;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {&XmlObjectDialog::scaleBox, "5000", "Please enter a number between 0 and 1000."},
+        {&XmlObjectDialog::pitchBox, "400", "Please enter a number between -360 and 360."},
+        {&XmlObjectDialog::altitudeBox, "200000", "Please enter a number between -100000 and 100000."},
+        {&XmlObjectDialog::scaleBox, "big", "Please enter a number."},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        messages.warnings.clear();
+        bool keptOpen = false;
+        onNextModal<XmlObjectDialog>([&](XmlObjectDialog* dialog) {
+            typeInto((dialog->*c.box)(), QString::fromUtf8(c.typed));
+            pressOk(dialog);
+            keptOpen = dialog->isVisible();
+            EXPECT_EQ(dialog->focusWidget(), (dialog->*c.box)()) << c.typed;
+            dialog->reject();
+        });
+        window->action("selectXmlObject")->trigger();
+        EXPECT_TRUE(keptOpen) << c.typed;
+        EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(messages.warnings, messages.shown);
+        EXPECT_EQ(params(), XmlObjectParams{});
+    }
+}
+
 TEST_F(XmlObjectDialogTest, CancelChangesNothingAndTheButtonOpensTheDialogToo) {
     onNextModal<XmlObjectDialog>([](XmlObjectDialog* dialog) {
-        dialog->scaleBox()->setValue(9.0);
+        typeInto(dialog->scaleBox(), "9");
         dialog->reject();
     });
     window->dialogBar()->xmlParams()->click();

@@ -1,4 +1,5 @@
 // The batch commands that open, change and save a tile, run through the real executable.
+#include "fixtures/tilesetup.h"
 #include "sylvaprocess.h"
 
 #include "core/document/tiledocument.h"
@@ -60,7 +61,7 @@ class BatchTileProcess : public ::testing::Test {
     AutogenTile savedTile() {
         Session session(messages, nullptr);
         TileDocument document(session);
-        AutogenTile& tile = document.tile;
+        const AutogenTile& tile = document.tile();
         EXPECT_TRUE(document.readTile(tiles / "00332111232an.agn").ok());
         return tile;
     }
@@ -95,10 +96,11 @@ TEST_F(BatchTileProcess, OpenAutovegSaveCoversAForestTileWithVegetation) {
 TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneKindEach) {
     Session otherDocumentSession(messages, nullptr);
     TileDocument otherDocument(otherDocumentSession);
-    AutogenTile& other = otherDocument.tile;
-    other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
-    other.addRowHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
-    other.addVegArea(square(0.2f, 0.2f, 0.3f, 0.3f));
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f)); });
+    test::arrange(otherDocument,
+                  [&](AutogenTile& other) { other.addRowHouse(square(0.2f, 0.2f, 0.3f, 0.3f)); });
+    test::arrange(otherDocument,
+                  [&](AutogenTile& other) { other.addVegArea(square(0.2f, 0.2f, 0.3f, 0.3f)); });
     ASSERT_TRUE(otherDocument.writeTile(folder.path() / "otheran.agn").ok());
 
     std::string bitmap = (tiles / "00332111232su.bmp").string();
@@ -121,8 +123,7 @@ TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneK
 TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
     Session otherDocumentSession(messages, nullptr);
     TileDocument otherDocument(otherDocumentSession);
-    AutogenTile& other = otherDocument.tile;
-    other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f));
+    test::arrange(otherDocument, [&](AutogenTile& other) { other.addHouse(square(0.2f, 0.2f, 0.3f, 0.3f)); });
     ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
     fs::path second = folder.path() / "00332111233su.bmp";
     writeFile(second, uniformBmp(8, 200, 200, 200));
@@ -132,7 +133,7 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
         0);
     Session savedDocumentSession(messages, nullptr);
     TileDocument savedDocument(savedDocumentSession);
-    AutogenTile& saved = savedDocument.tile;
+    const AutogenTile& saved = savedDocument.tile();
     ASSERT_TRUE(savedDocument.readTile(folder.path() / "00332111233an.agn").ok());
     EXPECT_TRUE(saved.houses.empty());
 }
@@ -140,8 +141,8 @@ TEST_F(BatchTileProcess, SecondOpenEmptiesTheTileAgain) {
 TEST_F(BatchTileProcess, OptimiseSplitsLargeVegetationAreas) {
     Session otherDocumentSession(messages, nullptr);
     TileDocument otherDocument(otherDocumentSession);
-    AutogenTile& other = otherDocument.tile;
-    other.addVegArea(square(0.1f, 0.1f, 0.6f, 0.6f));
+    test::arrange(otherDocument,
+                  [&](AutogenTile& other) { other.addVegArea(square(0.1f, 0.1f, 0.6f, 0.6f)); });
     ASSERT_TRUE(otherDocument.writeTile(tiles / "00332111232an.agn").ok());
 
     ProcessResult result = run({"-open", (tiles / "00332111232su.bmp").string(), "-optimise", "-save"});

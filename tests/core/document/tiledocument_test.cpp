@@ -1,4 +1,5 @@
 #include "core/document/tiledocument.h"
+#include "fixtures/tilesetup.h"
 
 #include "core/library/xmlobjectsfile.h"
 #include "core/platform/atomicfile.h"
@@ -25,13 +26,12 @@ class TileDocumentTest : public ::testing::Test {
         RecordedMessages quiet;
         Session session(quiet, nullptr);
         TileDocument document(session);
-        AutogenTile& tile = document.tile;
         for (int i = 0; i < houses; ++i) {
             AutogenObject house;
             const float x = 0.1f * static_cast<float>(i + 1);
             house.corners = {TilePoint{x, 0.1f}, TilePoint{x + 0.05f, 0.1f}, TilePoint{x + 0.05f, 0.2f},
                              TilePoint{x, 0.2f}};
-            tile.addHouse(house);
+            test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(house); });
         }
         ASSERT_TRUE(document.writeTile(path).ok());
     }
@@ -59,7 +59,7 @@ TEST_F(TileDocumentTest, LoadingDerivesTheAgnPathAndReadsTheObjects) {
     TileDocument document(session);
     document.openBitmap(folder / "003321112320000SU.BMP");
     EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn");
-    EXPECT_EQ(document.tile.houses.size(), 2u);
+    EXPECT_EQ(document.tile().houses.size(), 2u);
     // No bitmap in the folder and no tile shown before: the tile still loads, without a
     // picture, and the user learns why.
     EXPECT_FALSE(document.bitmap.isLoaded());
@@ -88,7 +88,7 @@ TEST_F(TileDocumentTest, ABitmapThatCannotBeReadIsNamedWithWhyAndTheTileOnScreen
         document.selectChosenCopy(folder / "003321112320000su.bmp", {folder / "003321112320000su.bmp"});
         document.loadTile();
         ASSERT_TRUE(document.bitmap.isLoaded());
-        document.pushUndo();
+        document.edit({}, [](AutogenTile&) {});
         messages.shown.clear();
 
         const fs::path broken = folder / "003321112320001su.bmp";
@@ -106,7 +106,7 @@ TEST_F(TileDocumentTest, ABitmapThatCannotBeReadIsNamedWithWhyAndTheTileOnScreen
         EXPECT_EQ(document.bitmapPath, folder / "003321112320000su.bmp") << c.name;
         EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn") << c.name;
         EXPECT_EQ(document.saveTargets, std::vector<fs::path>{folder / "003321112320000an.agn"}) << c.name;
-        EXPECT_EQ(document.tile.houses.size(), 2u) << c.name;
+        EXPECT_EQ(document.tile().houses.size(), 2u) << c.name;
         EXPECT_TRUE(document.canUndo()) << c.name;
         EXPECT_TRUE(document.bitmap.isLoaded()) << c.name;
     }
@@ -119,7 +119,7 @@ TEST_F(TileDocumentTest, SaveQuestionOnlyForUnsavedChanges) {
     document.askSave();
     EXPECT_TRUE(messages.asked.empty());
 
-    document.pushUndo();
+    document.edit({}, [](AutogenTile&) {});
     messages.reply = false;
     document.askSave();
     EXPECT_EQ(messages.asked, std::vector<std::string>{"Would you like to save your changes?"});
@@ -133,12 +133,12 @@ TEST_F(TileDocumentTest, AFailedSaveAskedForStopsTheCaller) {
     Session session(messages, nullptr);
     TileDocument document(session);
     document.openBitmap(folder / "003321112320000su.bmp");
-    document.pushUndo();
+    document.edit({}, [](AutogenTile&) {});
     messages.reply = false;
     EXPECT_TRUE(document.askSave());
     messages.reply = true;
     EXPECT_TRUE(document.askSave());
-    document.pushUndo();
+    document.edit({}, [](AutogenTile&) {});
     document.agnPath = folder / "missing" / "003321112320000an.agn";
     EXPECT_FALSE(document.askSave());
     ASSERT_FALSE(messages.shown.empty());
@@ -158,7 +158,7 @@ TEST_F(TileDocumentTest, SaveTargetsReceiveTheTileUntilTheNextLoad) {
     document.bitmapPath = folder / "a" / "003321112320000su.bmp";
     document.saveTargets = targets;
     document.loadTile();
-    document.pushUndo();
+    document.edit({}, [](AutogenTile&) {});
     EXPECT_TRUE(document.saveTile().ok());
     for (const fs::path& target : targets) {
         EXPECT_TRUE(fs::exists(target)) << target;
@@ -183,7 +183,7 @@ TEST_F(TileDocumentTest, AChosenCopySavesIntoEverySelectedCopy) {
         fs::create_directories(copy.parent_path());
     document.selectChosenCopy(folder / "b" / "003321112320000su.bmp", selected);
     document.loadTile();
-    EXPECT_EQ(document.tile.houses.size(), 1u);
+    EXPECT_EQ(document.tile().houses.size(), 1u);
     EXPECT_EQ(document.saveTargets, (std::vector<fs::path>{folder / "a" / "003321112320000an.agn",
                                                            folder / "c" / "003321112320000an.agn"}));
     EXPECT_TRUE(document.saveTile().ok());
@@ -199,7 +199,7 @@ TEST_F(TileDocumentTest, AMissingBitmapIsNotFoundAndTheTileOnScreenStays) {
     document.openBitmap(folder / "003321112320000su.bmp");
     EXPECT_FALSE(document.selectBitmapIfExists(folder / "003321112320001Su.bmp"));
     EXPECT_EQ(messages.shown, std::vector<std::string>{"File not found!"});
-    EXPECT_EQ(document.tile.houses.size(), 2u);
+    EXPECT_EQ(document.tile().houses.size(), 2u);
     EXPECT_EQ(document.agnPath, folder / "003321112320000an.agn");
     EXPECT_EQ(document.bitmapPath, folder / "003321112320001Su.bmp");
     writeBitmap(folder / "003321112320001su.bmp");
@@ -247,7 +247,7 @@ TEST_F(TileDocumentTest, CompilingAfterAFailedSaveCompilesNothing) {
     object.corners = {TilePoint{0.4f, 0.4f}, TilePoint{0.5f, 0.4f}, TilePoint{0.5f, 0.5f},
                       TilePoint{0.4f, 0.5f}};
     object.key = "0123456789abcdef0123456789abcdef";
-    document.tile.xmlObjects.push_back(object);
+    test::arrange(document, [&](AutogenTile& tile) { tile.xmlObjects.push_back(object); });
     fs::create_directories(folder / "textures");
     document.compileXmlObjects(folder / "textures" / "003321112320000an.agn");
     const std::size_t compiled = messages.shown.size();
@@ -275,7 +275,7 @@ TEST_F(TileDocumentTest, ASaveWhoseCustomLibraryCannotBeWrittenFailsAndSaysSo) {
     // A folder where the library file should be: it cannot be replaced.
     fs::create_directories(xmlFolderOf(agn, document.session().settings.xmlObjects.location) /
                            "Sylva_Library.xml");
-    document.setModified(true);
+    document.markChanged();
     EXPECT_EQ(document.writeTile(agn).problem, TileFileProblem::Unwritable);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file!\n"});
     EXPECT_TRUE(document.isModified());
@@ -288,7 +288,7 @@ TEST_F(TileDocumentTest, MergeAppendsWithoutEmptying) {
     TileDocument document(session);
     document.openBitmap(folder / "003321112320000su.bmp");
     EXPECT_TRUE(document.mergeAgn(folder / "other.agn").ok());
-    EXPECT_EQ(document.tile.houses.size(), 5u);
+    EXPECT_EQ(document.tile().houses.size(), 5u);
     // The merged objects are only in memory: closing must offer to save them.
     EXPECT_TRUE(document.isModified());
 }
@@ -299,11 +299,12 @@ TEST_F(TileDocumentTest, AMergeFromAnUnreadableFileLeavesTheTileAsItWas) {
     TileDocument document(session);
     document.openBitmap(folder / "003321112320000su.bmp");
     for (const bool changed : {false, true}) {
-        document.setModified(changed);
+        if (changed)
+            document.markChanged();
         EXPECT_EQ(document.mergeAgn(folder / "missing.agn").problem, TileFileProblem::Unreadable);
         EXPECT_EQ(document.isModified(), changed);
         EXPECT_TRUE(document.hasFile());
-        EXPECT_EQ(document.tile.houses.size(), 2u);
+        EXPECT_EQ(document.tile().houses.size(), 2u);
     }
 }
 

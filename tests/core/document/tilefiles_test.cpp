@@ -3,6 +3,7 @@
 #include "core/model/geometry.h"
 #include "core/model/tilecompanions.h"
 #include "core/platform/atomicfile.h"
+#include "fixtures/tilesetup.h"
 
 #include "core/model/agnbytes.h"
 
@@ -46,7 +47,7 @@ class TileFilesTest : public ::testing::Test {
     RecordedMessages messages;
     Session session{messages, nullptr};
     TileDocument document{session};
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
 };
 
 AutogenObject libraryObject(const std::string& key, float x) {
@@ -56,31 +57,41 @@ AutogenObject libraryObject(const std::string& key, float x) {
 }
 
 TEST_F(TileFilesTest, WritingAndReadingBackKeepsEveryKindAndParameter) {
-    tile.params.houseDensity1to2 = 11;
-    tile.params.houseDensity3to5 = 12;
-    tile.params.houseDensity6to8 = 13;
-    tile.params.houseDensity9to12 = 14;
-    tile.params.houseTexture.set("brick.bmp");
-    tile.params.vegetationType1 = 5;
-    tile.params.vegetationType2 = 6;
-    tile.params.relativeDensity = 30;
-    tile.params.overallDensity = 90;
-    tile.params.type1MinHeight = 3.25f;
-    tile.params.type1MaxHeight = 7.5f;
-    tile.params.type2MinHeight = 1.125f;
-    tile.params.type2MaxHeight = 40.0f;
-    tile.params.rowHouseTexture.set("terrace.bmp");
-    tile.addHouse(RectFromRecord({-0.25f, -0.25f, 1.0f, 0.0f, 0.125f, 0.0625f}));
-    tile.addHouse(RectFromRecord({0.25f, 0.25f, 0.0f, -1.0f, 0.25f, -0.0625f}));
-    tile.addVegArea(MakeRectVegArea({-0.5f, -0.5f, 0.25f, 0.5f}));
-    tile.addVegArea(MakeRectVegArea({0.25f, 0.0f, -0.25f, 0.125f}));
-    tile.addRowHouse(RectFromRecord({0.0f, 0.125f, -1.0f, 0.0f, 0.5f, 0.03125f}));
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.houseDensity1to2 = 11; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.houseDensity3to5 = 12; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.houseDensity6to8 = 13; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.houseDensity9to12 = 14; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.houseTexture.set("brick.bmp"); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.vegetationType1 = 5; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.vegetationType2 = 6; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.relativeDensity = 30; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.overallDensity = 90; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.type1MinHeight = 3.25f; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.type1MaxHeight = 7.5f; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.type2MinHeight = 1.125f; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.type2MaxHeight = 40.0f; });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.rowHouseTexture.set("terrace.bmp"); });
+    test::arrange(document, [&](AutogenTile& tile) {
+        tile.addHouse(RectFromRecord({-0.25f, -0.25f, 1.0f, 0.0f, 0.125f, 0.0625f}));
+    });
+    test::arrange(document, [&](AutogenTile& tile) {
+        tile.addHouse(RectFromRecord({0.25f, 0.25f, 0.0f, -1.0f, 0.25f, -0.0625f}));
+    });
+    test::arrange(document, [&](AutogenTile& tile) {
+        tile.addVegArea(MakeRectVegArea({-0.5f, -0.5f, 0.25f, 0.5f}));
+    });
+    test::arrange(document, [&](AutogenTile& tile) {
+        tile.addVegArea(MakeRectVegArea({0.25f, 0.0f, -0.25f, 0.125f}));
+    });
+    test::arrange(document, [&](AutogenTile& tile) {
+        tile.addRowHouse(RectFromRecord({0.0f, 0.125f, -1.0f, 0.0f, 0.5f, 0.03125f}));
+    });
     const std::string a = "0123456789abcdef0123456789abcdef";
     const std::string b = "fedcba9876543210fedcba9876543210";
-    tile.addLibObject(libraryObject(a, 0.0f));
-    tile.addLibObject(libraryObject(b, 0.125f));
-    tile.addLibObject(libraryObject(a, 0.25f));
-    document.setModified(true);
+    test::arrange(document, [&](AutogenTile& tile) { tile.addLibObject(libraryObject(a, 0.0f)); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.addLibObject(libraryObject(b, 0.125f)); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.addLibObject(libraryObject(a, 0.25f)); });
+    document.markChanged();
 
     ASSERT_TRUE(document.writeTile(agn).ok());
     EXPECT_FALSE(document.isModified());
@@ -92,8 +103,8 @@ TEST_F(TileFilesTest, WritingAndReadingBackKeepsEveryKindAndParameter) {
     RecordedMessages otherMessages;
     Session backDocumentSession(otherMessages, nullptr);
     TileDocument backDocument(backDocumentSession);
-    AutogenTile& back = backDocument.tile;
-    backDocument.pushUndo();
+    const AutogenTile& back = backDocument.tile();
+    backDocument.edit({}, [](AutogenTile&) {});
     ASSERT_TRUE(backDocument.readTile(agn).ok());
     EXPECT_TRUE(otherMessages.shown.empty());
     EXPECT_EQ(back.params, tile.params);
@@ -114,16 +125,16 @@ TEST_F(TileFilesTest, WritingAndReadingBackKeepsEveryKindAndParameter) {
 TEST_F(TileFilesTest, QuadrilateralsComeBackAsRectanglesThroughTheirFirstCorners) {
     AutogenObject skewed;
     skewed.corners = {{{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.5f}, {0.1f, 0.9f}}};
-    tile.addHouse(skewed);
+    test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(skewed); });
     AutogenObject turned;
     turned.corners = {{{0.5f, 0.5f}, {0.75f, 0.625f}, {0.625f, 0.875f}, {0.375f, 0.75f}}};
-    tile.addVegArea(turned);
+    test::arrange(document, [&](AutogenTile& tile) { tile.addVegArea(turned); });
     ASSERT_TRUE(document.writeTile(agn).ok());
 
     Session backDocumentSession(messages, nullptr);
 
     TileDocument backDocument(backDocumentSession);
-    AutogenTile& back = backDocument.tile;
+    const AutogenTile& back = backDocument.tile();
     ASSERT_TRUE(backDocument.readTile(agn).ok());
     ASSERT_EQ(back.houses.size(), 1u);
     const std::array<TilePoint, 4> rectangle{{{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.5f}, {0.25f, 0.5f}}};
@@ -139,18 +150,18 @@ TEST_F(TileFilesTest, AnEmptyTileIsSavedAs104Bytes) {
 }
 
 TEST_F(TileFilesTest, AClearedTileIsSavedWithoutTextureNames) {
-    tile.params.houseTexture.set("brick");
-    tile.params.rowHouseTexture.set("terrace");
-    tile.clearObjects();
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.houseTexture.set("brick"); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.rowHouseTexture.set("terrace"); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.clearObjects(); });
     ASSERT_TRUE(document.writeTile(agn).ok());
     EXPECT_EQ(fileBytes(agn).size(), 104u);
 
     Session backDocumentSession(messages, nullptr);
 
     TileDocument backDocument(backDocumentSession);
-    AutogenTile& back = backDocument.tile;
-    back.params.houseTexture.set("other");
-    back.params.rowHouseTexture.set("other");
+    const AutogenTile& back = backDocument.tile();
+    test::arrange(backDocument, [&](AutogenTile& back) { back.params.houseTexture.set("other"); });
+    test::arrange(backDocument, [&](AutogenTile& back) { back.params.rowHouseTexture.set("other"); });
     ASSERT_TRUE(backDocument.readTile(agn).ok());
     EXPECT_EQ(back.params.houseTexture.text, "Default");
     EXPECT_EQ(back.params.rowHouseTexture.text, "Default");
@@ -158,7 +169,9 @@ TEST_F(TileFilesTest, AClearedTileIsSavedWithoutTextureNames) {
 
 TEST_F(TileFilesTest, SavingReplacesTheOldFileAndLeavesNothingElseBehind) {
     writeBytes(agn, std::string(500, 'x'));
-    tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
+    test::arrange(document, [&](AutogenTile& tile) {
+        tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
+    });
     ASSERT_TRUE(document.writeTile(agn).ok());
     EXPECT_EQ(fileBytes(agn).size(), 104u + 24u);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -166,8 +179,10 @@ TEST_F(TileFilesTest, SavingReplacesTheOldFileAndLeavesNothingElseBehind) {
 
 TEST_F(TileFilesTest, ASaveThatFailsSaysSoAndChangesNothing) {
     const fs::path missingFolder = folder / "missing" / "00332111232an.agn";
-    tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
-    document.setModified(true);
+    test::arrange(document, [&](AutogenTile& tile) {
+        tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
+    });
+    document.markChanged();
 
     EXPECT_EQ(document.writeTile(missingFolder).problem, TileFileProblem::Unwritable);
 
@@ -183,9 +198,11 @@ TEST_F(TileFilesTest, ASaveThatFailsSaysSoAndChangesNothing) {
 TEST_F(TileFilesTest, SavingOverTheSimulatorsLimitsWritesTheFileAndWarnsOncePerLimit) {
     ASSERT_TRUE(document.openTile(agn).problem == TileFileProblem::Unreadable);
     document.agnPath = agn;
-    for (int i = 0; i < 601; ++i)
-        tile.addVegArea(
-            RectFromRecord({0.001f * static_cast<float>(i) - 0.3f, 0.2f, 1.0f, 0.0f, 0.001f, 0.001f}));
+    test::arrange(document, [](AutogenTile& tile) {
+        for (int i = 0; i < 601; ++i)
+            tile.addVegArea(
+                RectFromRecord({0.001f * static_cast<float>(i) - 0.3f, 0.2f, 1.0f, 0.0f, 0.001f, 0.001f}));
+    });
     ASSERT_TRUE(document.saveTile().ok());
     EXPECT_EQ(fileBytes(agn).size(), 104u + 601u * 16u);
     const std::string vegAreas = "601 vegetation areas, more than the 600 the simulator shows";
@@ -196,8 +213,10 @@ TEST_F(TileFilesTest, SavingOverTheSimulatorsLimitsWritesTheFileAndWarnsOncePerL
     ASSERT_TRUE(document.saveTile().ok());
     EXPECT_EQ(messages.shown.size(), 1u);
 
-    for (int i = 0; i < 301; ++i)
-        tile.addHouse(RectFromRecord({0.001f * static_cast<float>(i), 0.2f, 1.0f, 0.0f, 0.001f, 0.001f}));
+    test::arrange(document, [](AutogenTile& tile) {
+        for (int i = 0; i < 301; ++i)
+            tile.addHouse(RectFromRecord({0.001f * static_cast<float>(i), 0.2f, 1.0f, 0.0f, 0.001f, 0.001f}));
+    });
     ASSERT_TRUE(document.saveTile().ok());
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1], "The tile is saved, but the simulator leaves out what passes its limits:\n"
@@ -213,9 +232,11 @@ TEST_F(TileFilesTest, SavingOverTheSimulatorsLimitsWritesTheFileAndWarnsOncePerL
 }
 
 TEST_F(TileFilesTest, AFileThatCannotBeOpenedClearsTheFlagsAndTheHistoryQuietly) {
-    tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
+    test::arrange(document, [&](AutogenTile& tile) {
+        tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));
+    });
     ASSERT_TRUE(document.writeTile(agn).ok());
-    document.pushUndo();
+    document.edit({}, [](AutogenTile&) {});
     document.copySelected(false);
 
     EXPECT_EQ(document.readTile(folder / "absentan.agn").problem, TileFileProblem::Unreadable);
@@ -239,8 +260,8 @@ TEST_F(TileFilesTest, ReadingMergesIntoWhatTheTileHolds) {
                         .zeros(24)
                         .bytes);
     AutogenObject existing = RectFromRecord({-0.25f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f});
-    tile.addHouse(existing);
-    document.pushUndo();
+    test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(existing); });
+    document.edit({}, [](AutogenTile&) {});
     document.undo();
 
     ASSERT_TRUE(document.readTile(agn).ok());
@@ -270,7 +291,7 @@ TEST_F(TileFilesTest, RecordsWhollyOutsideTheTileAreDroppedWhileReading) {
 
 TEST_F(TileFilesTest, ADamagedFileIsReportedOnceByNameAndStillCountsAsOpened) {
     writeBytes(agn, std::string(20, '\0'));
-    document.setModified(true);
+    document.markChanged();
     ASSERT_TRUE(document.readTile(agn).ok());
     EXPECT_EQ(messages.shown, std::vector<std::string>{agn.string() + "\n" + fileHeaderMessage});
     for (const ObjectList& objects : tile.kindLists())

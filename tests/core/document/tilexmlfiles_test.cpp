@@ -3,6 +3,7 @@
 #include "core/library/xmlobjectsfile.h"
 #include "core/model/autogentile.h"
 #include "core/model/geometry.h"
+#include "fixtures/tilesetup.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,11 @@ class TileXmlFilesTest : public ::testing::Test {
         object.displayName = "Barn";
         object.scale = 1.0f;
         object.imageComplexity = "NORMAL";
-        tile.addXmlObject(object);
+        test::arrange(document, [&](AutogenTile& tile) { tile.addXmlObject(object); });
         AutogenObject shed = MakeRectVegArea({0.1f, 0.1f, 0.01f, 0.01f});
         shed.key = "0123456789abcdef0123456789abcdef";
-        tile.addLibObject(shed);
-        document.setModified(true);
+        test::arrange(document, [&](AutogenTile& tile) { tile.addLibObject(shed); });
+        document.markChanged();
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -48,7 +49,7 @@ class TileXmlFilesTest : public ::testing::Test {
     RecordedMessages messages;
     Session session{messages, nullptr};
     TileDocument document{session};
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
 };
 
 TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
@@ -59,7 +60,7 @@ TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
     Session openedDocumentSession(messages, nullptr);
 
     TileDocument openedDocument(openedDocumentSession);
-    AutogenTile& opened = openedDocument.tile;
+    const AutogenTile& opened = openedDocument.tile();
     openedDocument.editableSession().settings.xmlObjects.location = "Xml";
     openedDocument.editableSession().libraries.classes.push_back(
         {"0123456789ABCDEF0123456789ABCDEF", "Sheds", 5, 5, {}});
@@ -74,7 +75,7 @@ TEST_F(TileXmlFilesTest, SavedTileOpensWithItsXmlObjectsAndCustomLibrary) {
     EXPECT_EQ(opened.libObjects[0].displayName, "Sheds");
 
     // Deleting the last XML object removes the file at the next save.
-    opened.xmlObjects.clear();
+    test::arrange(openedDocument, [&](AutogenTile& opened) { opened.xmlObjects.clear(); });
     ASSERT_TRUE(openedDocument.writeTile(agn).ok());
     EXPECT_FALSE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
 }
@@ -93,11 +94,11 @@ TEST_F(TileXmlFilesTest, DocumentsSharingASessionReadItWithoutChangingIt) {
     RecordedMessages secondMessages;
     TileDocument first(std::as_const(shared), firstMessages);
     TileDocument second(std::as_const(shared), secondMessages);
-    EXPECT_EQ(first.tile.params.vegetationType2, 7);
+    EXPECT_EQ(first.tile().params.vegetationType2, 7);
     ASSERT_TRUE(first.openTile(agn).ok());
     ASSERT_TRUE(second.openTile(agn).ok());
-    ASSERT_EQ(second.tile.xmlObjects.size(), 1u);
-    EXPECT_EQ(second.tile.xmlObjects[0].displayName, "Barn");
+    ASSERT_EQ(second.tile().xmlObjects.size(), 1u);
+    EXPECT_EQ(second.tile().xmlObjects[0].displayName, "Barn");
     EXPECT_EQ(shared.libraries.classes.size(), classesBefore.size());
     EXPECT_EQ(shared.libraries.classes.at(0).items.size(), classesBefore.at(0).items.size());
     EXPECT_THROW(first.editableSession(), std::logic_error);
@@ -111,7 +112,7 @@ TEST_F(TileXmlFilesTest, OpeningWithoutAnAgnReadsTheXmlObjectsAndASaveDeletesOnl
     TileDocument opened(openedSession);
     opened.editableSession().settings.xmlObjects.location = "Xml";
     EXPECT_FALSE(opened.openTile(agn).ok());
-    ASSERT_EQ(opened.tile.xmlObjects.size(), 1u);
+    ASSERT_EQ(opened.tile().xmlObjects.size(), 1u);
     ASSERT_TRUE(opened.writeTile(agn).ok());
     EXPECT_TRUE(fs::exists(root / "Xml" / "003321112320123xm.xml"));
 

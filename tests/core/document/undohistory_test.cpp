@@ -1,10 +1,21 @@
 #include "core/document/tiledocument.h"
 #include "core/model/autogentile.h"
+#include "fixtures/tilesetup.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace sylva {
 namespace {
+
+namespace fs = std::filesystem;
+
+fs::path scratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "sylva-undo-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
+}
 
 AutogenObject named(const std::string& key, float x = 0.5f, int selected = 0) {
     AutogenObject object;
@@ -32,11 +43,11 @@ class UndoTest : public ::testing::Test {
     RecordedMessages messages;
     Session session{messages, nullptr};
     TileDocument document{session};
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
 };
 
 TEST_F(UndoTest, EmptyStacksDoNothing) {
-    tile.addHouse(named("h"));
+    test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(named("h")); });
     const Snapshot before = state();
     document.undo();
     document.redo();
@@ -44,15 +55,33 @@ TEST_F(UndoTest, EmptyStacksDoNothing) {
     EXPECT_FALSE(document.isModified());
 }
 
-TEST_F(UndoTest, PushMarksModifiedWhileUndoAndRedoLeaveTheFlag) {
-    document.pushUndo();
+// Modified means the history is away from the step last saved: undoing back to it is unmodified
+// again, and once a new edit has dropped that step nothing leads back to it.
+TEST_F(UndoTest, ModifiedIsTheHistoryAwayFromTheSavedStep) {
+    EXPECT_FALSE(document.isModified());
+    document.edit(DocumentChange::Objects, [](AutogenTile& tile) { tile.addHouse(named("a")); });
     EXPECT_TRUE(document.isModified());
-    document.setModified(false);
     document.undo();
     EXPECT_FALSE(document.isModified());
-    document.setModified(true);
     document.redo();
     EXPECT_TRUE(document.isModified());
+    const fs::path folder = scratchFolder();
+    ASSERT_TRUE(document.writeTile(folder / "003321112320000an.agn").ok());
+    EXPECT_FALSE(document.isModified());
+    document.undo();
+    EXPECT_TRUE(document.isModified());
+    document.redo();
+    EXPECT_FALSE(document.isModified());
+    document.undo();
+    document.edit(DocumentChange::Objects, [](AutogenTile& tile) { tile.addHouse(named("b")); });
+    document.undo();
+    EXPECT_TRUE(document.isModified());
+    // A change the history does not hold stays until a save.
+    document.markChanged();
+    document.redo();
+    document.undo();
+    EXPECT_TRUE(document.isModified());
+    fs::remove_all(folder);
 }
 
 TEST_F(UndoTest, NPushesUndoneAndRedoneRestoreEveryStateExactly) {
@@ -60,13 +89,14 @@ TEST_F(UndoTest, NPushesUndoneAndRedoneRestoreEveryStateExactly) {
     const ObjectKind kinds[] = {ObjectKind::House,     ObjectKind::VegArea,  ObjectKind::XmlObject,
                                 ObjectKind::LibObject, ObjectKind::RowHouse, ObjectKind::House};
     for (std::size_t i = 0; i < std::size(kinds); ++i) {
-        document.pushUndo();
-        tile.add(kinds[i],
-                 named("o" + std::to_string(i), 0.1f * static_cast<float>(i), static_cast<int>(i % 2)));
+        document.edit(DocumentChange::Objects, [&](AutogenTile& tile) {
+            tile.add(kinds[i],
+                     named("o" + std::to_string(i), 0.1f * static_cast<float>(i), static_cast<int>(i % 2)));
+        });
         if (i == 3)
-            tile.moveSelected(0.01f, 0.0f);
+            test::arrange(document, [&](AutogenTile& tile) { tile.moveSelected(0.01f, 0.0f); });
         if (i == 4)
-            tile.houses.erase(tile.houses.begin());
+            test::arrange(document, [&](AutogenTile& tile) { tile.houses.erase(tile.houses.begin()); });
         states.push_back(state());
     }
     for (std::size_t i = states.size() - 1; i > 0; --i) {
@@ -84,12 +114,10 @@ TEST_F(UndoTest, NPushesUndoneAndRedoneRestoreEveryStateExactly) {
 }
 
 TEST_F(UndoTest, APushAfterAnUndoDiscardsTheRedoHistory) {
-    document.pushUndo();
-    tile.addHouse(named("a"));
+    document.edit(DocumentChange::Objects, [&](AutogenTile& tile) { tile.addHouse(named("a")); });
     document.undo();
     ASSERT_TRUE(document.canRedo());
-    document.pushUndo();
-    tile.addHouse(named("b"));
+    document.edit(DocumentChange::Objects, [&](AutogenTile& tile) { tile.addHouse(named("b")); });
     EXPECT_FALSE(document.canRedo());
     document.redo();
     EXPECT_EQ(keys(tile.houses), Keys{"b"});
@@ -98,21 +126,20 @@ TEST_F(UndoTest, APushAfterAnUndoDiscardsTheRedoHistory) {
 }
 
 TEST_F(UndoTest, RestoredStateSharesNothingWithTheHistory) {
-    tile.addHouse(named("original"));
-    document.pushUndo();
-    tile.houses[0].key = "changed";
+    test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(named("original")); });
+    document.edit(DocumentChange::Objects, [&](AutogenTile& tile) { tile.houses[0].key = "changed"; });
     document.undo();
     EXPECT_EQ(keys(tile.houses), Keys{"original"});
-    tile.houses[0].key = "scribbled";
+    test::arrange(document, [&](AutogenTile& tile) { tile.houses[0].key = "scribbled"; });
     document.redo();
     EXPECT_EQ(keys(tile.houses), Keys{"changed"});
 }
 
 TEST_F(UndoTest, ClearHistoryEmptiesBothStacksButKeepsTheClipboard) {
-    tile.addHouse(named("h", 0.5f, 1));
+    test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(named("h", 0.5f, 1)); });
     document.copySelected(false);
-    document.pushUndo();
-    document.pushUndo();
+    document.edit({}, [](AutogenTile&) {});
+    document.edit({}, [](AutogenTile&) {});
     document.undo();
     document.clearHistory();
     EXPECT_FALSE(document.canUndo());
@@ -121,14 +148,12 @@ TEST_F(UndoTest, ClearHistoryEmptiesBothStacksButKeepsTheClipboard) {
 }
 
 TEST_F(UndoTest, CutThenUndoPutsObjectsBackInPlaceAndKeepsThemOnTheClipboard) {
-    tile.addHouse(named("h0"));
-    tile.addHouse(named("h1", 0.5f, 1));
-    tile.addHouse(named("h2"));
-    tile.addHouse(named("h3", 0.5f, 1));
-    tile.addVegArea(named("v0", 0.5f, 1));
+    test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(named("h0")); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(named("h1", 0.5f, 1)); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(named("h2")); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(named("h3", 0.5f, 1)); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.addVegArea(named("v0", 0.5f, 1)); });
     const Snapshot before = state();
-
-    document.pushUndo();
     document.copySelected(true);
     EXPECT_EQ(keys(tile.houses), (Keys{"h0", "h2"}));
     EXPECT_TRUE(tile.vegAreas.empty());
@@ -144,9 +169,9 @@ TEST_F(UndoTest, CutThenUndoPutsObjectsBackInPlaceAndKeepsThemOnTheClipboard) {
 }
 
 TEST_F(UndoTest, PasteDeselectsTheTileAndSelectsThePastedObjectsEveryTime) {
-    tile.addLibObject(named("lib", 0.5f, 1));
-    tile.addXmlObject(named("xml", 0.5f, 1));
-    tile.addRowHouse(named("row", 0.5f, 0));
+    test::arrange(document, [&](AutogenTile& tile) { tile.addLibObject(named("lib", 0.5f, 1)); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.addXmlObject(named("xml", 0.5f, 1)); });
+    test::arrange(document, [&](AutogenTile& tile) { tile.addRowHouse(named("row", 0.5f, 0)); });
     document.copySelected(false);
     EXPECT_EQ(keys(tile.libObjects), Keys{"lib"});
 
@@ -160,14 +185,15 @@ TEST_F(UndoTest, PasteDeselectsTheTileAndSelectsThePastedObjectsEveryTime) {
         EXPECT_EQ(tile.libObjects[static_cast<std::size_t>(i)].selected, expectedSelection[i]) << i;
         EXPECT_EQ(tile.xmlObjects[static_cast<std::size_t>(i)].selected, expectedSelection[i]) << i;
     }
-    EXPECT_FALSE(document.canUndo()); // callers record undo themselves
+    // Each paste is an edit of its own.
+    EXPECT_TRUE(document.canUndo());
 }
 
 TEST_F(UndoTest, CopyWithNothingSelectedEmptiesTheClipboard) {
-    tile.addHouse(named("h", 0.5f, 1));
+    test::arrange(document, [&](AutogenTile& tile) { tile.addHouse(named("h", 0.5f, 1)); });
     document.copySelected(false);
     ASSERT_TRUE(document.hasClipboard());
-    tile.setAllSelected(0);
+    test::arrange(document, [&](AutogenTile& tile) { tile.setAllSelected(0); });
     document.copySelected(false);
     EXPECT_FALSE(document.hasClipboard());
     document.paste();

@@ -2,11 +2,14 @@
 #include "core/document/tiledocument.h"
 #include "core/library/objectlibrary.h"
 #include "core/library/xmlobjectsfile.h"
-#include "scratchdemo.h"
+#include "fixtures/scratchdemo.h"
+#include "fixtures/tilesetup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace sylva {
 namespace {
@@ -31,14 +34,38 @@ TEST(DemoLibraryTest, EveryDemoXmlObjectIsFoundInTheDemoLibraries) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The demo's own Sylva.ini finds its XML objects in a copy of the demo under another name.
+TEST(DemoLibraryTest, ACopyOfTheDemoUnderAnyNameShowsItsXmlObjects) {
+    const std::filesystem::path demo = std::filesystem::path(SYLVA_SOURCE_DIR) / "demo";
+    const std::filesystem::path copy = std::filesystem::path(::testing::TempDir()) /
+                                       ("copied-demo-" + std::to_string(::getpid())) / "my tiles";
+    std::filesystem::remove_all(copy.parent_path());
+    std::filesystem::create_directories(copy);
+    for (const auto& entry : std::filesystem::directory_iterator(demo)) {
+        if (entry.is_regular_file()) {
+            std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+        }
+    }
+    RecordedMessages messages;
+    SettingsEnvironment environment;
+    environment.workingFolder = copy.string();
+    environment.secretKeyFile = copy / "secret.key";
+    {
+        Session session(messages, environment);
+        TileDocument document(session);
+        ASSERT_TRUE(document.openTile(copy / "011223200300303an.agn").ok());
+        EXPECT_EQ(document.tile().xmlObjects.size(), 4u);
+    }
+    std::filesystem::remove_all(copy.parent_path());
+}
+
 TEST(DemoLibraryTest, TheDemoTileShowsEveryKindOfObject) {
     const test::ScratchDemo scratch;
     const std::filesystem::path& demo = scratch.path();
     RecordedMessages messages;
     Session session(messages, nullptr);
     TileDocument document(session);
-    AutogenTile& tile = document.tile;
-    document.editableSession().settings.xmlObjects.location = "demo";
+    const AutogenTile& tile = document.tile();
     ASSERT_TRUE(document.editableSession().libraries.readAutogenLibrary(demo / "Default.xml", messages).ok());
     ASSERT_TRUE(document.openTile(demo / "011223200300303an.agn").ok());
     EXPECT_TRUE(messages.shown.empty());

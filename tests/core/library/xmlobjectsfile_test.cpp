@@ -248,6 +248,9 @@ TEST_F(XmlObjectsFilesTest, PathLiesInTheXmlFolderBesideTheTextureFolder) {
               root / "texture" / ".." / "Scenery" / "003321112320123xm.xml");
     const fs::path odd = root / "texture" / "odd.agn";
     EXPECT_NE(xmlObjectsPath(odd, "texture"), odd);
+    // Beside the bitmaps and .agn files, whatever their folder is called.
+    EXPECT_EQ(xmlObjectsPath(root / "copy" / "003321112320123an.agn", "Texture"),
+              root / "copy" / "003321112320123xm.xml");
 }
 
 TEST_F(XmlObjectsFilesTest, WritesReadsAndDeletesWhenEmpty) {

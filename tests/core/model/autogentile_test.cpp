@@ -1,5 +1,6 @@
 #include "core/document/tiledocument.h"
 #include "core/model/autogentile.h"
+#include "fixtures/tilesetup.h"
 
 #include "core/model/geometry.h"
 
@@ -20,13 +21,13 @@ class AutogenTileTest : public ::testing::Test {
     RecordedMessages messages;
     Session session{messages, nullptr};
     TileDocument document{session};
-    AutogenTile& tile = document.tile;
+    AutogenTile tile;
 };
 
 TEST_F(AutogenTileTest, StartsEmptyWithTheInitialParameters) {
-    for (const ObjectList& objects : tile.kindLists())
+    for (const ObjectList& objects : document.tile().kindLists())
         EXPECT_TRUE(objects.empty());
-    EXPECT_EQ(tile.params, AutogenParameters{});
+    EXPECT_EQ(document.tile().params, AutogenParameters{});
     EXPECT_FALSE(document.isModified());
     EXPECT_FALSE(document.hasFile());
     EXPECT_FALSE(document.canUndo());
@@ -54,10 +55,7 @@ TEST_F(AutogenTileTest, EveryAddAppendsToItsOwnListOnlyWhenTheObjectTouchesTheTi
         {ObjectKind::XmlObject, &AutogenTile::addXmlObject},
     };
     for (const auto& [kind, add] : adders) {
-        RecordedMessages quiet;
-        Session freshDocumentSession(quiet, nullptr);
-        TileDocument freshDocument(freshDocumentSession);
-        AutogenTile& fresh = freshDocument.tile;
+        AutogenTile fresh;
         (fresh.*add)(square(0.25f, 0.25f, 0.125f, "first"));
         (fresh.*add)(square(1.5f, 0.5f));                 // wholly east of the tile
         (fresh.*add)(square(1.0f, 0.5f, 0.125f, "edge")); // corner 0 on the east edge
@@ -69,9 +67,6 @@ TEST_F(AutogenTileTest, EveryAddAppendsToItsOwnListOnlyWhenTheObjectTouchesTheTi
         for (const ObjectList& any : fresh.kindLists())
             total += any.size();
         EXPECT_EQ(total, 2u);
-        EXPECT_FALSE(freshDocument.isModified());
-        EXPECT_FALSE(freshDocument.canUndo());
-        EXPECT_TRUE(quiet.shown.empty());
     }
 }
 
@@ -84,9 +79,6 @@ TEST_F(AutogenTileTest, ClearObjectsForgetsCountsAndStoredTextureLengthsButKeeps
     tile.houseCount = 4;
     tile.vegAreaCount = 3;
     tile.totalVegArea = 0.5f;
-    document.setModified(true);
-    document.pushUndo();
-
     tile.clearObjects();
 
     for (const ObjectList& objects : tile.kindLists())
@@ -99,8 +91,6 @@ TEST_F(AutogenTileTest, ClearObjectsForgetsCountsAndStoredTextureLengthsButKeeps
     EXPECT_EQ(tile.params.rowHouseTexture.length, 0);
     EXPECT_EQ(tile.params.rowHouseTexture.text, "terrace");
     EXPECT_EQ(tile.params.overallDensity, 55);
-    EXPECT_TRUE(document.isModified());
-    EXPECT_TRUE(document.canUndo());
 }
 
 TEST_F(AutogenTileTest, SelectionOverTheWholeTileAndOneList) {

@@ -37,8 +37,10 @@ TEST_F(FolderChoiceTest, DoubleSeparatorsAreRefused) {
     for (std::string text :
          {std::string("//server/share"), root + "//exists", std::string("\\\\server\\share")}) {
         messages.shown.clear();
+        messages.errors.clear();
         EXPECT_EQ(acceptChosenFolder(text, "", messages), std::nullopt) << text;
         EXPECT_EQ(messages.shown, std::vector<std::string>{"Invalid Folder"}) << text;
+        EXPECT_EQ(messages.errors, std::vector<std::string>{"Invalid Folder"}) << text;
     }
 }
 

@@ -2,6 +2,7 @@
 // the added and the custom libraries after it, placed library objects renamed from the classes,
 // and a path that cannot be opened reported with the class list left as it was.
 #include "core/preferences/librarypage.h"
+#include "fixtures/tilesetup.h"
 
 #include "core/document/tiledocument.h"
 
@@ -35,7 +36,7 @@ class LibraryPageTest : public testing::Test {
         document.editableSession().settings.xmlLibraries = {(folder / "Extra.xml").string()};
         AutogenObject shed;
         shed.key = guid;
-        tile.libObjects.push_back(shed);
+        test::arrange(document, [&](AutogenTile& tile) { tile.libObjects.push_back(shed); });
     }
     void TearDown() override { fs::remove_all(folder); }
     static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
@@ -51,7 +52,7 @@ class LibraryPageTest : public testing::Test {
     RecordedMessages messages;
     Session session{messages, nullptr};
     TileDocument document{session};
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
 };
 
 TEST_F(LibraryPageTest, OkReadsEveryLibraryAgainAndRenamesThePlacedObjects) {

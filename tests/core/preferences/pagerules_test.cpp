@@ -11,6 +11,7 @@
 #include "core/preferences/sliderlink.h"
 #include "core/preferences/vegetationpage.h"
 #include "core/preferences/xmlobjectspage.h"
+#include "fixtures/tilesetup.h"
 #include "previewfixture.h"
 
 #include "core/document/tiledocument.h"
@@ -65,7 +66,7 @@ class PageRulesTest : public testing::Test {
     RecordedMessages messages;
     Session session{messages, nullptr};
     TileDocument document{session};
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
     TileBitmap bitmap;
 };
 
@@ -111,7 +112,7 @@ TEST_F(PageRulesTest, FlipTurnsTheViewsBitmapsAtOnceAndBackOnCancel) {
 }
 
 TEST_F(PageRulesTest, HousesPageLimitsWeightsAndStoresTextureNames) {
-    tile.params.houseTexture.set("brick");
+    test::arrange(document, [&](AutogenTile& tile) { tile.params.houseTexture.set("brick"); });
     HousesPage page(document);
     page.show();
     EXPECT_EQ(page.houseTexture, "brick");
@@ -184,8 +185,8 @@ TEST_F(PageRulesTest, VegetationEnableRulesFollowTheOrderOfTheChanges) {
         {1, 0, true, true, true, true}, // the class 1 rule runs last and enables class 2's heights
     };
     for (const Case& c : onOpening) {
-        tile.params.vegetationType1 = c.type1;
-        tile.params.vegetationType2 = c.type2;
+        test::arrange(document, [&](AutogenTile& tile) { tile.params.vegetationType1 = c.type1; });
+        test::arrange(document, [&](AutogenTile& tile) { tile.params.vegetationType2 = c.type2; });
         VegetationPage page(document);
         page.show();
         EXPECT_EQ(page.class1HeightsEnabled, c.class1Heights) << c.type1 << c.type2;

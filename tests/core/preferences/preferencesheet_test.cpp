@@ -6,6 +6,7 @@
 #include "core/preferences/preferencesheet.h"
 #include "core/preferences/rotatepages.h"
 #include "core/settings/settingsfile.h"
+#include "fixtures/tilesetup.h"
 #include "previewfixture.h"
 
 #include "core/document/tiledocument.h"
@@ -50,7 +51,7 @@ class PreferenceSheetTest : public testing::Test {
     RecordedMessages messages;
     Session session{messages, nullptr};
     TileDocument document{session};
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
     PreferenceSheet sheet{document};
 };
 

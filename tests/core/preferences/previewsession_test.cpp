@@ -11,11 +11,14 @@
 #include "core/preferences/rotatepages.h"
 #include "core/tiles/bmpbuilder.h"
 #include "core/tools/rotatetool.h"
+#include "fixtures/tilesetup.h"
 #include "previewfixture.h"
 
 #include "core/document/tiledocument.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace sylva {
 namespace {
@@ -44,8 +47,13 @@ TileBitmap halfForest(int side) {
 class PreviewTest : public testing::Test {
   protected:
     void SetUp() override {
-        tile.vegAreas = {area(0.6f, 0.1f, 0.05f, 1), area(0.7f, 0.2f, 0.05f, 0), area(0.8f, 0.3f, 0.05f, 1)};
-        tile.houses = {area(0.1f, 0.1f, 0.02f, 1), area(0.3f, 0.5f, 0.02f, 0)};
+        test::arrange(document, [&](AutogenTile& tile) {
+            tile.vegAreas = {area(0.6f, 0.1f, 0.05f, 1), area(0.7f, 0.2f, 0.05f, 0),
+                             area(0.8f, 0.3f, 0.05f, 1)};
+        });
+        test::arrange(document, [&](AutogenTile& tile) {
+            tile.houses = {area(0.1f, 0.1f, 0.02f, 1), area(0.3f, 0.5f, 0.02f, 0)};
+        });
         originalAreas = tile.vegAreas;
         originalHouses = tile.houses;
     }
@@ -58,7 +66,7 @@ class PreviewTest : public testing::Test {
     }
 
     ForestDetectionPage& openForestSheet() {
-        document.pushUndo();
+        draft.emplace(document);
         auto& page = static_cast<ForestDetectionPage&>(
             sheet.add(std::make_unique<ForestDetectionPage>(document, &view, bitmap)));
         sheet.add(std::make_unique<FineTuningPage>(document));
@@ -70,10 +78,12 @@ class PreviewTest : public testing::Test {
     RecordedMessages messages;
     Session session{messages, nullptr};
     TileDocument document{session};
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
     TileBitmap bitmap = halfForest(64);
     test::RecordingSheetView view;
     PreferenceSheet sheet{document};
+    // What the editor holds while a tool sheet is open: its OK records, its Cancel takes back.
+    std::optional<TileDocument::Draft> draft;
     ObjectList originalAreas;
     ObjectList originalHouses;
 };
@@ -104,7 +114,9 @@ TEST_F(PreviewTest, OkKeepsTheLastPreviewAsOneUndoStep) {
     page.setMode(AreaMode::FixedWidth);
     page.setWidth(30.0f);
     const ObjectList previewed = tile.vegAreas;
+    EXPECT_FALSE(document.canUndo()) << "the preview is not recorded";
     sheet.accept();
+    draft->commit();
     EXPECT_EQ(tile.vegAreas, previewed);
     EXPECT_EQ(document.session().settings.autoVeg.width, 30.0f);
     document.undo();
@@ -155,7 +167,7 @@ TEST_F(PreviewTest, OkRunsAPendingPreviewBeforeKeepingTheLists) {
 }
 
 TEST_F(PreviewTest, OptimisationPreviewStartsFromTheAreasOfTheOpening) {
-    document.pushUndo();
+    draft.emplace(document);
     auto& page = static_cast<OptimiseVegPage&>(sheet.add(std::make_unique<OptimiseVegPage>(document, &view)));
     page.show();
     page.setMode(AreaMode::FixedWidth);
@@ -165,6 +177,46 @@ TEST_F(PreviewTest, OptimisationPreviewStartsFromTheAreasOfTheOpening) {
     EXPECT_EQ(tile.vegAreas.size(), once.size()) << "a second run does not split the split areas";
     sheet.reject();
     EXPECT_EQ(tile.vegAreas, originalAreas);
+}
+
+// Tried as a new user would: two polygon tree sheets cancelled, then Ctrl+Z. Cancel leaves no
+// undo step behind and the modified state as it was; OK records exactly one step.
+TEST_F(PreviewTest, ACancelledSheetLeavesHistoryAndModifiedAsTheyWere) {
+    document.edit(DocumentChange::Objects, [](AutogenTile& t) { t.addHouse(area(0.5f, 0.5f, 0.02f, 0)); });
+    const ObjectList housesAfterEdit = tile.houses;
+    const std::vector<TilePoint> polygon{{0.2f, 0.2f}, {0.4f, 0.2f}, {0.4f, 0.4f}, {0.2f, 0.2f}};
+    const auto runSheet = [&](bool accepted) {
+        TileDocument::Draft sheetDraft(document);
+        PreferenceSheet polygonSheet{document};
+        polygonSheet.add(std::make_unique<PolygonTreePage>(document, &view, polygon)).show();
+        view.runWaiting();
+        if (accepted) {
+            polygonSheet.accept();
+            sheetDraft.commit();
+        } else {
+            polygonSheet.reject();
+        }
+    };
+    for (int cancelled = 0; cancelled < 2; ++cancelled) {
+        runSheet(false);
+        EXPECT_EQ(tile.vegAreas, originalAreas) << cancelled;
+        EXPECT_TRUE(document.canUndo()) << cancelled;
+        EXPECT_FALSE(document.canRedo()) << cancelled;
+        EXPECT_TRUE(document.isModified()) << cancelled;
+    }
+    document.undo();
+    EXPECT_EQ(tile.houses, originalHouses) << "the one undo takes back the edit before the sheets";
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.isModified());
+
+    runSheet(true);
+    EXPECT_GT(tile.vegAreas.size(), originalAreas.size());
+    EXPECT_TRUE(document.isModified());
+    document.undo();
+    EXPECT_EQ(tile.vegAreas, originalAreas);
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(housesAfterEdit.size(), originalHouses.size() + 1);
 }
 
 TEST_F(PreviewTest, RotatePreviewTurnsFromTheOpeningNeverAddingUp) {

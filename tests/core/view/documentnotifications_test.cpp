@@ -23,7 +23,9 @@ constexpr DocumentChanges modified = DocumentChange::Modified;
 
 struct NotificationFixture : test::ViewFixture {
     NotificationFixture() {
-        tile.houses = {pixelRect(100, 100, 200, 200), pixelRect(300, 300, 400, 400, 1)};
+        test::arrange(document, [&](AutogenTile& tile) {
+            tile.houses = {pixelRect(100, 100, 200, 200), pixelRect(300, 300, 400, 400, 1)};
+        });
         document.addListener([this](DocumentChanges changes) { told.push_back(changes); });
     }
     std::vector<DocumentChanges> told;
@@ -58,7 +60,8 @@ TEST(DocumentNotificationTest, GesturesTellSelectionHistoryAndModifiedOnceAndObj
     for (const auto& c : cases) {
         NotificationFixture f;
         f.machine.command(c.mode);
-        f.document.setModified(c.alreadyModified);
+        if (c.alreadyModified)
+            f.document.markChanged();
         f.told.clear();
         f.machine.leftDown({c.press.x, c.press.y});
         for (int step = 1; step <= 3; ++step) {
@@ -98,8 +101,9 @@ TEST(DocumentNotificationTest, EachEditCommandTellsOnce) {
     EditCommands commands(f.document, f.geometry, f.host);
     commands.run(EditCommand::Delete, true);
     f.told.clear();
+    // Undo back to the step the tile was read at leaves it unmodified again.
     commands.run(EditCommand::Undo, true);
-    EXPECT_EQ(f.told, std::vector<DocumentChanges>{objects | selection | history});
+    EXPECT_EQ(f.told, std::vector<DocumentChanges>{objects | selection | history | modified});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/view/drawmodemachine.h"
+#include "fixtures/tilesetup.h"
 
 #include "fakeviewhost.h"
 
@@ -201,7 +202,7 @@ const std::vector<GestureCase> gestureCases = {
 TEST(DrawModeMachineGestures, EndInTheExpectedModeStateAndSelection) {
     for (const GestureCase& c : gestureCases) {
         test::ViewFixture f;
-        buildTile(f.tile, c.selectedBefore);
+        test::arrange(f.document, [&](AutogenTile& tile) { buildTile(tile, c.selectedBefore); });
         play(f.machine, c.steps);
         EXPECT_EQ(f.machine.drawMode(), c.mode) << c.name;
         EXPECT_EQ(f.machine.dragState(), c.state) << c.name;
@@ -388,7 +389,8 @@ TEST(DrawModeMachineLines, RightClickEndsALineAndStartsTheNext) {
     EXPECT_EQ(f.tools.lineKind, ObjectKind::RowHouse);
     const std::vector<TilePoint> expected{{0.1f, 0.1f}, {0.2f, 0.1f}, {0.2f, 0.1f}};
     EXPECT_EQ(f.tools.line, expected);
-    EXPECT_TRUE(f.tools.undoBefore);
+    // The tools record their own edit, or a sheet's OK does: nothing is recorded before.
+    EXPECT_FALSE(f.tools.undoBefore);
     EXPECT_EQ(f.machine.dragState(), DragState::Collecting);
     EXPECT_EQ(f.machine.linePoints(), (std::vector<TilePoint>{{0.0f, 0.0f}}));
     EXPECT_TRUE(f.machine.isChecked(ModeCommand::RowHouseLine));
@@ -412,11 +414,33 @@ TEST(DrawModeMachineLines, PolygonClosesOnItsFirstVertexAndRestarts) {
                      down(400, 400), move(100, 400), rightUp(100, 400)});
     const std::vector<TilePoint> expected{{0.1f, 0.1f}, {0.4f, 0.1f}, {0.4f, 0.4f}, {0.1f, 0.1f}};
     EXPECT_EQ(f.tools.polygon, expected);
-    EXPECT_TRUE(f.tools.undoBefore);
+    // The tools record their own edit, or a sheet's OK does: nothing is recorded before.
+    EXPECT_FALSE(f.tools.undoBefore);
     EXPECT_EQ(f.machine.drawMode(), DrawMode::VegArea);
     EXPECT_EQ(f.machine.dragState(), DragState::Collecting);
     EXPECT_EQ(f.machine.linePoints().size(), 1u);
     EXPECT_TRUE(f.tile.vegAreas.empty());
+}
+
+// With the pointer already on the first corner when the mode is chosen, a click without a move
+// still puts the first vertex under the pointer, in every mode that collects vertices; so does
+// every later click, wherever the last move left the floating vertex.
+TEST(DrawModeMachineLines, EveryClickPutsItsVertexUnderThePointerWithoutAMoveBefore) {
+    const ModeCommand collecting[] = {ModeCommand::HouseLine,       ModeCommand::HouseLineToolbar,
+                                      ModeCommand::RowHouseLine,    ModeCommand::RowHouseLineToolbar,
+                                      ModeCommand::PolygonTreeArea, ModeCommand::LibObjectLine,
+                                      ModeCommand::XmlObjectLine};
+    for (const ModeCommand mode : collecting) {
+        test::ViewFixture f;
+        play(f.machine, {move(300, 300)});
+        f.machine.command(mode);
+        play(f.machine, {down(300, 300), move(500, 300), down(600, 400), down(600, 600), rightUp(600, 600)});
+        const std::vector<TilePoint>& sent = f.tools.lineKind ? f.tools.line : f.tools.polygon;
+        ASSERT_GE(sent.size(), 3u) << static_cast<int>(mode);
+        EXPECT_EQ(sent[0], (TilePoint{0.3f, 0.3f})) << static_cast<int>(mode);
+        EXPECT_EQ(sent[1], (TilePoint{0.6f, 0.4f})) << static_cast<int>(mode);
+        EXPECT_EQ(sent[2], (TilePoint{0.6f, 0.6f})) << static_cast<int>(mode);
+    }
 }
 
 // ---- zoom, pan, pop-up menu, neighbours ----------------------------------------------------
@@ -463,7 +487,7 @@ TEST(DrawModeMachineView, RightClickOnTheTileShowsTheEditMenu) {
     const int origin = f.geometry.originX;
     f.machine.rightUp({origin - 5, 500});
     EXPECT_FALSE(f.host.menuAt.has_value());
-    f.tile.houses.push_back(pixelRect(0, 0, 10, 10, 1));
+    test::arrange(f.document, [&](AutogenTile& tile) { tile.houses.push_back(pixelRect(0, 0, 10, 10, 1)); });
     f.machine.rightUp({origin + 1000, origin + 1000});
     ASSERT_TRUE(f.host.menuAt.has_value());
     EXPECT_TRUE(f.host.menuSelectionCommands);
@@ -496,7 +520,8 @@ TEST(DrawModeMachineView, DoubleClickBesideTheTileThatStaysKeepsTheMode) {
 
 struct PopupFixture : ::testing::Test, test::ViewFixture {
     void SetUp() override {
-        tile.houses.push_back(pixelRect(100, 100, 200, 200));
+        test::arrange(document,
+                      [&](AutogenTile& tile) { tile.houses.push_back(pixelRect(100, 100, 200, 200)); });
         // A click selection leaves the anchor at the click.
         machine.command(ModeCommand::Select);
         play(machine, {down(150, 150), up(150, 150), move(450, 350)});
@@ -524,7 +549,7 @@ TEST_F(PopupFixture, CopyHereLeavesTheOriginalAndSelectsTheCopyInMoveMode) {
 
 TEST_F(PopupFixture, CopyHereWithoutSelectionKeepsTheClipboard) {
     document.copySelected(false);
-    tile.setAllSelected(0);
+    test::arrange(document, [&](AutogenTile& tile) { tile.setAllSelected(0); });
     machine.leftDoubleClick({450, 350});
     EXPECT_EQ(tile.houses.size(), 1u);
     EXPECT_TRUE(document.hasClipboard());
@@ -540,7 +565,7 @@ TEST_F(PopupFixture, CenterHereScrollsTheMouseToTheCentre) {
 
 TEST_F(PopupFixture, KeyboardClickActsAtTheLastMousePosition) {
     machine.mouseMove({650, 650});
-    tile.houses.push_back(pixelRect(600, 600, 700, 700));
+    test::arrange(document, [&](AutogenTile& tile) { tile.houses.push_back(pixelRect(600, 600, 700, 700)); });
     machine.clickAtLastMouse();
     EXPECT_EQ(selectionSummary(tile), "-S||||");
     machine.command(ModeCommand::SimpleVegArea);
@@ -558,7 +583,7 @@ TEST(DrawModeMachineCommands, CheckAndEnableStates) {
     EXPECT_FALSE(f.machine.isEnabled(ModeCommand::Select, false));
     EXPECT_TRUE(f.machine.isEnabled(ModeCommand::Select, true));
     EXPECT_FALSE(f.machine.isEnabled(ModeCommand::Move, true));
-    f.tile.houses.push_back(pixelRect(0, 0, 10, 10, 1));
+    test::arrange(f.document, [&](AutogenTile& tile) { tile.houses.push_back(pixelRect(0, 0, 10, 10, 1)); });
     EXPECT_TRUE(f.machine.isEnabled(ModeCommand::MoveToolbar, true));
 
     const struct {

@@ -16,11 +16,15 @@ using test::selectionSummary;
 struct EditFixture : ::testing::Test, test::ViewFixture {
     // Selected: the second house, the row house, the veg area and the XML object.
     void SetUp() override {
-        tile.houses = {pixelRect(0, 0, 10, 10), pixelRect(20, 0, 30, 10, 1), pixelRect(40, 0, 50, 10)};
-        tile.rowHouses = {pixelRect(0, 20, 10, 30, 1)};
-        tile.libObjects = {pixelRect(0, 40, 10, 50)};
-        tile.vegAreas = {pixelRect(0, 60, 10, 70, 1), pixelRect(20, 60, 30, 70)};
-        tile.xmlObjects = {pixelRect(0, 80, 10, 90, 1)};
+        test::arrange(document, [&](AutogenTile& tile) {
+            tile.houses = {pixelRect(0, 0, 10, 10), pixelRect(20, 0, 30, 10, 1), pixelRect(40, 0, 50, 10)};
+        });
+        test::arrange(document, [&](AutogenTile& tile) { tile.rowHouses = {pixelRect(0, 20, 10, 30, 1)}; });
+        test::arrange(document, [&](AutogenTile& tile) { tile.libObjects = {pixelRect(0, 40, 10, 50)}; });
+        test::arrange(document, [&](AutogenTile& tile) {
+            tile.vegAreas = {pixelRect(0, 60, 10, 70, 1), pixelRect(20, 60, 30, 70)};
+        });
+        test::arrange(document, [&](AutogenTile& tile) { tile.xmlObjects = {pixelRect(0, 80, 10, 90, 1)}; });
     }
 
     bool run(EditCommand command) { return commands.run(command, true); }
@@ -73,7 +77,7 @@ TEST_F(EditFixture, CutThenPasteBringsTheObjectsBackAtTheEndsSelected) {
 
 TEST_F(EditFixture, CopyMakesNoUndoStep) {
     run(EditCommand::Delete);
-    tile.houses[0].selected = 1;
+    test::arrange(document, [&](AutogenTile& tile) { tile.houses[0].selected = 1; });
     ASSERT_TRUE(run(EditCommand::Copy));
     ASSERT_TRUE(run(EditCommand::Undo));
     EXPECT_EQ(tile.houses.size(), 3u);
@@ -86,7 +90,7 @@ TEST_F(EditFixture, CopyMakesNoUndoStep) {
 
 TEST_F(EditFixture, EmptyClipboardDisablesPaste) {
     EXPECT_FALSE(commands.isEnabled(EditCommand::Paste, true));
-    tile.setAllSelected(0);
+    test::arrange(document, [&](AutogenTile& tile) { tile.setAllSelected(0); });
     EXPECT_FALSE(run(EditCommand::Copy));
     EXPECT_FALSE(run(EditCommand::Paste));
     EXPECT_FALSE(document.canUndo());
@@ -118,7 +122,7 @@ TEST_F(EditFixture, ZoomFitUsesTheSmallerClientSide) {
 }
 
 TEST_F(EditFixture, OptimiseNeedsABitmapOnShow) {
-    tile.vegAreas = {pixelRect(0, 0, 500, 500)};
+    test::arrange(document, [&](AutogenTile& tile) { tile.vegAreas = {pixelRect(0, 0, 500, 500)}; });
     geometry.setImageSize(0, 0);
     run(EditCommand::OptimiseVegetation);
     EXPECT_FALSE(document.canUndo());
@@ -131,7 +135,7 @@ TEST_F(EditFixture, OptimiseNeedsABitmapOnShow) {
 
 TEST_F(EditFixture, DetectForestsAddsAreasOverForestColouredPixels) {
     constexpr std::uint32_t forest = 0x2E5A3C;
-    tile.vegAreas.clear();
+    test::arrange(document, [&](AutogenTile& tile) { tile.vegAreas.clear(); });
     run(EditCommand::DetectForests);
     EXPECT_FALSE(document.canUndo());
     document.bitmap = test::bitmapOf(test::Rows(64, std::vector<std::uint32_t>(64, forest)));
@@ -141,7 +145,7 @@ TEST_F(EditFixture, DetectForestsAddsAreasOverForestColouredPixels) {
     EXPECT_FALSE(tile.vegAreas.empty());
 }
 
-TEST_F(EditFixture, VegetationToolsOpenTheirSheetAfterTheUndoStepWhilePopUpIsOn) {
+TEST_F(EditFixture, VegetationToolsOpenTheirSheetWithoutAnUndoStepWhilePopUpIsOn) {
     test::RecordingSheetOpener opener;
     opener.document = &document;
     commands.setSheetOpener(&opener);
@@ -152,13 +156,17 @@ TEST_F(EditFixture, VegetationToolsOpenTheirSheetAfterTheUndoStepWhilePopUpIsOn)
     run(EditCommand::OptimiseVegetation);
     EXPECT_EQ(opener.opened,
               (std::vector<ToolSheet>{ToolSheet::ForestDetection, ToolSheet::VegOptimisation}));
-    EXPECT_TRUE(opener.undoBefore);
+    // Only the sheet's OK records a step; a cancelled sheet leaves none behind.
+    EXPECT_FALSE(opener.undoBefore);
     EXPECT_EQ(tile.vegAreas, before) << "the sheets run the tools";
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.isModified());
 
     document.editableSession().settings.autoVeg.popUp = false;
     run(EditCommand::DetectForests);
     EXPECT_EQ(opener.opened.size(), 2u);
     EXPECT_GT(tile.vegAreas.size(), before.size());
+    EXPECT_TRUE(document.canUndo());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/platform/messages.h"
 #include "core/view/drawmodemachine.h"
 #include "core/view/toolsheets.h"
+#include "fixtures/tilesetup.h"
 
 #include <optional>
 #include <string>
@@ -110,7 +111,7 @@ struct ViewFixture {
     RecordedMessages messages;
     Session session{messages, nullptr};
     TileDocument document{session};
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
     ViewGeometry geometry;
     RecordingHost host;
     RecordingTools tools;

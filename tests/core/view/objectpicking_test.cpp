@@ -1,4 +1,5 @@
 #include "core/view/objectpicking.h"
+#include "fixtures/tilesetup.h"
 
 #include "fakeviewhost.h"
 
@@ -58,7 +59,10 @@ TEST(RoundedCorners, RoundToTheNearestClientPixel) {
     EXPECT_GT(quad[3].y, 1000000);
 }
 
-struct PickingFixture : ::testing::Test, test::ViewFixture {};
+// Picking works on any tile; these cases build their own.
+struct PickingFixture : ::testing::Test, test::ViewFixture {
+    AutogenTile tile;
+};
 
 TEST_F(PickingFixture, HitTestPrefersHousesThenVegetationThenRowHouses) {
     tile.rowHouses.push_back(pixelRect(100, 100, 300, 300));
@@ -72,15 +76,17 @@ TEST_F(PickingFixture, HitTestPrefersHousesThenVegetationThenRowHouses) {
 }
 
 TEST_F(PickingFixture, RepeatedClicksStepThroughOverlappingKinds) {
-    tile.houses.push_back(pixelRect(100, 100, 300, 300));
-    tile.rowHouses.push_back(pixelRect(100, 100, 300, 300));
-    tile.vegAreas.push_back(pixelRect(100, 100, 300, 300));
+    test::arrange(document, [](AutogenTile& clicked) {
+        clicked.houses.push_back(pixelRect(100, 100, 300, 300));
+        clicked.rowHouses.push_back(pixelRect(100, 100, 300, 300));
+        clicked.vegAreas.push_back(pixelRect(100, 100, 300, 300));
+    });
     machine.command(ModeCommand::Select);
     const char* expected[] = {"-|S||-|", "S|-||-|", "-|-||S|", "-|S||-|"};
     for (const char* selection : expected) {
         machine.leftDown({150, 150});
         machine.leftUp({150, 150});
-        EXPECT_EQ(selectionSummary(tile), selection);
+        EXPECT_EQ(selectionSummary(document.tile()), selection);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/view/tileshapetools.h"
+#include "fixtures/tilesetup.h"
 
 #include "core/platform/messages.h"
 #include "fakeviewhost.h"
@@ -20,7 +21,7 @@ struct ShapeToolsFixture : ::testing::Test {
     RecordedMessages messages;
     Session session{messages, nullptr};
     TileDocument document{session};
-    AutogenTile& tile = document.tile;
+    const AutogenTile& tile = document.tile();
     TileShapeTools tools{document};
 };
 

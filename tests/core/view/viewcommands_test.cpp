@@ -30,16 +30,14 @@ TEST_F(ViewCommandsTest, EveryCommandTheViewRegistersIsBound) {
 }
 
 TEST_F(ViewCommandsTest, EachModeCommandChecksItselfAndNoOtherPlacingMode) {
-    const std::string_view modes[] = {"select",       "smartSelect",   "zoomArea",
-                             "house",        "houseLine",     "rowHouse",
-                             "rowHouseLine", "simpleVegArea", "polygonTreeArea",
-                             "libObject",    "libObjectLine", "singleTree",
-                             "xmlObject",    "xmlObjectLine"};
+    const std::string_view modes[] = {"select",          "smartSelect",  "zoomArea",      "house",
+                                      "houseLine",       "rowHouse",     "rowHouseLine",  "simpleVegArea",
+                                      "polygonTreeArea", "libObject",    "libObjectLine", "singleTree",
+                                      "xmlObject",       "xmlObjectLine"};
     for (std::string_view chosen : modes) {
         ASSERT_TRUE(router.run(chosen)) << chosen;
         for (std::string_view other : modes) {
-            EXPECT_EQ(router.isChecked(other), other == chosen)
-                << chosen << " checks " << other;
+            EXPECT_EQ(router.isChecked(other), other == chosen) << chosen << " checks " << other;
         }
     }
     ASSERT_TRUE(router.run("pan"));
@@ -47,15 +45,13 @@ TEST_F(ViewCommandsTest, EachModeCommandChecksItselfAndNoOtherPlacingMode) {
 }
 
 TEST_F(ViewCommandsTest, SelectionCommandsWaitForASelectionAndEveryCommandForATileName) {
-    tile.houses = {pixelRect(100, 100, 200, 200)};
-    for (std::string_view c :
-         {"move", "moveSelected", "delete", "copyHere", "moveHere"}) {
+    test::arrange(document, [&](AutogenTile& tile) { tile.houses = {pixelRect(100, 100, 200, 200)}; });
+    for (std::string_view c : {"move", "moveSelected", "delete", "copyHere", "moveHere"}) {
         EXPECT_FALSE(router.isEnabled(c)) << c;
     }
     ASSERT_TRUE(router.run("selectHouses"));
     EXPECT_EQ(tile.houses.front().selected, 1);
-    for (std::string_view c :
-         {"move", "moveSelected", "delete", "copyHere", "moveHere"}) {
+    for (std::string_view c : {"move", "moveSelected", "delete", "copyHere", "moveHere"}) {
         EXPECT_TRUE(router.isEnabled(c)) << c;
     }
     ASSERT_TRUE(router.run("moveSelected"));
