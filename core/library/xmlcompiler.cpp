@@ -6,6 +6,7 @@
 #include "core/platform/fileignoringcase.h"
 #include "core/platform/pathseparator.h"
 #include "core/platform/textcase.h"
+#include "core/settings/xmlobjectsfolder.h"
 #include "core/xml/xmltextwriting.h"
 
 #include <algorithm>
@@ -173,7 +174,7 @@ void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& se
     const std::string textureFolder = fs::absolute(path, error).parent_path().string();
     const std::string up = std::string(1, pathSeparator) + ".." + pathSeparator;
     const std::string sceneryFolder = textureFolder + up + "Scenery";
-    const std::string xmlFolder = textureFolder + up + settings.location;
+    const std::string xmlFolder = xmlObjectsFolder(textureFolder, settings.location).string();
 
     // The script changes to the XML folder itself: other threads of the process may be working
     // with relative paths while it runs.
