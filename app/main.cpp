@@ -7,6 +7,7 @@
 #include "gui/view/tilepicture.h"
 #endif
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,26 @@ sylva::RenderingScope threadedRendering() {
 #endif
 }
 
+#ifdef SYLVA_WITH_GUI
+// One argument that is no command word but a file is the tile a file manager opens in the editor.
+bool namesATileToEdit(const std::vector<std::string>& arguments) {
+    std::error_code error;
+    return arguments.size() == 1 && !arguments.front().starts_with('-') &&
+           std::filesystem::is_regular_file(arguments.front(), error);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
     sylva::prepareProcess();
     std::vector<std::string> arguments = sylva::commandLineArguments(argc, argv);
+#ifdef SYLVA_WITH_GUI
+    if (namesATileToEdit(arguments)) {
+        sylva::releaseOwnConsole();
+        return sylva::runEditor(argc, argv, std::filesystem::absolute(arguments.front()).string());
+    }
+#endif
     if (arguments.empty()) {
 #ifdef SYLVA_WITH_GUI
         sylva::releaseOwnConsole();

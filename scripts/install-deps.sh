@@ -16,6 +16,9 @@ packages=(
   osmium-tool
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libxml2-utils
+  # The Debian packages: dpkg-shlibdeps finds their dependencies, the test checks the desktop entry
+  # and the manual pages.
+  dpkg-dev desktop-file-utils man-db
   # The tests build a German locale from its source to check numbers and letters under a user's locale.
   locales
 )

@@ -53,7 +53,8 @@ TileDocument& BatchSession::documentReadingObjects() {
     if (!librariesLoaded_) {
         // The same classes and objects as the editor has, so XML objects keep their names and
         // sizes through a batch save and a picture labels them as the editor does.
-        batchDocument.editableSession().loadLibraries();
+        if (!batchDocument.editableSession().loadLibraries())
+            messages_.show(noObjectLibraryText(batchDocument.session().settings.libObjectsXmlFile));
         librariesLoaded_ = true;
     }
     return batchDocument;
@@ -254,13 +255,19 @@ std::optional<int> BatchSession::open(const std::string& bitmapPath) {
     batchDocument.bitmapPath = bitmapPath;
     batchDocument.saveTargets.clear();
     TileBitmap picture;
-    const bool readable = batchDocument.readBitmap(picture).ok();
+    const auto read = batchDocument.readBitmap(picture);
+    const bool readable = read.ok();
+    const std::string& why = read.reason;
     // A missing .agn is a tile without objects; the bitmap is what "open" needs.
     batchDocument.showTile(std::move(picture));
     if (!readable) {
-        messages_.show(formatMessage("Could not open file\n%s", {bitmapPath}));
+        messages_.show(why.empty() ? formatMessage("Could not open file\n%s", {bitmapPath})
+                                   : formatMessage("Could not open file\n%s\n%s", {bitmapPath, why}));
         return 255;
     }
+    // A tile of a run over a folder shares the run's settings and writes none of them.
+    if (batchDocument.ownsSession())
+        batchDocument.editableSession().keepSettingsFile();
     return std::nullopt;
 }
 

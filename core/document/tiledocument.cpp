@@ -4,6 +4,7 @@
 #include "core/library/xmlcompiler.h"
 #include "core/library/xmlobjectsfile.h"
 #include "core/model/agnmessages.h"
+#include "core/model/tilelimits.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/companionfile.h"
 #include "core/platform/fileignoringcase.h"
@@ -180,6 +181,13 @@ bool TileDocument::askSave() {
 }
 
 TileFileStatus TileDocument::saveTile() {
+    const TileFileStatus status = writeToSaveTargets();
+    if (status)
+        warnOfNewlyPassedLimits();
+    return status;
+}
+
+TileFileStatus TileDocument::writeToSaveTargets() {
     if (saveTargets.empty()) {
         return writeTile(agnPath);
     }
@@ -191,6 +199,23 @@ TileFileStatus TileDocument::saveTile() {
         }
     }
     return status;
+}
+
+// The file is written as it is; the user learns once per tile that the simulator will not show
+// all of it, and again only when another limit is passed.
+void TileDocument::warnOfNewlyPassedLimits() {
+    const std::vector<PassedLimit> passed = passedLimits(countsOf(std::as_const(tile_).kindLists()));
+    const bool news = std::any_of(passed.begin(), passed.end(), [this](const PassedLimit& limit) {
+        return std::find(warnedLimits_.begin(), warnedLimits_.end(), limit.limit) == warnedLimits_.end();
+    });
+    if (!news)
+        return;
+    std::string lines;
+    for (const PassedLimit& limit : passed) {
+        lines += "\n" + limit.text;
+        warnedLimits_.push_back(limit.limit);
+    }
+    messages_.show("The tile is saved, but the simulator leaves out what passes its limits:" + lines);
 }
 
 TileFileStatus TileDocument::saveAs(const std::filesystem::path& path) {
@@ -258,6 +283,7 @@ TileFileStatus TileDocument::readTile(const std::filesystem::path& path) {
 }
 
 TileFileStatus TileDocument::openTile(const std::filesystem::path& path) {
+    warnedLimits_.clear();
     const ChangeBatch batch(*this);
     ++loads_;
     tile_.clearObjects();

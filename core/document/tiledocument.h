@@ -9,6 +9,7 @@
 #include "core/document/tilefilestatus.h"
 #include "core/library/xmlcompiler.h"
 #include "core/model/autogentile.h"
+#include "core/model/tilelimits.h"
 #include "core/model/undohistory.h"
 #include "core/platform/messages.h"
 #include "core/session/session.h"
@@ -217,6 +218,8 @@ class TileDocument {
     template <typename Change> void changing(DocumentChanges changes, Change change);
     // The state now is the one a file holds: unmodified.
     void markSaved();
+    TileFileStatus writeToSaveTargets();
+    void warnOfNewlyPassedLimits();
 
     const Session& session_;
     Session* editable_ = nullptr;
@@ -230,6 +233,8 @@ class TileDocument {
     ChangeListeners listeners_;
     std::vector<std::filesystem::path> ownXmlObjectsFiles_;
     bool hasFile_ = false;
+    // The limits a save of this tile has warned of already.
+    std::vector<TileLimit> warnedLimits_;
     // What the last load showed, to go back to when another tile's bitmap cannot be read.
     struct Shown {
         std::filesystem::path bitmapPath;

@@ -16,11 +16,14 @@ namespace {
 
 // A name relative to the working folder is shown as the file it stands for: the one that was
 // looked for, wherever the run started.
-void reportMissingLibrary(const std::filesystem::path& path, Messages& messages) {
+std::filesystem::path lookedFor(const std::filesystem::path& path) {
     std::error_code error;
-    const std::filesystem::path lookedFor =
-        path.is_relative() ? std::filesystem::absolute(path, error) : path;
-    messages.show("Could not open xml file \"" + (error ? path : lookedFor).string() + "\"");
+    const std::filesystem::path absolute = path.is_relative() ? std::filesystem::absolute(path, error) : path;
+    return error ? path : absolute;
+}
+
+void reportMissingLibrary(const std::filesystem::path& path, Messages& messages) {
+    messages.show("Could not open xml file \"" + lookedFor(path).string() + "\"");
 }
 
 // An empty GUID (every pseudo-class has one) never names anything.
@@ -184,14 +187,28 @@ std::string libraryNameOf(const std::filesystem::path& path) {
 }
 
 LibraryStatus ObjectLibrary::readAutogenLibrary(const std::filesystem::path& path, Messages& messages) {
+    LibraryStatus read = readAutogenLibrary(path);
+    if (!read) {
+        reportMissingLibrary(path, messages);
+    }
+    return read;
+}
+
+LibraryStatus ObjectLibrary::readAutogenLibrary(const std::filesystem::path& path) {
     autogenLibraryPath_ = path;
     std::string text;
     if (!readWholeFile(path, text)) {
-        reportMissingLibrary(path, messages);
         return LibraryStatus::failure(LibraryProblem::Unreadable);
     }
     classes = parseAutogenLibrary(text);
+    hasAutogenLibrary_ = true;
     return {};
+}
+
+std::string noObjectLibraryText(const std::filesystem::path& autogenLibrary) {
+    return "No object library was found at \"" + lookedFor(autogenLibrary).string() +
+           "\".\nChoose it on the Library objects page of the preferences, or set XMLFile in section "
+           "[LibObjects] of Sylva.ini.";
 }
 
 LibraryStatus ObjectLibrary::readObjectLibrary(const std::filesystem::path& path) {
@@ -220,13 +237,15 @@ WriteStatus ObjectLibrary::writeCustomLibrary(std::string_view libraryName,
     return writeFileAtomically(xmlFolder / (std::string(libraryName) + ".xml"), customLibraryText(*library));
 }
 
-void ObjectLibrary::loadLibraries(const std::filesystem::path& autogenLibrary,
-                                  const std::vector<std::filesystem::path>& libraries, Messages& messages) {
-    // Each library that cannot be opened has been named; the editor goes on without it.
-    static_cast<void>(readAutogenLibrary(autogenLibrary, messages));
+LibraryStatus ObjectLibrary::loadLibraries(const std::filesystem::path& autogenLibrary,
+                                           const std::vector<std::filesystem::path>& libraries,
+                                           Messages& messages) {
+    // Each added library that cannot be opened is named; the editor goes on without it.
+    const LibraryStatus status = readAutogenLibrary(autogenLibrary);
     for (const auto& library : libraries) {
         static_cast<void>(addObjectLibrary(library, messages));
     }
+    return status;
 }
 
 void ObjectLibrary::refreshCustomLibrary(const std::filesystem::path& xmlFolder) {

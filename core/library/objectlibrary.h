@@ -19,11 +19,18 @@ namespace sylva {
 enum class LibraryProblem { None, Unreadable };
 using LibraryStatus = Status<LibraryProblem>;
 
+// What a run without its autogen library says once: where it looked and where to set it.
+std::string noObjectLibraryText(const std::filesystem::path& autogenLibrary);
+
 class ObjectLibrary {
   public:
     // Replaces the whole class list (pseudo-classes too) by the classes of an autogen library.
     // Unreadable, with a message, when the file cannot be opened; the list then stays as it was.
     LibraryStatus readAutogenLibrary(const std::filesystem::path& path, Messages& messages);
+    // The same without the message.
+    LibraryStatus readAutogenLibrary(const std::filesystem::path& path);
+    // An autogen library has been read: a failed read later keeps the classes it gave.
+    bool hasAutogenLibrary() const { return hasAutogenLibrary_; }
     // Appends one pseudo-class for the library file; a file that cannot be opened adds nothing
     // and is Unreadable, without a message.
     LibraryStatus readObjectLibrary(const std::filesystem::path& path);
@@ -33,10 +40,11 @@ class ObjectLibrary {
     // when it exists (without it, nothing is written and nothing fails).
     WriteStatus writeCustomLibrary(std::string_view libraryName,
                                    const std::filesystem::path& xmlFolder) const;
-    // The autogen library, then every added library in order. Each library that cannot be
-    // opened is reported once, naming the file that was looked for.
-    void loadLibraries(const std::filesystem::path& autogenLibrary,
-                       const std::vector<std::filesystem::path>& libraries, Messages& messages);
+    // The autogen library, then every added library in order. Each added library that cannot be
+    // opened is reported once, naming the file that was looked for; an autogen library that
+    // cannot be opened is the Unreadable result, for the caller to tell.
+    LibraryStatus loadLibraries(const std::filesystem::path& autogenLibrary,
+                                const std::vector<std::filesystem::path>& libraries, Messages& messages);
     // On tile open: the custom library always belongs to the folder of the open tile.
     void refreshCustomLibrary(const std::filesystem::path& xmlFolder);
 
@@ -59,6 +67,7 @@ class ObjectLibrary {
 
   private:
     std::filesystem::path autogenLibraryPath_;
+    bool hasAutogenLibrary_ = false;
 };
 
 // Parsers behind the readers, on bytes already read (also the fuzz targets' entry points).

@@ -18,7 +18,9 @@ class LibraryPage final : public PreferencePage {
     LibraryPage(TileDocument& document, std::filesystem::path xmlFolder)
         : document_(document), xmlFolder_(std::move(xmlFolder)) {}
 
-    std::string title() const override { return "Library objects"; }
+    static constexpr const char* pageTitle = "Library objects";
+
+    std::string title() const override { return pageTitle; }
     void open() override { path = document_.session().settings.libObjectsXmlFile; }
     // On every OK, also with the path unchanged: the libraries are read again (a library that
     // cannot be opened is reported and the classes stay) and the placed library objects take

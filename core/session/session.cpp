@@ -11,21 +11,27 @@ Session::Session(Messages& messages, const SettingsEnvironment* environment) : m
         return;
     environment_ = *environment;
     AutogenSettings stored;
-    static_cast<void>(reportSettingsWrite(loadSettings(ini_, settings, stored, placemarks, *environment)));
+    const IniStatus loaded = loadSettings(ini_, settings, stored, placemarks, *environment);
+    settingsFileMissing_ = loaded.problem == IniProblem::Missing;
+    if (!settingsFileMissing_)
+        static_cast<void>(reportSettingsWrite(loaded));
     autogenDefaults = autogenParametersFrom(stored);
 }
 
-void Session::loadLibraries() {
+bool Session::loadLibraries() {
     const std::vector<std::filesystem::path> added(settings.xmlLibraries.begin(),
                                                    settings.xmlLibraries.end());
-    libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_);
+    return libraries.loadLibraries(settings.libObjectsXmlFile, added, messages_).ok();
 }
 
 IniStatus Session::saveSettings() {
     if (!environment_)
         return IniStatus::failure(IniProblem::Missing);
-    return reportSettingsWrite(
+    IniStatus written = reportSettingsWrite(
         sylva::saveSettings(ini_, settings, autogenSettingsFrom(autogenDefaults), placemarks, *environment_));
+    if (written)
+        settingsFileMissing_ = false;
+    return written;
 }
 
 IniStatus Session::reportSettingsWrite(IniStatus written) {
@@ -34,6 +40,12 @@ IniStatus Session::reportSettingsWrite(IniStatus written) {
         messages_.show(formatMessage(settingsNotWritten, {ini_.path().string(), written.reason}));
     }
     return written;
+}
+
+void Session::keepSettingsFile() {
+    // A folder the user may not write stays without one, silently: opening a tile there needs none.
+    if (settingsFileMissing_ && ini_.writeFile().ok())
+        settingsFileMissing_ = false;
 }
 
 } // namespace sylva

@@ -23,7 +23,8 @@ class Session {
   public:
     // Without an environment the session keeps the built-in settings and never touches
     // Sylva.ini; with one, the settings are loaded from (and written straight back to) the
-    // Sylva.ini of the environment's working folder.
+    // Sylva.ini of the environment's working folder, which is not created before
+    // keepSettingsFile or saveSettings.
     Session(Messages& messages, const SettingsEnvironment* environment);
     Session(Messages& messages, const SettingsEnvironment& environment) : Session(messages, &environment) {}
     // Shared by reference, never copied: tiles worked on at once read the same one.
@@ -44,8 +45,10 @@ class Session {
     Messages& messages() const { return messages_; }
 
     // The autogen library and the added libraries the settings name: the editor's choices of
-    // classes and objects, and the names and sizes of the objects read.
-    void loadLibraries();
+    // classes and objects, and the names and sizes of the objects read. An added library that
+    // cannot be read is named; false, without a message, when the autogen library cannot be
+    // read, which the caller tells as it fits (a first run without the simulator has none).
+    bool loadLibraries();
     // Stores every setting, the autogen defaults and the placemarks in Sylva.ini. A file that
     // cannot be written is reported with its path and the system's reason; the settings stay
     // as set, for this run. Fails too when the session has no settings file.
@@ -53,12 +56,17 @@ class Session {
     // Whether writing Sylva.ini has failed since the session began (reading it writes back the
     // settings it lacked).
     bool settingsWriteFailed() const { return settingsWriteFailed_; }
+    // Writes Sylva.ini, as it was read with every default filled in, when the folder has none
+    // yet: once the user opened a tile there. A folder the user may not write stays without one.
+    void keepSettingsFile();
 
   private:
     Messages& messages_;
     IniFile ini_;
     std::optional<SettingsEnvironment> environment_;
     bool settingsWriteFailed_ = false;
+    // Sylva.ini did not exist when the settings were read and has not been written since.
+    bool settingsFileMissing_ = false;
 
     // Reports a failed write of Sylva.ini and remembers it; gives `written` back.
     IniStatus reportSettingsWrite(IniStatus written);

@@ -336,8 +336,7 @@ IniStatus loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autoge
     ini.setPath(settingsFilePath(environment));
 
     // Writing an empty store over a file that exists but could not be read would wipe it. A
-    // missing file is read as an empty one, so the first run already writes every default and
-    // never leaves an empty file behind.
+    // missing file is read as an empty one and filled with every default, ready to be written.
     std::error_code error;
     const bool missing =
         std::filesystem::symlink_status(ini.path(), error).type() == std::filesystem::file_type::not_found;
@@ -347,8 +346,12 @@ IniStatus loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autoge
     Loader loader(ini, secrets);
     visitSettings(loader, settings, autogen, folders);
     placemarks.read(ini);
+    // A folder gets its settings file only once the user opens a tile or changes a setting
+    // there, never because Sylva merely started in it.
+    if (missing)
+        return IniStatus::failure(IniProblem::Missing);
     std::string onDisk;
-    if (!missing && readWholeFile(ini.path(), onDisk) && onDisk == ini.toBytes())
+    if (readWholeFile(ini.path(), onDisk) && onDisk == ini.toBytes())
         return {};
     // A file the user may not write keeps what it holds; the settings read still apply.
     return ini.writeFile();

@@ -4,17 +4,10 @@
 #pragma once
 
 #include "core/model/autogentile.h"
+#include "core/model/tilelimits.h"
 #include "core/platform/timeseed.h"
 
 namespace sylva {
-
-// The simulator's per-tile limits.
-inline constexpr int houseLimit = 300;
-inline constexpr int rowHouseLimit = 300;
-inline constexpr int libObjectLimit = 300;
-inline constexpr int vegAreaLimit = 600;
-inline constexpr int rowHouseAndLibObjectLimit = 300;
-inline constexpr int buildingLimit = 300; // houses, row houses and library objects together
 
 // The ten boxes and two amounts of the dialog, as a fresh dialog shows them.
 struct RandomiserChoices {

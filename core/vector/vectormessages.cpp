@@ -23,15 +23,14 @@ std::string failureText(const VectorFailure& failure, std::string_view path) {
     case VectorProblem::NotAFile:
     case VectorProblem::CannotOpen:
     case VectorProblem::ReadFailed:
-        return formatMessage("Could not read the map data in\n%s\n%s", {path, failure.reason});
+        return formatMessage("Could not read the map data\n%s\n%s", {path, failure.reason});
     case VectorProblem::AsksForNetwork:
-        return formatMessage("The map data in\n%s\nasks for\n%s\nfrom the network. Sylva reads map data from "
-                             "the file alone and opens no connection for it.",
+        return formatMessage("%s\nThe map data asks for this from the network; Sylva reads map data from the file "
+                             "alone and opens no connection for it:\n%s",
                              {path, failure.reason});
     case VectorProblem::InvalidFilter:
         return formatMessage(
-            "The map data in\n%s\ncannot be sorted by the filter\n%s\nwhich is no valid OGR attribute "
-            "filter.",
+            "%s\nThe map data cannot be sorted by this filter, which is no valid OGR attribute filter:\n%s",
             {path, failure.reason});
     case VectorProblem::WriteFailed:
         return formatMessage("Could not write file\n%s\n%s", {path, failure.reason});
@@ -42,9 +41,9 @@ std::string failureText(const VectorFailure& failure, std::string_view path) {
 std::string summaryText(const VectorImport& import, std::string_view path,
                         const VectorImportSettings& settings) {
     std::string text = formatMessage(
-        "Added %s vegetation areas and %s houses from\n%s\n%s of %s buildings were narrower than "
-        "%s m and %s larger than %s square metres.",
-        {std::to_string(import.vegAreas.size()), std::to_string(import.houses.size()), path,
+        "%s\nAdded %s vegetation areas and %s houses. %s of %s buildings were narrower than %s m and %s "
+        "larger than %s square metres.",
+        {path, std::to_string(import.vegAreas.size()), std::to_string(import.houses.size()),
          std::to_string(import.narrowSkipped), std::to_string(import.buildings),
          number(settings.minHouseWidth), std::to_string(import.largeSkipped), number(settings.maxHouseArea)});
     if (import.cutWays > 0 || import.cutRelations > 0) {

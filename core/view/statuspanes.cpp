@@ -1,41 +1,61 @@
 // Counter pane texts and their warning colours.
 #include "core/view/statuspanes.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace sylva {
 
 namespace {
 
-constexpr int buildingLimit = 300;
-constexpr int vegAreaLimit = 600;
-
 std::string counted(const char* label, int value) {
     return label + std::to_string(value);
 }
 
-ColourRef redAbove(int value, int limit) {
-    return value > limit ? paneRed : paneBlack;
+// The lines of the limits that make a pane warn.
+std::string warningOf(const std::vector<PassedLimit>& passed, std::initializer_list<TileLimit> limits) {
+    std::string lines;
+    for (const PassedLimit& limit : passed) {
+        if (std::find(limits.begin(), limits.end(), limit.limit) == limits.end())
+            continue;
+        lines += (lines.empty() ? "" : "\n") + limit.text;
+    }
+    return lines;
+}
+
+PaneText warnedPane(StatusPane pane, std::string text, const std::vector<PassedLimit>& passed,
+                    TileLimit limit) {
+    std::string warning = warningOf(passed, {limit});
+    const ColourRef colour = warning.empty() ? paneBlack : paneRed;
+    return {pane, std::move(text), colour, std::move(warning)};
 }
 
 } // namespace
 
-std::array<PaneText, 6> counterPanes(const ObjectCounts& counts) {
-    const int buildings = counts.houses + counts.rowHouses + counts.libObjects;
-    const ColourRef housesColour = counts.houses > buildingLimit ? paneRed
-                                   : buildings > buildingLimit   ? paneYellow
-                                                                 : paneBlack;
+std::array<PaneText, 7> counterPanes(const ObjectCounts& counts) {
+    const int buildings = counts.buildings();
+    const std::vector<PassedLimit> passed = passedLimits(counts);
+    // The houses turn yellow when they are within their own limit but the buildings together are not.
+    PaneText houses =
+        warnedPane(StatusPane::Houses, counted("Houses: ", counts.houses), passed, TileLimit::Houses);
+    if (houses.warning.empty() && buildings > buildingLimit) {
+        houses.colour = paneYellow;
+        houses.warning = warningOf(passed, {TileLimit::Buildings});
+    }
     return {{
-        {StatusPane::Houses, counted("Houses: ", counts.houses), housesColour},
-        {StatusPane::RowHouses, counted("Row houses: ", counts.rowHouses),
-         redAbove(counts.rowHouses, buildingLimit)},
-        {StatusPane::LibObjects, counted("Lib objects: ", counts.libObjects),
-         redAbove(counts.libObjects, buildingLimit)},
-        {StatusPane::TotalBuildings, counted("Total buildings: ", buildings),
-         redAbove(buildings, buildingLimit)},
-        {StatusPane::VegAreas, counted("Veg areas: ", counts.vegAreas),
-         redAbove(counts.vegAreas, vegAreaLimit)},
-        {StatusPane::TotalObjects, counted("Total objects: ", buildings + counts.vegAreas), paneBlack},
+        std::move(houses),
+        warnedPane(StatusPane::RowHouses, counted("Row houses: ", counts.rowHouses), passed,
+                   TileLimit::RowHouses),
+        warnedPane(StatusPane::LibObjects, counted("Lib objects: ", counts.libObjects), passed,
+                   TileLimit::LibObjects),
+        warnedPane(StatusPane::TotalBuildings, counted("Total buildings: ", buildings), passed,
+                   TileLimit::Buildings),
+        warnedPane(StatusPane::VegAreas, counted("Veg areas: ", counts.vegAreas), passed,
+                   TileLimit::VegAreas),
+        {StatusPane::XmlObjects, counted("XML objects: ", counts.xmlObjects), paneBlack, {}},
+        {StatusPane::TotalObjects, counted("Total objects: ", buildings + counts.vegAreas), paneBlack, {}},
     }};
 }
 

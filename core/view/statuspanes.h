@@ -2,6 +2,7 @@
 // that warn when a kind passes what the simulator shows of one tile.
 #pragma once
 
+#include "core/model/tilelimits.h"
 #include "core/view/colourfromname.h"
 
 #include <array>
@@ -18,12 +19,15 @@ enum class StatusPane : int {
     TotalObjects = 308,
     LibObjects = 309,
     TotalBuildings = 310,
+    XmlObjects = 311,
 };
 
 struct PaneText {
     StatusPane pane = StatusPane::Houses;
     std::string text;
     ColourRef colour = 0;
+    // For a pane in a warning colour: the limits its count passes, one a line.
+    std::string warning;
 
     friend bool operator==(const PaneText&, const PaneText&) = default;
 };
@@ -32,18 +36,10 @@ constexpr ColourRef paneBlack = 0x000000;
 constexpr ColourRef paneYellow = 0x00FFFF;
 constexpr ColourRef paneRed = 0x0000FF;
 
-struct ObjectCounts {
-    int houses = 0;
-    int rowHouses = 0;
-    int libObjects = 0;
-    int vegAreas = 0;
-
-    friend bool operator==(const ObjectCounts&, const ObjectCounts&) = default;
-};
-
-// The six counter panes in the order they are set: houses, row houses, library objects, total
-// buildings, vegetation areas, total objects. XML objects are not counted.
-std::array<PaneText, 6> counterPanes(const ObjectCounts& counts);
+// The seven counter panes in the order they are set: houses, row houses, library objects, total
+// buildings, vegetation areas, XML objects, total objects. The simulator sets XML objects no limit,
+// and the total leaves them out.
+std::array<PaneText, 7> counterPanes(const ObjectCounts& counts);
 
 // The cursor pane's text for a tile point: "%.4f;%.4f".
 std::string cursorPaneText(float x, float y);

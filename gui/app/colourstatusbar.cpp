@@ -1,6 +1,8 @@
 // Status bar panes with their own text colours.
 #include "gui/app/colourstatusbar.h"
 
+#include "gui/app/librarynotice.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
@@ -22,6 +24,7 @@ constexpr PaneSizing sizing[] = {
     {StatusPane::LibObjects, "Lib Objects: NNN"},
     {StatusPane::TotalBuildings, "Total buildings: NNN"},
     {StatusPane::VegAreas, "Veg areas: NNN"},
+    {StatusPane::XmlObjects, "XML objects: NNN"},
     {StatusPane::TotalObjects, "Total objects: NNN"},
 };
 
@@ -29,26 +32,49 @@ QColor qtColour(ColourRef c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
+// A counter pane asks for the width of its sample text, so the panes do not jump as the counts
+// grow, but gives way down to its own text on a narrow screen.
+class PaneLabel final : public QLabel {
+  public:
+    PaneLabel(const QString& sample, QWidget* parent)
+        : QLabel(parent), sampleWidth_(fontMetrics().horizontalAdvance(sample) + 2) {}
+    QSize sizeHint() const override {
+        const QSize text = QLabel::sizeHint();
+        return {std::max(text.width(), sampleWidth_), text.height()};
+    }
+
+  private:
+    int sampleWidth_;
+};
+
 } // namespace
 
 ColourStatusBar::ColourStatusBar(QWidget* parent)
-    : QStatusBar(parent), hint_(new QLabel(this)), zoom_(new QLabel(this)) {
+    : QStatusBar(parent), hint_(new QLabel(this)), zoom_(new QLabel(this)), xmlFile_(new QLabel(this)),
+      libraryNotice_(new LibraryNotice(this)) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(true);
     hint_->setObjectName(QStringLiteral("modeHint"));
     hint_->setContentsMargins(2, 0, 2, 0);
-    // A long hint is cut, never widening the window.
-    hint_->setMinimumWidth(0);
-    hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long hint is cut, never widening the window: it asks for its text and gives way down to a
+    // pixel.
+    hint_->setMinimumWidth(1);
+    hint_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     addWidget(hint_, 1);
     zoom_->setObjectName(QStringLiteral("zoom"));
     zoom_->setContentsMargins(2, 0, 2, 0);
     addWidget(zoom_);
+    xmlFile_->setObjectName(QStringLiteral("xmlObjectsFile"));
+    xmlFile_->setContentsMargins(2, 0, 2, 0);
+    // Like the hint, the place of the XML objects file is cut rather than widen the window.
+    xmlFile_->setMinimumWidth(1);
+    xmlFile_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    addWidget(xmlFile_);
+    addPermanentWidget(libraryNotice_);
     for (std::size_t i = 0; i < panes_.size(); ++i) {
-        auto* label = new QLabel(this);
+        auto* label = new PaneLabel(QString::fromLatin1(sizing[i].sample), this);
         label->setObjectName(QStringLiteral("pane%1").arg(static_cast<int>(sizing[i].id)));
         label->setContentsMargins(2, 0, 2, 0);
-        label->setMinimumWidth(fontMetrics().horizontalAdvance(QString::fromLatin1(sizing[i].sample)) + 8);
         addPermanentWidget(label);
         panes_[i] = Pane{sizing[i].id, label, 0};
         setPane(sizing[i].id, QString(), 0);
@@ -63,8 +89,9 @@ const ColourStatusBar::Pane& ColourStatusBar::pane(StatusPane id) const {
     return *std::find_if(panes_.begin(), panes_.end(), [id](const Pane& p) { return p.id == id; });
 }
 
-void ColourStatusBar::setPane(StatusPane id, const QString& text, ColourRef colour) {
+void ColourStatusBar::setPane(StatusPane id, const QString& text, ColourRef colour, const QString& warning) {
     Pane& p = pane(id);
+    p.label->setToolTip(warning);
     p.colour = colour;
     QPalette palette = p.label->palette();
     palette.setColor(QPalette::WindowText, qtColour(colour));
@@ -99,6 +126,11 @@ void ColourStatusBar::showZoom(const QString& zoom) {
 
 QString ColourStatusBar::zoomText() const {
     return zoom_->text();
+}
+
+void ColourStatusBar::showXmlObjectsFile(const QString& where, const QString& path) {
+    xmlFile_->setText(where);
+    xmlFile_->setToolTip(path);
 }
 
 } // namespace sylva

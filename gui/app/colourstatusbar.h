@@ -1,4 +1,4 @@
-// The status bar: a stretching pane with the mode hint and the zoom, and seven panes sized by their
+// The status bar: a stretching pane with the mode hint and the zoom, and eight panes sized by their
 // sample texts, each showing a text in a colour of its own.
 #pragma once
 
@@ -11,12 +11,15 @@ class QLabel;
 
 namespace sylva {
 
+class LibraryNotice;
+
 class ColourStatusBar : public QStatusBar {
     Q_OBJECT
   public:
     explicit ColourStatusBar(QWidget* parent = nullptr);
 
-    void setPane(StatusPane pane, const QString& text, ColourRef colour);
+    // The warning, when there is one, is the pane's tooltip.
+    void setPane(StatusPane pane, const QString& text, ColourRef colour, const QString& warning = {});
     QString paneText(StatusPane pane) const;
     ColourRef paneColour(StatusPane pane) const;
     QLabel* paneLabel(StatusPane pane) const;
@@ -26,6 +29,12 @@ class ColourStatusBar : public QStatusBar {
     QString modeHint() const;
     void showZoom(const QString& zoom);
     QString zoomText() const;
+
+    // Where the open tile's XML objects are read and written, in short with the whole path as the
+    // tooltip; empty without a tile.
+    void showXmlObjectsFile(const QString& where, const QString& path);
+    QLabel* xmlObjectsFile() const { return xmlFile_; }
+    LibraryNotice* libraryNotice() const { return libraryNotice_; }
 
   private:
     struct Pane {
@@ -38,7 +47,9 @@ class ColourStatusBar : public QStatusBar {
 
     QLabel* hint_;
     QLabel* zoom_;
-    std::array<Pane, 7> panes_;
+    QLabel* xmlFile_;
+    LibraryNotice* libraryNotice_;
+    std::array<Pane, 8> panes_;
 };
 
 } // namespace sylva

@@ -2,6 +2,7 @@
 #include "gui/app/dialogbar.h"
 
 #include "core/library/objectlibrary.h"
+#include "gui/app/librarynotice.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,7 +15,8 @@ namespace sylva {
 
 DialogBar::DialogBar(QWidget* parent)
     : QWidget(parent), classes_(new QComboBox(this)), objects_(new QComboBox(this)),
-      xmlParams_(new QPushButton(QStringLiteral("XML Params"), this)), tileName_(new QLineEdit(this)) {
+      xmlParams_(new QPushButton(QStringLiteral("XML Params"), this)), tileName_(new QLineEdit(this)),
+      libraryNotice_(new LibraryNotice(this)) {
     setObjectName(QStringLiteral("dialogBar"));
     classes_->setObjectName(QStringLiteral("classes"));
     objects_->setObjectName(QStringLiteral("xmlObjects"));
@@ -38,6 +40,8 @@ DialogBar::DialogBar(QWidget* parent)
     layout->addWidget(xmlParams_);
     layout->addSpacing(8);
     layout->addWidget(tileName_);
+    layout->addSpacing(8);
+    layout->addWidget(libraryNotice_);
     layout->addStretch(1);
 
     connect(classes_, &QComboBox::currentIndexChanged, this, [this] { refillObjects(); });

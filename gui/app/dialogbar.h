@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace sylva {
 
+class LibraryNotice;
 class ObjectLibrary;
 
 class DialogBar : public QWidget {
@@ -21,6 +22,7 @@ class DialogBar : public QWidget {
     QComboBox* objects() const { return objects_; }
     QPushButton* xmlParams() const { return xmlParams_; }
     QLineEdit* tileName() const { return tileName_; }
+    LibraryNotice* libraryNotice() const { return libraryNotice_; }
 
     QString selectedClass() const;
     QString selectedObject() const;
@@ -52,6 +54,7 @@ class DialogBar : public QWidget {
     QComboBox* objects_;
     QPushButton* xmlParams_;
     QLineEdit* tileName_;
+    LibraryNotice* libraryNotice_;
     ObjectLibrary* library_ = nullptr;
     bool transparent_ = true;
 };

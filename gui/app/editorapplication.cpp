@@ -4,6 +4,7 @@
 #include "core/settings/settingsfile.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/qtmessages.h"
+#include "gui/view/tileview.h"
 #include "gui/widgets/numericlocale.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 
 namespace sylva {
 
-int runEditor(int argc, char** argv) {
+int runEditor(int argc, char** argv, const std::string& chosenFile) {
     QApplication application(argc, argv);
     keepNumbersInCLocale();
     QApplication::setOrganizationName(QStringLiteral("Sylva"));
@@ -23,7 +24,13 @@ int runEditor(int argc, char** argv) {
     messages.setParent(&window);
     window.show();
     // Once the window has its final size, so the first tile is fitted to the real view.
-    QTimer::singleShot(0, &window, [&window] { window.openStartupTile(QDir::current()); });
+    QTimer::singleShot(0, &window, [&window, &chosenFile] {
+        if (chosenFile.empty()) {
+            window.openStartupTile(QDir::current());
+        } else {
+            window.view()->openTile(QString::fromStdString(chosenFile));
+        }
+    });
     return QApplication::exec();
 }
 

@@ -3,8 +3,10 @@
 
 #include "core/app/windowplacement.h"
 #include "core/document/tiledocument.h"
+#include "core/library/xmlobjectsfile.h"
 #include "core/platform/abbreviatedpath.h"
 #include "core/platform/defaultextension.h"
+#include "core/preferences/librarypage.h"
 #include "core/vector/vectormessages.h"
 #include "core/vector/vectormodule.h"
 #include "core/view/modehint.h"
@@ -13,6 +15,7 @@
 #include "gui/app/colourstatusbar.h"
 #include "gui/app/dialogbar.h"
 #include "gui/app/helpcommands.h"
+#include "gui/app/librarynotice.h"
 #include "gui/app/maintoolbar.h"
 #include "gui/app/navigatordialog.h"
 #include "gui/app/toolbarcustomisedialog.h"
@@ -40,6 +43,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QToolBar>
@@ -211,8 +215,11 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     : QMainWindow(parent), messages_(messages), session_(std::make_unique<Session>(messages, environment)),
       document_(std::make_unique<TileDocument>(*session_)), view_(new TileView(*document_, this)),
       sheets_(new EditorSheets(*view_, messages, this)), recent_(document_->session().settings.recentFiles) {
+    // Without its library (a first run without the simulator) the editor starts all the same; the
+    // bars say so and offer to set it.
     if (environment != nullptr) {
-        session_->loadLibraries();
+        static_cast<void>(session_->loadLibraries());
+        librariesLookedFor_ = true;
     }
     setObjectName(QStringLiteral("mainWindow"));
     setCentralWidget(view_);
@@ -232,6 +239,7 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
     recent_.read(settings);
     setDocumentTitle(QString());
     placeOnScreen(restoreLayout());
+    showLibraryState();
     updateCommandStates();
 }
 
@@ -691,6 +699,10 @@ void MainWindow::connectView() {
     view_->editCommands().setSheetOpener(sheets_);
     view_->shapeTools().setSheetOpener(sheets_);
     connect(sheets_, &EditorSheets::preferencesAccepted, this, &MainWindow::onPreferencesAccepted);
+    for (LibraryNotice* notice : {statusBar_->libraryNotice(), dialogBar_->libraryNotice()}) {
+        connect(notice, &LibraryNotice::setFolderRequested, this,
+                [this] { sheets_->openPreferences(LibraryPage::pageTitle); });
+    }
     connect(dialogBar_, &DialogBar::selectionChanged, this,
             [this](const QString& className, const QString& object) {
                 view_->shapeTools().selection = {className.toStdString(), object.toStdString()};
@@ -718,7 +730,8 @@ void MainWindow::showDocumentState() {
 
 void MainWindow::showCounters(const ObjectCounts& counts) {
     for (const PaneText& pane : counterPanes(counts)) {
-        statusBar_->setPane(pane.pane, QString::fromStdString(pane.text), pane.colour);
+        statusBar_->setPane(pane.pane, QString::fromStdString(pane.text), pane.colour,
+                            QString::fromStdString(pane.warning));
     }
     if (view_->document().hasTileName()) {
         statusBar_->showZoom(QString::fromStdString(zoomPaneText(view_->geometry().zoom)));
@@ -731,7 +744,35 @@ void MainWindow::onTileLoaded() {
     setDocumentTitle(bitmapPath);
     recent_.add(bitmapPath);
     dialogBar_->refillClasses();
+    showXmlObjectsFile();
+    // The tile the editor picks at its start is not the user's choice of this folder.
+    if (!openingStartupTile_) {
+        session_->keepSettingsFile();
+    }
     updateCommandStates();
+}
+
+void MainWindow::showXmlObjectsFile() {
+    const TileDocument& document = view_->document();
+    if (!document.isOpen()) {
+        statusBar_->showXmlObjectsFile(QString(), QString());
+        return;
+    }
+    const std::string& location = document.session().settings.xmlObjects.location;
+    const std::filesystem::path file = xmlObjectsPath(document.agnPath, location).lexically_normal();
+    // Said against the tile's folder, which is where the user looks for it.
+    const std::filesystem::path folder =
+        file.parent_path().lexically_relative(document.agnPath.parent_path().lexically_normal());
+    const QString where = folder.empty() || folder == "."
+                              ? QStringLiteral("XML beside the tile")
+                              : QStringLiteral("XML in ") + QString::fromStdString(folder.string());
+    statusBar_->showXmlObjectsFile(where, QString::fromStdString(file.string()));
+}
+
+void MainWindow::showLibraryState() {
+    const bool missing = librariesLookedFor_ && !session_->libraries.hasAutogenLibrary();
+    statusBar_->libraryNotice()->setVisible(missing);
+    dialogBar_->libraryNotice()->setVisible(missing);
 }
 
 void MainWindow::onPreferencesAccepted() {
@@ -744,6 +785,8 @@ void MainWindow::onPreferencesAccepted() {
     }
     dialogBar_->refillClasses();
     view_->refreshColours();
+    showLibraryState();
+    showXmlObjectsFile();
     updateCommandStates();
 }
 
@@ -825,8 +868,9 @@ void MainWindow::onExportGeoJson() {
         document.messages().show(vectormessages::noTile);
         return;
     }
-    const VectorFailure failure = module->exportGeoJson(
-        chosen.toStdString(), std::as_const(document.tile()).kindLists(), *area, document.session().libraries);
+    const VectorFailure failure =
+        module->exportGeoJson(chosen.toStdString(), std::as_const(document.tile()).kindLists(), *area,
+                              document.session().libraries);
     if (!failure.ok()) {
         document.messages().show(module->failureText(failure, chosen.toStdString()));
     }
@@ -858,6 +902,8 @@ QString MainWindow::defaultChooseFile(FileChoice choice, const QString& start) {
 }
 
 void MainWindow::openStartupTile(const QDir& workingFolder) {
+    openingStartupTile_ = true;
+    const auto done = qScopeGuard([this] { openingStartupTile_ = false; });
     static const QRegularExpression tileBitmap(QStringLiteral("^(\\d+)su\\.bmp$"),
                                                QRegularExpression::CaseInsensitiveOption);
     const QStringList files = workingFolder.entryList(QDir::Files, QDir::Name);

@@ -104,6 +104,8 @@ class MainWindow : public QMainWindow {
     // The title's unsaved-changes star and the status bar's mode hint.
     void showDocumentState();
     void onTileLoaded();
+    void showXmlObjectsFile();
+    void showLibraryState();
     void onOpen();
     void onSaveAs();
     void onMergeAgn();
@@ -138,6 +140,9 @@ class MainWindow : public QMainWindow {
     QMenu* editMenu_ = nullptr;
     RecentTiles recent_;
     QString documentTitle_;
+    bool openingStartupTile_ = false;
+    // A window with settings reads the libraries they name; one without has none to miss.
+    bool librariesLookedFor_ = false;
 };
 
 } // namespace sylva

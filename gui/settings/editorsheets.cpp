@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QScreen>
+#include <QTabWidget>
 
 namespace sylva {
 
@@ -73,21 +74,30 @@ SheetContext EditorSheets::context(SheetView* previewView, SheetView* bitmapView
 }
 
 void EditorSheets::runSheet(const std::vector<SheetPageEntry>& pages, ViewUse use,
-                            std::span<const TilePoint> points, std::function<void()> accepted) {
+                            std::span<const TilePoint> points, std::function<void()> accepted,
+                            std::string_view startPage) {
     PreferencesDialog dialog(view_.document(), environment_, window_);
     auto* adapter = new ViewSheetAdapter(view_, &dialog);
     dialog.addPages(pages, context(use == ViewUse::Preview ? adapter : nullptr,
                                    use == ViewUse::FlipBitmaps ? adapter : nullptr, points));
+    const QString startTitle = QString::fromUtf8(startPage.data(), static_cast<qsizetype>(startPage.size()));
+    for (int index = 0; !startPage.empty() && index < dialog.tabs()->count(); ++index) {
+        if (dialog.tabs()->tabText(index) == startTitle) {
+            dialog.tabs()->setCurrentIndex(index);
+            break;
+        }
+    }
     placeBesideShape(dialog, view_, points);
     if (runDialog(dialog) == QDialog::Accepted && accepted) {
         accepted();
     }
 }
 
-void EditorSheets::openPreferences() {
+void EditorSheets::openPreferences(std::string_view startPage) {
     // The general page flips the bitmaps on screen only while there is one.
     const ViewUse use = view_.document().bitmap.isLoaded() ? ViewUse::FlipBitmaps : ViewUse::None;
-    runSheet(preferencesPages(), use, {}, [this] { emit preferencesAccepted(); });
+    runSheet(
+        preferencesPages(), use, {}, [this] { emit preferencesAccepted(); }, startPage);
 }
 
 void EditorSheets::openToolSheet(ToolSheet sheet, std::span<const TilePoint> points) {

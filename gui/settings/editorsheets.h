@@ -21,7 +21,8 @@ class EditorSheets final : public QObject, public ToolSheetOpener {
   public:
     EditorSheets(TileView& view, Messages& messages, QWidget* window);
 
-    void openPreferences();
+    // Opens at the page of that title, or at the first page.
+    void openPreferences(std::string_view startPage = {});
     void openRotate();
     void openRandomiser();
     // The Net Sync page alone; true when it was closed with OK (the settings are saved then).
@@ -45,7 +46,7 @@ class EditorSheets final : public QObject, public ToolSheetOpener {
     // Runs a sheet of the pages; the view they see lives as long as the dialog, so nothing the
     // pages left pending can outlive them.
     void runSheet(const std::vector<SheetPageEntry>& pages, ViewUse use, std::span<const TilePoint> points,
-                  std::function<void()> accepted);
+                  std::function<void()> accepted, std::string_view startPage = {});
 
     TileView& view_;
     Messages& messages_;

@@ -7,25 +7,58 @@
 #include "gui/widgets/numericlocale.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace sylva {
+
+namespace {
+
+// Qt looks for the user's runtime folder and warns when there is none, as in a batch run from cron
+// or a container; a run without one gets a private folder (mode 0700) for as long as it paints.
+class PictureApplication {
+  public:
+    PictureApplication() {
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+            runtimeFolder_.emplace(QDir::tempPath() + QStringLiteral("/sylva-runtime-XXXXXX")).isValid()) {
+            qputenv("XDG_RUNTIME_DIR", runtimeFolder_->path().toLocal8Bit());
+        } else {
+            runtimeFolder_.reset();
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application_.emplace(argc_, argv_);
+        keepNumbersInCLocale();
+    }
+    PictureApplication(const PictureApplication&) = delete;
+    PictureApplication& operator=(const PictureApplication&) = delete;
+    ~PictureApplication() {
+        application_.reset();
+        if (runtimeFolder_) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        }
+    }
+
+  private:
+    std::optional<QTemporaryDir> runtimeFolder_;
+    inline static int argc_ = 1;
+    inline static char name_[] = "sylva";
+    inline static char* argv_[] = {name_, nullptr};
+    std::optional<QGuiApplication> application_;
+};
+
+} // namespace
 
 // A picture needs a GUI application for its fonts; the batch command line has none, and no display.
 std::shared_ptr<void> pictureApplication() {
     if (QCoreApplication::instance() != nullptr) {
         return nullptr;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "sylva";
-    static char* argv[] = {name, nullptr};
-    auto application = std::make_shared<QGuiApplication>(argc, argv);
-    keepNumbersInCLocale();
-    return application;
+    return std::make_shared<PictureApplication>();
 }
 
 QImage paintTilePicture(const TilePictureInput& input) {

@@ -172,15 +172,6 @@ TileScene TileView::scene() const {
     return scene;
 }
 
-namespace {
-
-ObjectCounts countsOf(const ConstKindLists& lists) {
-    return {static_cast<int>(lists[0].get().size()), static_cast<int>(lists[1].get().size()),
-            static_cast<int>(lists[2].get().size()), static_cast<int>(lists[3].get().size())};
-}
-
-} // namespace
-
 TileScene TileView::sceneWithObjects(const ConstKindLists& lists) const {
     TileScene s = scene();
     s.objects = &lists;

@@ -4,6 +4,7 @@
 #include "core/library/objectlibrary.h"
 #include "core/platform/abbreviatedpath.h"
 #include "fixtures/objectbuilders.h"
+#include "fixtures/scratchdemo.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/actionregistry.h"
 #include "gui/app/colourstatusbar.h"
@@ -547,7 +548,8 @@ TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
     MainWindow window(messages, nullptr);
     window.resize(1000, 760);
     window.show();
-    const QDir demo(QStringLiteral(SYLVA_SOURCE_DIR "/demo"));
+    const test::ScratchDemo scratch;
+    const QDir demo(QString::fromStdString(scratch.path().string()));
     window.openStartupTile(demo);
     const QString bitmap = demo.absoluteFilePath("011223200300303su.bmp");
     ASSERT_EQ(window.view()->document().bitmapPath.string(), bitmap.toStdString());

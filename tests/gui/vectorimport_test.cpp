@@ -81,7 +81,8 @@ TEST_F(VectorImportWindowTest, TheDialogPreviewsTheImportAndOkKeepsItAsOneUndoSt
         EXPECT_EQ(dialog->layerList()->topLevelItem(0)->text(0), "map");
         EXPECT_EQ(dialog->layerList()->topLevelItem(0)->text(1), "2");
         EXPECT_EQ(dialog->forestFilterEdit()->text(), "landuse = 'forest' OR \"natural\" = 'wood'");
-        EXPECT_TRUE(dialog->summaryLabel()->text().startsWith("Added "));
+        // The file on the first line, then what it adds.
+        EXPECT_TRUE(dialog->summaryLabel()->text().section(QLatin1Char('\n'), 1).startsWith("Added "));
         previewedHouses = tile.houses.size();
         previewedAreas = tile.vegAreas.size();
         guitest::pressOk(dialog);
@@ -118,9 +119,9 @@ TEST_F(VectorImportWindowTest, CancelAndABadFilterLeaveTheTileAsItWas) {
     EXPECT_FALSE(window->view()->document().isModified());
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.front(),
-              "The map data in\n" + map.string() +
-                  "\ncannot be sorted by the filter\nbuilding = = 'yes'\nwhich is no valid "
-                  "OGR attribute filter.");
+              map.string() +
+                  "\nThe map data cannot be sorted by this filter, which is no valid OGR attribute "
+                  "filter:\nbuilding = = 'yes'");
 }
 
 TEST_F(VectorImportWindowTest, EveryLayerShowsItsFeatureCountAndTheLastFileIsOfferedAgain) {

@@ -7,6 +7,7 @@
 #include "core/app/usagetext.h"
 #include "fixtures/filesizelimit.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -62,14 +63,20 @@ TEST_F(BatchProcess, AMergeThatCannotReadItsFileSaysSoAndEndsTheRunBeforeTheSave
     // name is missing here and is reported once.
     ProcessResult result = run({"-merge", "t1an.agn", "-merge", "t2an.agn", "-save"});
     EXPECT_EQ(result.exitStatus, 255);
-    EXPECT_EQ(result.standardError, "Could not open xml file \"/Autogen/Default.xml\"\n"
-                                    "Could not read the objects to merge from\nt1an.agn\n");
+    EXPECT_EQ(result.standardError,
+              "No object library was found at \"/Autogen/Default.xml\".\n"
+              "Choose it on the Library objects page of the preferences, or set XMLFile "
+              "in section [LibObjects] of Sylva.ini.\n"
+              "Could not read the objects to merge from\nt1an.agn\n");
 }
 
 // The run writes Sylva.ini only for the settings it lacks; when that write fails the run says so
 // once, with the file and the reason, and fails. A complete file needs no write.
 TEST_F(BatchProcess, ASettingsFileThatCannotBeWrittenFailsTheRunThatNeedsIt) {
     const std::vector<std::string> commands = {"-deleteHouses", "-deleteVegs"};
+    // A folder without the file gets none from a run that opens no tile; one whose file lacks
+    // settings must take them.
+    std::ofstream(folder.path() / "Sylva.ini", std::ios::binary) << "[General]\n";
     ProcessResult result;
     {
         FileSizeLimit full(512); // the child takes it over; its standard error is a file too
@@ -192,14 +199,11 @@ TEST_F(BatchProcess, CommandsThatNeedNoSettingsLeaveAnEmptyFolderEmpty) {
     }
 }
 
-TEST_F(BatchProcess, TheFirstRunThatNeedsSettingsWritesEveryDefault) {
-    run({"-deleteVegs"});
-    const std::string ini = readFile(folder.path() / "Sylva.ini");
-    EXPECT_TRUE(ini.starts_with("[Houses]\nDensity.1-2=20\n")) << ini.substr(0, 80);
-    EXPECT_NE(ini.find("[Placemarks]"), std::string::npos);
-    EXPECT_GT(ini.find("[Placemarks]"), ini.find("[NetSync]"));
-    run({"-deleteVegs"});
-    EXPECT_EQ(readFile(folder.path() / "Sylva.ini"), ini);
+TEST_F(BatchProcess, ARunThatOpensNoTileWritesNoSettings) {
+    ASSERT_EQ(run({"-deleteVegs"}).exitStatus, 0);
+    ASSERT_EQ(run({"-merge", "t1an.agn"}).exitStatus, 255);
+    ASSERT_EQ(run({"-open", (folder.path() / "00332111232su.bmp").string()}).exitStatus, 255);
+    EXPECT_FALSE(fs::exists(folder.path() / "Sylva.ini"));
 }
 
 } // namespace

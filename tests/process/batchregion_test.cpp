@@ -214,7 +214,8 @@ TEST_F(RegionProcess, ABadBitmapFailsItsTileOnlyAndTheExitStatusSaysSo) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(contents.contains(tileName(i) + "an.agn"), i != 2) << i;
     const std::string name = tileName(2);
-    EXPECT_NE(result.standardError.find(name + ": Could not open file\n" + name + ": " + bad.string() + "\n"),
+    EXPECT_NE(result.standardError.find(name + ": Could not open file\n" + name + ": " + bad.string() + "\n" +
+                                        name + ": truncated header\n"),
               std::string::npos)
         << result.standardError;
     EXPECT_NE(result.standardError.find(" " + name + " failed, "), std::string::npos);

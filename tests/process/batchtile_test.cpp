@@ -80,7 +80,8 @@ TEST_F(BatchTileProcess, OpenAutovegSaveCoversAForestTileWithVegetation) {
     ProcessResult result = run({"-OPEN", (tiles / "00332111232SU.BMP").string(), "-autoveg", "-SAVE"});
     // The bitmap's name is taken as given; only the derived .agn name is lower case.
     EXPECT_EQ(result.exitStatus, 255);
-    EXPECT_EQ(result.standardError, "Could not open file\n" + (tiles / "00332111232SU.BMP").string() + "\n");
+    EXPECT_EQ(result.standardError, "Could not open file\n" + (tiles / "00332111232SU.BMP").string() +
+                                        "\nNo such file or directory\n");
 
     result = run({"-open", (tiles / "00332111232su.bmp").string(), "-autoveg", "-save"});
     EXPECT_EQ(result.exitStatus, 0) << result.standardError;
@@ -213,12 +214,31 @@ std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
     return value;
 }
 
+// The folder a run opens a tile in keeps its settings, with every default, from then on.
+TEST_F(BatchTileProcess, OpeningATileWritesEveryDefaultIntoAFolderWithoutSettings) {
+    fs::remove(folder.path() / "Sylva.ini");
+    ASSERT_EQ(run({"-open", (tiles / "00332111232su.bmp").string()}).exitStatus, 0);
+    const std::string ini = readFile(folder.path() / "Sylva.ini");
+    EXPECT_TRUE(ini.starts_with("[Houses]\nDensity.1-2=20\n")) << ini.substr(0, 80);
+    EXPECT_GT(ini.find("[Placemarks]"), ini.find("[NetSync]"));
+    ASSERT_EQ(run({"-open", (tiles / "00332111232su.bmp").string()}).exitStatus, 0);
+    EXPECT_EQ(readFile(folder.path() / "Sylva.ini"), ini);
+}
+
 TEST_F(BatchTileProcess, RenderPaintsTheTileWithItsNeighboursIntoAPng) {
     fs::path picture = folder.path() / "out" / "tile.png";
     fs::create_directories(picture.parent_path());
+    // As from cron: no runtime folder of the user's. The run makes a private one and takes it away.
+    const fs::path temporary = folder.path() / "tmp";
+    fs::create_directories(temporary);
+    std::vector<std::string> environment = privateEnvironment(folder.path());
+    environment.insert(environment.end(), {"XDG_RUNTIME_DIR=", "TMPDIR=" + temporary.string()});
     ProcessResult result =
-        run({"-open", (tiles / "00332111232su.bmp").string(), "-autoveg", "-render", picture.string()});
+        runSylva({"-open", (tiles / "00332111232su.bmp").string(), "-autoveg", "-render", picture.string()},
+                 folder.path(), environment);
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.standardError, "");
+    EXPECT_TRUE(fs::is_empty(temporary));
     std::string png = readFile(picture);
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
@@ -278,7 +298,7 @@ TEST_F(BatchTileProcess, AgnIsReadBeforeTheBitmapIsRequired) {
     EXPECT_EQ(result.exitStatus, 255);
     EXPECT_EQ(result.standardError, (folder.path() / "00332111230an.agn").string() + "\n" +
                                         std::string(agnmessages::fileHeader) + "\nCould not open file\n" +
-                                        missing.string() + "\n");
+                                        missing.string() + "\nNo such file or directory\n");
 }
 
 TEST_F(BatchTileProcess, FoldersGivenAsFilesAreRefusedWithoutEndingTheProgram) {
@@ -291,8 +311,8 @@ TEST_F(BatchTileProcess, FoldersGivenAsFilesAreRefusedWithoutEndingTheProgram) {
                                         (folder.path() / "00332111231an.agn").string() + "\n");
     result = run({"-open", (folder.path() / "00332111230su.bmp").string()});
     EXPECT_EQ(result.exitStatus, 255);
-    EXPECT_EQ(result.standardError,
-              "Could not open file\n" + (folder.path() / "00332111230su.bmp").string() + "\n");
+    EXPECT_EQ(result.standardError, "Could not open file\n" + (folder.path() / "00332111230su.bmp").string() +
+                                        "\nnot a plain file\n");
 }
 
 // Every file under a folder by its path, with its bytes and time.
@@ -338,7 +358,8 @@ TEST_F(BatchTileProcess, UnreadableBitmapEndsTheRunBeforeLaterCommands) {
     fs::path missing = folder.path() / "00332111230su.bmp";
     ProcessResult result = run({"-open", missing.string(), "-save"});
     EXPECT_EQ(result.exitStatus, 255);
-    EXPECT_EQ(result.standardError, "Could not open file\n" + missing.string() + "\n");
+    EXPECT_EQ(result.standardError,
+              "Could not open file\n" + missing.string() + "\nNo such file or directory\n");
     EXPECT_FALSE(fs::exists(folder.path() / "00332111230an.agn"));
 }
 

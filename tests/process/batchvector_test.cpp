@@ -84,10 +84,10 @@ TEST_F(BatchVectorProcess, ImportVectorAddsWoodsAndHousesAndSaysWhatItSkipped) {
     const AgnContents tile = saved();
     EXPECT_FALSE(tile.vegAreas.empty());
     EXPECT_EQ(tile.houses.size(), 1u);
-    EXPECT_EQ(result.standardError, "Added " + std::to_string(tile.vegAreas.size()) +
-                                        " vegetation areas and 1 houses from\n" + map.string() +
-                                        "\n1 of 2 buildings were narrower than 3 m and 0 larger than 1000 "
-                                        "square metres.\n");
+    EXPECT_EQ(result.standardError,
+              map.string() + "\nAdded " + std::to_string(tile.vegAreas.size()) +
+                  " vegetation areas and 1 houses. 1 of 2 buildings were narrower than 3 m "
+                  "and 0 larger than 1000 square metres.\n");
 }
 
 TEST_F(BatchVectorProcess, AFileThatCannotBeReadFailsTheRunAndLeavesTheTileAsItWas) {
@@ -99,7 +99,7 @@ TEST_F(BatchVectorProcess, AFileThatCannotBeReadFailsTheRunAndLeavesTheTileAsItW
     for (const fs::path& bad : {truncated, folder.path() / "missing.osm", folder.path()}) {
         ProcessResult result = run({"-open", bitmap.string(), "-importVector", bad.string(), "-save"});
         EXPECT_EQ(result.exitStatus, 255) << bad;
-        EXPECT_EQ(result.standardError.rfind("Could not read the map data in\n" + bad.string() + "\n", 0), 0u)
+        EXPECT_EQ(result.standardError.rfind("Could not read the map data\n" + bad.string() + "\n", 0), 0u)
             << result.standardError;
         EXPECT_EQ(readFile(folder.path() / (std::string(tileName) + "an.agn")), before) << bad;
     }

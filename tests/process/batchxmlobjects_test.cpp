@@ -88,8 +88,7 @@ TEST_F(BatchXmlObjectsProcess, TheDemoMapExtractAddsItsWoodAndBuildingsWithoutTo
         {"-open", bitmapPath().string(), "-importVector", "region.osm", "-exportGeoJSON", geoJson.string()},
         demo);
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
-    EXPECT_NE(result.standardError.find(" and 3 houses from\nregion.osm"), std::string::npos)
-        << result.standardError;
+    EXPECT_NE(result.standardError.find("region.osm\nAdded "), std::string::npos) << result.standardError;
     EXPECT_EQ(readFile(agnPath()), agnBefore);
     EXPECT_NE(readFile(geoJson).find("\"House\""), std::string::npos);
 }
@@ -109,7 +108,9 @@ TEST_F(BatchXmlObjectsProcess, ARunFromAnotherFolderSaysOnceWhichLibraryWasLooke
         run({"-open", bitmapPath().string(), "-open", bitmapPath().string(), "-save"}, folder.path());
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.standardError,
-              "Could not open xml file \"" + (folder.path() / "Default.xml").string() + "\"\n");
+              "No object library was found at \"" + (folder.path() / "Default.xml").string() +
+                  "\".\nChoose it on the Library objects page of the preferences, or set XMLFile in section "
+                  "[LibObjects] of Sylva.ini.\n");
 }
 
 TEST_F(BatchXmlObjectsProcess, ASaveThatFailsFailsTheRun) {

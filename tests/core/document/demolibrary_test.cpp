@@ -2,6 +2,7 @@
 #include "core/document/tiledocument.h"
 #include "core/library/objectlibrary.h"
 #include "core/library/xmlobjectsfile.h"
+#include "fixtures/scratchdemo.h"
 #include "fixtures/tilesetup.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@ namespace sylva {
 namespace {
 
 TEST(DemoLibraryTest, EveryDemoXmlObjectIsFoundInTheDemoLibraries) {
-    const std::filesystem::path demo = std::filesystem::path(SYLVA_SOURCE_DIR) / "demo";
+    const test::ScratchDemo scratch;
+    const std::filesystem::path& demo = scratch.path();
     ObjectLibrary library;
     RecordedMessages messages;
     ASSERT_TRUE(library.readAutogenLibrary(demo / "Default.xml", messages).ok());
@@ -58,7 +60,8 @@ TEST(DemoLibraryTest, ACopyOfTheDemoUnderAnyNameShowsItsXmlObjects) {
 }
 
 TEST(DemoLibraryTest, TheDemoTileShowsEveryKindOfObject) {
-    const std::filesystem::path demo = std::filesystem::path(SYLVA_SOURCE_DIR) / "demo";
+    const test::ScratchDemo scratch;
+    const std::filesystem::path& demo = scratch.path();
     RecordedMessages messages;
     Session session(messages, nullptr);
     TileDocument document(session);

@@ -189,6 +189,44 @@ TEST_F(TileFilesTest, ASaveThatFailsSaysSoAndChangesNothing) {
     EXPECT_EQ(tile.houseCount, 0);
 }
 
+// Over a limit the file is still written whole; the warning comes with the first save of the tile
+// and again only when another limit is passed.
+TEST_F(TileFilesTest, SavingOverTheSimulatorsLimitsWritesTheFileAndWarnsOncePerLimit) {
+    ASSERT_TRUE(document.openTile(agn).problem == TileFileProblem::Unreadable);
+    document.agnPath = agn;
+    test::arrange(document, [](AutogenTile& tile) {
+        for (int i = 0; i < 601; ++i)
+            tile.addVegArea(
+                RectFromRecord({0.001f * static_cast<float>(i) - 0.3f, 0.2f, 1.0f, 0.0f, 0.001f, 0.001f}));
+    });
+    ASSERT_TRUE(document.saveTile().ok());
+    EXPECT_EQ(fileBytes(agn).size(), 104u + 601u * 16u);
+    const std::string vegAreas = "601 vegetation areas, more than the 600 the simulator shows";
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{
+                  "The tile is saved, but the simulator leaves out what passes its limits:\n" + vegAreas});
+
+    ASSERT_TRUE(document.saveTile().ok());
+    EXPECT_EQ(messages.shown.size(), 1u);
+
+    test::arrange(document, [](AutogenTile& tile) {
+        for (int i = 0; i < 301; ++i)
+            tile.addHouse(RectFromRecord({0.001f * static_cast<float>(i), 0.2f, 1.0f, 0.0f, 0.001f, 0.001f}));
+    });
+    ASSERT_TRUE(document.saveTile().ok());
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1], "The tile is saved, but the simulator leaves out what passes its limits:\n"
+                                 "301 houses, more than the 300 the simulator shows\n"
+                                 "301 houses, row houses and library objects together, more than the 300 the "
+                                 "simulator shows\n" +
+                                     vegAreas);
+
+    // Another tile starts afresh.
+    ASSERT_TRUE(document.openTile(agn).ok());
+    ASSERT_TRUE(document.saveTile().ok());
+    EXPECT_EQ(messages.shown.size(), 3u);
+}
+
 TEST_F(TileFilesTest, AFileThatCannotBeOpenedClearsTheFlagsAndTheHistoryQuietly) {
     test::arrange(document, [&](AutogenTile& tile) {
         tile.addHouse(RectFromRecord({0.0f, 0.0f, 1.0f, 0.0f, 0.125f, 0.125f}));

@@ -176,8 +176,10 @@ TEST_F(LibraryFilesTest, LoadingAndRefreshingKeepTheCustomLibraryWithTheOpenTile
 
     ObjectLibrary library;
     RecordedMessages messages;
-    library.loadLibraries(folder / "Default.xml", {folder / "extra.lib.xml", folder / "missing.xml"},
-                          messages);
+    EXPECT_TRUE(library
+                    .loadLibraries(folder / "Default.xml", {folder / "extra.lib.xml", folder / "missing.xml"},
+                                   messages)
+                    .ok());
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" +
                                                        (folder / "missing.xml").string() + "\""});
     messages.shown.clear();

@@ -190,10 +190,12 @@ class SettingsFileTest : public ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // One construction of a tile model: a fresh store loading the file.
-    void load() {
+    // True when there was no file, which the load leaves unwritten.
+    bool load() {
         ini = IniFile();
         placemarks = PlacemarkList();
         loaded = loadSettings(ini, settings, parameters, placemarks, environment);
+        return loaded.problem == IniProblem::Missing;
     }
     bool save() { return saveSettings(ini, settings, parameters, placemarks, environment).ok(); }
 
@@ -209,8 +211,13 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, EveryRunLeavesTheFileFilledWithEveryDefaultInOrder) {
+    // Starting in a folder writes nothing there; the store read is what the folder's file takes.
+    EXPECT_TRUE(load());
+    EXPECT_FALSE(fs::exists(iniPath()));
+    EXPECT_EQ(settings.recentFiles, 8);
+    ASSERT_TRUE(ini.writeFile().ok());
     for (int run = 1; run <= 3; ++run) {
-        load();
+        EXPECT_FALSE(load());
         EXPECT_EQ(ini.path(), iniPath());
         EXPECT_EQ(readIni(), filledFile) << "run " << run;
         EXPECT_EQ(settings.recentFiles, 8);
@@ -395,6 +402,8 @@ TEST_F(SettingsFileTest, UnreadableFileIsLeftInPlace) {
 // A file that already holds every setting is not written at all, so a read-only one that is
 // complete costs nothing; one that lacks settings and cannot take them says why.
 TEST_F(SettingsFileTest, LoadWritesBackOnlyWhatTheFileLacked) {
+    ASSERT_TRUE(load()) << "no file yet";
+    ASSERT_TRUE(save());
     load();
     ASSERT_TRUE(loaded.ok());
     const auto written = fs::last_write_time(iniPath());
@@ -407,14 +416,14 @@ TEST_F(SettingsFileTest, LoadWritesBackOnlyWhatTheFileLacked) {
     EXPECT_EQ(after.st_ino, before.st_ino) << "a complete file is not replaced";
     EXPECT_EQ(fs::last_write_time(iniPath()), written);
 
-    fs::remove(iniPath());
+    writeIni("[General]\n");
     {
         test::FileSizeLimit full(16);
         load();
     }
     EXPECT_EQ(loaded.problem, IniProblem::Unwritable);
     EXPECT_EQ(loaded.reason, errorText(EFBIG));
-    EXPECT_FALSE(fs::exists(iniPath())) << "no half-written file is left";
+    EXPECT_EQ(readIni(), "[General]\n") << "no half-written file is left";
 }
 
 TEST_F(SettingsFileTest, SaveThatCannotWriteSaysWhyAndLeavesTheFile) {

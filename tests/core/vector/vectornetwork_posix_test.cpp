@@ -78,9 +78,9 @@ TEST(VectorNetworkTest, AFileAskingForTheNetworkFailsNamingWhatItAskedForAndConn
         EXPECT_EQ(failure.problem, VectorProblem::AsksForNetwork) << c.crs;
         EXPECT_EQ(failure.reason, c.asked);
         EXPECT_EQ(vectormessages::failureText(failure, "linked.geojson"),
-                  "The map data in\nlinked.geojson\nasks for\n" + c.asked +
-                      "\nfrom the network. Sylva reads map data from the file alone and opens no connection "
-                      "for it.");
+                  "linked.geojson\nThe map data asks for this from the network; Sylva reads map data from the "
+                  "file alone and opens no connection for it:\n" +
+                      c.asked);
     }
     EXPECT_FALSE(listener.wasReached());
 }
