@@ -80,8 +80,13 @@ struct PixelBox {
 
 // A pixel belongs to a shape when its centre does, the shape taken half open: the first pixel
 // at or after a coordinate is the one whose centre is not before it.
+// Coordinates far beyond the tile (a damaged file may hold any float) are held to a range
+// that still lies beyond every pixel, so that the conversion stays defined.
 std::int64_t firstPixelFrom(double coordinate) {
-    return static_cast<std::int64_t>(std::ceil(coordinate - 0.5));
+    if (std::isnan(coordinate)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(std::ceil(std::clamp(coordinate, -1e12, 1e12) - 0.5));
 }
 
 // Tile coordinates to the pixel grid: x eastwards from the west edge, y as store rows; the

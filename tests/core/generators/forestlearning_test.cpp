@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace sylva {
@@ -140,6 +141,27 @@ TEST(ForestLearningTest, NoisyExamplesStillReproduceTheForest) {
         }
         EXPECT_GE(learnedAgreement(bitmap, noisy, truth, c.start), 0.85) << c.name;
     }
+}
+
+TEST(ForestLearningTest, DamagedAreasAmongTheExamplesAreHarmless) {
+    const ForestGrid grid{ForestGridMode::FixedWidth, 600, 1000.0f / 32.0f, 0.6f};
+    const TileBitmap bitmap = paintedTile(64, 13);
+    ObjectList areas = areasOf(bitmap, grid);
+    const ObjectList truth = areas;
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (const VegRect& damaged : {VegRect{nan, 0.0f, 0.1f, 0.1f}, VegRect{-inf, -inf, inf, inf},
+                                   VegRect{0.1f, 0.1f, -6e36f, -6e36f}}) {
+        areas.push_back(MakeRectVegArea(damaged));
+    }
+    RecordedMessages messages;
+    const ForestLearning learned = learnForestDetection(
+        bitmap, areas, ForestLearningRequest{grid, VegRect{-3e38f, nan, inf, 1.0f}}, messages);
+    EXPECT_NE(learned.outcome, ForestLearning::Outcome::Cancelled);
+    const ForestLearning plain =
+        learnForestDetection(bitmap, areas, ForestLearningRequest{grid, {}}, messages);
+    ASSERT_EQ(plain.outcome, ForestLearning::Outcome::Learned);
+    EXPECT_GE(forestAgreement(bitmap, truth, findForestSquares(bitmap, plain.grid, plain.box)), 0.85);
 }
 
 TEST(ForestLearningTest, OnlyTheDoneAreaCounts) {
