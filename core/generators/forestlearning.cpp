@@ -80,8 +80,13 @@ struct PixelBox {
 
 // A pixel belongs to a shape when its centre does, the shape taken half open: the first pixel
 // at or after a coordinate is the one whose centre is not before it.
+// Coordinates far beyond the tile (a damaged file may hold any float) are held to a range
+// that still lies beyond every pixel, so that the conversion stays defined.
 std::int64_t firstPixelFrom(double coordinate) {
-    return static_cast<std::int64_t>(std::ceil(coordinate - 0.5));
+    if (std::isnan(coordinate)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(std::ceil(std::clamp(coordinate, -1e12, 1e12) - 0.5));
 }
 
 // Tile coordinates to the pixel grid: x eastwards from the west edge, y as store rows; the
@@ -237,6 +242,14 @@ class Learner {
             }
         }
         black_ = TileBitmap::rgbToHsv(0);
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            codesBelow_[channel].assign(codeCount + 1, 0);
+            for (const std::uint16_t code : codes_[channel]) {
+                ++codesBelow_[channel][code + 1u];
+            }
+            std::partial_sum(codesBelow_[channel].begin(), codesBelow_[channel].end(),
+                             codesBelow_[channel].begin());
+        }
     }
 
     bool cancelled() const { return cancelled_; }
@@ -455,6 +468,23 @@ class Learner {
         }
     }
 
+    // Whether moving one bound takes in or leaves out any pixel (or black beyond the picture); a
+    // move that changes no pixel cannot change the score and needs no detection.
+    bool movesAPixel(const BoundBox& from, const BoundBox& to, std::size_t bound) const {
+        if (from.box().contains(black_) != to.box().contains(black_)) {
+            return true;
+        }
+        const std::vector<std::int64_t>& below = codesBelow_[bound / 2];
+        const int a = lowCode(std::min(from.k[bound], to.k[bound]));
+        const int b = lowCode(std::max(from.k[bound], to.k[bound]));
+        // A low bound admits codes >= lowCode(k), a high bound codes <= lowCode(k).
+        const bool low = bound % 2 == 0;
+        const std::int64_t moved =
+            low ? below[static_cast<std::size_t>(b)] - below[static_cast<std::size_t>(a)]
+                : below[static_cast<std::size_t>(b + 1)] - below[static_cast<std::size_t>(a + 1)];
+        return moved > 0;
+    }
+
     // Coordinate descent on the six bounds with the real detection: each bound moves by a step
     // while that improves the score; then the step halves, down to one thousandth.
     bool descend(Candidate& best, int round) {
@@ -466,7 +496,7 @@ class Learner {
                     for (const int direction : {-1, 1}) {
                         Candidate trial = best;
                         trial.bounds.k[bound] += direction * steps[s];
-                        if (!trial.bounds.valid()) {
+                        if (!trial.bounds.valid() || !movesAPixel(best.bounds, trial.bounds, bound)) {
                             continue;
                         }
                         const ForestCounts counts = countsOf(trial.bounds);
@@ -491,6 +521,8 @@ class Learner {
     ForestGrid grid_;
     const ForestLearningProgress& progress_;
     std::array<std::vector<std::uint16_t>, 3> codes_;
+    // Per channel: pixels whose code is below each code.
+    std::array<std::vector<std::int64_t>, 3> codesBelow_;
     Hsv black_;
     bool cancelled_ = false;
 };

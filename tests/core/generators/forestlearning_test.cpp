@@ -1,10 +1,12 @@
 #include "core/generators/forestlearning.h"
 
+#include "core/document/tiledocument.h"
 #include "core/platform/messages.h"
 #include "core/tiles/bmpbuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace sylva {
@@ -104,6 +106,25 @@ TEST(ForestLearningTest, LearnsBackTheValuesThatDrewTheAreas) {
     }
 }
 
+TEST(ForestLearningTest, LearnsTheDemoTilesForestFromItsDetectedVegetation) {
+    // The demo tile's landscape is painted with shaded colours; its vegetation is the detection
+    // with the default settings, which learning from it must reproduce.
+    const std::filesystem::path demo = std::filesystem::path(SYLVA_SOURCE_DIR) / "demo";
+    TileBitmap bitmap;
+    PictureInfo info;
+    ASSERT_TRUE(bitmap.load(demo / "011223200300303su.bmp", info));
+    RecordedMessages messages;
+    Session session(messages, nullptr);
+    TileDocument document(session);
+    ASSERT_TRUE(document.readTile(demo / "011223200300303an.agn").ok());
+    const ObjectList& areas = document.tile().vegAreas;
+    ASSERT_FALSE(areas.empty());
+    const ForestLearning learned = learnForestDetection(
+        bitmap, areas, ForestLearningRequest{forestGridOf(ForestDetectionSettings{}), {}}, messages);
+    ASSERT_EQ(learned.outcome, ForestLearning::Outcome::Learned);
+    EXPECT_GE(learned.score, 0.95);
+}
+
 TEST(ForestLearningTest, NoisyExamplesStillReproduceTheForest) {
     for (const GridCase& c : gridCases) {
         const TileBitmap bitmap = paintedTile(128, 11);
@@ -120,6 +141,27 @@ TEST(ForestLearningTest, NoisyExamplesStillReproduceTheForest) {
         }
         EXPECT_GE(learnedAgreement(bitmap, noisy, truth, c.start), 0.85) << c.name;
     }
+}
+
+TEST(ForestLearningTest, DamagedAreasAmongTheExamplesAreHarmless) {
+    const ForestGrid grid{ForestGridMode::FixedWidth, 600, 1000.0f / 32.0f, 0.6f};
+    const TileBitmap bitmap = paintedTile(64, 13);
+    ObjectList areas = areasOf(bitmap, grid);
+    const ObjectList truth = areas;
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (const VegRect& damaged : {VegRect{nan, 0.0f, 0.1f, 0.1f}, VegRect{-inf, -inf, inf, inf},
+                                   VegRect{0.1f, 0.1f, -6e36f, -6e36f}}) {
+        areas.push_back(MakeRectVegArea(damaged));
+    }
+    RecordedMessages messages;
+    const ForestLearning learned = learnForestDetection(
+        bitmap, areas, ForestLearningRequest{grid, VegRect{-3e38f, nan, inf, 1.0f}}, messages);
+    EXPECT_NE(learned.outcome, ForestLearning::Outcome::Cancelled);
+    const ForestLearning plain =
+        learnForestDetection(bitmap, areas, ForestLearningRequest{grid, {}}, messages);
+    ASSERT_EQ(plain.outcome, ForestLearning::Outcome::Learned);
+    EXPECT_GE(forestAgreement(bitmap, truth, findForestSquares(bitmap, plain.grid, plain.box)), 0.85);
 }
 
 TEST(ForestLearningTest, OnlyTheDoneAreaCounts) {
