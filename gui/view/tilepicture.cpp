@@ -103,10 +103,11 @@ RenderStatus writeTilePicture(const TilePictureInput& input, const std::filesyst
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    // The fastest deflate level: the picture stays lossless, and at the default level the
-    // compression costs several times the painting.
+    // Deflate's fastest level: the picture stays lossless, and at the default level the compression
+    // costs several times the painting. Qt's PNG scale runs from 0 to 100 onto deflate's levels 0
+    // to 9; below 11 it only stores.
     QImageWriter writer(&buffer, "PNG");
-    writer.setCompression(1);
+    writer.setCompression(15);
     // An encoder that fails (no PNG plug-in, no memory) must not leave an empty file behind.
     const WriteStatus written =
         writer.write(picture)

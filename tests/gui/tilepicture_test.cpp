@@ -49,8 +49,9 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     ASSERT_TRUE(writeTilePicture({&document, true}, png, messages));
     const QImage written(QString::fromStdString(png.string()));
     ASSERT_EQ(written.size(), QSize(3 * TileFolder::side, 3 * TileFolder::side));
-    // The fast compression level is still lossless.
+    // The fast compression level is still lossless, and it does compress.
     EXPECT_EQ(written, paintTilePicture({&document, true}).convertToFormat(written.format()));
+    EXPECT_LT(std::filesystem::file_size(png), 3u * written.width() * written.height() / 4);
 
     // The editor view at zoom 1 in a client area of the same size paints the same picture.
     QSettings().clear();
