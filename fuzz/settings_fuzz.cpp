@@ -1,6 +1,7 @@
 // A hand-edited Sylva.ini through the loading of every setting (numbers far out of range, the
 // sealed password, library lists, placemarks) and the saving back: neither may crash, hang or
-// allocate without bound, and what was saved loads again to the same file.
+// allocate without bound, and what was saved loads again to the same file (but for the password,
+// sealed anew by every save).
 #include "core/settings/inifile.h"
 #include "core/settings/placemarks.h"
 #include "core/settings/settingsfile.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -35,6 +37,14 @@ std::string readAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Every save seals the password afresh, with a new nonce: its value is left out of the comparison.
+std::string withoutSealedPassword(std::string text) {
+    constexpr std::string_view key = "\nPass=sealed:";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+        text.erase(at + key.size(), text.find('\n', at + 1) - at - key.size());
+    return text;
+}
+
 std::string loadedAndSaved(const sylva::SettingsEnvironment& where) {
     sylva::IniFile ini;
     sylva::Settings settings;
@@ -43,7 +53,7 @@ std::string loadedAndSaved(const sylva::SettingsEnvironment& where) {
     sylva::loadSettings(ini, settings, autogen, placemarks, where);
     if (!sylva::saveSettings(ini, settings, autogen, placemarks, where))
         std::abort();
-    return readAll(sylva::settingsFilePath(where));
+    return withoutSealedPassword(readAll(sylva::settingsFilePath(where)));
 }
 
 } // namespace
