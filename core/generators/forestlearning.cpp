@@ -79,9 +79,14 @@ struct PixelBox {
 };
 
 // A pixel belongs to a shape when its centre does, the shape taken half open: the first pixel
-// at or after a coordinate is the one whose centre is not before it.
+// at or after a coordinate is the one whose centre is not before it. A tile file's corner may lie
+// anywhere or be no number at all: far off the grid every coordinate lands on the same side of
+// it, and no number is taken as the grid's edge, so the pixel always fits its type.
 std::int64_t firstPixelFrom(double coordinate) {
-    return static_cast<std::int64_t>(std::ceil(coordinate - 0.5));
+    constexpr double farOff = 1 << 30;
+    if (std::isnan(coordinate))
+        return 0;
+    return static_cast<std::int64_t>(std::ceil(std::clamp(coordinate - 0.5, -farOff, farOff)));
 }
 
 // Tile coordinates to the pixel grid: x eastwards from the west edge, y as store rows; the
