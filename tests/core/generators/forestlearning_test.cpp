@@ -158,6 +158,8 @@ TEST(ForestLearningTest, RefusesWhatItCannotLearnFrom) {
         {&none, outsideDone, {}, "Forest colours can only be learned from a tile with a 24-bit bitmap."},
         {&bitmap, outsideDone, VegRect{-0.5f, -0.5f, 0.3f, 0.3f},
          "None of this tile's vegetation areas lies inside the finished part of the tile."},
+        {&bitmap, outsideDone, VegRect{2.0f, -2.0f, 0.3f, 0.3f},
+         "None of this tile's vegetation areas lies inside the finished part of the tile."},
     };
     for (const Case& c : cases) {
         RecordedMessages messages;
