@@ -5,6 +5,7 @@
 #include "core/platform/atomicfile.h"
 #include "core/platform/companionfile.h"
 #include "core/platform/textcase.h"
+#include "core/settings/xmlobjectsfolder.h"
 #include "core/tiles/tilename.h"
 #include "core/xml/xmlnode.h"
 #include "core/xml/xmltextwriting.h"
@@ -170,13 +171,8 @@ TileEdges tileEdgesOf(const std::filesystem::path& tilePath) {
     return {corner.north, corner.west};
 }
 
-// "Texture" keeps the files along with the bitmaps and .agn files, which is the tile's own folder
-// whatever that folder is called, so a tile set copied or renamed keeps its XML objects.
 std::filesystem::path xmlFolderOf(const std::filesystem::path& tilePath, std::string_view location) {
-    if (equalIgnoringCase(location, "Texture")) {
-        return tilePath.parent_path();
-    }
-    return tilePath.parent_path() / ".." / std::filesystem::path(location);
+    return xmlObjectsFolder(tilePath.parent_path(), location);
 }
 
 std::filesystem::path xmlObjectsPath(const std::filesystem::path& agnPath, std::string_view location) {

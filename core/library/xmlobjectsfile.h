@@ -22,8 +22,8 @@ struct TileEdges {
 
 // The geographic edges of the tile a file name (or path) names.
 TileEdges tileEdgesOf(const std::filesystem::path& tilePath);
-// <folder of the tile file>/../<location>: where the XML objects files and the custom library lie;
-// "Texture" (in any case) is the tile file's own folder, where the bitmaps and .agn files are.
+// The XML objects folder (xmlObjectsFolder) of the tile file's folder: where the XML objects files
+// and the custom library lie.
 std::filesystem::path xmlFolderOf(const std::filesystem::path& tilePath, std::string_view location);
 // The XML folder of the .agn / <the .agn's name with "an.agn" made "xm.xml">; never the
 // .agn itself.

@@ -1,6 +1,7 @@
 #include "core/netsync/netsyncconfig.h"
 
 #include "core/platform/atomicfile.h"
+#include "core/platform/fileprivacy.h"
 #include "core/platform/messages.h"
 
 #include <sys/stat.h>
@@ -41,7 +42,7 @@ void takePassword(const NetSyncSettings& sync, NetsyncConfig& config) {
 std::optional<std::string> readPasswordFile(const std::filesystem::path& path, std::string& problem) {
     constexpr const char* kUnreadable = "Could not read the Netsync password file %s: %s";
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
+    if (::stat(path.string().c_str(), &status) != 0) {
         problem = formatMessage(kUnreadable, {path.string(), std::strerror(errno)});
         return std::nullopt;
     }
@@ -49,7 +50,7 @@ std::optional<std::string> readPasswordFile(const std::filesystem::path& path, s
         problem = formatMessage(kUnreadable, {path.string(), "not a plain file"});
         return std::nullopt;
     }
-    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    if (othersMayAccess(path)) {
         problem = formatMessage("The Netsync password file %s may be read by others; make it yours alone "
                                 "(chmod 600) and try again",
                                 {path.string()});

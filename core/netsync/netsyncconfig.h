@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/settings/settings.h"
+#include "core/settings/xmlobjectsfolder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -29,11 +30,8 @@ struct NetsyncConfig {
     // NetSync.RunTimeout: the time a whole batch run may take.
     std::chrono::seconds runTimeout{3600};
 
-    // The folder of the tiles' XML objects files: beside the local directory, named by the XML
-    // location ("<local>/../<location>", left unnormalised).
-    std::filesystem::path xmlFolder() const {
-        return std::filesystem::path(localDirectory) / ".." / xmlLocation;
-    }
+    // The folder of the tiles' XML objects files, by the rule the editor and the batch follow.
+    std::filesystem::path xmlFolder() const { return xmlObjectsFolder(localDirectory, xmlLocation); }
 };
 
 // The sync settings of `settings`, with times of at least one second (a hand-edited zero would

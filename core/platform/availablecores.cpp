@@ -1,10 +1,11 @@
 #include "core/platform/availablecores.h"
 
+#include "core/platform/processors.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
-#include <sched.h>
 #include <string>
 #include <thread>
 
@@ -20,10 +21,8 @@ std::optional<std::int64_t> positiveNumber(std::string_view text) {
 }
 
 int affinityCores() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
-        return CPU_COUNT(&cores);
+    if (const int usable = usableProcessorCount(); usable > 0)
+        return usable;
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 

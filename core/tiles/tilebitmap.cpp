@@ -2,15 +2,14 @@
 
 #include "core/platform/atomicfile.h"
 #include "core/platform/errortext.h"
+#include "core/platform/openfailure.h"
 #include "core/tiles/picturedecoder.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <fcntl.h>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace sylva {
 
@@ -29,11 +28,9 @@ std::string unreadableFileReason(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(status)) {
         return "not a plain file";
     }
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return errorText(errno);
+    if (std::string reason = openForReadingFailure(path); !reason.empty()) {
+        return reason;
     }
-    ::close(descriptor);
     return "the file could not be read";
 }
 

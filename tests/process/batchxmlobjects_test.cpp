@@ -124,7 +124,7 @@ TEST_F(BatchXmlObjectsProcess, ASaveThatFailsFailsTheRun) {
     // A read-only folder refuses it too, unless the tests run with the power to write anywhere.
     fs::permissions(demo, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    if (::access(demo.c_str(), W_OK) != 0) {
+    if (::access(demo.string().c_str(), W_OK) != 0) {
         result = run({"-open", bitmapPath().string(), "-save"}, folder.path());
         EXPECT_EQ(result.exitStatus, 255) << result.standardError;
     }

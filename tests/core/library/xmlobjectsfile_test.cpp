@@ -248,9 +248,15 @@ TEST_F(XmlObjectsFilesTest, PathLiesInTheXmlFolderBesideTheTextureFolder) {
               root / "texture" / ".." / "Scenery" / "003321112320123xm.xml");
     const fs::path odd = root / "texture" / "odd.agn";
     EXPECT_NE(xmlObjectsPath(odd, "texture"), odd);
-    // Beside the bitmaps and .agn files, whatever their folder is called.
+    // Without a Texture folder beside them, beside the bitmaps and .agn files, whatever their
+    // folder is called.
     EXPECT_EQ(xmlObjectsPath(root / "copy" / "003321112320123an.agn", "Texture"),
               root / "copy" / "003321112320123xm.xml");
+    // Where the simulator's layout has one, that folder, as the compilation and Netsync take it.
+    fs::create_directories(root / "Texture");
+    fs::create_directories(root / "Photos");
+    EXPECT_EQ(xmlObjectsPath(root / "Photos" / "003321112320123an.agn", "Texture"),
+              root / "Photos" / ".." / "Texture" / "003321112320123xm.xml");
 }
 
 TEST_F(XmlObjectsFilesTest, WritesReadsAndDeletesWhenEmpty) {
