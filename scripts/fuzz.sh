@@ -17,6 +17,8 @@ if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(find build/fuzz -maxdepth 1 -name '*_fuzz' -type f -printf '%f\n' | sort)
 fi
 export QT_QPA_PLATFORM=offscreen
+# The leaks GDAL leaves behind once per process are its own, as in the sanitizer pass.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -p build/fuzz/logs
 fuzz_one() {
   local t="$1"

@@ -69,8 +69,10 @@ struct BoundBox {
 struct PixelBox {
     std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 
+    // A box wholly beyond `o` becomes an empty box on its edge, never one outside it.
     PixelBox clippedTo(const PixelBox& o) const {
-        PixelBox b{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+        PixelBox b{std::clamp(x0, o.x0, o.x1), std::clamp(y0, o.y0, o.y1), std::min(x1, o.x1),
+                   std::min(y1, o.y1)};
         b.x1 = std::max(b.x1, b.x0);
         b.y1 = std::max(b.y1, b.y0);
         return b;

@@ -46,7 +46,8 @@ std::optional<int> cpuQuotaCores(std::string_view cpuMax) {
     const std::optional<std::int64_t> period = positiveNumber(cpuMax.substr(space + 1));
     if (!quota || !period)
         return std::nullopt;
-    const std::int64_t cores = (*quota + *period - 1) / *period;
+    // Rounded up without adding to the quota, which may be as large as the type holds.
+    const std::int64_t cores = *quota / *period + (*quota % *period != 0 ? 1 : 0);
     return static_cast<int>(std::min<std::int64_t>(cores, 1 << 20));
 }
 

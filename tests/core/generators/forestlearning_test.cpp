@@ -199,6 +199,8 @@ TEST(ForestLearningTest, RefusesWhatItCannotLearnFrom) {
         {&none, outsideDone, {}, "Forest colours can only be learned from a tile with a 24-bit bitmap."},
         {&bitmap, outsideDone, VegRect{-0.5f, -0.5f, 0.3f, 0.3f},
          "None of this tile's vegetation areas lies inside the finished part of the tile."},
+        {&bitmap, outsideDone, VegRect{2.0f, -2.0f, 0.3f, 0.3f},
+         "None of this tile's vegetation areas lies inside the finished part of the tile."},
     };
     for (const Case& c : cases) {
         RecordedMessages messages;
@@ -206,6 +208,30 @@ TEST(ForestLearningTest, RefusesWhatItCannotLearnFrom) {
             learnForestDetection(*c.bitmap, c.areas, ForestLearningRequest{{}, c.done}, messages);
         EXPECT_EQ(learned.outcome, ForestLearning::Outcome::Refused) << c.message;
         EXPECT_EQ(messages.errors, std::vector<std::string>{c.message});
+    }
+}
+
+// A hand-edited tile file may hold corners far off the tile or no number at all; they are learned
+// from without overflow, beside areas that make sense.
+TEST(ForestLearningTest, CornersAnywhereAreLearnedFromSafely) {
+    const ForestGrid grid{ForestGridMode::FixedWidth, 600, 1000.0f / 32.0f, 0.6f};
+    const TileBitmap bitmap = paintedTile(64, 5);
+    ObjectList areas = areasOf(bitmap, grid);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float odd : {nan, std::numeric_limits<float>::infinity(), -3.0e38f, 3.0e38f}) {
+        AutogenObject area;
+        area.corners = {TilePoint{odd, 0.5f}, TilePoint{0.5f, odd}, TilePoint{odd, odd},
+                        TilePoint{0.1f, 0.1f}};
+        areas.push_back(area);
+    }
+    for (const std::optional<VegRect>& done :
+         {std::optional<VegRect>{}, std::optional{VegRect{0, 0, 3.0e38f, nan}}}) {
+        RecordedMessages messages;
+        const ForestLearning learned =
+            learnForestDetection(bitmap, areas, ForestLearningRequest{grid, done}, messages);
+        EXPECT_NE(learned.outcome, ForestLearning::Outcome::Cancelled);
+        EXPECT_GE(learned.score, 0.0);
+        EXPECT_LE(learned.score, 1.0);
     }
 }
 
