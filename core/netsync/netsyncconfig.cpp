@@ -2,6 +2,7 @@
 
 #include "core/platform/atomicfile.h"
 #include "core/platform/messages.h"
+#include "core/platform/textcase.h"
 
 #include <sys/stat.h>
 
@@ -37,6 +38,12 @@ void takePassword(const NetSyncSettings& sync, NetsyncConfig& config) {
 }
 
 } // namespace
+
+std::filesystem::path NetsyncConfig::xmlFolder() const {
+    if (equalIgnoringCase(xmlLocation, "Texture"))
+        return localDirectory;
+    return std::filesystem::path(localDirectory) / ".." / xmlLocation;
+}
 
 std::optional<std::string> readPasswordFile(const std::filesystem::path& path, std::string& problem) {
     constexpr const char* kUnreadable = "Could not read the Netsync password file %s: %s";

@@ -29,11 +29,10 @@ struct NetsyncConfig {
     // NetSync.RunTimeout: the time a whole batch run may take.
     std::chrono::seconds runTimeout{3600};
 
-    // The folder of the tiles' XML objects files: beside the local directory, named by the XML
-    // location ("<local>/../<location>", left unnormalised).
-    std::filesystem::path xmlFolder() const {
-        return std::filesystem::path(localDirectory) / ".." / xmlLocation;
-    }
+    // The folder of the tiles' XML objects files, where the editor reads and writes them: the
+    // local directory itself for "Texture" (in any letter case), whatever that folder is called;
+    // else the folder of that name beside it ("<local>/../<location>", left unnormalised).
+    std::filesystem::path xmlFolder() const;
 };
 
 // The sync settings of `settings`, with times of at least one second (a hand-edited zero would
