@@ -1,12 +1,12 @@
 // Sylva's entry point: any argument runs the batch command line, none starts the editor.
 #include "core/app/batchcommandline.h"
+#include "core/platform/processstart.h"
 
 #ifdef SYLVA_WITH_GUI
 #include "gui/app/editorapplication.h"
 #include "gui/view/tilepicture.h"
 #endif
 
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -34,12 +34,11 @@ sylva::RenderingScope threadedRendering() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A file that outgrows the size limit must fail its write with an error, so the save is
-    // reported and its temporary file removed, rather than end the program on the spot.
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+    sylva::prepareProcess();
+    std::vector<std::string> arguments = sylva::commandLineArguments(argc, argv);
     if (arguments.empty()) {
 #ifdef SYLVA_WITH_GUI
+        sylva::releaseOwnConsole();
         return sylva::runEditor(argc, argv);
 #else
         // A build without the editor can only explain its command line.

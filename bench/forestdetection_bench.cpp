@@ -1,6 +1,6 @@
 // Forest detection in fixed number mode (Number 600) on an all-forest picture: the
 // straightforward detection that re-reads every pixel on every pass against the detection
-// that classifies each pixel once.
+// that classifies each pixel once, and a preview step of a detector that keeps its table.
 #include "core/generators/forestdetection.h"
 
 #include "core/generators/forestdetectionreference.h"
@@ -38,7 +38,20 @@ void classifiedOnce(benchmark::State& state) {
     }
 }
 
+// A preview step that only moves the threshold: the kept detector rescans its table.
+void thresholdStep(benchmark::State& state) {
+    const sylva::TileBitmap& bitmap = allForest(static_cast<int>(state.range(0)));
+    sylva::ForestDetector detector;
+    sylva::ForestGrid step = grid;
+    int percent = 0;
+    for (auto _ : state) {
+        step.threshold = static_cast<float>((50 + percent++ % 40) * 0.01);
+        benchmark::DoNotOptimize(detector.find(bitmap, step, sylva::HsvBox{}));
+    }
+}
+
 } // namespace
 
+BENCHMARK(thresholdStep)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(straightforward)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(classifiedOnce)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,10 @@
 // Paints of the editor view at zoom 1, 4 and 30: a 1024-pixel tile with its eight neighbours and
 // 300 houses, 300 row houses, 300 library objects and 600 vegetation areas. `paintAtZoom` is one
 // plain paint of the whole scene (the headless picture's path) into 1280 x 800 and 3840 x 2160;
-// the `view` cases go through the view's kept frame on a 3840 x 2160 client area: a full paint
-// (new bitmaps, as after a zoom or a load), a scroll by 40 pixels and one drag step of an object.
+// the `view` cases go through the view's kept frame on a 1280 x 800 and a 3840 x 2160 client area:
+// a full paint (new bitmaps, as after a zoom or a load), a scroll by 40 pixels and one drag step of
+// an object, each with the view's own thread count (threads 0) and on one thread (threads 1), the
+// count used reported as "threads" and the CPU time that of the whole process.
 #include "core/model/objectlist.h"
 #include "core/platform/crtrandom.h"
 #include "core/settings/settings.h"
@@ -100,8 +102,15 @@ struct Fixture {
     }
 };
 
-constexpr int wide = 3840;
-constexpr int high = 2160;
+// The view's threads for the case: its own count for argument 0, else the argument.
+int viewThreads(const benchmark::State& state) {
+    return state.range(3) == 0 ? paintThreadCount() : static_cast<int>(state.range(3));
+}
+
+Fixture viewFixture(const benchmark::State& state) {
+    return Fixture(static_cast<float>(state.range(0)), static_cast<int>(state.range(1)),
+                   static_cast<int>(state.range(2)));
+}
 
 void paintAtZoom(benchmark::State& state) {
     Fixture f(static_cast<float>(state.range(0)), static_cast<int>(state.range(1)),
@@ -116,20 +125,20 @@ void paintAtZoom(benchmark::State& state) {
 
 // Swapping between two copies of the bitmap makes the cached background stale on every paint.
 void viewFullPaint(benchmark::State& state) {
-    Fixture f(static_cast<float>(state.range(0)), wide, high);
-    ViewRenderer renderer(paintThreadCount());
+    Fixture f = viewFixture(state);
+    ViewRenderer renderer(viewThreads(state));
     const QImage tiles[] = {f.scene.tile, f.scene.tile.copy()};
     int i = 0;
     for (auto _ : state) {
         f.scene.tile = tiles[++i % 2];
         benchmark::DoNotOptimize(renderer.render(f.scene));
     }
-    state.counters["threads"] = paintThreadCount();
+    state.counters["threads"] = viewThreads(state);
 }
 
 void viewScroll40(benchmark::State& state) {
-    Fixture f(static_cast<float>(state.range(0)), wide, high);
-    ViewRenderer renderer(paintThreadCount());
+    Fixture f = viewFixture(state);
+    ViewRenderer renderer(viewThreads(state));
     renderer.render(f.scene);
     int step = 40;
     for (auto _ : state) {
@@ -137,12 +146,13 @@ void viewScroll40(benchmark::State& state) {
         step = -step;
         benchmark::DoNotOptimize(renderer.render(f.scene));
     }
+    state.counters["threads"] = viewThreads(state);
 }
 
 void viewDragStep(benchmark::State& state) {
-    Fixture f(static_cast<float>(state.range(0)), wide, high);
+    Fixture f = viewFixture(state);
     AutogenObject& house = f.centralHouse();
-    ViewRenderer renderer(paintThreadCount());
+    ViewRenderer renderer(viewThreads(state));
     renderer.render(f.scene);
     float step = 3.0f / (1024.0f * f.geometry.zoom);
     for (auto _ : state) {
@@ -152,18 +162,25 @@ void viewDragStep(benchmark::State& state) {
         step = -step;
         benchmark::DoNotOptimize(renderer.render(f.scene));
     }
+    state.counters["threads"] = viewThreads(state);
 }
 
-// The view's cases at every zoom, timed by the wall clock with the CPU time of all its threads.
+// The view's cases at every zoom and both client sizes, on the view's threads and on one, timed by
+// the wall clock with the CPU time of all the process's threads.
 void atEveryZoom(benchmark::internal::Benchmark* b) {
-    b->Arg(1)->Arg(4)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+    b->ArgNames({"zoom", "width", "height", "threads"})
+        ->ArgsProduct({{1, 4, 30}, {1280}, {800}, {0, 1}})
+        ->ArgsProduct({{1, 4, 30}, {3840}, {2160}, {0, 1}})
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
 }
 
 } // namespace
 
 BENCHMARK(paintAtZoom)
     ->ArgsProduct({{1, 4, 30}, {1280}, {800}})
-    ->ArgsProduct({{1, 4, 30}, {wide}, {high}})
+    ->ArgsProduct({{1, 4, 30}, {3840}, {2160}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(viewFullPaint)->Apply(atEveryZoom);
 BENCHMARK(viewScroll40)->Apply(atEveryZoom);

@@ -1,7 +1,7 @@
-// One step of the forest detection sheet's live preview on a 1024-pixel tile: the saved areas
-// go back, forest detection runs on the whole bitmap with the page's values, and the view paints
-// its client area of 1280 x 800 again. Fixed width (argument 0) scans one grid; fixed number
-// (argument 1) shrinks the grid until the count fits.
+// One step of the forest detection sheet's live preview on a tile of 1024 or 4096 pixels a side
+// (argument "side"): the saved areas go back, forest detection runs on the whole bitmap with the
+// page's values, and the view paints its client area of 1280 x 800 again. Fixed width (mode 0)
+// scans one grid; fixed number (mode 1) shrinks the grid until the count fits.
 #include "core/preferences/forestdetectionpage.h"
 #include "core/preferences/sheetview.h"
 #include "gui/view/tileview.h"
@@ -51,7 +51,7 @@ void forestPreviewStep(benchmark::State& state) {
     application();
     QTemporaryDir folder;
     const QString bitmap = folder.filePath(QStringLiteral("003321112320000su.bmp"));
-    landscape(1024).save(bitmap, "BMP");
+    landscape(static_cast<int>(state.range(1))).save(bitmap, "BMP");
     RecordedMessages messages;
     Session session(messages, nullptr);
     TileDocument document(session);
@@ -71,4 +71,7 @@ void forestPreviewStep(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(forestPreviewStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(forestPreviewStep)
+    ->ArgNames({"mode", "side"})
+    ->ArgsProduct({{0, 1}, {1024, 4096}})
+    ->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 // throughput)). On a shared machine "cores_used" tells how many cores the run really got.
 #include "core/app/batchcommandline.h"
 #include "core/app/regionoptions.h"
+#include "core/platform/availablecores.h"
 #include "core/tiles/bmpbuilder.h"
 
 #include <benchmark/benchmark.h>

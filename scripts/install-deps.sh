@@ -6,7 +6,9 @@ set -euo pipefail
 # Usage: scripts/install-deps.sh [--fuzz]   (--fuzz adds clang and its fuzzer runtime)
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-svg-dev libqt6svg6
+  qt6-base-dev
+  # The toolbar icons are rendered from their SVG sources to PNG at build time.
+  librsvg2-bin
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
   libsodium-dev libstb-dev libcpp-httplib-dev libboost-dev
   libgdal-dev libgeos-dev zlib1g-dev

@@ -14,5 +14,12 @@ inline constexpr std::string_view strayParameter =
     "\"%s\" stands where a command was expected; a command starts with \"-\"";
 inline constexpr std::string_view mergeUnreadable = "Could not read the objects to merge from\n%s";
 inline constexpr std::string_view version = "Sylva %s";
+inline constexpr std::string_view forestLearned = "Forest detection learned from this tile reproduces %s % "
+                                                  "of its vegetation areas; the values are stored in "
+                                                  "Sylva.ini";
+inline constexpr std::string_view learnForestShared =
+    "-learnForest learns from one tile opened with -open, not from the tiles of -forEach";
+inline constexpr std::string_view learnForestNotStored =
+    "The learned forest detection could not be stored in Sylva.ini";
 
 } // namespace sylva::batchmessages

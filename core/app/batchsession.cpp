@@ -5,6 +5,7 @@
 #include "core/app/syncedfilecheck.h"
 #include "core/app/usagetext.h"
 #include "core/generators/forestdetection.h"
+#include "core/generators/forestlearning.h"
 #include "core/generators/vegoptimisation.h"
 #include "core/library/xmlobjectsfile.h"
 #include "core/netsync/netsyncbatch.h"
@@ -81,6 +82,10 @@ std::span<const BatchSession::SessionCommand> BatchSession::sessionCommands() {
           .help = "Detects forests and generates vegetation areas",
           .inUsageText = true},
          &S::autoVeg},
+        {{.id = "batch.learnForest",
+          .word = "learnForest",
+          .help = "Learns the forest colours from the tile's vegetation areas and stores them in Sylva.ini"},
+         &S::learnForest},
         {{.id = "batch.optimise",
           .word = "optimise",
           .help = "Splits larger veg areas into smaller ones to increase density",
@@ -181,6 +186,30 @@ std::optional<int> BatchSession::save(const std::string&) {
 
 std::optional<int> BatchSession::autoVeg(const std::string&) {
     edit([this](AutogenTile& tile) { detectForests(document().bitmap, settings().autoVeg, tile.vegAreas); });
+    return std::nullopt;
+}
+
+// Learning changes what every later -autoveg detects, so the values go to Sylva.ini at once; a
+// run over a folder shares one session that no tile may change, and is refused.
+std::optional<int> BatchSession::learnForest(const std::string&) {
+    TileDocument& tile = document();
+    if (!tile.ownsSession()) {
+        messages_.showError(batchmessages::learnForestShared);
+        return 255;
+    }
+    const ForestLearning learned =
+        learnForestDetection(tile.bitmap, tile.tile().vegAreas,
+                             ForestLearningRequest{forestGridOf(settings().autoVeg), {}}, messages_);
+    if (learned.outcome != ForestLearning::Outcome::Learned)
+        return 255;
+    Session& session = tile.editableSession();
+    storeForestLearning(session.settings.autoVeg, learned);
+    if (!session.saveSettings()) {
+        messages_.showError(batchmessages::learnForestNotStored);
+        return 255;
+    }
+    messages_.show(
+        formatMessage(batchmessages::forestLearned, {std::to_string(forestScorePercent(learned.score))}));
     return std::nullopt;
 }
 
@@ -317,8 +346,8 @@ std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
     if (!area)
         return 255;
     const TileDocument& batchDocument = documentReadingObjects();
-    const VectorFailure failure =
-        module->exportGeoJson(path, batchDocument.tile().kindLists(), *area, batchDocument.session().libraries);
+    const VectorFailure failure = module->exportGeoJson(path, batchDocument.tile().kindLists(), *area,
+                                                        batchDocument.session().libraries);
     if (!failure.ok()) {
         messages_.show(module->failureText(failure, path));
         return 255;

@@ -64,6 +64,7 @@ class BatchSession final : public BatchCommands {
     std::optional<int> merge(const std::string& path);
     std::optional<int> save(const std::string&);
     std::optional<int> autoVeg(const std::string&);
+    std::optional<int> learnForest(const std::string&);
     std::optional<int> optimise(const std::string&);
     std::optional<int> deleteVegs(const std::string&);
     std::optional<int> deleteHouses(const std::string&);

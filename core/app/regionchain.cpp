@@ -1,6 +1,7 @@
 #include "core/app/regionchain.h"
 
 #include "core/app/regionmessages.h"
+#include "core/platform/availablecores.h"
 #include "core/platform/messages.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ bool holdsForEach(const std::vector<BatchStep>& steps) {
 
 std::optional<RegionPlan> regionPlanOf(const std::vector<BatchStep>& steps, std::string& problem) {
     RegionPlan plan;
-    plan.jobs = availableCores();
+    plan.jobs = std::min(availableCores(), maxJobs);
     const auto forEach = std::find_if(steps.begin(), steps.end(), isForEach);
     if (forEach == steps.end())
         return std::nullopt;

@@ -4,11 +4,11 @@
 #include "core/app/regionmessages.h"
 #include "core/app/regionrun.h"
 #include "core/platform/stopsignals.h"
+#include "core/platform/terminal.h"
 #include "core/tiles/tilebitmapfolder.h"
 
 #include <iostream>
 #include <memory>
-#include <unistd.h>
 
 namespace sylva {
 namespace {
@@ -87,7 +87,7 @@ RegionTally runTiles(const RegionPlan& plan, std::vector<FolderTile> tiles, cons
         return std::make_unique<BatchSession>(tileMessages, rendering.renderer, &start);
     };
     work.stopRequest = [&] { return signals.caught(); };
-    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    const bool terminal = standardErrorIsTerminal();
     RegionReport report(messages, terminal ? &std::cerr : nullptr, work.tiles.size());
     return runRegion(work, report);
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sched.h>
-#include <thread>
 
 namespace sylva {
 namespace {
@@ -37,14 +35,6 @@ std::optional<Shard> parseShard(std::string_view text) {
     if (!index || !count || *index >= *count)
         return std::nullopt;
     return Shard{*index, *count};
-}
-
-int availableCores() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
-        return std::min(CPU_COUNT(&cores), maxJobs);
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, maxJobs);
 }
 
 } // namespace sylva

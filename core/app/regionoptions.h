@@ -23,7 +23,5 @@ struct Shard {
 std::optional<int> parseJobs(std::string_view text);
 // "<k>/<n>" in plain decimal digits with k < n; nothing for anything else.
 std::optional<Shard> parseShard(std::string_view text);
-// The cores this process may run on (a scheduler may give it fewer than the machine has).
-int availableCores();
 
 } // namespace sylva

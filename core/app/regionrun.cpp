@@ -4,6 +4,7 @@
 #include "core/app/regionmessages.h"
 #include "core/platform/crtrandom.h"
 #include "core/platform/stopsignals.h"
+#include "core/tiles/bitmapnamesindex.h"
 
 #include <algorithm>
 #include <atomic>
@@ -132,6 +133,8 @@ RegionTally runRegion(const RegionWork& work, RegionReport& report) {
     const Clock::time_point start = Clock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
 
+    // Sparse folders: every tile's missing neighbours are looked up in one listing of the folder.
+    const BitmapNamesScope bitmapNames;
     const std::size_t workers =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(work.jobs, 1)), work.tiles.size());
     OutcomeQueue queue(workers);

@@ -127,7 +127,7 @@ bool TileDocument::loadTile() {
     TileBitmap picture;
     std::string why;
     if (!readBitmap(picture, why)) {
-        messages_.show(formatMessage("Could not open file\n%s\n%s", {bitmapPath.string(), why}));
+        messages_.showError(formatMessage("Could not open file\n%s\n%s", {bitmapPath.string(), why}));
         if (shown_) {
             bitmapPath = shown_->bitmapPath;
             saveTargets = shown_->saveTargets;
@@ -150,7 +150,7 @@ bool TileDocument::selectBitmapIfExists(const std::filesystem::path& path) {
     saveTargets.clear();
     std::error_code error;
     if (!std::filesystem::exists(bitmapPath, error)) {
-        messages_.show("File not found!");
+        messages_.showError("File not found!");
         return false;
     }
     return true;
@@ -248,7 +248,7 @@ TileFileStatus TileDocument::readTile(const std::filesystem::path& path) {
     // The file comes first: with several tiles open one after another, the text alone would
     // not say which of them is damaged.
     if (result.problem != AgnProblem::None)
-        messages_.show(path.string() + "\n" + std::string(agnProblemMessage(result.problem)));
+        messages_.showError(path.string() + "\n" + std::string(agnProblemMessage(result.problem)));
     readCompanionFiles(path);
     hasFile_ = true;
     clearHistory();
@@ -272,7 +272,7 @@ TileFileStatus TileDocument::writeTile(const std::filesystem::path& path) {
     const AgnContents contents = tile_.contentsToWrite();
     const WriteResult written = writeFileAtomically(path, writeAgn(contents));
     if (!written.ok) {
-        messages_.show(std::string(agnmessages::couldNotOpen) + written.error);
+        messages_.showError(std::string(agnmessages::couldNotOpen) + written.error);
         return TileFileStatus::failure(TileFileProblem::Unwritable);
     }
     tile_.takeCounts(contents.header);
@@ -315,7 +315,7 @@ bool TileDocument::writeCompanionFiles(const std::filesystem::path& path) {
     // The objects declared for this folder live only in the custom library: losing it silently
     // would leave the tile's XML objects without their names, sizes and models.
     if (!session_.libraries.writeCustomLibrary(customLibraryName, xmlFolderOf(path, location)).ok) {
-        messages_.show("Could not open xml file!\n");
+        messages_.showError("Could not open xml file!\n");
         return false;
     }
     return true;

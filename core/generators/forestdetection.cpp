@@ -7,43 +7,10 @@ namespace sylva {
 
 namespace {
 
-constexpr int firstCellsPerSide = 60;
-
-// Forest pixels counted once per mask, so that every pass of every grid asks only for sums.
-// The table covers the square of W + 1 columns and rows that the grid can touch (the grid uses
-// the width for both axes); pixels outside the mask read as the mask says.
-class ForestCounts {
-  public:
-    explicit ForestCounts(const ForestMask& mask)
-        : mask_(mask), side_(static_cast<std::size_t>(mask.width()) + 1),
-          sums_((side_ + 1) * (side_ + 1), 0) {
-        for (std::size_t y = 0; y < side_; ++y) {
-            std::uint32_t rowSum = 0;
-            for (std::size_t x = 0; x < side_; ++x) {
-                rowSum += isForest(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y)) ? 1 : 0;
-                sums_[(y + 1) * (side_ + 1) + x + 1] = sums_[y * (side_ + 1) + x + 1] + rowSum;
-            }
-        }
-    }
-
-    bool isForest(std::int64_t x, std::int64_t y) const { return mask_.isForest(x, y); }
-
-    bool covers(std::int64_t start, std::int64_t length) const {
-        return start >= 0 && start + length <= static_cast<std::int64_t>(side_);
-    }
-
-    // Forest pixels of columns x0 .. x0 + w - 1 and rows y0 .. y0 + h - 1, all covered.
-    std::uint32_t count(std::size_t x0, std::size_t y0, std::size_t w, std::size_t h) const {
-        const std::size_t stride = side_ + 1;
-        return sums_[(y0 + h) * stride + x0 + w] - sums_[y0 * stride + x0 + w] -
-               sums_[(y0 + h) * stride + x0] + sums_[y0 * stride + x0];
-    }
-
-  private:
-    const ForestMask& mask_;
-    std::size_t side_;
-    std::vector<std::uint32_t> sums_;
-};
+bool sameBox(const HsvBox& a, const HsvBox& b) {
+    return a.hueMin == b.hueMin && a.hueMax == b.hueMax && a.saturationMin == b.saturationMin &&
+           a.saturationMax == b.saturationMax && a.valueMin == b.valueMin && a.valueMax == b.valueMax;
+}
 
 // The colours of the bitmap read through the box, as pixelAt reads them: a picture that is not
 // 24 bits per pixel, and every pixel outside it, reads black.
@@ -97,33 +64,18 @@ std::uint32_t cellHits(const ForestCounts& counts, const CellSpan& column, const
     return hits;
 }
 
-// One pass over a grid of `cellsPerSide` cells: the last position of each axis is scanned only
-// when the running float sum of offsets stays below W - cell.
-std::vector<VegRect> scanGrid(const ForestCounts& counts, float pictureWidth, int cellsPerSide,
-                              float threshold) {
-    const float cell = pictureWidth / static_cast<float>(cellsPerSide);
-    const float frac = cell / pictureWidth;
-    const float limit = pictureWidth - cell;
-    const int side = static_cast<int>(cell);
+std::vector<VegRect> scanGrid(const ForestCounts& counts, int cellsPerSide, float threshold) {
     std::vector<VegRect> squares;
-    if (side <= 0) {
-        return squares; // cells below one pixel hold no pixels to count
-    }
-    const float total = static_cast<float>(side) * static_cast<float>(side);
-    const std::vector<CellSpan> spans = cellSpans(cell, limit, side);
-    for (const CellSpan& row : spans) {
-        for (const CellSpan& column : spans) {
-            if (static_cast<float>(cellHits(counts, column, row, side)) / total > threshold) {
-                squares.push_back(VegRect{column.offset / pictureWidth - 0.5f,
-                                          0.5f - row.offset / pictureWidth - frac, frac, frac});
-            }
+    forEachForestCell(counts, cellsPerSide, [&](const VegRect& square, float share) {
+        if (share > threshold) {
+            squares.push_back(square);
         }
-    }
+    });
     return squares;
 }
 
-// Cells per side of a fixed width grid; none when the width gives no usable grid (zero,
-// negative or not a number would make the scan step zero or negative and never end).
+} // namespace
+
 std::optional<int> fixedWidthCells(float width) {
     if (!(width > 0.0f)) {
         return std::nullopt;
@@ -135,26 +87,63 @@ std::optional<int> fixedWidthCells(float width) {
     return static_cast<int>(cells);
 }
 
-} // namespace
+void forEachForestCell(const ForestCounts& counts, int cellsPerSide, const ForestCellVisitor& visit) {
+    const float pictureWidth = static_cast<float>(counts.mask().width());
+    const float cell = pictureWidth / static_cast<float>(cellsPerSide);
+    const float frac = cell / pictureWidth;
+    const float limit = pictureWidth - cell;
+    const int side = static_cast<int>(cell);
+    if (side <= 0) {
+        return; // cells below one pixel hold no pixels to count
+    }
+    const float total = static_cast<float>(side) * static_cast<float>(side);
+    const std::vector<CellSpan> spans = cellSpans(cell, limit, side);
+    for (const CellSpan& row : spans) {
+        for (const CellSpan& column : spans) {
+            visit(VegRect{column.offset / pictureWidth - 0.5f, 0.5f - row.offset / pictureWidth - frac, frac,
+                          frac},
+                  static_cast<float>(cellHits(counts, column, row, side)) / total);
+        }
+    }
+}
+
+ForestCounts::ForestCounts(ForestMask mask)
+    : mask_(std::move(mask)), side_(static_cast<std::size_t>(mask_.width()) + 1),
+      sums_((side_ + 1) * (side_ + 1), 0) {
+    for (std::size_t y = 0; y < side_; ++y) {
+        std::uint32_t rowSum = 0;
+        for (std::size_t x = 0; x < side_; ++x) {
+            rowSum += isForest(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y)) ? 1 : 0;
+            sums_[(y + 1) * (side_ + 1) + x + 1] = sums_[y * (side_ + 1) + x + 1] + rowSum;
+        }
+    }
+}
 
 std::vector<VegRect> findForestSquares(const ForestMask& mask, const ForestGrid& grid) {
-    const float pictureWidth = static_cast<float>(mask.width());
-    if (grid.mode == ForestGridMode::FixedWidth) {
-        const std::optional<int> cells = fixedWidthCells(grid.width);
-        // Cells narrower than one pixel qualify nowhere; no table is needed to know that.
-        if (!cells || mask.width() < 1 || pictureWidth / static_cast<float>(*cells) < 1.0f) {
-            return {};
-        }
-        return scanGrid(ForestCounts(mask), pictureWidth, *cells, grid.threshold);
-    }
-    // With no positive target every pass would be too many; the passes end with none.
-    if (grid.number <= 0 || mask.width() < 1) {
+    if (mask.width() < 1) {
         return {};
     }
-    const ForestCounts counts(mask);
+    return findForestSquares(ForestCounts(mask), grid);
+}
+
+std::vector<VegRect> findForestSquares(const ForestCounts& counts, const ForestGrid& grid) {
+    const std::int32_t maskWidth = counts.mask().width();
+    const float pictureWidth = static_cast<float>(maskWidth);
+    if (grid.mode == ForestGridMode::FixedWidth) {
+        const std::optional<int> cells = fixedWidthCells(grid.width);
+        // Cells narrower than one pixel qualify nowhere.
+        if (!cells || maskWidth < 1 || pictureWidth / static_cast<float>(*cells) < 1.0f) {
+            return {};
+        }
+        return scanGrid(counts, *cells, grid.threshold);
+    }
+    // With no positive target every pass would be too many; the passes end with none.
+    if (grid.number <= 0 || maskWidth < 1) {
+        return {};
+    }
     std::vector<VegRect> squares;
-    for (int cells = firstCellsPerSide; cells >= 1; --cells) {
-        squares = scanGrid(counts, pictureWidth, cells, grid.threshold);
+    for (int cells = forestFirstCellsPerSide; cells >= 1; --cells) {
+        squares = scanGrid(counts, cells, grid.threshold);
         if (squares.size() <= static_cast<std::size_t>(grid.number)) {
             break;
         }
@@ -167,6 +156,20 @@ std::vector<VegRect> findForestSquares(const TileBitmap& bitmap, const ForestGri
         return {};
     }
     return findForestSquares(forestMaskOf(bitmap, box), grid);
+}
+
+std::vector<VegRect> ForestDetector::find(const TileBitmap& bitmap, const ForestGrid& grid,
+                                          const HsvBox& box) {
+    if (bitmap.width() < 1) {
+        return {};
+    }
+    if (!counts_ || contentId_ != bitmap.contentId() || !sameBox(box_, box)) {
+        counts_.reset(); // the old table goes before the new one is built
+        counts_.emplace(forestMaskOf(bitmap, box));
+        contentId_ = bitmap.contentId();
+        box_ = box;
+    }
+    return findForestSquares(*counts_, grid);
 }
 
 ForestGrid forestGridOf(const ForestDetectionSettings& settings) {
@@ -182,12 +185,18 @@ HsvBox forestBoxOf(const ForestDetectionSettings& settings) {
 
 void detectForests(const TileBitmap& bitmap, int mode, int number, float width, float threshold,
                    const ForestDetectionSettings& settings, ObjectList& vegAreas) {
+    ForestDetector detector;
+    detectForests(detector, bitmap, mode, number, width, threshold, settings, vegAreas);
+}
+
+void detectForests(ForestDetector& detector, const TileBitmap& bitmap, int mode, int number, float width,
+                   float threshold, const ForestDetectionSettings& settings, ObjectList& vegAreas) {
     ForestGrid grid = forestGridOf(settings);
     if (mode != forestModeFromSettings) {
         grid = ForestGrid{mode == 0 ? ForestGridMode::FixedWidth : ForestGridMode::FixedNumber, number, width,
                           threshold};
     }
-    for (const VegRect& square : findForestSquares(bitmap, grid, forestBoxOf(settings))) {
+    for (const VegRect& square : detector.find(bitmap, grid, forestBoxOf(settings))) {
         vegAreas.push_back(MakeRectVegArea(square));
     }
 }

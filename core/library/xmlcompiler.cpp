@@ -1,8 +1,10 @@
 // Compiling the XML objects of every tile in a folder to scenery BGL files.
 #include "core/library/xmlcompiler.h"
 
+#include "core/library/compilescript.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/fileignoringcase.h"
+#include "core/platform/pathseparator.h"
 #include "core/platform/textcase.h"
 #include "core/xml/xmltextwriting.h"
 
@@ -10,12 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <system_error>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace sylva {
 
@@ -35,30 +32,6 @@ std::string couldNotCreate(const std::string& fileName) {
            "in "
            "the directory)";
 }
-
-// The private folder of one compilation's script and compiler output.
-class PrivateFolder {
-  public:
-    explicit PrivateFolder(const fs::path& root) {
-        std::string pattern = (root / "sylva-compile-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            path_ = pattern;
-        }
-    }
-    ~PrivateFolder() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            fs::remove_all(path_, ignored);
-        }
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 bool endsWithNoCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
@@ -148,50 +121,6 @@ bool writeModelsFile(const ObjectLibrary& library, const fs::path& xmlFolder, bo
     return true;
 }
 
-bool runsThroughWine(const std::string& compiler) {
-    return endsWithNoCase(compiler, ".exe");
-}
-
-std::string scriptText(const std::vector<std::string>& compileList, const XmlObjectSettings& settings,
-                       const std::string& sceneryFolder, const std::string& xmlFolder,
-                       const fs::path& outputFile) {
-    // Found where it was looked for: in the process's working folder, not the XML folder.
-    std::error_code error;
-    const std::string compilerPath = fs::absolute(settings.bglcomp, error).string();
-    const std::string compiler = (runsThroughWine(compilerPath) ? "wine " : "") + shellQuoted(compilerPath);
-    std::string script = "#!/bin/sh\n";
-    if (settings.deleteBgls) {
-        script += "rm -f -- " + shellQuoted(sceneryFolder) + "/Sylva*.bgl\n";
-    }
-    script += "cd " + shellQuoted(xmlFolder) + " || exit 1\n";
-    for (const std::string& name : compileList) {
-        script += "\necho " + shellQuoted("Compiling file " + name + ".xml ...") + "\n";
-        script +=
-            compiler + " " + shellQuoted(name + ".xml") + " >>" + shellQuoted(outputFile.string()) + "\n";
-        // The trailing separator keeps a missing scenery folder from turning the BGL into a
-        // file of that name.
-        script += "mv -f -- " + shellQuoted(name + ".bgl") + " " + shellQuoted(sceneryFolder + "/") + "\n";
-        if (settings.deleteTemp) {
-            script += "rm -f -- " + shellQuoted(xmlFolder + "/" + name + ".xml") + "\n";
-        }
-    }
-    return script;
-}
-
-// Runs the script with /bin/sh and waits; its path reaches the shell as one argument.
-void runScript(const fs::path& script) {
-    const std::string shell = "/bin/sh";
-    const std::string scriptPath = script.string();
-    char* argv[] = {const_cast<char*>(shell.c_str()), const_cast<char*>(scriptPath.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, shell.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return;
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-}
-
 void reportCompilerOutput(const fs::path& outputFile, const fs::path& temporaryFolder, Messages& messages) {
     std::string output;
     if (!readWholeFile(outputFile, output)) {
@@ -200,7 +129,14 @@ void reportCompilerOutput(const fs::path& outputFile, const fs::path& temporaryF
                  " and that your disk isn't full!\nOr maybe bglcomp failed to run for some weird reason :-(";
     }
     if (output.starts_with("ERROR")) {
-        messages.show(output);
+        // The compiler is a Windows program: its lines end in CR LF, read as text they end in LF.
+        std::string text;
+        for (std::size_t i = 0; i < output.size(); ++i) {
+            if (!(output[i] == '\r' && i + 1 < output.size() && output[i + 1] == '\n')) {
+                text += output[i];
+            }
+        }
+        messages.show(text);
     }
 }
 
@@ -235,8 +171,9 @@ void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& se
         return;
     }
     const std::string textureFolder = fs::absolute(path, error).parent_path().string();
-    const std::string sceneryFolder = textureFolder + "/../Scenery";
-    const std::string xmlFolder = textureFolder + "/../" + settings.location;
+    const std::string up = std::string(1, pathSeparator) + ".." + pathSeparator;
+    const std::string sceneryFolder = textureFolder + up + "Scenery";
+    const std::string xmlFolder = textureFolder + up + settings.location;
 
     // The script changes to the XML folder itself: other threads of the process may be working
     // with relative paths while it runs.
@@ -263,17 +200,17 @@ void compileXmlFolder(const fs::path& path, int lod, const XmlObjectSettings& se
         messages.show(text);
     }
 
-    const PrivateFolder temporary(temporaryRoot);
-    const fs::path script = temporary.path() / "compile_Sylva.sh";
+    const CompileFolder temporary(temporaryRoot);
+    const fs::path script = temporary.path() / compileScriptName;
     const fs::path outputFile = temporary.path() / "bglcomp.out";
     if (temporary.path().empty() ||
-        !writeFileAtomically(script,
-                             scriptText(groups.compileList, settings, sceneryFolder, xmlFolder, outputFile))
+        !writeFileAtomically(
+             script, compileScriptText(groups.compileList, settings, sceneryFolder, xmlFolder, outputFile))
              .ok) {
-        messages.show(couldNotCreate("compile_Sylva.sh"));
+        messages.show(couldNotCreate(compileScriptName));
         return;
     }
-    runScript(script);
+    runCompileScript(script, xmlFolder);
     reportCompilerOutput(outputFile, temporary.path(), messages);
 }
 

@@ -251,7 +251,7 @@ XmlObjectsStatus writeXmlObjects(const ObjectList& xmlObjects, const std::filesy
     }
     std::filesystem::create_directories(xmlPath.parent_path(), ignored);
     if (!writeFileAtomically(xmlPath, xmlObjectsText(xmlObjects, edges)).ok) {
-        messages.show("Could not open xml file!\n");
+        messages.showError("Could not open xml file!\n");
         return XmlObjectsStatus::failure(XmlObjectsProblem::Unwritable);
     }
     return {};

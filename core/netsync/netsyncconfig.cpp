@@ -1,6 +1,7 @@
 #include "core/netsync/netsyncconfig.h"
 
 #include "core/platform/atomicfile.h"
+#include "core/platform/fileprivacy.h"
 #include "core/platform/messages.h"
 #include "core/platform/textcase.h"
 
@@ -48,7 +49,7 @@ std::filesystem::path NetsyncConfig::xmlFolder() const {
 std::optional<std::string> readPasswordFile(const std::filesystem::path& path, std::string& problem) {
     constexpr const char* kUnreadable = "Could not read the Netsync password file %s: %s";
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
+    if (::stat(path.string().c_str(), &status) != 0) {
         problem = formatMessage(kUnreadable, {path.string(), std::strerror(errno)});
         return std::nullopt;
     }
@@ -56,7 +57,7 @@ std::optional<std::string> readPasswordFile(const std::filesystem::path& path, s
         problem = formatMessage(kUnreadable, {path.string(), "not a plain file"});
         return std::nullopt;
     }
-    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    if (othersMayAccess(path)) {
         problem = formatMessage("The Netsync password file %s may be read by others; make it yours alone "
                                 "(chmod 600) and try again",
                                 {path.string()});

@@ -7,4 +7,8 @@ namespace sylva {
 
 std::string errorText(int errorNumber);
 
+// The system's text for the error of the last failed system call of this thread (errno on POSIX,
+// GetLastError on Windows), in UTF-8.
+std::string lastSystemErrorText();
+
 } // namespace sylva

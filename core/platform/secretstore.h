@@ -1,6 +1,8 @@
 // Protection of a secret kept in a settings file: sealed with a key of the user's own, so the
 // file holds hexadecimal text that opens only with that key. The key lives in the user's
-// configuration folder, readable by the user alone, and is made on first use.
+// configuration folder, readable by the user alone, and is made on first use. On Windows the
+// system's data-protection API seals it with the keys of the user's profile instead, and no key
+// file is used.
 #pragma once
 
 #include <array>
@@ -16,7 +18,7 @@ class SecretStore {
     static constexpr std::size_t keySize = 32;
 
     // $XDG_CONFIG_HOME/sylva/secret.key, or ~/.config/sylva/secret.key; empty when neither
-    // folder is known.
+    // folder is known, and on Windows.
     static std::filesystem::path defaultKeyFile();
 
     explicit SecretStore(std::filesystem::path keyFile);

@@ -43,14 +43,45 @@ void ForestDetectionPage::load() {
     thresholdPercent = static_cast<int>(std::lround(static_cast<double>(s.threshold) * 100.0));
     workingLimits_ = hsvLimitsOf(s);
     openingLimits_ = workingLimits_;
+    openingAreas_ = document_.tile().vegAreas;
+    learnedScore_.reset();
+}
+
+ForestLearningRequest ForestDetectionPage::learningRequest() const {
+    const ForestGridMode gridMode =
+        mode == AreaMode::FixedWidth ? ForestGridMode::FixedWidth : ForestGridMode::FixedNumber;
+    return ForestLearningRequest{
+        ForestGrid{gridMode, number, width, static_cast<float>(thresholdPercent * 0.01)}, {}};
+}
+
+void ForestDetectionPage::takeLearning(const ForestLearning& learned) {
+    if (learned.outcome != ForestLearning::Outcome::Learned) {
+        return;
+    }
+    const HsvBox& box = learned.box;
+    workingLimits_ = {box.hueMin,        box.hueMax,   box.saturationMin,
+                      box.saturationMax, box.valueMin, box.valueMax};
+    thresholdPercent = static_cast<int>(std::lround(static_cast<double>(learned.grid.threshold) * 100.0));
+    if (learned.grid.mode == ForestGridMode::FixedWidth) {
+        width = learned.grid.width;
+    }
+    learnedScore_ = learned.score;
+    runPreview();
+}
+
+std::string ForestDetectionPage::learnedScoreText() const {
+    if (!learnedScore_) {
+        return {};
+    }
+    return "reproduces " + std::to_string(forestScorePercent(*learnedScore_)) + " % of your areas";
 }
 
 void ForestDetectionPage::runTool(AutogenTile& tile) {
     ForestDetectionSettings& stored = document_.editableSession().settings.autoVeg;
     storeHsvLimits(stored, workingLimits_);
     const int gridMode = mode == AreaMode::FixedWidth ? 0 : 1;
-    detectForests(bitmap_, gridMode, number, width, static_cast<float>(thresholdPercent * 0.01), stored,
-                  tile.vegAreas);
+    detectForests(detector_, bitmap_, gridMode, number, width, static_cast<float>(thresholdPercent * 0.01),
+                  stored, tile.vegAreas);
 }
 
 void ForestDetectionPage::setThresholdPercent(int percent) {

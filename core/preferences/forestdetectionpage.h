@@ -3,9 +3,12 @@
 #pragma once
 
 #include "core/generators/forestdetection.h"
+#include "core/generators/forestlearning.h"
 #include "core/preferences/areapage.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace sylva {
 
@@ -63,6 +66,17 @@ class ForestDetectionPage final : public AreaPage {
     void thresholdReleased(int position);
     int thresholdPosition() const { return thresholdRange.positionFor(100 - thresholdPercent); }
 
+    // Learning from the tile's own vegetation: the areas as they were when the page opened
+    // (the preview's squares are no examples) and the page's grid to start from. The search
+    // runs wherever the caller likes; its values come back through takeLearning, which fills
+    // the page and previews them.
+    const ObjectList& learningExamples() const { return openingAreas_; }
+    const TileBitmap& bitmap() const { return bitmap_; }
+    ForestLearningRequest learningRequest() const;
+    void takeLearning(const ForestLearning& learned);
+    // "reproduces 93 % of your areas", once values were learned; empty before.
+    std::string learnedScoreText() const;
+
     int thresholdPercent = 65;
 
   private:
@@ -70,8 +84,11 @@ class ForestDetectionPage final : public AreaPage {
     void runTool(AutogenTile& tile) override;
 
     const TileBitmap& bitmap_;
+    ForestDetector detector_;
     HsvLimits workingLimits_{};
     HsvLimits openingLimits_{};
+    ObjectList openingAreas_;
+    std::optional<double> learnedScore_;
 };
 
 HsvLimits hsvLimitsOf(const ForestDetectionSettings& settings);

@@ -1,8 +1,9 @@
 #include "core/settings/settingsfile.h"
 
+#include "core/platform/pathseparator.h"
 #include "core/platform/secretstore.h"
+#include "core/platform/simulatorfolder.h"
 #include "core/platform/textcase.h"
-#include "core/platform/wineregistry.h"
 #include "core/settings/inifile.h"
 #include "core/settings/placemarks.h"
 
@@ -22,7 +23,8 @@ struct FolderDefaults {
     std::string textures;
 
     explicit FolderDefaults(const std::string& simulatorFolder)
-        : library(simulatorFolder + "/Autogen/Default.xml"), textures(simulatorFolder + "/Texture") {}
+        : library(simulatorFolder + pathSeparator + "Autogen" + pathSeparator + "Default.xml"),
+          textures(simulatorFolder + pathSeparator + "Texture") {}
 };
 
 // A hand-edited value may be far outside the int range or not a number at all.
@@ -311,7 +313,7 @@ SettingsEnvironment SettingsEnvironment::current() {
     std::filesystem::path folder = std::filesystem::current_path(error);
     if (!error)
         environment.workingFolder = folder.string();
-    environment.simulatorFolder = simulatorFolderInPrefix(winePrefix());
+    environment.simulatorFolder = sylva::simulatorFolder();
     environment.secretKeyFile = SecretStore::defaultKeyFile();
     return environment;
 }
@@ -319,7 +321,7 @@ SettingsEnvironment SettingsEnvironment::current() {
 std::filesystem::path settingsFilePath(const SettingsEnvironment& environment) {
     if (environment.workingFolder.empty())
         return "Sylva.ini";
-    return environment.workingFolder + "/Sylva.ini";
+    return environment.workingFolder + pathSeparator + "Sylva.ini";
 }
 
 void loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autogen, PlacemarkList& placemarks,

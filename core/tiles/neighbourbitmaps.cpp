@@ -1,12 +1,12 @@
 #include "core/tiles/neighbourbitmaps.h"
 
-#include "core/platform/fileignoringcase.h"
+#include "core/tiles/bitmapnamesindex.h"
 
 namespace sylva {
 
 std::filesystem::path neighbourBitmapPath(const std::filesystem::path& tileBitmap, NeighbourOffset offset) {
     const std::string name = neighbourName(tileBitmap.filename().string(), offset.east, offset.north);
-    return existingPathIgnoringCase(tileBitmap.parent_path() / (name + ".bmp"));
+    return existingBitmapIgnoringCase(tileBitmap.parent_path() / (name + ".bmp"));
 }
 
 std::array<TileBitmap, 8> loadNeighbourBitmaps(const std::filesystem::path& tileBitmap, bool flipBitmap) {

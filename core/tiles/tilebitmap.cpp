@@ -2,14 +2,14 @@
 
 #include "core/platform/atomicfile.h"
 #include "core/platform/errortext.h"
+#include "core/platform/openfailure.h"
 #include "core/tiles/picturedecoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <fcntl.h>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace sylva {
 
@@ -28,11 +28,9 @@ std::string unreadableFileReason(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(status)) {
         return "not a plain file";
     }
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return errorText(errno);
+    if (std::string reason = openForReadingFailure(path); !reason.empty()) {
+        return reason;
     }
-    ::close(descriptor);
     return "the file could not be read";
 }
 
@@ -95,7 +93,13 @@ bool TileBitmap::setDib(std::vector<std::uint8_t> dib) {
     header_ = header;
     colourCount_ = static_cast<int>(colours);
     pixelOffset_ = pixelOffset;
+    renewContentId();
     return true;
+}
+
+void TileBitmap::renewContentId() {
+    static std::atomic<std::uint64_t> lastId{0};
+    contentId_ = lastId.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 std::size_t TileBitmap::rowBytes() const {
@@ -125,6 +129,7 @@ void TileBitmap::setPixel(std::int32_t x, std::int32_t y, std::uint32_t colour) 
     pixel[0] = static_cast<std::uint8_t>(colour);
     pixel[1] = static_cast<std::uint8_t>(colour >> 8);
     pixel[2] = static_cast<std::uint8_t>(colour >> 16);
+    renewContentId();
 }
 
 void TileBitmap::flipVertical() {
@@ -136,6 +141,7 @@ void TileBitmap::flipVertical() {
     for (std::int32_t i = 0; i < header_.height / 2; ++i) {
         std::swap_ranges(rows + i * bytes, rows + (i + 1) * bytes, rows + (header_.height - 1 - i) * bytes);
     }
+    renewContentId();
 }
 
 void TileBitmap::darken() {
@@ -146,6 +152,7 @@ void TileBitmap::darken() {
     for (std::uint8_t& channel : std::span(dib_).subspan(pixelOffset_, bytes)) {
         channel = static_cast<std::uint8_t>(channel * 0.6666666666666666);
     }
+    renewContentId();
 }
 
 Hsv TileBitmap::rgbToHsv(std::uint32_t colour) {

@@ -66,7 +66,13 @@ class TileBitmap {
 
     static Hsv rgbToHsv(std::uint32_t colour);
 
+    // Names the pixels: every change gives a number never used before, a copy keeps it, so work
+    // derived from the pixels can be kept until the number differs.
+    std::uint64_t contentId() const { return contentId_; }
+
   private:
+    void renewContentId();
+
     bool holds24BitPixel(std::int32_t x, std::int32_t y) const;
 
     std::vector<std::uint8_t> dib_;
@@ -74,6 +80,7 @@ class TileBitmap {
     int colourCount_ = 0;
     std::size_t pixelOffset_ = 0;
     std::vector<PaletteEntry> palette_;
+    std::uint64_t contentId_ = 0;
 };
 
 // Loads a tile's own bitmap, turned upside down when the flip setting is on; `why` as for load.

@@ -1,5 +1,6 @@
 #include "core/vector/gdalerrors.h"
 
+#include "core/vector/gdaldata.h"
 #include "core/vector/gdalnetwork.h"
 
 #include <cpl_conv.h>
@@ -18,6 +19,7 @@ thread_local GdalErrorCapture* innermostCapture = nullptr;
 void registerGdalDrivers() {
     static std::once_flag once;
     std::call_once(once, [] {
+        locateGdalData();
         closeGdalNetwork();
         // OpenStreetMap files as people download them have node ids out of order and negative
         // ones (editor exports); the driver's own index takes only increasing ids, its SQLite

@@ -346,8 +346,8 @@ std::unique_ptr<GdalVectorSource> GdalVectorSource::open(const std::filesystem::
     registerGdalDrivers();
     GdalErrorCapture capture;
     GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
-        GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, readableDrivers,
-                   nullptr, nullptr)));
+        GDALOpenEx(path.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR,
+                   readableDrivers, nullptr, nullptr)));
     if (!capture.refusedRequest().empty()) {
         failure = {VectorProblem::AsksForNetwork, capture.refusedRequest()};
         return nullptr;
@@ -387,7 +387,7 @@ std::vector<VectorLayerInfo> GdalVectorSource::layers() const {
 // source's own dataset keeps its place and its choice of layers.
 void GdalVectorSource::countByReading(std::vector<VectorLayerInfo>& infos) const {
     GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
-        GDALOpenEx(path_.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, readableDrivers, nullptr, nullptr)));
+        GDALOpenEx(path_.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, readableDrivers, nullptr, nullptr)));
     if (!dataset) {
         return;
     }

@@ -78,8 +78,14 @@ QIcon ActionRegistry::commandIcon(std::string_view name) {
         return {};
     }
     initialiseSylvaResources();
-    const QString file = QStringLiteral(":/icons/%1.svg").arg(QString::fromUtf8(name));
-    return QFile::exists(file) ? QIcon(file) : QIcon();
+    QIcon icon;
+    for (int side : {16, 24, 32, 48}) {
+        const QString file = QStringLiteral(":/icons/%1-%2.png").arg(QString::fromUtf8(name)).arg(side);
+        if (QFile::exists(file)) {
+            icon.addFile(file, QSize(side, side));
+        }
+    }
+    return icon;
 }
 
 } // namespace sylva

@@ -7,9 +7,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <thread>
 
 namespace sylva {
 
@@ -88,9 +94,102 @@ void AreaPageWidget::addPopUp() {
     layout_->addStretch();
 }
 
+// The search runs on a worker of its own; the page polls its share done and takes its values on
+// the GUI thread. Its messages are kept and shown once it has ended.
+struct ForestDetectionPageWidget::Learning {
+    std::atomic<double> done{0.0};
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> finished{false};
+    RecordedMessages messages;
+    ForestLearning result;
+    std::jthread worker; // last: joined before the rest goes
+};
+
+ForestDetectionPageWidget::~ForestDetectionPageWidget() {
+    if (learning_) {
+        learning_->cancel = true;
+    }
+}
+
+void ForestDetectionPageWidget::addLearning() {
+    auto* box = new QGroupBox(QStringLiteral("Learning"), this);
+    auto* grid = new QGridLayout(box);
+    learnButton_ = new QPushButton(QStringLiteral("Learn from this tile's vegetation"), box);
+    learnButton_->setObjectName(QStringLiteral("learnForest"));
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), box);
+    cancelButton_->setObjectName(QStringLiteral("cancelLearning"));
+    cancelButton_->setEnabled(false);
+    progress_ = new QProgressBar(box);
+    progress_->setObjectName(QStringLiteral("learningProgress"));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    score_ = new QLabel(box);
+    score_->setObjectName(QStringLiteral("learnedScore"));
+    grid->addWidget(learnButton_, 0, 0);
+    grid->addWidget(cancelButton_, 0, 1);
+    grid->addWidget(progress_, 1, 0, 1, 2);
+    grid->addWidget(score_, 2, 0, 1, 2);
+    layout_->addWidget(box);
+    poll_ = new QTimer(this);
+    poll_->setInterval(30);
+    connect(poll_, &QTimer::timeout, this, &ForestDetectionPageWidget::followLearning);
+    connect(learnButton_, &QPushButton::clicked, this, &ForestDetectionPageWidget::startLearning);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
+        if (learning_) {
+            learning_->cancel = true;
+        }
+    });
+}
+
+void ForestDetectionPageWidget::startLearning() {
+    if (learning_ || !controls_.finishEditing()) {
+        return;
+    }
+    learning_ = std::make_unique<Learning>();
+    Learning* learning = learning_.get();
+    learning->worker =
+        std::jthread([learning, &bitmap = forest_.bitmap(), examples = forest_.learningExamples(),
+                      request = forest_.learningRequest()] {
+            learning->result =
+                learnForestDetection(bitmap, examples, request, learning->messages, [learning](double done) {
+                    learning->done = done;
+                    return !learning->cancel;
+                });
+            learning->finished = true;
+        });
+    learnButton_->setEnabled(false);
+    cancelButton_->setEnabled(true);
+    progress_->setValue(0);
+    poll_->start();
+}
+
+void ForestDetectionPageWidget::followLearning() {
+    if (!learning_) {
+        return;
+    }
+    progress_->setValue(static_cast<int>(learning_->done * 100.0));
+    if (!learning_->finished) {
+        return;
+    }
+    poll_->stop();
+    learning_->worker.join();
+    const std::unique_ptr<Learning> ended = std::move(learning_);
+    for (const std::string& error : ended->messages.errors) {
+        environment_.messages.showError(error);
+    }
+    forest_.takeLearning(ended->result);
+    refresh();
+    score_->setText(QString::fromStdString(forest_.learnedScoreText()));
+    learnButton_->setEnabled(true);
+    cancelButton_->setEnabled(false);
+    if (ended->result.outcome != ForestLearning::Outcome::Learned) {
+        progress_->setValue(0);
+    }
+}
+
 ForestDetectionPageWidget::ForestDetectionPageWidget(ForestDetectionPage& page,
                                                      const PageEnvironment& environment, QWidget* parent)
-    : AreaPageWidget(page, environment, parent) {
+    : AreaPageWidget(page, environment, parent), forest_(page) {
     auto* threshold = new QGroupBox(QStringLiteral("Threshold"), this);
     auto* row = new QHBoxLayout(threshold);
     QSlider* slider = makeSlider(ForestDetectionPage::thresholdRange, threshold, true);
@@ -107,6 +206,7 @@ ForestDetectionPageWidget::ForestDetectionPageWidget(ForestDetectionPage& page,
     controls_.integer(
         edit, [&page] { return page.thresholdPercent; }, [&page](int v) { page.setThresholdPercent(v); },
         ForestDetectionPage::thresholdEntryRange);
+    addLearning();
     addPopUp();
 }
 

@@ -6,6 +6,12 @@
 #include "core/preferences/forestdetectionpage.h"
 #include "gui/settings/pagewidget.h"
 
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
 class QVBoxLayout;
 
 namespace sylva {
@@ -26,6 +32,22 @@ class ForestDetectionPageWidget final : public AreaPageWidget {
   public:
     ForestDetectionPageWidget(ForestDetectionPage& page, const PageEnvironment& environment,
                               QWidget* parent = nullptr);
+    // A learning still running is cancelled and waited for.
+    ~ForestDetectionPageWidget() override;
+
+  private:
+    struct Learning;
+    void addLearning();
+    void startLearning();
+    void followLearning();
+
+    ForestDetectionPage& forest_;
+    QPushButton* learnButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* score_ = nullptr;
+    QTimer* poll_ = nullptr;
+    std::unique_ptr<Learning> learning_;
 };
 
 class AreaFillPageWidget final : public AreaPageWidget {

@@ -69,6 +69,7 @@ void PreferencesDialog::listPagesWhenMany() {
     }
     pageList_ = new QListWidget(this);
     pageList_->setObjectName(QStringLiteral("pageList"));
+    pageList_->setSpacing(2);
     for (int i = 0; i < tabs_->count(); ++i) {
         pageList_->addItem(tabs_->tabText(i));
     }

@@ -1,23 +1,19 @@
 // Bands of rows painted in parallel.
 #include "gui/view/bandedpaint.h"
 
+#include "core/platform/availablecores.h"
 #include "core/view/paintbands.h"
 #include "gui/view/clientrectqt.h"
 
 #include <QPainter>
 #include <algorithm>
-#include <thread>
 
 namespace sylva {
 
 namespace {
 
-// Thinner bands cost more in start-up and in objects crossing their edges than they save.
-constexpr int minimumBandHeight = 96;
-// One band per core: the raster engine hands large fills of a band to Qt's own threads and waits
-// for them, so fewer bands than cores leave cores idle. A 4K client has no more than 22 bands of the
-// least height; more threads would only wait.
-constexpr int mostThreads = 24;
+// A 4K client has fewer than 8 bands of the least size; more threads would only wait.
+constexpr int mostThreads = 8;
 
 // Each band's image spans the whole target, so lines meet the same image edges as in one paint:
 // the raster engine restarts a line where the image ends (and its pixels may then fall one step
@@ -31,16 +27,23 @@ void paintBand(uchar* bits, const QImage& target, const QRect& band, const BandP
 
 } // namespace
 
-int paintThreadCount() {
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostThreads);
+int leastBandHeight(int width, int leastBandPixels) {
+    const long long rows = (static_cast<long long>(leastBandPixels) + width - 1) / std::max(width, 1);
+    return static_cast<int>(std::clamp<long long>(rows, 1, 1 << 30));
 }
 
-void paintInBands(QImage& target, const QRect& area, PaintWorkers& workers, const BandPainter& paint) {
+int paintThreadCount() {
+    return std::clamp(availableCores(), 1, mostThreads);
+}
+
+void paintInBands(QImage& target, const QRect& area, PaintWorkers& workers, const BandPainter& paint,
+                  int leastBandPixels) {
     const QRect clipped = area.intersected(target.rect());
     if (clipped.isEmpty()) {
         return;
     }
-    const auto bands = splitIntoBands(toClientRect(clipped), workers.count(), minimumBandHeight);
+    const auto bands = splitIntoBands(toClientRect(clipped), workers.count(),
+                                      leastBandHeight(clipped.width(), leastBandPixels));
     if (bands.size() == 1) {
         QPainter painter(&target);
         if (clipped != target.rect()) {

@@ -17,10 +17,19 @@ namespace sylva {
 // `area`); `paint` must give each pixel the value a single paint of the whole area would.
 using BandPainter = std::function<void(QPainter& painter, const QRect& band)>;
 
-// Threads worth starting on this machine for one paint.
+// A band of less than about a megapixel costs more in waking a thread and in objects crossing its
+// edges than it saves: scroll strips, drag rectangles and a 1280x800 frame stay on one thread.
+inline constexpr int defaultLeastBandPixels = 1 << 20;
+
+// The rows of a band of `width` pixels that holds at least `leastBandPixels`.
+int leastBandHeight(int width, int leastBandPixels);
+
+// Threads worth starting for one paint: no more than the CPUs the process may use.
 int paintThreadCount();
 
-// One band per worker, or fewer where the area is too low to be worth splitting.
-void paintInBands(QImage& target, const QRect& area, PaintWorkers& workers, const BandPainter& paint);
+// One band per worker, or fewer where the area is too small to be worth splitting (no band holds
+// fewer than `leastBandPixels`).
+void paintInBands(QImage& target, const QRect& area, PaintWorkers& workers, const BandPainter& paint,
+                  int leastBandPixels = defaultLeastBandPixels);
 
 } // namespace sylva

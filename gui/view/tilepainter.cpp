@@ -10,7 +10,10 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QTextLayout>
+#include <array>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace sylva {
 
@@ -101,41 +104,98 @@ void fillMasked(QPainter& painter, const QPolygon& corners, ColourRef colour) {
     painter.setBrush(Qt::NoBrush);
 }
 
-// A tag is drawn nine times (its outline, then the text); shaping its text once instead of nine
-// times is most of the cost of a paint full of tags. The runs hold the glyphs drawText would draw,
-// positioned from the text's baseline origin.
-struct TagGlyphs {
-    QList<QGlyphRun> runs;
+// A tag is its text drawn in the outline colour one pixel aside in each of eight directions, then
+// in white on top. Each text is shaped once per paint, and its eight outline copies go to the
+// painter as one run: the same glyphs blended onto the same pixels in the same order as eight
+// draws, at the cost of one. (An image of the finished label would blend once where the copies
+// blend nine times, and round differently.)
+constexpr std::array<QPoint, 8> outlineSteps{
+    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+
+struct TagLabel {
+    int width = 0;
+    // The runs hold the glyphs drawText would draw, positioned from the text's baseline origin.
     qreal baseline = 0;
+    QList<QGlyphRun> outline;
+    QList<QGlyphRun> text;
 };
 
-TagGlyphs shapeTag(const QPainter& painter, const QString& text) {
+QGlyphRun shifted(const QGlyphRun& run, QPointF step) {
+    QGlyphRun copy = run;
+    QList<QPointF> positions = run.positions();
+    for (QPointF& position : positions) {
+        position += step;
+    }
+    copy.setPositions(positions);
+    copy.setBoundingRect(run.boundingRect().translated(step));
+    return copy;
+}
+
+QList<QGlyphRun> outlineRuns(const QList<QGlyphRun>& runs) {
+    QList<QGlyphRun> outline;
+    if (runs.size() != 1) {
+        // Glyphs of several fonts: one run per font and direction keeps the order of the draws.
+        for (const QPoint step : outlineSteps) {
+            for (const QGlyphRun& run : runs) {
+                outline << shifted(run, step);
+            }
+        }
+        return outline;
+    }
+    const QGlyphRun& run = runs.front();
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(run.glyphIndexes().size() * qsizetype(outlineSteps.size()));
+    positions.reserve(indexes.capacity());
+    for (const QPoint step : outlineSteps) {
+        indexes << run.glyphIndexes();
+        for (const QPointF& position : run.positions()) {
+            positions << position + step;
+        }
+    }
+    QGlyphRun merged = run;
+    merged.setGlyphIndexes(indexes);
+    merged.setPositions(positions);
+    merged.setBoundingRect(run.boundingRect().adjusted(-1, -1, 1, 1));
+    return {merged};
+}
+
+TagLabel shapeTag(const QPainter& painter, const std::string& name) {
+    const QString text = QString::fromStdString(name);
     QTextLayout layout(text, painter.font(), painter.device());
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    return {layout.glyphRuns(), line.ascent()};
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return {tagTextWidth(painter.fontMetrics(), name), line.ascent(), outlineRuns(runs), runs};
 }
 
-void drawTagGlyphs(QPainter& painter, const TagGlyphs& glyphs, QPoint baselineOrigin) {
-    const QPointF origin(baselineOrigin.x(), baselineOrigin.y() - glyphs.baseline);
-    for (const QGlyphRun& run : glyphs.runs) {
+// The labels shaped in one paint, by text.
+using TagLabels = std::unordered_map<std::string, TagLabel>;
+
+const TagLabel& labelOf(TagLabels& labels, const QPainter& painter, const std::string& name) {
+    auto found = labels.find(name);
+    if (found == labels.end()) {
+        found = labels.emplace(name, shapeTag(painter, name)).first;
+    }
+    return found->second;
+}
+
+void drawRuns(QPainter& painter, const QList<QGlyphRun>& runs, QPointF origin) {
+    for (const QGlyphRun& run : runs) {
         painter.drawGlyphRun(origin, run);
     }
 }
 
-void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& object) {
+void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& object, TagLabels& labels) {
+    const TagLabel& label = labelOf(labels, painter, object.displayName);
     const ScreenPoint anchor = idTagAnchor(g, object);
-    const QPoint at(anchor.x - tagTextWidth(painter.fontMetrics(), object.displayName) / 2, anchor.y);
-    const TagGlyphs glyphs = shapeTag(painter, QString::fromStdString(object.displayName));
+    const QPointF origin(anchor.x - label.width / 2, anchor.y - label.baseline);
     painter.setPen(qtColour(tagOutline));
-    for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
-                              QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)}) {
-        drawTagGlyphs(painter, glyphs, at + step);
-    }
+    drawRuns(painter, label.outline, origin);
     painter.setPen(Qt::white);
-    drawTagGlyphs(painter, glyphs, at);
+    drawRuns(painter, label.text, origin);
 }
 
 bool mayShow(const QPolygon& corners, const QRect& client) {
@@ -164,7 +224,7 @@ void drawObjectList(QPainter& painter, const QRect& area, const TileScene& scene
 
 // After every object is drawn, so no fill (not even the object's own) covers a tag.
 void drawIdTags(QPainter& painter, const QRect& client, const QRect& area, const TileScene& scene,
-                ObjectKind kind, const ObjectList& objects) {
+                ObjectKind kind, const ObjectList& objects, TagLabels& labels) {
     if (!scene.showIdTags || !carriesIdTag(kind)) {
         return;
     }
@@ -179,7 +239,7 @@ void drawIdTags(QPainter& painter, const QRect& client, const QRect& area, const
             continue;
         }
         if (wholeClient || objectArea(*scene.geometry, object, kind, metrics).intersects(areaRect)) {
-            drawIdTag(painter, *scene.geometry, object);
+            drawIdTag(painter, *scene.geometry, object, labels);
         }
     }
 }
@@ -288,8 +348,10 @@ void paintSceneObjects(QPainter& painter, QSize clientSize, const TileScene& sce
         for (ObjectKind kind : drawingOrder) {
             drawObjectList(painter, area, scene, kind, lists[static_cast<std::size_t>(kind)].get());
         }
+        TagLabels labels;
         for (ObjectKind kind : drawingOrder) {
-            drawIdTags(painter, client, area, scene, kind, lists[static_cast<std::size_t>(kind)].get());
+            drawIdTags(painter, client, area, scene, kind, lists[static_cast<std::size_t>(kind)].get(),
+                       labels);
         }
     }
     drawShapeInProgress(painter, *scene.geometry, scene.shape);

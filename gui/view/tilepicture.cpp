@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPainter>
 #include <memory>
 
@@ -69,8 +70,12 @@ int writeTilePicture(const TilePictureInput& input, const std::filesystem::path&
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
+    // The fastest deflate level: the picture stays lossless, and at the default level the
+    // compression costs several times the painting.
+    QImageWriter writer(&buffer, "PNG");
+    writer.setCompression(1);
     // An encoder that fails (no PNG plug-in, no memory) must not leave an empty file behind.
-    const bool encoded = picture.save(&buffer, "PNG");
+    const bool encoded = writer.write(picture);
     if (!encoded ||
         !writeFileAtomically(pngPath, std::string_view(png.constData(), static_cast<std::size_t>(png.size())))
              .ok) {

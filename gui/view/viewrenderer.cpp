@@ -25,13 +25,61 @@ std::array<qint64, neighbourCount + 1> imageKeysOf(const TileScene& scene) {
     return keys;
 }
 
-// Rows of `area` from `from` at (-dx, -dy); both images are the frame's size and format.
-void copyRows(uchar* to, const uchar* from, qsizetype bytesPerLine, const QRect& area, int dx, int dy) {
-    const qsizetype bytes = static_cast<qsizetype>(area.width()) * pixelBytes;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        std::memcpy(to + y * bytesPerLine + static_cast<qsizetype>(area.left()) * pixelBytes,
-                    from + (y - dy) * bytesPerLine + static_cast<qsizetype>(area.left() - dx) * pixelBytes,
-                    static_cast<std::size_t>(bytes));
+// The rows a band of the kept area reads that lie in another band's rows, which that band may
+// overwrite first: copied aside before any band moves a row.
+struct BorrowedRows {
+    int first = 0;
+    int count = 0;
+    std::vector<uchar> pixels;
+};
+
+BorrowedRows borrowedRows(const uchar* bits, qsizetype bytesPerLine, const QRect& kept, const QRect& band,
+                          int dx, int dy) {
+    BorrowedRows rows;
+    if (dy > 0) {
+        rows.first = std::max(band.top() - dy, kept.top());
+        rows.count = std::min(band.bottom() - dy, band.top() - 1) - rows.first + 1;
+    } else if (dy < 0) {
+        rows.first = std::max(band.top() - dy, band.bottom() + 1);
+        rows.count = std::min(band.bottom() - dy, kept.bottom()) - rows.first + 1;
+    }
+    if (rows.count <= 0) {
+        rows.count = 0;
+        return rows;
+    }
+    const qsizetype rowBytes = static_cast<qsizetype>(band.width()) * pixelBytes;
+    rows.pixels.resize(static_cast<std::size_t>(rowBytes * rows.count));
+    for (int i = 0; i < rows.count; ++i) {
+        std::memcpy(rows.pixels.data() + i * rowBytes,
+                    bits + (rows.first + i) * bytesPerLine +
+                        static_cast<qsizetype>(band.left() - dx) * pixelBytes,
+                    static_cast<std::size_t>(rowBytes));
+    }
+    return rows;
+}
+
+// Moves the band's rows from (-dx, -dy), each source row read before its own move overwrites it:
+// from the bottom up when the picture moves down.
+void moveRows(uchar* bits, qsizetype bytesPerLine, const QRect& band, int dx, int dy,
+              const BorrowedRows& borrowed) {
+    const qsizetype rowBytes = static_cast<qsizetype>(band.width()) * pixelBytes;
+    const auto moveRow = [&](int y) {
+        const int source = y - dy;
+        const uchar* from =
+            source >= borrowed.first && source < borrowed.first + borrowed.count
+                ? borrowed.pixels.data() + (source - borrowed.first) * rowBytes
+                : bits + source * bytesPerLine + static_cast<qsizetype>(band.left() - dx) * pixelBytes;
+        std::memmove(bits + y * bytesPerLine + static_cast<qsizetype>(band.left()) * pixelBytes, from,
+                     static_cast<std::size_t>(rowBytes));
+    };
+    if (dy > 0) {
+        for (int y = band.bottom(); y >= band.top(); --y) {
+            moveRow(y);
+        }
+    } else {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            moveRow(y);
+        }
     }
 }
 
@@ -44,7 +92,8 @@ const ConstKindLists& noObjects() {
 
 } // namespace
 
-ViewRenderer::ViewRenderer(int threads) : workers_(threads) {}
+ViewRenderer::ViewRenderer(int threads, int leastBandPixels)
+    : workers_(threads), leastBandPixels_(leastBandPixels) {}
 
 ViewRenderer::Plan ViewRenderer::plan(const TileScene& scene) const {
     const ViewGeometry& g = *scene.geometry;
@@ -97,18 +146,20 @@ QRect ViewRenderer::render(const TileScene& scene) {
     }
     updateBackground(scene, next.background);
     if (next.shiftsFrame) {
-        shift(frame_, spareFrame_, next.background);
+        shift(frame_, next.background);
     }
     for (const QRect& area : next.areas) {
         // Each band lays its rows of the background itself, so the copy runs in parallel too.
         const QImage& background = background_;
-        paintInBands(frame_, area, workers_,
-                     [&scene, &background, size](QPainter& painter, const QRect& band) {
-                         painter.setCompositionMode(QPainter::CompositionMode_Source);
-                         painter.drawImage(band.topLeft(), background, band);
-                         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                         paintSceneObjects(painter, size, scene, band);
-                     });
+        paintInBands(
+            frame_, area, workers_,
+            [&scene, &background, size](QPainter& painter, const QRect& band) {
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(band.topLeft(), background, band);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                paintSceneObjects(painter, size, scene, band);
+            },
+            leastBandPixels_);
     }
     footprint_ = std::move(next.footprint);
     look_ = Look{scene.colours, scene.shadeObjects, scene.showIdTags};
@@ -124,33 +175,40 @@ void ViewRenderer::updateBackground(const TileScene& scene, const BackgroundPlan
     if (background_.size() != size) {
         background_ = QImage(size, QImage::Format_RGB32);
     } else if (!plan.repaintsAll(BackgroundLayout::of(g))) {
-        shift(background_, spareBackground_, plan);
+        shift(background_, plan);
     }
     for (const ClientRect& strip : plan.exposed) {
-        paintInBands(background_, toQRect(strip), workers_,
-                     [&scene, size](QPainter& painter, const QRect& band) {
-                         paintSceneBackground(painter, size, scene, band);
-                     });
+        paintInBands(
+            background_, toQRect(strip), workers_,
+            [&scene, size](QPainter& painter, const QRect& band) {
+                paintSceneBackground(painter, size, scene, band);
+            },
+            leastBandPixels_);
     }
     layout_ = BackgroundLayout::of(g);
     imageKeys_ = imageKeysOf(scene);
 }
 
-// The part still on screen moves into a second image, so no row is read after it was written,
-// and the threads can share the copy.
-void ViewRenderer::shift(QImage& image, QImage& spare, const BackgroundPlan& plan) {
-    if (spare.size() != image.size()) {
-        spare = QImage(image.size(), QImage::Format_RGB32);
+// The part still on screen moves within the image; the bands move their rows in parallel.
+void ViewRenderer::shift(QImage& image, const BackgroundPlan& plan) {
+    // Detached here, before the threads share it.
+    uchar* bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    const QRect kept = toQRect(plan.kept);
+    const auto bands =
+        splitIntoBands(plan.kept, workers_.count(), leastBandHeight(plan.kept.width(), leastBandPixels_));
+    std::vector<BorrowedRows> borrowed(bands.size());
+    const auto band = [&](int i) { return toQRect(bands[static_cast<std::size_t>(i)]); };
+    const int count = static_cast<int>(bands.size());
+    if (count > 1) {
+        workers_.run(count, [&](int i) {
+            borrowed[static_cast<std::size_t>(i)] =
+                borrowedRows(bits, bytesPerLine, kept, band(i), plan.dx, plan.dy);
+        });
     }
-    // Detached here, before the threads share them.
-    uchar* to = spare.bits();
-    const uchar* from = image.constBits();
-    const auto bands = splitIntoBands(plan.kept, workers_.count(), 1);
-    workers_.run(static_cast<int>(bands.size()), [&](int i) {
-        copyRows(to, from, image.bytesPerLine(), toQRect(bands[static_cast<std::size_t>(i)]), plan.dx,
-                 plan.dy);
+    workers_.run(count, [&](int i) {
+        moveRows(bits, bytesPerLine, band(i), plan.dx, plan.dy, borrowed[static_cast<std::size_t>(i)]);
     });
-    std::swap(image, spare);
 }
 
 } // namespace sylva

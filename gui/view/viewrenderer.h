@@ -8,6 +8,7 @@
 
 #include "core/view/backgroundlayout.h"
 #include "core/view/scenefootprint.h"
+#include "gui/view/bandedpaint.h"
 #include "gui/view/paintworkers.h"
 #include "gui/view/tilepainter.h"
 
@@ -21,7 +22,8 @@ namespace sylva {
 
 class ViewRenderer {
   public:
-    explicit ViewRenderer(int threads);
+    // No band of a paint or a scroll holds fewer than `leastBandPixels`.
+    explicit ViewRenderer(int threads, int leastBandPixels = defaultLeastBandPixels);
 
     // Brings the frame up to the scene and returns the rectangle of it that changed.
     QRect render(const TileScene& scene);
@@ -52,13 +54,12 @@ class ViewRenderer {
 
     Plan plan(const TileScene& scene) const;
     void updateBackground(const TileScene& scene, const BackgroundPlan& plan);
-    void shift(QImage& image, QImage& spare, const BackgroundPlan& plan);
+    void shift(QImage& image, const BackgroundPlan& plan);
 
     PaintWorkers workers_;
+    int leastBandPixels_;
     QImage background_;
-    QImage spareBackground_;
     QImage frame_;
-    QImage spareFrame_;
     std::optional<BackgroundLayout> layout_;
     ImageKeys imageKeys_{};
     std::optional<SceneFootprint> footprint_;

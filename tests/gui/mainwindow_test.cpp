@@ -94,6 +94,27 @@ TEST_F(MainWindowTest, StartsTitledSylvaWithMenusBarsAndEmptyPanes) {
     EXPECT_FALSE(window.action("goNorth")->isEnabled());
 }
 
+// An icon that exists but paints nothing (a picture format the machine cannot draw) is as bad
+// as none: at both toolbar sides it must give a picture of that side with visible pixels.
+bool drawsAtToolbarSides(const QIcon& icon) {
+    for (int side : {16, 24}) {
+        const QImage image = icon.pixmap(QSize(side, side)).toImage();
+        if (image.size() != QSize(side, side)) {
+            return false;
+        }
+        bool visible = false;
+        for (int y = 0; y < side && !visible; ++y) {
+            for (int x = 0; x < side && !visible; ++x) {
+                visible = qAlpha(image.pixel(x, y)) > 0;
+            }
+        }
+        if (!visible) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST_F(MainWindowTest, ToolbarHasItsFortySevenEntriesInOrder) {
     MainWindow window(messages, nullptr);
     const MainToolBar& toolbar = *window.mainToolBar();
@@ -106,7 +127,7 @@ TEST_F(MainWindowTest, ToolbarHasItsFortySevenEntriesInOrder) {
         EXPECT_EQ(toolbar.isButtonShown(i), entry.shownInitially) << i;
         if (!entry.command.empty()) {
             EXPECT_EQ(toolbar.button(i)->defaultAction(), window.action(entry.command)) << i;
-            EXPECT_FALSE(toolbar.button(i)->defaultAction()->icon().isNull()) << i;
+            EXPECT_TRUE(drawsAtToolbarSides(toolbar.button(i)->defaultAction()->icon())) << i;
         }
     }
     // Drop-down styles: Open has an arrow, the Zoom and object buttons open their menus.

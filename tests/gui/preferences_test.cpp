@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -357,6 +358,52 @@ TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
     view().document().undo();
     EXPECT_TRUE(tile().vegAreas.empty());
     EXPECT_FALSE(view().document().canUndo());
+}
+
+TEST_F(PreferencesTest, LearningFromTheTilesVegetationFillsThePageAndCancelRestoresIt) {
+    useForestBitmap();
+    open();
+    test::arrange(view().document(), [&](AutogenTile& t) { t.vegAreas = {square(0.0f, 0.0f, 0.5f)}; });
+    const ObjectList original = tile().vegAreas;
+    const QString threshold = QStringLiteral("65");
+    QString score;
+    QString learnedThreshold;
+    pressOk = false;
+    drive = [&](QDialog& dialog) {
+        QPushButton* learn = find<QPushButton>(dialog, "learnForest");
+        EXPECT_EQ(learn->text(), QStringLiteral("Learn from this tile's vegetation"));
+        EXPECT_EQ(find<QLineEdit>(dialog, "threshold")->text(), threshold);
+        learn->click();
+        EXPECT_FALSE(learn->isEnabled()) << "one search at a time";
+        EXPECT_TRUE(find<QPushButton>(dialog, "cancelLearning")->isEnabled());
+        QLabel* label = find<QLabel>(dialog, "learnedScore");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !label->text().isEmpty(); }, 20000));
+        score = label->text();
+        EXPECT_TRUE(learn->isEnabled());
+        EXPECT_EQ(find<QProgressBar>(dialog, "learningProgress")->value(), 100);
+        learnedThreshold = find<QLineEdit>(dialog, "threshold")->text();
+    };
+    action("detectForests")->trigger();
+    EXPECT_TRUE(score.startsWith(QStringLiteral("reproduces "))) << score.toStdString();
+    EXPECT_TRUE(score.endsWith(QStringLiteral(" % of your areas"))) << score.toStdString();
+    EXPECT_NE(learnedThreshold, threshold) << "the page shows the learned threshold";
+    EXPECT_EQ(tile().vegAreas, original) << "Cancel restores the areas";
+    EXPECT_FALSE(view().document().canUndo());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PreferencesTest, LearningWithoutVegetationIsRefusedWithItsMessage) {
+    useForestBitmap();
+    open();
+    pressOk = false;
+    drive = [&](QDialog& dialog) {
+        find<QPushButton>(dialog, "learnForest")->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.shown.empty(); }, 20000));
+        EXPECT_EQ(find<QLabel>(dialog, "learnedScore")->text(), QString());
+    };
+    action("detectForests")->trigger();
+    EXPECT_EQ(messages.errors, std::vector<std::string>{
+                                   "This tile has no vegetation areas to learn the forest colours from."});
 }
 
 TEST_F(PreferencesTest, TheThresholdSliderRisesUpwards) {

@@ -48,6 +48,8 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     ASSERT_EQ(writeTilePicture({&document, true}, png, messages), 0);
     const QImage written(QString::fromStdString(png.string()));
     ASSERT_EQ(written.size(), QSize(3 * TileFolder::side, 3 * TileFolder::side));
+    // The fast compression level is still lossless.
+    EXPECT_EQ(written, paintTilePicture({&document, true}).convertToFormat(written.format()));
 
     // The editor view at zoom 1 in a client area of the same size paints the same picture.
     QSettings().clear();

@@ -59,6 +59,7 @@ TEST_F(UnreadableTileTest, APictureOfRandomBytesIsNamedAndTheTileStays) {
     window->action("open")->trigger();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open file\n" + broken.string() +
                                                        "\nunknown picture format"});
+    EXPECT_EQ(messages.errors, messages.shown) << "shown with the error icon";
     expectTheTileStays("random bytes");
 }
 

@@ -47,6 +47,10 @@ ObjectList scattered(CrtRandom& random, int count, float size, bool named) {
     return objects;
 }
 
+// The view keeps small paints on one thread; these tests split them anyway, so that every band
+// edge meets the objects.
+constexpr int everyBandSize = 1;
+
 class ViewRendererTest : public ::testing::Test {
   protected:
     ViewRendererTest() {
@@ -202,7 +206,7 @@ TEST_F(ViewRendererTest, EveryStepOfAnEditingSessionMatchesAFullPaint) {
         {"scroll after the resize", [&] { scrollBy(-40, 0); }},
     };
     for (int threads : {1, 4}) {
-        ViewRenderer renderer(threads);
+        ViewRenderer renderer(threads, everyBandSize);
         for (const auto& [name, step] : steps) {
             step();
             expectSameAsFullPaint(renderer, name + " (" + std::to_string(threads) + " threads)");
@@ -220,19 +224,25 @@ TEST_F(ViewRendererTest, ScrollsInEveryDirectionMatchAFullPaint) {
     CrtRandom random;
     random.seed(5);
     const auto delta = [&random] { return static_cast<int>(random.next() % 121) - 60; };
-    ViewRenderer renderer(3);
-    for (const float zoom : {1.0f, 0.75f, 1.5f, 4.0f, 30.0f}) {
-        geometry.setZoom(zoom);
-        for (int step = 0; step < 25; ++step) {
-            const bool banding = step % 10 >= 7;
-            scene.shape = banding ? ShapeInProgress{DrawMode::Select, DragState::Dragging, &drawn, points}
+    // The kept frame moves within itself, band by band; with 12 bands of 50 rows a scroll may
+    // move rows across more than one band.
+    for (const int threads : {3, 12}) {
+        ViewRenderer renderer(threads, everyBandSize);
+        for (const float zoom : {1.0f, 0.75f, 1.5f, 4.0f, 30.0f}) {
+            geometry.setZoom(zoom);
+            for (int step = 0; step < 25; ++step) {
+                const bool banding = step % 10 >= 7;
+                scene.shape = banding
+                                  ? ShapeInProgress{DrawMode::Select, DragState::Dragging, &drawn, points}
                                   : ShapeInProgress{DrawMode::SmartSelect, DragState::Idle, &drawn, points};
-            const int dx = step % 3 == 1 ? 0 : delta();
-            const int dy = step % 3 == 2 ? 0 : delta();
-            scrollBy(dx, dy);
-            expectSameAsFullPaint(renderer, "zoom " + std::to_string(zoom) + ", scroll " +
-                                                std::to_string(step) + " by " + std::to_string(dx) + "," +
-                                                std::to_string(dy));
+                const int dx = step % 3 == 1 ? 0 : delta();
+                const int dy = step % 3 == 2 ? 0 : delta();
+                scrollBy(dx, dy);
+                expectSameAsFullPaint(renderer, "zoom " + std::to_string(zoom) + ", scroll " +
+                                                    std::to_string(step) + " by " + std::to_string(dx) + "," +
+                                                    std::to_string(dy) + ", " + std::to_string(threads) +
+                                                    " threads");
+            }
         }
     }
 }
@@ -242,7 +252,7 @@ TEST_F(ViewRendererTest, ReportsOnlyTheRectangleOfWhatChanged) {
     AutogenObject& central = houses.emplace_back();
     central.corners = {TilePoint{0.5f, 0.5f}, TilePoint{0.51f, 0.5f}, TilePoint{0.51f, 0.51f},
                        TilePoint{0.5f, 0.51f}};
-    ViewRenderer renderer(2);
+    ViewRenderer renderer(2, everyBandSize);
     EXPECT_EQ(renderer.render(scene), QRect(0, 0, 900, 600));
     EXPECT_TRUE(renderer.render(scene).isEmpty());
     moveBy(central, 0.001f, 0.0f);
@@ -255,6 +265,9 @@ TEST_F(ViewRendererTest, ReportsOnlyTheRectangleOfWhatChanged) {
 // Bands on several threads give the pixels of one paint, at every zoom and with areas that do
 // not start at the client's edge.
 TEST_F(ViewRendererTest, BandedPaintEqualsASingleThreadedPaint) {
+    // A paint of less than two of the view's least bands stays on the calling thread.
+    EXPECT_EQ(leastBandHeight(1280, defaultLeastBandPixels), 820);
+    EXPECT_EQ(leastBandHeight(3840, defaultLeastBandPixels), 274);
     geometry.setClientSize(1600, 1200);
     for (const float zoom : {0.5f, 1.0f, 2.5f, 4.0f, 30.0f}) {
         geometry.setZoom(zoom);
@@ -263,10 +276,13 @@ TEST_F(ViewRendererTest, BandedPaintEqualsASingleThreadedPaint) {
         for (const QRect& area : {QRect(0, 0, 1600, 1200), QRect(130, 211, 977, 803)}) {
             QImage banded = expected.copy();
             QPainter(&banded).fillRect(area, Qt::magenta);
-            paintInBands(banded, area, workers, [this](QPainter& painter, const QRect& band) {
-                paintSceneBackground(painter, QSize(1600, 1200), scene, band);
-                paintSceneObjects(painter, QSize(1600, 1200), scene, band);
-            });
+            paintInBands(
+                banded, area, workers,
+                [this](QPainter& painter, const QRect& band) {
+                    paintSceneBackground(painter, QSize(1600, 1200), scene, band);
+                    paintSceneObjects(painter, QSize(1600, 1200), scene, band);
+                },
+                everyBandSize);
             EXPECT_EQ(banded, expected) << "zoom " << zoom << " area " << area.x();
         }
     }

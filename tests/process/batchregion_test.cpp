@@ -334,7 +334,7 @@ TEST_F(RegionProcess, ACtrlCInTheMiddleLeavesEveryAgnOldOrNewAndSaysHowFarItGot)
     while (running.standardErrorSoFar().find("2/64 ") == std::string::npos &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    ::kill(running.pid(), SIGINT);
+    running.askToStop();
     const ProcessResult result = running.wait();
 
     EXPECT_EQ(result.exitStatus, 128 + SIGINT) << result.standardError;

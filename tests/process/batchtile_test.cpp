@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <limits>
 #include <map>
@@ -20,8 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A square picture of one colour, in the default forest colour box when green.
-std::string uniformBmp(int side, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+using Rgb = std::array<std::uint8_t, 3>;
+
+// A square picture whose west half has one colour and whose east half another.
+std::string halvesBmp(int side, Rgb west, Rgb east) {
     BmpSpec spec;
     spec.width = side;
     spec.height = side;
@@ -30,12 +33,18 @@ std::string uniformBmp(int side, std::uint8_t red, std::uint8_t green, std::uint
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             std::size_t at = static_cast<std::size_t>(y) * stride + x * 3;
-            spec.pixels[at] = blue;
-            spec.pixels[at + 1] = green;
-            spec.pixels[at + 2] = red;
+            const Rgb& colour = x < side / 2 ? west : east;
+            spec.pixels[at] = colour[2];
+            spec.pixels[at + 1] = colour[1];
+            spec.pixels[at + 2] = colour[0];
         }
     std::vector<std::uint8_t> bytes = encodeBmp(spec);
     return {bytes.begin(), bytes.end()};
+}
+
+// A square picture of one colour, in the default forest colour box when green.
+std::string uniformBmp(int side, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return halvesBmp(side, {red, green, blue}, {red, green, blue});
 }
 
 // An axis-aligned object from (x0, y0) to (x1, y1) in tile units.
@@ -90,6 +99,59 @@ TEST_F(BatchTileProcess, OpenAutovegSaveCoversAForestTileWithVegetation) {
     EXPECT_EQ(savedTile().vegAreas.size(), detected);
     run({"-open", (tiles / "00332111232su.bmp").string(), "-deleteVegs", "-save"});
     EXPECT_TRUE(savedTile().vegAreas.empty());
+}
+
+TEST_F(BatchTileProcess, LearnForestStoresColoursThatALaterAutovegUses) {
+    // Autumn woods, far from the default forest colours, beside a grey field; the user has
+    // drawn the wood as one area.
+    const std::string autumn = halvesBmp(64, {130, 70, 30}, {150, 150, 150});
+    writeFile(tiles / "00332111232su.bmp", autumn);
+    writeFile(tiles / "00332111233su.bmp", autumn);
+    Session drawingSession(messages, nullptr);
+    TileDocument drawn(drawingSession);
+    test::arrange(drawn, [&](AutogenTile& t) { t.addVegArea(square(0.0f, 0.0f, 0.5f, 1.0f)); });
+    ASSERT_TRUE(drawn.writeTile(tiles / "00332111232an.agn").ok());
+    const std::string other = (tiles / "00332111233su.bmp").string();
+    ProcessResult result = run({"-open", other, "-autoveg", "-save"});
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    const auto otherTile = [&] {
+        Session session(messages, nullptr);
+        TileDocument document(session);
+        EXPECT_TRUE(document.readTile(tiles / "00332111233an.agn").ok());
+        return document.tile();
+    };
+    EXPECT_TRUE(otherTile().vegAreas.empty());
+
+    result = run({"-open", (tiles / "00332111232su.bmp").string(), "-learnForest"});
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    const std::string prefix = "Forest detection learned from this tile reproduces ";
+    const std::string suffix = " % of its vegetation areas; the values are stored in Sylva.ini\n";
+    ASSERT_EQ(result.standardError.rfind(prefix, 0), 0u) << result.standardError;
+    ASSERT_GT(result.standardError.size(), prefix.size() + suffix.size());
+    EXPECT_EQ(result.standardError.substr(result.standardError.size() - suffix.size()), suffix);
+    EXPECT_GE(std::stoi(result.standardError.substr(prefix.size())), 90) << result.standardError;
+    const auto autoVegSection = [&] {
+        const std::string ini = readFile(folder.path() / "Sylva.ini");
+        const std::size_t start = ini.find("[AutoVeg]");
+        return start == std::string::npos ? std::string()
+                                          : ini.substr(start, ini.find("\n[", start + 1) - start);
+    };
+    const std::string ini = autoVegSection();
+    EXPECT_NE(ini.find("H_min="), std::string::npos) << ini;
+
+    result = run({"-open", other, "-deleteVegs", "-autoveg", "-save"});
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    const AutogenTile learned = otherTile();
+    ASSERT_FALSE(learned.vegAreas.empty());
+    for (const AutogenObject& area : learned.vegAreas) {
+        EXPECT_LE(area.corners[1].x, 0.5f + 1e-6f); // only the wood is covered
+    }
+
+    // Nothing to learn from: refused, and Sylva.ini keeps the learned values.
+    result = run({"-open", other, "-deleteVegs", "-learnForest"});
+    EXPECT_EQ(result.exitStatus, 255);
+    EXPECT_EQ(result.standardError, "This tile has no vegetation areas to learn the forest colours from.\n");
+    EXPECT_EQ(autoVegSection(), ini);
 }
 
 TEST_F(BatchTileProcess, MergeAddsAnotherTilesObjectsAndDeleteCommandsRemoveOneKindEach) {

@@ -18,8 +18,8 @@ constexpr const char* tile = "011223200300303";
 class BatchXmlObjectsProcess : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The demo's Sylva.ini keeps the XML objects in the folder "demo" beside the tiles.
-        demo = folder.path() / "demo";
+        // The demo's Sylva.ini keeps the XML objects beside the tiles, whatever their folder is called.
+        demo = folder.path() / "my demo copy";
         fs::create_directories(demo);
         for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(SYLVA_SOURCE_DIR) / "demo")) {
             if (entry.is_regular_file())
@@ -39,6 +39,20 @@ class BatchXmlObjectsProcess : public ::testing::Test {
     fs::path demo;
     std::string originalXml;
 };
+
+TEST_F(BatchXmlObjectsProcess, ACopyOfTheDemoUnderAnotherNameHasItsFourXmlObjects) {
+    const fs::path geoJson = folder.path() / "objects.geojson";
+    const ProcessResult result =
+        run({"-open", bitmapPath().string(), "-exportGeoJSON", geoJson.string()}, demo);
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    const std::string text = readFile(geoJson);
+    std::size_t count = 0;
+    for (std::size_t at = text.find("\"XmlObject\""); at != std::string::npos;
+         at = text.find("\"XmlObject\"", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 4u) << text;
+}
 
 TEST_F(BatchXmlObjectsProcess, TenSavesInARowKeepTheTextOfEveryUntouchedObject) {
     ASSERT_NE(originalXml.find("heading='30.000000'"), std::string::npos);
@@ -110,7 +124,7 @@ TEST_F(BatchXmlObjectsProcess, ASaveThatFailsFailsTheRun) {
     // A read-only folder refuses it too, unless the tests run with the power to write anywhere.
     fs::permissions(demo, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    if (::access(demo.c_str(), W_OK) != 0) {
+    if (::access(demo.string().c_str(), W_OK) != 0) {
         result = run({"-open", bitmapPath().string(), "-save"}, folder.path());
         EXPECT_EQ(result.exitStatus, 255) << result.standardError;
     }

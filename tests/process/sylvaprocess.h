@@ -29,12 +29,15 @@ class RunningSylva {
     int pid() const { return pid_; }
     // What it has written to standard error until now.
     std::string standardErrorSoFar() const;
+    // Ctrl+C: SIGINT on POSIX, the console's Ctrl+Break event of its process group on Windows.
+    void askToStop();
     // Waits for it to end.
     ProcessResult wait();
 
   private:
     std::filesystem::path workingFolder_;
     int pid_ = -1;
+    void* handle_ = nullptr; // the process's handle, where the system names processes by one
 };
 
 // A fresh empty folder, removed when the object goes.

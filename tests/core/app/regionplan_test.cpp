@@ -2,6 +2,7 @@
 // and how its options are read.
 #include "core/app/regionchain.h"
 #include "core/app/regionmessages.h"
+#include "core/platform/availablecores.h"
 #include "core/platform/messages.h"
 
 #include <gtest/gtest.h>

@@ -178,6 +178,43 @@ TEST(ForestDetectionTest, UnusableGridsGiveNoAreasAndEnd) {
     EXPECT_TRUE(findForestSquares(TileBitmap(), fixedNumber(600), HsvBox{}).empty());
 }
 
+TEST(ForestDetectionTest, AKeptDetectorFindsWhatAFreshDetectionFinds) {
+    // Preview steps in random order: mostly grid steps, which only rescan, now and then a new
+    // colour box or new pixels, after which the kept table must not be used again.
+    std::mt19937 random(4321);
+    test::Rows rows(96, std::vector<std::uint32_t>(96));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        for (std::size_t x = 0; x < rows[y].size(); ++x) {
+            rows[y][x] = ((x / 12 + y / 9) % 3 == 0) != (random() % 10 == 0) ? forest : field;
+        }
+    }
+    TileBitmap bitmap = test::bitmapOf(rows);
+    ForestDetector detector;
+    HsvBox box;
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int step = 0; step < 300; ++step) {
+        const int change = static_cast<int>(random() % 10);
+        if (change == 0) {
+            box.hueMin = unit(random) * 0.4f;
+            box.valueMax = 0.3f + unit(random) * 0.7f;
+        } else if (change == 1) {
+            const auto x = static_cast<std::int32_t>(random() % 96);
+            const auto y = static_cast<std::int32_t>(random() % 96);
+            bitmap.setPixel(x, y, bitmap.pixelAt(x, y) == forest ? field : forest);
+        }
+        const float threshold = unit(random);
+        const ForestGrid grid = random() % 2 == 0
+                                    ? fixedWidth(5.0f + unit(random) * 200.0f, threshold)
+                                    : fixedNumber(1 + static_cast<int>(random() % 400), threshold);
+        ASSERT_EQ(detector.find(bitmap, grid, box), findForestSquares(bitmap, grid, box)) << "step " << step;
+    }
+    // A copy keeps the pixels and so the kept table; another picture of the same size does not.
+    const TileBitmap copy = bitmap;
+    EXPECT_EQ(detector.find(copy, fixedWidth(50.0f), box), findForestSquares(bitmap, fixedWidth(50.0f), box));
+    const TileBitmap plain = uniform(96, 96, forest);
+    EXPECT_EQ(detector.find(plain, fixedWidth(50.0f), box), findForestSquares(plain, fixedWidth(50.0f), box));
+}
+
 TEST(ForestDetectionTest, DetectionFromTheSettingsAppendsAreas) {
     ForestDetectionSettings settings;
     ObjectList vegAreas;

@@ -41,7 +41,8 @@ class MisbehavingServer {
     // answer gets a 400.
     MisbehavingServer(const std::filesystem::path& certificateFolder,
                       std::map<std::string, PacedAnswer> answers)
-        : server_((certificateFolder / "cert.pem").c_str(), (certificateFolder / "key.pem").c_str()),
+        : server_((certificateFolder / "cert.pem").string().c_str(),
+                  (certificateFolder / "key.pem").string().c_str()),
           answers_(std::move(answers)) {
         server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             answer(request, response);

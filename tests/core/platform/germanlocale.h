@@ -24,7 +24,7 @@ class GermanLocale {
         if (std::system(build.c_str()) != 0) {
             return;
         }
-        ::setenv("LOCPATH", folder_.c_str(), 1);
+        ::setenv("LOCPATH", folder_.string().c_str(), 1);
         active_ = std::setlocale(LC_ALL, name) != nullptr;
     }
     ~GermanLocale() {

@@ -2,6 +2,7 @@
 // exactly, OK keeps the last preview as the one undo step its command recorded, and requests made
 // while a run is pending or running collapse into one run of the latest values.
 #include "core/generators/forestdetection.h"
+#include "core/generators/forestlearning.h"
 #include "core/model/geometry.h"
 #include "core/preferences/areafillpages.h"
 #include "core/preferences/forestdetectionpage.h"
@@ -107,6 +108,63 @@ TEST_F(PreviewTest, PreviewsNeverAddUpAndCancelGivesTheExactOriginalLists) {
     EXPECT_EQ(tile.vegAreas, originalAreas);
     EXPECT_EQ(tile.houses, originalHouses);
     EXPECT_EQ(document.session().settings.autoVeg.hueMin, 0.25f);
+}
+
+class LearningPreviewTest : public PreviewTest {
+  protected:
+    void learnAndFinish(bool keep) {
+        // The user has drawn the wood of the west half; the page learns from that, not from the
+        // squares its opening preview added.
+        const AutogenObject wood = [] {
+            AutogenObject o;
+            o.corners = {TilePoint{0.0f, 0.0f}, TilePoint{0.5f, 0.0f}, TilePoint{0.5f, 1.0f},
+                         TilePoint{0.0f, 1.0f}};
+            return o;
+        }();
+        test::arrange(document, [&](AutogenTile& t) { t.vegAreas = {wood}; });
+        {
+            ForestDetectionPage& page = openForestSheet();
+            page.setMode(AreaMode::FixedWidth);
+            EXPECT_EQ(page.learnedScoreText(), "");
+            EXPECT_EQ(page.learningExamples(), ObjectList{wood});
+            const ForestLearning learned =
+                learnForestDetection(bitmap, page.learningExamples(), page.learningRequest(), messages);
+            ASSERT_EQ(learned.outcome, ForestLearning::Outcome::Learned);
+            EXPECT_GE(learned.score, 0.9);
+            page.takeLearning(learned);
+            EXPECT_EQ(page.learnedScoreText(),
+                      "reproduces " + std::to_string(forestScorePercent(learned.score)) + " % of your areas");
+            EXPECT_EQ(page.width, learned.grid.width);
+            ObjectList expected{wood};
+            for (const VegRect& square : findForestSquares(bitmap, learned.grid, learned.box)) {
+                expected.push_back(MakeRectVegArea(square));
+            }
+            EXPECT_EQ(tile.vegAreas, expected) << "the preview shows the learned detection";
+            if (keep) {
+                sheet.accept();
+                draft->commit();
+                EXPECT_EQ(tile.vegAreas, expected);
+                EXPECT_EQ(document.session().settings.autoVeg.threshold, learned.grid.threshold);
+                EXPECT_EQ(document.session().settings.autoVeg.hueMax, learned.box.hueMax);
+                document.undo();
+                EXPECT_EQ(tile.vegAreas, ObjectList{wood}) << "the preview is one undo step";
+            } else {
+                sheet.reject();
+                draft.reset();
+                EXPECT_EQ(tile.vegAreas, ObjectList{wood});
+                EXPECT_EQ(document.session().settings.autoVeg.hueMax, 0.55f);
+                EXPECT_EQ(document.session().settings.autoVeg.threshold, 0.65f);
+            }
+        }
+    }
+};
+
+TEST_F(LearningPreviewTest, LearnedValuesFillThePageAndOkKeepsThemWithTheirPreview) {
+    learnAndFinish(true);
+}
+
+TEST_F(LearningPreviewTest, CancelAfterLearningRestoresThePageAndTheAreas) {
+    learnAndFinish(false);
 }
 
 TEST_F(PreviewTest, OkKeepsTheLastPreviewAsOneUndoStep) {

@@ -380,11 +380,15 @@ TEST_F(SettingsFileTest, ReadsAndWritesPlacemarksLast) {
 
 // An existing file that cannot be read must not be replaced by an empty one.
 TEST_F(SettingsFileTest, UnreadableFileIsLeftInPlace) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes in its file system";
+#else
     ASSERT_EQ(::mkfifo(iniPath().c_str(), 0600), 0);
     load();
     EXPECT_EQ(fs::status(iniPath()).type(), fs::file_type::fifo);
     EXPECT_EQ(ini.lastError(), "Unable to open ini file.");
     EXPECT_EQ(settings.recentFiles, 10) << "built-in values stay in force";
+#endif
 }
 
 TEST_F(SettingsFileTest, PasswordIsNeverStoredInClearText) {

@@ -1,5 +1,6 @@
 #include "core/platform/errortext.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace sylva {
@@ -20,6 +21,10 @@ namespace {
 std::string errorText(int errorNumber) {
     char buffer[256] = {};
     return textOf(::strerror_r(errorNumber, buffer, sizeof buffer), buffer, errorNumber);
+}
+
+std::string lastSystemErrorText() {
+    return errorText(errno);
 }
 
 } // namespace sylva

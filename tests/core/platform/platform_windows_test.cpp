@@ -1,0 +1,126 @@
+// The Windows forms of the platform pieces: saves that replace a file whole (or refuse a read-only
+// file, or one another handle holds without sharing), file times, the data-protection API, the
+// simulator's registry key written with Wine's or Windows' own reg command, and paths beyond ASCII.
+#include "core/platform/atomicfile.h"
+#include "core/platform/filetime.h"
+#include "core/platform/processors.h"
+#include "core/platform/secretstore.h"
+#include "core/platform/simulatorfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <windows.h>
+
+namespace sylva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowsFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               (fs::path(u8"sylva Zürich ø ") += std::to_string(std::random_device{}()));
+        fs::create_directories(root);
+    }
+    void TearDown() override {
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            ::SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        fs::remove_all(root);
+    }
+    std::string read(const fs::path& path) {
+        std::string bytes;
+        EXPECT_TRUE(readWholeFile(path, bytes)) << path.string();
+        return bytes;
+    }
+    std::size_t entries() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(root), fs::directory_iterator()));
+    }
+
+    fs::path root;
+};
+
+TEST_F(WindowsFolder, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+    const fs::path file = root / fs::path(u8"tuile é.agn");
+    ASSERT_TRUE(writeFileAtomically(file, "first").ok);
+    ASSERT_TRUE(writeFileAtomically(file, "second, longer").ok);
+    EXPECT_EQ(read(file), "second, longer");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(WindowsFolder, AReadOnlyFileIsRefusedAndKept) {
+    const fs::path file = root / "locked.agn";
+    ASSERT_TRUE(writeFileAtomically(file, "kept").ok);
+    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    const WriteResult result = writeFileAtomically(file, "lost");
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(read(file), "kept");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(WindowsFolder, AFileHeldWithoutSharingIsNotReplacedAndKeepsItsBytes) {
+    const fs::path file = root / "held.agn";
+    ASSERT_TRUE(writeFileAtomically(file, "kept").ok);
+    const HANDLE held = ::CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const WriteResult result = writeFileAtomically(file, "lost");
+    ::CloseHandle(held);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(read(file), "kept");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(WindowsFolder, FileTimesAreWholeSecondsOfUtc) {
+    const fs::path file = root / fs::path(u8"zeit ü.agn");
+    ASSERT_TRUE(writeFileAtomically(file, "x").ok);
+    for (long long seconds : {0LL, 1'000'000'000LL, 4'102'444'800LL, -86'400LL}) {
+        const std::chrono::sys_seconds time{std::chrono::seconds{seconds}};
+        ASSERT_FALSE(setLastWriteTimeUtc(file, time)) << seconds;
+        EXPECT_EQ(lastWriteTimeUtc(file), time) << seconds;
+    }
+    // Before 1601 Windows has no time to give.
+    EXPECT_EQ(setLastWriteTimeUtc(file, std::chrono::sys_seconds{std::chrono::seconds{-12'000'000'000LL}}),
+              std::make_error_code(std::errc::value_too_large));
+    EXPECT_EQ(lastWriteTimeUtc(root / "missing"), std::nullopt);
+}
+
+TEST(SecretStoreWindows, TheDataProtectionApiSealsWhatOnlyThisUserOpens) {
+    SecretStore store(SecretStore::defaultKeyFile());
+    const std::optional<std::string> sealed = store.protect("pass w\xC3\xB6rt");
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(sealed->find("pass"), std::string::npos);
+    EXPECT_EQ(store.unprotect(*sealed), "pass w\xC3\xB6rt");
+    std::string tampered = *sealed;
+    tampered[tampered.size() / 2] = tampered[tampered.size() / 2] == '0' ? '1' : '0';
+    EXPECT_EQ(store.unprotect(tampered), std::nullopt);
+    for (const char* notSealed : {"", "secret", "abc", "zz00"})
+        EXPECT_EQ(store.unprotect(notSealed), std::nullopt) << notSealed;
+}
+
+// The 32-bit view of the key the simulator's installer writes.
+TEST(SimulatorFolderWindows, ReadFromTheRegistryAsTheInstallerWroteIt) {
+    const std::string key = "\"HKLM\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0\"";
+    ASSERT_EQ(std::system(
+                  ("reg add " + key + " /v \"Exe Path\" /d \"D:\\Games\\FS9\\\\\" /f /reg:32 >NUL").c_str()),
+              0);
+    EXPECT_EQ(simulatorFolder(), "D:\\Games\\FS9\\");
+    ASSERT_EQ(std::system(("reg delete " + key + " /f /reg:32 >NUL").c_str()), 0);
+    EXPECT_EQ(simulatorFolder(), "");
+}
+
+TEST(ProcessorsWindows, TheAffinityMaskCountsTheProcessorsThisProcessMayUse) {
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    ASSERT_TRUE(::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system));
+    EXPECT_GE(usableProcessorCount(), 1);
+    EXPECT_LE(usableProcessorCount(), static_cast<int>(sizeof(DWORD_PTR) * 8));
+}
+
+} // namespace
+} // namespace sylva
