@@ -108,8 +108,11 @@ void compareLocalTiles(SyncList& rows, std::span<const LocalTile> localTiles, co
             row.state = SyncState::UpToDate;
         } else {
             row.state = changedState(row, tile, journal.find(tile.tileName));
-            if (row.state == SyncState::NewerOnDrive)
+            // What goes up is the local tile, with its XML objects file when it has one here.
+            if (row.state == SyncState::NewerOnDrive) {
                 row.timestamp = tile.timestamp;
+                row.hasXml = tile.hasXml;
+            }
             counters.increment(counterOf(row.state));
         }
         logRow(log, row);

@@ -3,6 +3,7 @@
 #include "core/platform/atomicfile.h"
 #include "core/platform/fileprivacy.h"
 #include "core/platform/messages.h"
+#include "core/platform/textcase.h"
 
 #include <sys/stat.h>
 

@@ -76,8 +76,11 @@ ServerCommand parseServerCommand(const std::vector<std::string>& arguments) {
         return {{}, {}, {}, true};
     if (!arguments.empty() && arguments[0] == "serve")
         return parseServe(arguments);
-    if (arguments.size() == 4 && arguments[0] == "adduser" && arguments[1] == "--users")
-        return {{}, AddUserOptions{arguments[2], arguments[3]}, {}, false};
+    if (!arguments.empty() && arguments[0] == "adduser") {
+        if (arguments.size() == 4 && arguments[1] == "--users")
+            return {{}, AddUserOptions{arguments[2], arguments[3]}, {}, false};
+        return {{}, {}, "adduser needs --users FILE NAME", false};
+    }
     return {{}, {}, "unknown command", false};
 }
 

@@ -60,6 +60,14 @@ TEST(ServerCommand, PlainHttpOnlyOnPort80) {
     }
 }
 
+// A command it knows, given the wrong way, says what it needs instead of calling itself unknown.
+TEST(ServerCommand, NamesWhatAddUserNeeds) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"adduser", "--users", "u"}, {"adduser", "vfr"}, {"adduser"}})
+        EXPECT_EQ(parseServerCommand(arguments).error, "adduser needs --users FILE NAME") << arguments.size();
+    EXPECT_EQ(parseServerCommand({"addusers", "--users", "u", "vfr"}).error, "unknown command");
+}
+
 class ServerPartsTest : public ::testing::Test {
   protected:
     void SetUp() override {

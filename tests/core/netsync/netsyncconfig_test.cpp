@@ -44,6 +44,22 @@ TEST(NetsyncConfig, TakesTheSyncSettingsAndKeepsTimesOfAtLeastASecond) {
     }
 }
 
+// The XML objects files are synced from where the editor keeps them: "Texture" is the sync folder
+// itself whatever it is called, another location the folder of that name beside it.
+TEST(NetsyncConfig, SyncsTheXmlObjectsFilesWhereTheEditorKeepsThem) {
+    struct Case {
+        const char* location;
+        const char* folder;
+    } cases[] = {
+        {"Texture", "/tiles/sync"}, {"texture", "/tiles/sync"}, {"Scenery", "/tiles/sync/../Scenery"}};
+    for (const Case& c : cases) {
+        NetsyncConfig config;
+        config.localDirectory = "/tiles/sync";
+        config.xmlLocation = c.location;
+        EXPECT_EQ(config.xmlFolder(), std::filesystem::path(c.folder)) << c.location;
+    }
+}
+
 // Where a batch user's password comes from, and what stops a sync before it logs in.
 TEST(NetsyncConfig, ThePasswordComesFromTheEnvironmentAPrivateFileOrSylvaIni) {
     const std::filesystem::path folder =

@@ -185,6 +185,8 @@ TEST_F(SyncEngineTest, ATileChangedOnEachSideGoesTheRightWay) {
     server.files[std::string(kTileB) + "an.agn"] = {"old", "20070101000000"};
     writeLocal(agnPath(kTileA), "old", "20080101000000");
     writeLocal(agnPath(kTileB), kBytesB, "20080101000000");
+    // An XML objects file new here goes up with its tile, though the server's copy had none.
+    writeLocal(xmlPath(kTileB), kXmlA, "20080101000000");
     SyncEngine engine(server, messages, log);
     check(engine);
     EXPECT_EQ(engine.counters().count(SyncCounter::UpdatedOnServer), 1);
@@ -194,6 +196,7 @@ TEST_F(SyncEngineTest, ATileChangedOnEachSideGoesTheRightWay) {
     EXPECT_EQ(localTimestamp(agnPath(kTileA)), "20090101000000");
     EXPECT_EQ(server.files[std::string(kTileB) + "an.agn"].bytes, kBytesB);
     EXPECT_EQ(server.files[std::string(kTileB) + "an.agn"].timestamp, "20080101000000");
+    EXPECT_EQ(server.files[std::string(kTileB) + "xm.xml"].bytes, kXmlA);
 }
 
 TEST_F(SyncEngineTest, AFailedDownloadKeepsTheLocalTile) {

@@ -176,7 +176,7 @@ TEST(CompareLocalTiles, FindsEachStateCountsItAndLogsIt) {
     EXPECT_EQ(rows[1].timestamp, "20090101000000");
     EXPECT_EQ(rows[2].state, SyncState::NewerOnDrive);
     EXPECT_EQ(rows[2].timestamp, "20060101000000");
-    EXPECT_FALSE(rows[2].hasXml); // the server's flags decide for a listed tile
+    EXPECT_TRUE(rows[2].hasXml); // an upload sends the XML objects file the tile has here
     EXPECT_EQ(rows[3].state, SyncState::OnlyOnServer);
     EXPECT_EQ(rows[4].state, SyncState::OnlyOnDrive);
     EXPECT_TRUE(rows[4].hasXml);
@@ -231,6 +231,7 @@ void referenceCompare(SyncList& rows, const std::vector<LocalTile>& local, std::
         } else {
             found->state = SyncState::NewerOnDrive;
             found->timestamp = tile.timestamp;
+            found->hasXml = tile.hasXml;
             ++counts[3];
             log.push_back("-- " + tile.tileName + " Newer than file on server");
         }
