@@ -18,6 +18,8 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSYLVA_WERROR=ON
   -DSYLVA_SANITIZE=ON -DSYLVA_GUI=ON -DSYLVA_BENCH=OFF -DSYLVA_SERVER=ON
 cmake --build build/sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
+# print_suppressions=0: the statistics would otherwise land in the standard error the process tests
+# compare.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
