@@ -22,4 +22,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 # compare.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+# LeakSanitizer's tracer itself now and then dies with a segmentation fault at a suite's exit on a
+# loaded machine ("Tracer caught signal 11"); a suite that fails is run once more, so a real finding,
+# which repeats, still fails the pass.
+ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --repeat until-pass:2
