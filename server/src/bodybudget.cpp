@@ -16,10 +16,14 @@ BodyBudget::Reservation& BodyBudget::Reservation::operator=(Reservation&& other)
 }
 
 bool BodyBudget::Reservation::grow(std::size_t bytes) {
-    if (!budget_ || !budget_->take(holder_, bytes))
+    if (!budget_)
         return false;
-    bytes_ += bytes;
-    return true;
+    if (budget_->takeOrGiveBack(holder_, bytes, bytes_)) {
+        bytes_ += bytes;
+        return true;
+    }
+    bytes_ = 0;
+    return false;
 }
 
 void BodyBudget::Reservation::release() {
@@ -33,8 +37,16 @@ std::size_t BodyBudget::available() const {
     return available_;
 }
 
-bool BodyBudget::take(const std::string& holder, std::size_t bytes) {
+bool BodyBudget::takeOrGiveBack(const std::string& holder, std::size_t bytes, std::size_t held) {
     std::lock_guard lock(mutex_);
+    if (takeLocked(holder, bytes))
+        return true;
+    if (held > 0)
+        giveBackLocked(holder, held);
+    return false;
+}
+
+bool BodyBudget::takeLocked(const std::string& holder, std::size_t bytes) {
     if (bytes > available_)
         return false;
     if (!holder.empty()) {
@@ -52,6 +64,10 @@ bool BodyBudget::take(const std::string& holder, std::size_t bytes) {
 
 void BodyBudget::giveBack(const std::string& holder, std::size_t bytes) {
     std::lock_guard lock(mutex_);
+    giveBackLocked(holder, bytes);
+}
+
+void BodyBudget::giveBackLocked(const std::string& holder, std::size_t bytes) {
     available_ += bytes;
     if (holder.empty())
         return;

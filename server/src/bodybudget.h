@@ -22,8 +22,10 @@ class BodyBudget {
         Reservation& operator=(Reservation&& other) noexcept;
         ~Reservation() { release(); }
 
-        // Adds to the reservation; false (and nothing added) when the budget, or the holder's
-        // share of it, has no room.
+        // Adds to the reservation. When the budget, or the holder's share of it, has no room,
+        // false, and the reservation gives back all it holds in the same step: a body refused
+        // for want of room must not, even for a moment, cause another to be refused for the
+        // bytes it no longer needs.
         bool grow(std::size_t bytes);
         std::size_t bytes() const { return bytes_; }
         void release();
@@ -42,7 +44,9 @@ class BodyBudget {
     std::size_t available() const;
 
   private:
-    bool take(const std::string& holder, std::size_t bytes);
+    bool takeOrGiveBack(const std::string& holder, std::size_t bytes, std::size_t held);
+    bool takeLocked(const std::string& holder, std::size_t bytes);
+    void giveBackLocked(const std::string& holder, std::size_t bytes);
     void giveBack(const std::string& holder, std::size_t bytes);
 
     mutable std::mutex mutex_;

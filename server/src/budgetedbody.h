@@ -63,8 +63,10 @@ struct BudgetedBody {
                     std::max(needed, static_cast<std::size_t>(std::min<std::uint64_t>(capacity, *declared_)));
             BodyBudget::Reservation* reservation = body_.reservation;
             if (!reservation ||
-                (capacity > reservation->bytes() && !reservation->grow(capacity - reservation->bytes())))
+                (capacity > reservation->bytes() && !reservation->grow(capacity - reservation->bytes()))) {
+                text = std::string();
                 return false;
+            }
             // A fresh string gets exactly the capacity asked for; reserving on the old one may
             // round it up to twice its capacity, past what was charged.
             std::string grown;

@@ -95,6 +95,18 @@ TEST(BodyBudget, ReservationsShareTheBudgetAndGiveItBack) {
     EXPECT_FALSE(BodyBudget::Reservation().grow(1));
 }
 
+TEST(BodyBudget, AReservationRefusedRoomGivesBackAllItHeld) {
+    BodyBudget budget(100, 100);
+    BodyBudget::Reservation first = budget.open("vfr");
+    BodyBudget::Reservation second = budget.open("vfr");
+    ASSERT_TRUE(first.grow(50));
+    ASSERT_TRUE(second.grow(40));
+    EXPECT_FALSE(second.grow(20));
+    EXPECT_EQ(second.bytes(), 0u);
+    EXPECT_EQ(budget.available(), 50u);
+    EXPECT_TRUE(first.grow(50)) << "the refused reservation's bytes are free at once";
+}
+
 TEST(LoginThrottle, DelaysDoubleUpToTheLongestAndAreForgotten) {
     LoginThrottle::Policy policy;
     policy.freeFailuresPerUser = 2;
