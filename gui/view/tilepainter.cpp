@@ -3,17 +3,15 @@
 
 #include "core/view/screenpixel.h"
 #include "gui/view/clientrectqt.h"
+#include "gui/view/taglabels.h"
 #include "gui/view/tagwidths.h"
 
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPolygon>
-#include <QTextLayout>
 #include <array>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
 namespace sylva {
 
@@ -104,84 +102,6 @@ void fillMasked(QPainter& painter, const QPolygon& corners, ColourRef colour) {
     painter.setBrush(Qt::NoBrush);
 }
 
-// A tag is its text drawn in the outline colour one pixel aside in each of eight directions, then
-// in white on top. Each text is shaped once per paint, and its eight outline copies go to the
-// painter as one run: the same glyphs blended onto the same pixels in the same order as eight
-// draws, at the cost of one. (An image of the finished label would blend once where the copies
-// blend nine times, and round differently.)
-constexpr std::array<QPoint, 8> outlineSteps{
-    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
-
-struct TagLabel {
-    int width = 0;
-    // The runs hold the glyphs drawText would draw, positioned from the text's baseline origin.
-    qreal baseline = 0;
-    QList<QGlyphRun> outline;
-    QList<QGlyphRun> text;
-};
-
-QGlyphRun shifted(const QGlyphRun& run, QPointF step) {
-    QGlyphRun copy = run;
-    QList<QPointF> positions = run.positions();
-    for (QPointF& position : positions) {
-        position += step;
-    }
-    copy.setPositions(positions);
-    copy.setBoundingRect(run.boundingRect().translated(step));
-    return copy;
-}
-
-QList<QGlyphRun> outlineRuns(const QList<QGlyphRun>& runs) {
-    QList<QGlyphRun> outline;
-    if (runs.size() != 1) {
-        // Glyphs of several fonts: one run per font and direction keeps the order of the draws.
-        for (const QPoint step : outlineSteps) {
-            for (const QGlyphRun& run : runs) {
-                outline << shifted(run, step);
-            }
-        }
-        return outline;
-    }
-    const QGlyphRun& run = runs.front();
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    indexes.reserve(run.glyphIndexes().size() * qsizetype(outlineSteps.size()));
-    positions.reserve(indexes.capacity());
-    for (const QPoint step : outlineSteps) {
-        indexes << run.glyphIndexes();
-        for (const QPointF& position : run.positions()) {
-            positions << position + step;
-        }
-    }
-    QGlyphRun merged = run;
-    merged.setGlyphIndexes(indexes);
-    merged.setPositions(positions);
-    merged.setBoundingRect(run.boundingRect().adjusted(-1, -1, 1, 1));
-    return {merged};
-}
-
-TagLabel shapeTag(const QPainter& painter, const std::string& name) {
-    const QString text = QString::fromStdString(name);
-    QTextLayout layout(text, painter.font(), painter.device());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    return {tagTextWidth(painter.fontMetrics(), name), line.ascent(), outlineRuns(runs), runs};
-}
-
-// The labels shaped in one paint, by text.
-using TagLabels = std::unordered_map<std::string, TagLabel>;
-
-const TagLabel& labelOf(TagLabels& labels, const QPainter& painter, const std::string& name) {
-    auto found = labels.find(name);
-    if (found == labels.end()) {
-        found = labels.emplace(name, shapeTag(painter, name)).first;
-    }
-    return found->second;
-}
-
 void drawRuns(QPainter& painter, const QList<QGlyphRun>& runs, QPointF origin) {
     for (const QGlyphRun& run : runs) {
         painter.drawGlyphRun(origin, run);
@@ -189,7 +109,7 @@ void drawRuns(QPainter& painter, const QList<QGlyphRun>& runs, QPointF origin) {
 }
 
 void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& object, TagLabels& labels) {
-    const TagLabel& label = labelOf(labels, painter, object.displayName);
+    const TagLabel& label = labels.of(painter, object.displayName);
     const ScreenPoint anchor = idTagAnchor(g, object);
     const QPointF origin(anchor.x - label.width / 2, anchor.y - label.baseline);
     painter.setPen(qtColour(tagOutline));
@@ -198,19 +118,15 @@ void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& ob
     drawRuns(painter, label.text, origin);
 }
 
-bool mayShow(const QPolygon& corners, const QRect& client) {
-    return corners.boundingRect().adjusted(-1, -1, 1, 1).intersects(client);
+QRect outlineReach(const QPolygon& corners) {
+    return corners.boundingRect().adjusted(-1, -1, 1, 1);
 }
 
-void drawObjectList(QPainter& painter, const QRect& area, const TileScene& scene, ObjectKind kind,
-                    const ObjectList& objects) {
-    const ViewGeometry& g = *scene.geometry;
-    for (const AutogenObject& object : objects) {
-        const QPolygon corners = screenCorners(g, object);
-        if (!mayShow(corners, area)) {
-            continue;
-        }
-        const KindColours& colours = scene.colours.forObject(kind, object);
+void drawPlacedObjects(QPainter& painter, const TileScene& scene, ObjectKind kind,
+                       const std::vector<const PlacedObject*>& placed) {
+    for (const PlacedObject* p : placed) {
+        const QPolygon& corners = p->corners;
+        const KindColours& colours = scene.colours.forObject(kind, *p->object);
         if (scene.shadeObjects) {
             fillMasked(painter, corners, colours.fill);
         }
@@ -223,24 +139,15 @@ void drawObjectList(QPainter& painter, const QRect& area, const TileScene& scene
 }
 
 // After every object is drawn, so no fill (not even the object's own) covers a tag.
-void drawIdTags(QPainter& painter, const QRect& client, const QRect& area, const TileScene& scene,
-                ObjectKind kind, const ObjectList& objects, TagLabels& labels) {
-    if (!scene.showIdTags || !carriesIdTag(kind)) {
+void drawPlacedTags(QPainter& painter, const TileScene& scene,
+                    const std::vector<const PlacedObject*>& tagged) {
+    if (tagged.empty()) {
         return;
     }
     painter.setFont(idTagFont());
-    // A tag may stick out of its object; keep a margin for it.
-    const QRect reach = client.adjusted(-200, -20, 200, 20);
-    const bool wholeClient = area.contains(client);
-    const TagMetrics metrics = wholeClient ? TagMetrics{} : idTagMetrics(true);
-    const ClientRect areaRect = toClientRect(area);
-    for (const AutogenObject& object : objects) {
-        if (!mayShow(screenCorners(*scene.geometry, object), reach)) {
-            continue;
-        }
-        if (wholeClient || objectArea(*scene.geometry, object, kind, metrics).intersects(areaRect)) {
-            drawIdTag(painter, *scene.geometry, object, labels);
-        }
+    TagLabels& labels = tagLabels(painter);
+    for (const PlacedObject* p : tagged) {
+        drawIdTag(painter, *scene.geometry, *p->object, labels);
     }
 }
 
@@ -338,24 +245,62 @@ void paintSceneBackground(QPainter& painter, QSize clientSize, const TileScene& 
     painter.restore();
 }
 
-void paintSceneObjects(QPainter& painter, QSize clientSize, const TileScene& scene, const QRect& area) {
+PlacedObjects placeObjects(QSize clientSize, const TileScene& scene, bool forParts) {
+    PlacedObjects placed;
+    if (scene.objects == nullptr) {
+        return placed;
+    }
+    const ViewGeometry& g = *scene.geometry;
+    const QRect client(QPoint(0, 0), clientSize);
+    // A tag may stick out of its object; keep a margin for it.
+    const QRect tagReach = client.adjusted(-200, -20, 200, 20);
+    const TagMetrics metrics = forParts ? idTagMetrics(true) : TagMetrics{};
+    for (const ObjectKind kind : drawingOrder) {
+        const auto k = static_cast<std::size_t>(kind);
+        const bool tags = scene.showIdTags && carriesIdTag(kind);
+        for (const AutogenObject& object : (*scene.objects)[k].get()) {
+            PlacedObject& p =
+                placed.kinds[k].emplace_back(PlacedObject{&object, screenCorners(g, object), {}, {}});
+            p.reach = outlineReach(p.corners);
+            if (tags && p.reach.intersects(tagReach)) {
+                p.tagArea = forParts ? toQRect(objectArea(g, object, kind, metrics)) : tagReach;
+            }
+        }
+    }
+    return placed;
+}
+
+void paintPlacedObjects(QPainter& painter, QSize clientSize, const TileScene& scene,
+                        const PlacedObjects& placed, const QRect& area) {
     const QRect client(QPoint(0, 0), clientSize);
     painter.save();
     limitTo(painter, client, area);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (scene.objects != nullptr) {
-        const ConstKindLists& lists = *scene.objects;
-        for (ObjectKind kind : drawingOrder) {
-            drawObjectList(painter, area, scene, kind, lists[static_cast<std::size_t>(kind)].get());
+    const bool wholeClient = area.contains(client);
+    std::array<std::vector<const PlacedObject*>, std::tuple_size_v<ConstKindLists>> tagged;
+    for (const ObjectKind kind : drawingOrder) {
+        const auto k = static_cast<std::size_t>(kind);
+        std::vector<const PlacedObject*> reaching;
+        for (const PlacedObject& p : placed.kinds[k]) {
+            if (p.reach.intersects(area)) {
+                reaching.push_back(&p);
+            }
+            if (!p.tagArea.isNull() && (wholeClient || p.tagArea.intersects(area))) {
+                tagged[k].push_back(&p);
+            }
         }
-        TagLabels labels;
-        for (ObjectKind kind : drawingOrder) {
-            drawIdTags(painter, client, area, scene, kind, lists[static_cast<std::size_t>(kind)].get(),
-                       labels);
-        }
+        drawPlacedObjects(painter, scene, kind, reaching);
+    }
+    for (const ObjectKind kind : drawingOrder) {
+        drawPlacedTags(painter, scene, tagged[static_cast<std::size_t>(kind)]);
     }
     drawShapeInProgress(painter, *scene.geometry, scene.shape);
     painter.restore();
+}
+
+void paintSceneObjects(QPainter& painter, QSize clientSize, const TileScene& scene, const QRect& area) {
+    const bool wholeClient = area.contains(QRect(QPoint(0, 0), clientSize));
+    paintPlacedObjects(painter, clientSize, scene, placeObjects(clientSize, scene, !wholeClient), area);
 }
 
 void paintTileScene(QPainter& painter, QSize clientSize, const TileScene& scene) {

@@ -2,6 +2,7 @@
 // preview open dialog.
 #include "core/tiles/simulatorposition.h"
 #include "core/tiles/tilename.h"
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/tiles/filesearchdialog.h"
@@ -11,7 +12,6 @@
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
-#include "fixtures/objectbuilders.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -172,7 +172,7 @@ TEST_F(OpenTileTest, SeveralCopiesAskWhichToLoadAndWhereToSave) {
 
 TEST_F(OpenTileTest, TheSearchShowsItsCountAndAbortKeepsWhatWasFound) {
     for (int i = 0; i < 40; ++i) {
-        putBitmap("f" + std::to_string(10 + i) + "/" + tileName + ".bmp");
+        putBitmap(std::string("f").append(std::to_string(10 + i)) + "/" + tileName + ".bmp");
     }
     FileSearchDialog search(root, tileName + ".bmp");
     EXPECT_EQ(search.countLabel()->text(), "0");

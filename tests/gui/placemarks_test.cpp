@@ -2,13 +2,13 @@
 // "More...", editing, deleting and going to a placemark.
 #include "core/platform/errortext.h"
 #include "core/settings/settingsfile.h"
+#include "fixtures/filesizelimit.h"
 #include "gui/app/mainwindow.h"
 #include "gui/settings/addplacemarkdialog.h"
 #include "gui/settings/editplacemarksdialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
-#include "fixtures/filesizelimit.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -158,7 +158,8 @@ TEST_F(PlacemarksTest, ANameCannotHoldTheSeparator) {
 
 TEST_F(PlacemarksTest, TheMenuShowsTheNewestTwentyAndMore) {
     for (int i = 0; i < 25; ++i) {
-        placemarks().add({"p" + std::to_string(i), "/t/" + std::to_string(i)});
+        placemarks().add(
+            {std::string("p").append(std::to_string(i)), std::string("/t/").append(std::to_string(i))});
     }
     const QStringList texts = menuTexts();
     ASSERT_EQ(texts.size(), 3 + 20 + 1);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <vector>
 
 namespace sylva {
 namespace {
@@ -83,7 +84,10 @@ TEST_F(SyncDeadline, ARequestMayTakeLongerOnlyForTheBytesItMoves) {
         test::PacedAnswer file;
         int status;
         std::string local;
-    } cases[] = {
+    };
+    // A vector, not an array: GCC 12 at -O3 warns falsely that the array's cleanup reads an
+    // uninitialised string.
+    const std::vector<Case> cases{
         {"a trickle", {hexEncode(std::string(200, 't')), 4, 500ms}, 1, "precious"},
         {"a steady megabyte", {hexEncode(replacement), 64 * 1024, 100ms}, 0, replacement},
     };
