@@ -42,8 +42,8 @@ std::string jsonRing(const Ring& ring) {
     std::string text = "[";
     for (std::size_t i = 0; i <= ring.size(); ++i) {
         const GeoPoint point = geographic(ring[i % ring.size()]);
-        text += (i ? "," : "") + std::string("[") + coordinate(point.longitude) + "," +
-                coordinate(point.latitude) + "]";
+        text += i ? ",[" : "[";
+        text += coordinate(point.longitude) + "," + coordinate(point.latitude) + "]";
     }
     return text + "]";
 }
