@@ -9,8 +9,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace sylva {
@@ -33,13 +35,45 @@ QPen cosmeticPen(ColourRef c) {
     return pen;
 }
 
-// Draws the part of `image` that falls inside the client area, stretched to the square `target`.
-// Only the visible source pixels are scaled, whatever the zoom.
-void drawVisiblePart(QPainter& painter, const QImage& image, const QRect& target, const QRect& client,
-                     bool smooth) {
+// Where a bitmap goes: stretched to the square `target`, of which only the part inside the client
+// is drawn.
+struct BitmapPlace {
+    const QImage* image = nullptr;
+    QRect target;
+};
+
+std::vector<BitmapPlace> bitmapPlaces(const TileScene& scene) {
+    const ViewGeometry& g = *scene.geometry;
+    const int a = g.originX - g.scrollX;
+    const int c = g.originY - g.scrollY;
+    const int f = saturatedPixel(static_cast<float>(g.imageWidth) * g.zoom);
+    if (f <= 0) {
+        return {};
+    }
+    std::vector<BitmapPlace> places{{&scene.tile, QRect(a, c, f, f)}};
+    static constexpr std::array<QPoint, neighbourCount> steps{
+        {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+    for (int i = 0; i < neighbourCount; ++i) {
+        const QPoint step = steps[static_cast<std::size_t>(i)];
+        places.push_back({&scene.neighbours[static_cast<std::size_t>(i)],
+                          QRect(a + step.x() * f, c + step.y() * f, f, f)});
+    }
+    return places;
+}
+
+// The source pixels of `image` that cover the visible part of `target` with a pixel to spare on
+// each side, and where they go: so whatever the zoom, only the visible source pixels are scaled,
+// and every visible pixel of the target gets one.
+struct VisiblePart {
+    QRect visible;
+    QRectF source;
+    QRectF destination;
+};
+
+std::optional<VisiblePart> visiblePart(const QImage& image, const QRect& target, const QRect& client) {
     const QRect visible = target.intersected(client);
     if (visible.isEmpty() || image.isNull()) {
-        return;
+        return std::nullopt;
     }
     const double scaleX = static_cast<double>(target.width()) / image.width();
     const double scaleY = static_cast<double>(target.height()) / image.height();
@@ -50,35 +84,51 @@ void drawVisiblePart(QPainter& painter, const QImage& image, const QRect& target
     const int bottom = std::min(
         image.height(), static_cast<int>(std::ceil((visible.bottom() + 1 - target.top()) / scaleY)) + 1);
     if (right <= left || bottom <= top) {
-        return;
+        return std::nullopt;
     }
-    const QRectF source(left, top, right - left, bottom - top);
-    const QRectF destination(target.left() + left * scaleX, target.top() + top * scaleY,
-                             (right - left) * scaleX, (bottom - top) * scaleY);
+    return VisiblePart{visible, QRectF(left, top, right - left, bottom - top),
+                       QRectF(target.left() + left * scaleX, target.top() + top * scaleY,
+                              (right - left) * scaleX, (bottom - top) * scaleY)};
+}
+
+void drawVisiblePart(QPainter& painter, const QImage& image, const VisiblePart& part, bool smooth) {
     painter.save();
-    painter.setClipRect(visible, Qt::IntersectClip);
+    painter.setClipRect(part.visible, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter.drawImage(destination, image, source);
+    painter.drawImage(part.destination, image, part.source);
     painter.restore();
 }
 
-void drawBitmaps(QPainter& painter, const QRect& client, const TileScene& scene) {
+// The black ground under the bitmaps, then the bitmaps. An opaque bitmap gives every pixel of its
+// visible part a colour of its own, so the ground is filled only where none lies: at a low zoom
+// that is most of the client, and filling it all would write every pixel twice.
+void drawGroundAndBitmaps(QPainter& painter, const QRect& area, const QRect& client, const TileScene& scene) {
     const ViewGeometry& g = *scene.geometry;
-    const int a = g.originX - g.scrollX;
-    const int c = g.originY - g.scrollY;
-    const int f = saturatedPixel(static_cast<float>(g.imageWidth) * g.zoom);
-    if (f <= 0) {
+    const bool smooth = g.zoom < 1.0f;
+    const std::vector<BitmapPlace> places = bitmapPlaces(scene);
+    std::vector<std::pair<const QImage*, VisiblePart>> parts;
+    QRegion ground(area.intersected(client));
+    for (const BitmapPlace& place : places) {
+        if (const auto part = visiblePart(*place.image, place.target, client)) {
+            parts.emplace_back(place.image, *part);
+            if (!place.image->hasAlphaChannel()) {
+                ground -= part->visible;
+            }
+        }
+    }
+    for (const QRect& rect : ground) {
+        painter.fillRect(rect, Qt::black);
+    }
+    for (const auto& [image, part] : parts) {
+        drawVisiblePart(painter, *image, part, smooth);
+    }
+    if (places.empty()) {
         return;
     }
-    const bool smooth = g.zoom < 1.0f;
-    drawVisiblePart(painter, scene.tile, QRect(a, c, f, f), client, smooth);
-    static constexpr std::array<QPoint, neighbourCount> steps{
-        {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
-    for (int i = 0; i < neighbourCount; ++i) {
-        const QPoint step = steps[static_cast<std::size_t>(i)];
-        drawVisiblePart(painter, scene.neighbours[static_cast<std::size_t>(i)],
-                        QRect(a + step.x() * f, c + step.y() * f, f, f), client, smooth);
-    }
+    const QRect tile = places.front().target;
+    const int a = tile.left();
+    const int c = tile.top();
+    const int f = tile.width();
     painter.setPen(cosmeticPen(tileFrame));
     const QPoint frame[] = {{a - 1, c - 1}, {a + f, c - 1}, {a + f, c + f}, {a - 1, c + f}, {a - 1, c - 1}};
     painter.drawPolyline(frame, 5);
@@ -240,8 +290,7 @@ void paintSceneBackground(QPainter& painter, QSize clientSize, const TileScene& 
     painter.save();
     limitTo(painter, client, area);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(area.intersected(client), Qt::black);
-    drawBitmaps(painter, client, scene);
+    drawGroundAndBitmaps(painter, area, client, scene);
     painter.restore();
 }
 
