@@ -14,6 +14,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace sylva {
 
@@ -143,14 +144,43 @@ QPolygon screenCorners(const ViewGeometry& g, const AutogenObject& object) {
     return corners;
 }
 
-void fillMasked(QPainter& painter, const QPolygon& corners, ColourRef colour) {
+void fillMasked(QPainter& painter, const QPolygon& corners, const QBrush& brush) {
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(qtColour(colour));
+    painter.setBrush(brush);
     painter.drawPolygon(corners);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBrush(Qt::NoBrush);
 }
+
+void fillMasked(QPainter& painter, const QPolygon& corners, ColourRef colour) {
+    fillMasked(painter, corners, QBrush(qtColour(colour)));
+}
+
+// The pens and brushes of the few colours objects are drawn in, each made once a paint: making
+// them anew for every object costs more than drawing a small one.
+class ColourTools {
+  public:
+    const QPen& pen(ColourRef c) {
+        auto found = pens_.find(c);
+        if (found == pens_.end()) {
+            found = pens_.emplace(c, cosmeticPen(c)).first;
+        }
+        return found->second;
+    }
+
+    const QBrush& brush(ColourRef c) {
+        auto found = brushes_.find(c);
+        if (found == brushes_.end()) {
+            found = brushes_.emplace(c, QBrush(qtColour(c))).first;
+        }
+        return found->second;
+    }
+
+  private:
+    std::unordered_map<ColourRef, QPen> pens_;
+    std::unordered_map<ColourRef, QBrush> brushes_;
+};
 
 void drawRuns(QPainter& painter, const QList<QGlyphRun>& runs, QPointF origin) {
     for (const QGlyphRun& run : runs) {
@@ -158,13 +188,19 @@ void drawRuns(QPainter& painter, const QList<QGlyphRun>& runs, QPointF origin) {
     }
 }
 
-void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& object, TagLabels& labels) {
+struct TagPens {
+    QPen outline{qtColour(tagOutline)};
+    QPen text{QColor(Qt::white)};
+};
+
+void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& object, TagLabels& labels,
+               const TagPens& pens) {
     const TagLabel& label = labels.of(painter, object.displayName);
     const ScreenPoint anchor = idTagAnchor(g, object);
     const QPointF origin(anchor.x - label.width / 2, anchor.y - label.baseline);
-    painter.setPen(qtColour(tagOutline));
+    painter.setPen(pens.outline);
     drawRuns(painter, label.outline, origin);
-    painter.setPen(Qt::white);
+    painter.setPen(pens.text);
     drawRuns(painter, label.text, origin);
 }
 
@@ -173,16 +209,16 @@ QRect outlineReach(const QPolygon& corners) {
 }
 
 void drawPlacedObjects(QPainter& painter, const TileScene& scene, ObjectKind kind,
-                       const std::vector<const PlacedObject*>& placed) {
+                       const std::vector<const PlacedObject*>& placed, ColourTools& tools) {
     for (const PlacedObject* p : placed) {
         const QPolygon& corners = p->corners;
         const KindColours& colours = scene.colours.forObject(kind, *p->object);
         if (scene.shadeObjects) {
-            fillMasked(painter, corners, colours.fill);
+            fillMasked(painter, corners, tools.brush(colours.fill));
         }
-        painter.setPen(cosmeticPen(colours.front));
+        painter.setPen(tools.pen(colours.front));
         painter.drawLine(corners.point(0), corners.point(1));
-        painter.setPen(cosmeticPen(colours.frame));
+        painter.setPen(tools.pen(colours.frame));
         const QPoint rest[] = {corners.point(1), corners.point(2), corners.point(3), corners.point(0)};
         painter.drawPolyline(rest, 4);
     }
@@ -196,8 +232,9 @@ void drawPlacedTags(QPainter& painter, const TileScene& scene,
     }
     painter.setFont(idTagFont());
     TagLabels& labels = tagLabels(painter);
+    const TagPens pens;
     for (const PlacedObject* p : tagged) {
-        drawIdTag(painter, *scene.geometry, *p->object, labels);
+        drawIdTag(painter, *scene.geometry, *p->object, labels, pens);
     }
 }
 
@@ -326,6 +363,7 @@ void paintPlacedObjects(QPainter& painter, QSize clientSize, const TileScene& sc
     limitTo(painter, client, area);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const bool wholeClient = area.contains(client);
+    ColourTools tools;
     std::array<std::vector<const PlacedObject*>, std::tuple_size_v<ConstKindLists>> tagged;
     for (const ObjectKind kind : drawingOrder) {
         const auto k = static_cast<std::size_t>(kind);
@@ -338,7 +376,7 @@ void paintPlacedObjects(QPainter& painter, QSize clientSize, const TileScene& sc
                 tagged[k].push_back(&p);
             }
         }
-        drawPlacedObjects(painter, scene, kind, reaching);
+        drawPlacedObjects(painter, scene, kind, reaching, tools);
     }
     for (const ObjectKind kind : drawingOrder) {
         drawPlacedTags(painter, scene, tagged[static_cast<std::size_t>(kind)]);
