@@ -505,10 +505,9 @@ TEST_F(DialogBarTest, ShowTileNameKeepsTheFileNameOnly) {
 namespace sylva {
 namespace {
 
-TEST(StartupTileTest, OpensTheAnnotatedTileOfTheWorkingFolderBeforeRecentOnes) {
-    QSettings().clear();
-    guitest::TileFolder folder;
-    RecordedMessages messages;
+using StartupTileTest = guitest::MainWindowFixture;
+
+TEST_F(StartupTileTest, OpensTheAnnotatedTileOfTheWorkingFolderBeforeRecentOnes) {
     {
         MainWindow window(messages, nullptr);
         window.openStartupTile(QDir(folder.dir.path()));
@@ -535,9 +534,9 @@ TEST(StartupTileTest, OpensTheAnnotatedTileOfTheWorkingFolderBeforeRecentOnes) {
 namespace sylva {
 namespace {
 
-TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
-    QSettings().clear();
-    RecordedMessages messages;
+using DemoTileTest = guitest::MainWindowFixture;
+
+TEST_F(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
     MainWindow window(messages, nullptr);
     window.resize(1000, 760);
     window.show();
@@ -574,9 +573,9 @@ TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
 namespace sylva {
 namespace {
 
-TEST(ActionRegistryTest, EveryMenuKeyBecomesTheActionsShortcut) {
-    QSettings().clear();
-    RecordedMessages messages;
+using ActionRegistryTest = guitest::MainWindowFixture;
+
+TEST_F(ActionRegistryTest, EveryMenuKeyBecomesTheActionsShortcut) {
     MainWindow window(messages, nullptr);
     for (const CommandSpec& spec : window.commands().all()) {
         const QString menuText = QString::fromStdString(sylva::menuText(spec));
@@ -608,9 +607,7 @@ void collectMenuActions(const QMenu* menu, std::set<QString>& reached) {
     }
 }
 
-TEST(ActionRegistryTest, EveryCommandIsBoundAndReachableFromAMenuOrTheToolbar) {
-    QSettings().clear();
-    RecordedMessages messages;
+TEST_F(ActionRegistryTest, EveryCommandIsBoundAndReachableFromAMenuOrTheToolbar) {
     MainWindow window(messages, nullptr);
     std::set<QString> reached;
     for (QAction* menu : window.menuBar()->actions()) {
@@ -642,9 +639,7 @@ TEST(ActionRegistryTest, EveryCommandIsBoundAndReachableFromAMenuOrTheToolbar) {
     EXPECT_EQ(window.view()->editMenu()->actions().front(), window.action("copyHere"));
 }
 
-TEST(ActionRegistryTest, TooltipsNameTheKey) {
-    QSettings().clear();
-    RecordedMessages messages;
+TEST_F(ActionRegistryTest, TooltipsNameTheKey) {
     MainWindow window(messages, nullptr);
     EXPECT_EQ(window.action("pan")->toolTip(), "Pan (N)");
     EXPECT_EQ(window.action("open")->toolTip(), "Open (Ctrl+O)");
@@ -668,9 +663,9 @@ TEST(ActionRegistryTest, TooltipsNameTheKey) {
     }
 }
 
-TEST(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
-    QSettings().clear();
-    RecordedMessages messages;
+using HelpMenuTest = guitest::MainWindowFixture;
+
+TEST_F(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
     MainWindow window(messages, nullptr);
     KeyboardShortcutsDialog dialog(window.commands());
     const QTableWidget& table = *dialog.table();
@@ -702,7 +697,7 @@ TEST(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
     EXPECT_EQ(helpMenu, (QStringList{"&Keyboard Shortcuts", "Sylva &Manual", "&About Sylva..."}));
 }
 
-TEST(HelpMenuTest, AboutNamesTheVersionTheBuildDateAndTheLibraries) {
+TEST_F(HelpMenuTest, AboutNamesTheVersionTheBuildDateAndTheLibraries) {
     const QString text = aboutText();
     EXPECT_TRUE(
         text.startsWith(QStringLiteral("Sylva %1\n\nBuilt on ").arg(QString::fromUtf8(sylvaVersion()))))
@@ -768,9 +763,9 @@ TEST_F(ViewInputTest, WheelZoomsInHalfSteps) {
     EXPECT_FLOAT_EQ(view.geometry().zoom, 1.5f);
 }
 
-TEST(DialogBarMenuTest, TransparentFromTheBarsMenuTogglesItsOwnBackground) {
-    QSettings().clear();
-    RecordedMessages messages;
+using DialogBarMenuTest = guitest::MainWindowFixture;
+
+TEST_F(DialogBarMenuTest, TransparentFromTheBarsMenuTogglesItsOwnBackground) {
     MainWindow window(messages, nullptr);
     DialogBar& bar = *window.dialogBar();
     EXPECT_TRUE(bar.transparent());
