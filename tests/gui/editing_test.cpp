@@ -17,9 +17,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -649,25 +647,23 @@ TEST_F(EditingTest, NoTwoActionsOrMenuMnemonicsShareAKey) {
 namespace sylva {
 namespace {
 
-TEST(LibraryChoosersTest, StartWithTheLibrariesTheSettingsNameAndFollowTheChoice) {
-    QSettings().clear();
-    QTemporaryDir working;
-    const std::filesystem::path folder = working.path().toStdString();
-    guitest::writeBytes(folder / "Sylva.ini",
-                        "[LibObjects]\nXMLFile=" SYLVA_SOURCE_DIR "/demo/Default.xml\n");
-    const SettingsEnvironment environment{folder.string(), "", folder / "secret.key"};
-    RecordedMessages messages;
-    MainWindow window(messages, &environment);
+using LibraryChoosersTest = guitest::MainWindowFixture;
 
-    const ObjectLibrary& library = window.document().session().libraries;
+TEST_F(LibraryChoosersTest, StartWithTheLibrariesTheSettingsNameAndFollowTheChoice) {
+    useWorkingFolder();
+    guitest::writeBytes(environment.workingFolder + "/Sylva.ini",
+                        "[LibObjects]\nXMLFile=" SYLVA_SOURCE_DIR "/demo/Default.xml\n");
+    buildWindow();
+
+    const ObjectLibrary& library = window->document().session().libraries;
     ASSERT_FALSE(library.classes.empty());
-    DialogBar& bar = *window.dialogBar();
+    DialogBar& bar = *window->dialogBar();
     ASSERT_EQ(bar.classes()->count(), static_cast<int>(library.classes.size()));
     for (int i = 0; i < bar.classes()->count(); ++i) {
         EXPECT_EQ(bar.classes()->itemText(i).toStdString(),
                   library.classes[static_cast<std::size_t>(i)].name);
     }
-    const DialogBarSelection& chosen = window.view()->shapeTools().selection;
+    const DialogBarSelection& chosen = view().shapeTools().selection;
     EXPECT_EQ(chosen.className, "Demo Farm Buildings");
     EXPECT_EQ(chosen.objectName, "Demo Red Barn");
 
