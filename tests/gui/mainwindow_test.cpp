@@ -426,12 +426,6 @@ TEST_F(MainWindowTest, EditCommandsFollowTheSelection) {
     EXPECT_EQ(tile.houses.size(), 1u);
 }
 
-} // namespace
-} // namespace sylva
-
-namespace sylva {
-namespace {
-
 class DialogBarTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -499,12 +493,6 @@ TEST_F(DialogBarTest, ShowTileNameKeepsTheFileNameOnly) {
     EXPECT_EQ(bar.tileName()->text(), "00332111232an.agn");
 }
 
-} // namespace
-} // namespace sylva
-
-namespace sylva {
-namespace {
-
 using StartupTileTest = guitest::MainWindowFixture;
 
 TEST_F(StartupTileTest, OpensTheAnnotatedTileOfTheWorkingFolderBeforeRecentOnes) {
@@ -527,12 +515,6 @@ TEST_F(StartupTileTest, OpensTheAnnotatedTileOfTheWorkingFolderBeforeRecentOnes)
     window.openStartupTile(QDir(folder.dir.path()));
     EXPECT_EQ(window.view()->document().bitmapPath, folder.bitmap);
 }
-
-} // namespace
-} // namespace sylva
-
-namespace sylva {
-namespace {
 
 using DemoTileTest = guitest::MainWindowFixture;
 
@@ -566,12 +548,6 @@ TEST_F(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
               "Veg areas: " + std::to_string(tile.vegAreas.size()));
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
-
-} // namespace
-} // namespace sylva
-
-namespace sylva {
-namespace {
 
 using ActionRegistryTest = guitest::MainWindowFixture;
 
