@@ -113,18 +113,17 @@ void SyncEngine::startWorker(SyncPhase phase, void (SyncEngine::*work)()) {
     });
 }
 
-bool SyncEngine::answered(const std::optional<std::string>& answer) const {
-    return answer && retriever_.lastError() == 0 && retriever_.lastStatus() < 400;
+bool SyncEngine::answered(const Retrieved& answer) const {
+    return answer.value && answer.ok() && retriever_.lastStatus() < 400;
 }
 
-std::string SyncEngine::failureReason(const std::optional<std::string>& answer) const {
-    std::string why = retriever_.lastErrorText();
-    std::string error = "error " + std::to_string(retriever_.lastError());
-    if (!why.empty())
-        error = why + ", " + error;
-    if (retriever_.lastError() == Retriever::kTimedOut)
+std::string SyncEngine::failureReason(const Retrieved& answer) const {
+    std::string error = "error " + std::to_string(static_cast<long>(answer.problem));
+    if (!answer.reason.empty())
+        error = answer.reason + ", " + error;
+    if (answer.problem == TransferError::TimedOut)
         return "no complete answer in the time allowed (" + error + ")";
-    if (!answer || retriever_.lastError() != 0)
+    if (!answer.value || !answer.ok())
         return "no complete answer (" + error + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
 }
@@ -140,7 +139,7 @@ void SyncEngine::logAnswer(std::string_view answer) {
     } while (start < answer.size());
 }
 
-std::optional<std::string> SyncEngine::post(const std::string& body, const std::string& loggedBody) {
+Retrieved SyncEngine::post(const std::string& body, const std::string& loggedBody) {
     log_.append(">> " + config_.scriptUrl + "?" + loggedBody);
     return retriever_.retrieve(config_.scriptUrl, true, body);
 }
@@ -176,9 +175,9 @@ bool SyncEngine::prepareCheck() {
 bool SyncEngine::login() {
     std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
     // The password never reaches the log.
-    std::optional<std::string> answer = post(login + percentEncode(config_.password), login + "(hidden)");
-    logAnswer(answer.value_or(""));
-    if (!answered(answer) || !answer->starts_with("OK")) {
+    const Retrieved answer = post(login + percentEncode(config_.password), login + "(hidden)");
+    logAnswer(answer.value.value_or(""));
+    if (!answered(answer) || !answer.value->starts_with("OK")) {
         appendStatus("Could not login! Aborting");
         log_.append(">> !! Could not login: " +
                     (answered(answer) ? std::string("the server did not answer OK") : failureReason(answer)) +
@@ -213,7 +212,7 @@ void SyncEngine::runLoginAndCheck() {
 }
 
 void SyncEngine::runCheck() {
-    std::optional<std::string> list = post("action=getlist", "action=getlist");
+    const Retrieved list = post("action=getlist", "action=getlist");
     if (cancel_.load())
         return;
     // Taking a failed list, or an answer that is no list, for an empty one would upload every
@@ -230,7 +229,7 @@ void SyncEngine::runCheck() {
     SyncListStatus parsed;
     {
         std::lock_guard lock(rowsMutex_);
-        parsed = parseSyncList(*list, rows_, log_);
+        parsed = parseSyncList(*list.value, rows_, log_);
     }
     if (parsed.problem == SyncListProblem::NotAList) {
         failList("the answer holds no line of the list");
@@ -404,7 +403,7 @@ bool SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
 
 std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
     std::string body = "action=getfile&file=" + percentEncode(fileName);
-    std::optional<std::string> answer = post(body, body);
+    const Retrieved answer = post(body, body);
     if (!answered(answer)) {
         log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(answer) + " !!");
         return std::nullopt;
@@ -417,7 +416,7 @@ std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
     };
     if (!retriever_.lastAnswerLengthKnown())
         return refuse("the answer's length was not known, so it may have been cut short");
-    std::optional<std::string> bytes = retriever_.lastAnswerCut() ? std::nullopt : hexDecode(*answer);
+    std::optional<std::string> bytes = retriever_.lastAnswerCut() ? std::nullopt : hexDecode(*answer.value);
     if (!bytes || bytes->empty())
         return refuse("the answer is not the file's bytes");
     if (fileCheck_)
@@ -449,9 +448,9 @@ bool SyncEngine::uploadFile(const SyncEntry& row, const std::string& fileName,
     std::string fields =
         "action=putfile&time=" + percentEncode(row.timestamp) + "&file=" + percentEncode(fileName);
     // The log names the file, never its contents.
-    std::optional<std::string> answer = post(fields + "&data=" + hexEncode(bytes),
-                                             fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
-    logAnswer(answer.value_or(""));
+    const Retrieved answer = post(fields + "&data=" + hexEncode(bytes),
+                                  fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
+    logAnswer(answer.value.value_or(""));
     if (!answered(answer)) {
         log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(answer) + " !!");
         return false;

@@ -100,9 +100,9 @@ class SyncEngine {
     std::optional<std::string> fetchFile(const std::string& fileName);
     bool storeFile(const SyncEntry& row, const std::filesystem::path& path, const std::string& bytes);
     bool uploadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
-    std::optional<std::string> post(const std::string& body, const std::string& loggedBody);
-    bool answered(const std::optional<std::string>& answer) const;
-    std::string failureReason(const std::optional<std::string>& answer) const;
+    Retrieved post(const std::string& body, const std::string& loggedBody);
+    bool answered(const Retrieved& answer) const;
+    std::string failureReason(const Retrieved& answer) const;
     void logAnswer(std::string_view answer);
     void setStatus(std::string text);
     void appendStatus(std::string_view text);
