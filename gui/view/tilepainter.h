@@ -56,7 +56,7 @@ void paintSceneBackground(QPainter& painter, QSize client, const TileScene& scen
 void paintSceneObjects(QPainter& painter, QSize client, const TileScene& scene, const QRect& area);
 
 // An object with its corners on screen and what it may change: its outline with a pixel round it,
-// and the area of the object with its ID tag (null when no tag is shown).
+// and, when its ID tag is shown, the area of the object with the tag (null otherwise).
 struct PlacedObject {
     const AutogenObject* object = nullptr;
     QPolygon corners;
@@ -65,11 +65,13 @@ struct PlacedObject {
 };
 
 // Every object of a scene placed once for a paint in several parts, so each part draws only the
-// objects that reach it. `forParts` is false when the one part is the whole client.
+// objects that reach it.
 struct PlacedObjects {
     std::array<std::vector<PlacedObject>, std::tuple_size_v<ConstKindLists>> kinds;
 };
 
+// With `forParts` false, for one paint of the whole client, a shown tag's area is left as the
+// client with the margin a tag may stick out by, which spares measuring every tag.
 PlacedObjects placeObjects(QSize client, const TileScene& scene, bool forParts = true);
 
 // The objects layer of `area` from objects placed beforehand: the pixels paintSceneObjects gives.
