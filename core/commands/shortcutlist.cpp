@@ -5,7 +5,7 @@ namespace sylva {
 std::vector<ShortcutRow> shortcutList(const CommandRegistry& registry) {
     std::vector<ShortcutRow> rows;
     for (const CommandSpec& spec : registry.all()) {
-        if (spec.text.empty())
+        if (spec.text.empty() || spec.opensMenuOnly)
             continue;
         std::string keys(spec.key);
         if (!spec.alternateKey.empty())

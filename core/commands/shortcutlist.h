@@ -14,7 +14,8 @@ struct ShortcutRow {
     std::string keys;
 };
 
-// Every editor command (one with a menu text) in the order it was registered.
+// Every editor command (one with a menu text) in the order it was registered, except the toolbar
+// buttons that only open a menu.
 std::vector<ShortcutRow> shortcutList(const CommandRegistry& registry);
 
 } // namespace sylva

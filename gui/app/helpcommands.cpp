@@ -70,6 +70,7 @@ QString aboutText() {
     return text;
 }
 
+// The box shows the window icon of its parent, the application's own.
 void showAbout(QWidget* parent) {
     QMessageBox::about(parent, QStringLiteral("About Sylva"), aboutText());
 }

@@ -83,8 +83,8 @@ TEST_F(FirstRunTest, OpeningATileWritesTheSettingsAndShowsWhereItsXmlObjectsFile
     window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
     EXPECT_TRUE(QFileInfo::exists(workingFolder.path() + QStringLiteral("/Sylva.ini")));
     const std::filesystem::path xmlFile = folder.bitmap.parent_path() / "003321112320000xm.xml";
-    EXPECT_EQ(window->colourStatusBar()->xmlObjectsFile()->text(), "XML beside the tile");
-    EXPECT_EQ(window->colourStatusBar()->xmlObjectsFile()->toolTip().toStdString(), xmlFile.string());
+    EXPECT_EQ(window->colourStatusBar()->paneLabel(StatusPane::XmlObjects)->toolTip().toStdString(),
+              "XML objects file beside the tile:\n" + xmlFile.string());
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 

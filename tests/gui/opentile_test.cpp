@@ -2,6 +2,7 @@
 // preview open dialog.
 #include "core/tiles/simulatorposition.h"
 #include "core/tiles/tilename.h"
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/tiles/filesearchdialog.h"
@@ -11,7 +12,6 @@
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
-#include "fixtures/objectbuilders.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,13 +2,13 @@
 // "More...", editing, deleting and going to a placemark.
 #include "core/platform/errortext.h"
 #include "core/settings/settingsfile.h"
+#include "fixtures/filesizelimit.h"
 #include "gui/app/mainwindow.h"
 #include "gui/settings/addplacemarkdialog.h"
 #include "gui/settings/editplacemarksdialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
-#include "fixtures/filesizelimit.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -1,10 +1,10 @@
 // The editor window on screen after real gestures: what the window system shows of the view must
 // be one full paint of the view's state, whatever the view kept, shifted or repainted in part.
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
-#include "fixtures/objectbuilders.h"
 
 #include <QPainter>
 #include <QScreen>
