@@ -76,6 +76,19 @@ TEST_F(FirstRunTest, SetTheSimulatorFolderOpensThePreferencesAtTheLibraryPage) {
     EXPECT_TRUE(filesInWorkingFolder().isEmpty());
 }
 
+// Without a simulator folder no library path is made up from it: OK on the library page looks for
+// nothing at the root of the file system and says nothing the bars do not say already.
+TEST_F(FirstRunTest, PreferencesOkWithoutASimulatorFolderLooksForNoLibrary) {
+    EXPECT_TRUE(window->document().session().settings.libObjectsXmlFile.empty());
+    window->sheets().runDialog = [](QDialog& dialog) {
+        dialog.accept();
+        return dialog.result();
+    };
+    QTest::mouseClick(window->colourStatusBar()->libraryNotice()->setFolder(), Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(window->colourStatusBar()->libraryNotice()->isVisible());
+}
+
 // Once the user opens a tile the folder keeps its settings, and the status bar says where the tile's
 // XML objects are read and written: by default beside the tile.
 TEST_F(FirstRunTest, OpeningATileWritesTheSettingsAndShowsWhereItsXmlObjectsFileIs) {

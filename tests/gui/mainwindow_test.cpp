@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -700,7 +701,7 @@ TEST(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
     }
     EXPECT_GT(commandsWithKeys, 40);
     // Each command a user runs is listed once under a name of its own; the toolbar buttons that
-    // only open a menu of listed commands are not.
+    // only open a menu of listed commands and the toolbar's second number of a mode are not.
     std::set<QString> names;
     for (int row = 0; row < table.rowCount(); ++row) {
         EXPECT_TRUE(names.insert(table.item(row, 0)->text()).second)
@@ -708,10 +709,13 @@ TEST(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
     }
     int listed = 0;
     for (const CommandSpec& spec : window.commands().all()) {
-        listed += spec.opensMenuOnly ? 0 : 1;
+        listed += spec.opensMenuOnly || !spec.keyOf.empty() ? 0 : 1;
     }
     EXPECT_EQ(table.rowCount(), listed);
     EXPECT_EQ(names.count(QStringLiteral("Left click at the mouse pointer")), 1u);
+    // Both columns show whole: the list scrolls only up and down.
+    dialog.show();
+    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
     QStringList helpMenu;
     for (QAction* menu : window.menuBar()->actions()) {
         if (menu->text() == QStringLiteral("Hel&p")) {

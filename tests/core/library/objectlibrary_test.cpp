@@ -157,13 +157,15 @@ TEST_F(LibraryFilesTest, MissingAutogenLibraryKeepsTheOldClassesAndSaysSo) {
     EXPECT_EQ(library.classes.size(), 1u);
     EXPECT_EQ(library.autogenLibraryPath(), missing);
 
+    EXPECT_EQ(messages.errors, messages.shown) << "shown with the error icon";
+
     // A name relative to the working folder is shown as the file looked for.
     messages.shown.clear();
+    messages.errors.clear();
     EXPECT_EQ(library.readAutogenLibrary("Default.xml", messages).problem, LibraryProblem::Unreadable);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" +
                                                        (fs::current_path() / "Default.xml").string() + "\""});
     EXPECT_EQ(library.autogenLibraryPath(), "Default.xml");
-    EXPECT_EQ(messages.errors, messages.shown) << "shown with the error icon";
 }
 
 // Without a simulator folder the default names no file: no file is reported as missing, and the
