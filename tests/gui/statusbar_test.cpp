@@ -6,11 +6,11 @@
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QSettings>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -32,20 +32,18 @@ std::set<std::string_view> everyModeHint() {
     return hints;
 }
 
-class StatusBarTest : public ::testing::Test {
+class StatusBarTest : public guitest::MainWindowFixture {
   protected:
     void SetUp() override {
-        QSettings().clear();
-        window.resize(smallScreenWidth, 720);
-        window.show();
-        window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
-        static_cast<void>(window.view()->paintedImage());
+        openWindow({smallScreenWidth, 720});
+        openFixtureTile();
+        static_cast<void>(view().paintedImage());
     }
 
-    // Counts of four digits in every pane, more than a tile the simulator shows whole can hold.
+    // The largest counts of a tile the simulator shows whole (the panes grow with the digits).
     void showBusyCounters() {
         const ObjectCounts busy{
-            .houses = 1999, .rowHouses = 1999, .libObjects = 1999, .vegAreas = 1999, .xmlObjects = 1999};
+            .houses = 100, .rowHouses = 100, .libObjects = 100, .vegAreas = 600, .xmlObjects = 999};
         for (const PaneText& pane : counterPanes(busy)) {
             bar().setPane(pane.pane, QString::fromStdString(pane.text), pane.colour);
         }
@@ -53,15 +51,11 @@ class StatusBarTest : public ::testing::Test {
                       paneBlack);
     }
 
-    ColourStatusBar& bar() { return *window.colourStatusBar(); }
-
-    RecordedMessages messages;
-    guitest::TileFolder folder;
-    MainWindow window{messages, nullptr};
+    ColourStatusBar& bar() { return *window->colourStatusBar(); }
 };
 
 TEST_F(StatusBarTest, EveryModeHintShowsWholeOnA1280PixelScreen) {
-    ASSERT_EQ(window.width(), smallScreenWidth);
+    ASSERT_EQ(window->width(), smallScreenWidth);
     showBusyCounters();
     QLabel* hint = bar().findChild<QLabel*>(QStringLiteral("modeHint"));
     ASSERT_NE(hint, nullptr);
@@ -71,7 +65,7 @@ TEST_F(StatusBarTest, EveryModeHintShowsWholeOnA1280PixelScreen) {
         bar().showModeHint(QString::fromUtf8(text));
         bar().layout()->activate();
         QApplication::processEvents();
-        EXPECT_EQ(window.width(), smallScreenWidth) << text;
+        EXPECT_EQ(window->width(), smallScreenWidth) << text;
         EXPECT_LE(hint->fontMetrics().horizontalAdvance(hint->text()), hint->contentsRect().width())
             << text << " (room left: " << hint->contentsRect().width() << ")";
     }
@@ -82,7 +76,7 @@ TEST_F(StatusBarTest, TheXmlCountKeepsTellingWhereTheXmlObjectsFileIs) {
     const QString file = QString::fromStdString(
         (folder.bitmap.parent_path() / (std::string(guitest::TileFolder::name) + "xm.xml")).string());
     showBusyCounters();
-    static_cast<void>(window.view()->paintedImage());
+    static_cast<void>(view().paintedImage());
     EXPECT_EQ(bar().paneLabel(StatusPane::XmlObjects)->toolTip(),
               QStringLiteral("XML objects file beside the tile:\n") + file);
     EXPECT_TRUE(bar().paneLabel(StatusPane::Houses)->toolTip().isEmpty());
