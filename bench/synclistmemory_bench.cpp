@@ -1,6 +1,7 @@
 // Memory of a check against a very large server list: a stand-in server on loopback (TLS, as a
 // real one speaks) sends a list of about 200 MB of valid rows, and the client fetches, parses and
-// compares it with an empty folder as the "-netsync" command does, printing each log line. The
+// compares it with an empty folder as the "-netsync" command does, printing each log line (and,
+// as the Netsync dialog does, keeping it). The
 // figure is the peak of the client's heap above what it held before, counted by every allocation
 // of this program, and its ratio to the list's size. The server's copy of the list is made
 // before counting starts.
@@ -104,6 +105,8 @@ void BM_CheckOfALargeList(benchmark::State& state) {
         return;
     }
     const std::size_t listBytes = static_cast<std::size_t>(state.range(0)) << 20;
+    const auto keeping =
+        state.range(1) != 0 ? sylva::SyncLog::Keeping::Lines : sylva::SyncLog::Keeping::Nothing;
     sylva::test::MisbehavingServer server(folder.path,
                                           {{"login", {"OK"}}, {"getlist", {serverList(listBytes), 1 << 20}}});
     sylva::NetsyncConfig config;
@@ -121,7 +124,7 @@ void BM_CheckOfALargeList(benchmark::State& state) {
             retriever.trustCaFile((folder.path / "cert.pem").string());
             sylva::RecordedMessages messages;
             std::size_t lines = 0;
-            sylva::SyncLog log([&lines](const std::string&) { ++lines; });
+            sylva::SyncLog log([&lines](const std::string&) { ++lines; }, keeping);
             sylva::SyncEngine engine(retriever, messages, log);
             engine.setConfig(config);
             if (!engine.checkForUpdates()) {
@@ -143,6 +146,12 @@ void BM_CheckOfALargeList(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes;
     state.counters["peak_per_list_byte"] = peakMegabytes * (1 << 20) / static_cast<double>(listBytes);
 }
-BENCHMARK(BM_CheckOfALargeList)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+// The second argument: whether the log keeps its lines, as the Netsync dialog's does.
+BENCHMARK(BM_CheckOfALargeList)
+    ->ArgNames({"list_MB", "log_kept"})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace

@@ -81,9 +81,20 @@ std::optional<std::string> HttpRetriever::requestUrl(std::string_view url) {
 std::size_t HttpRetriever::receive(char* data, std::size_t size, std::size_t count, void* self) {
     auto* retriever = static_cast<HttpRetriever*>(self);
     std::size_t bytes = size * count;
-    if (retriever->answer_.size() + bytes > kMaxAnswerBytes)
+    if (retriever->answerBytes_ + bytes > kMaxAnswerBytes)
         return 0; // ends the transfer with a write error
-    retriever->answer_.append(data, bytes);
+    retriever->answerBytes_ += bytes;
+    if (retriever->lastAnswerCut_)
+        return bytes; // the text ended at a zero byte
+    // Known from the first byte of the body on, so a sink can tell an error page from an answer.
+    curl_easy_getinfo(easy(retriever->handle_), CURLINFO_RESPONSE_CODE, &retriever->lastStatus_);
+    std::string_view piece(data, bytes);
+    if (std::size_t zero = piece.find('\0'); zero != std::string_view::npos) {
+        retriever->lastAnswerCut_ = true;
+        piece = piece.substr(0, zero);
+    }
+    if (!piece.empty() && !(*retriever->sink_)(piece))
+        return 0;
     return bytes;
 }
 
@@ -151,30 +162,48 @@ void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_
 }
 
 std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool post, std::string_view data) {
+    std::string answer;
+    auto keep = [&answer](std::string_view piece) {
+        answer.append(piece);
+        return true;
+    };
+    if (!perform(url, post, data, keep))
+        return std::nullopt;
+    return answer;
+}
+
+bool HttpRetriever::retrieveInto(std::string_view url, bool post, std::string_view data,
+                                 const TextSink& sink) {
+    auto handOn = [this, &sink](std::string_view piece) { return lastStatus_ >= 400 || sink(piece); };
+    return perform(url, post, data, handOn);
+}
+
+bool HttpRetriever::perform(std::string_view url, bool post, std::string_view data, const TextSink& sink) {
     lastStatus_ = 0;
     lastAnswerCut_ = false;
     lastAnswerLengthKnown_ = false;
     chunked_ = false;
     lastErrorText_.clear();
-    answer_.clear();
+    answerBytes_ = 0;
     std::optional<std::string> target = requestUrl(url);
     if (!target) {
         lastError_ = -1;
         lastErrorText_ = "the URL cannot be read or is neither http nor https";
-        return std::nullopt;
+        return false;
     }
     if (!handle_ || (cancel_ && cancel_->load())) {
         lastError_ = CURLE_ABORTED_BY_CALLBACK;
         lastErrorText_ = "stopped";
-        return std::nullopt;
+        return false;
     }
     started_ = std::chrono::steady_clock::now();
     bodyBytes_ = post ? data.size() : 0;
     if (pastDeadline(0)) {
         lastError_ = CURLE_OPERATION_TIMEDOUT;
         lastErrorText_ = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
-        return std::nullopt;
+        return false;
     }
+    sink_ = &sink;
     applyOptions(*target, post, data);
     std::unique_ptr<curl_slist, HeaderListDeleter> headers(
         curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
@@ -183,6 +212,7 @@ std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool po
     curl_easy_setopt(easy(handle_), CURLOPT_HTTPHEADER, post ? headers.get() : nullptr);
 
     CURLcode result = curl_easy_perform(easy(handle_));
+    sink_ = nullptr;
     curl_easy_setopt(easy(handle_), CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(easy(handle_), CURLOPT_POSTFIELDS, nullptr);
     long status = 0;
@@ -201,17 +231,15 @@ std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool po
     }
     curl_easy_setopt(easy(handle_), CURLOPT_ERRORBUFFER, nullptr);
     if (result != CURLE_OK && status == 0)
-        return std::nullopt;
+        return false;
     // libcurl itself fails a transfer that ends before its declared length or its last chunk.
     curl_off_t declared = -1;
     curl_easy_getinfo(easy(handle_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
     lastAnswerLengthKnown_ =
         result == CURLE_OK &&
-        (chunked_ || (declared >= 0 && static_cast<std::size_t>(declared) == answer_.size()));
-    // An answer cut off in the middle is returned as far as it came, with the error kept.
-    std::size_t zero = answer_.find('\0');
-    lastAnswerCut_ = zero != std::string::npos;
-    return answer_.substr(0, zero);
+        (chunked_ || (declared >= 0 && static_cast<std::uint64_t>(declared) == answerBytes_));
+    // An answer cut off in the middle counts as one as far as it came, with the error kept.
+    return true;
 }
 
 } // namespace sylva

@@ -6,6 +6,8 @@
 #include "core/syncwire/synctimestamp.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -30,18 +32,19 @@ bool isConflictCopyName(std::string_view fileName) {
 }
 
 void logRow(SyncLog& log, const SyncEntry& row) {
-    log.append("-- " + row.tileName + syncStateLogSuffix(row.state));
+    log.append("-- " + row.tileName() + syncStateLogSuffix(row.state()));
 }
 
 // How a tile whose local and server times differ compares.
-SyncState changedState(const SyncEntry& row, const LocalTile& tile, const SyncJournalEntry* synced) {
+SyncState changedState(const std::string& serverTimestamp, const LocalTile& tile,
+                       const SyncJournalEntry* synced) {
     bool localChanged = !synced || synced->localTimestamp != tile.timestamp;
-    bool serverChanged = !synced || synced->serverTimestamp != row.timestamp;
+    bool serverChanged = !synced || synced->serverTimestamp != serverTimestamp;
     if ((synced && localChanged && serverChanged) || tile.conflictCopyKept)
         return SyncState::Conflict;
     if (synced && localChanged != serverChanged)
         return localChanged ? SyncState::NewerOnDrive : SyncState::NewerOnServer;
-    return row.timestamp > tile.timestamp ? SyncState::NewerOnServer : SyncState::NewerOnDrive;
+    return serverTimestamp > tile.timestamp ? SyncState::NewerOnServer : SyncState::NewerOnDrive;
 }
 
 SyncCounter counterOf(SyncState state) {
@@ -84,41 +87,70 @@ std::vector<LocalTile> listLocalTiles(const std::filesystem::path& folder,
     return tiles;
 }
 
+namespace {
+
+// The first row of each name, as a front-to-back search would find it: the server's rows through
+// a sorted table of key and position (8 bytes a row, where a hash table of names takes seven times
+// that), the few rows appended for local tiles through a hash table.
+class FirstRowIndex {
+  public:
+    explicit FirstRowIndex(const SyncList& rows) {
+        table_.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            table_.push_back(std::uint64_t{rows[i].tileKey()} << 32 | i);
+        std::sort(table_.begin(), table_.end());
+    }
+
+    std::optional<std::size_t> find(std::uint32_t key) const {
+        auto found = std::lower_bound(table_.begin(), table_.end(), std::uint64_t{key} << 32);
+        if (found != table_.end() && *found >> 32 == key)
+            return static_cast<std::size_t>(*found & 0xffffffffu);
+        if (auto appended = appended_.find(key); appended != appended_.end())
+            return appended->second;
+        return std::nullopt;
+    }
+    void addAppended(std::uint32_t key, std::size_t row) { appended_.try_emplace(key, row); }
+
+  private:
+    std::vector<std::uint64_t> table_;
+    std::unordered_map<std::uint32_t, std::size_t> appended_;
+};
+
+} // namespace
+
 void compareLocalTiles(SyncList& rows, std::span<const LocalTile> localTiles, const SyncJournal& journal,
                        SyncCounters& counters, SyncLog& log) {
-    // The map points into the rows' names, so the rows appended below must never move them.
-    rows.reserve(rows.size() + localTiles.size());
-    // The first row of each name, as a front-to-back search would find it.
-    std::unordered_map<std::string_view, std::size_t> firstRow;
-    firstRow.reserve(rows.size() + localTiles.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        firstRow.try_emplace(rows[i].tileName, i);
-
+    FirstRowIndex firstRow(rows);
     for (const LocalTile& tile : localTiles) {
-        auto found = firstRow.find(tile.tileName);
-        if (found == firstRow.end()) {
-            rows.push_back({tile.tileName, tile.hasXml, tile.timestamp, SyncState::OnlyOnDrive});
-            firstRow.try_emplace(rows.back().tileName, rows.size() - 1);
+        std::optional<SyncEntry> local =
+            SyncEntry::make(tile.tileName, tile.hasXml, tile.timestamp, SyncState::OnlyOnDrive);
+        if (!local)
+            continue; // the scan gives no such tile
+        std::optional<std::size_t> found = firstRow.find(local->tileKey());
+        if (!found) {
+            rows.push_back(*local);
+            firstRow.addAppended(local->tileKey(), rows.size() - 1);
             counters.increment(SyncCounter::NewOnDrive);
             logRow(log, rows.back());
             continue;
         }
-        SyncEntry& row = rows[found->second];
-        if (row.timestamp == tile.timestamp) {
-            row.state = SyncState::UpToDate;
+        SyncEntry& row = rows[*found];
+        const std::string serverTimestamp = row.timestamp();
+        if (serverTimestamp == tile.timestamp) {
+            row.setState(SyncState::UpToDate);
         } else {
-            row.state = changedState(row, tile, journal.find(tile.tileName));
+            row.setState(changedState(serverTimestamp, tile, journal.find(tile.tileName)));
             // What goes up is the local tile, with its XML objects file when it has one here.
-            if (row.state == SyncState::NewerOnDrive) {
-                row.timestamp = tile.timestamp;
-                row.hasXml = tile.hasXml;
+            if (row.state() == SyncState::NewerOnDrive) {
+                row.setTimestamp(tile.timestamp);
+                row.setHasXml(tile.hasXml);
             }
-            counters.increment(counterOf(row.state));
+            counters.increment(counterOf(row.state()));
         }
         logRow(log, row);
     }
     for (const SyncEntry& row : rows) {
-        if (row.state == SyncState::OnlyOnServer) {
+        if (row.state() == SyncState::OnlyOnServer) {
             counters.increment(SyncCounter::NewOnServer);
             logRow(log, row);
         }

@@ -36,7 +36,8 @@ std::vector<LocalTile> listLocalTiles(const std::filesystem::path& folder,
 // greater server time is an update on the server, a smaller one an update on the drive. An
 // update on the drive takes the local time; an unknown tile is appended as new on the drive;
 // afterwards each row still only on the server counts as new there. Each tile is found through a
-// hash of the names, so the whole comparison is linear in both lists.
+// sorted table of the rows' names, so the whole comparison takes n log n of the lists. A local
+// tile whose name or time a row cannot hold is passed over; the scan gives none.
 void compareLocalTiles(SyncList& rows, std::span<const LocalTile> localTiles, const SyncJournal& journal,
                        SyncCounters& counters, SyncLog& log);
 

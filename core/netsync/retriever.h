@@ -1,10 +1,11 @@
-// What the sync engine needs of an HTTP client: one blocking request at a time, the whole
-// answer as text, and how the last request went. HttpRetriever is the real one; tests use a
-// scripted one.
+// What the sync engine needs of an HTTP client: one blocking request at a time, the answer as
+// text (whole, or piece by piece as it arrives), and how the last request went. HttpRetriever is the real
+// one; tests use a scripted one.
 #pragma once
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,19 @@ class Retriever {
     // GET (`post` false) or form-encoded POST of `data`. The body as text up to its first zero
     // byte, or nothing when no answer arrived.
     virtual std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) = 0;
+    // Takes the pieces of an answer's text as they arrive; false stops the transfer, which then
+    // fails.
+    using TextSink = std::function<bool(std::string_view piece)>;
+    // The same request, its text handed on piece by piece instead of kept, up to its first zero
+    // byte; the text of an answer of status 400 or more is not handed on. False when no answer
+    // arrived. This one hands on what `retrieve` gave in one piece; a retriever that can do
+    // better streams.
+    virtual bool retrieveInto(std::string_view url, bool post, std::string_view data, const TextSink& sink) {
+        std::optional<std::string> answer = retrieve(url, post, data);
+        if (answer && lastStatus() < 400 && !answer->empty())
+            sink(*answer);
+        return answer.has_value();
+    }
     // The transport error of the last failed request, -1 when no URL was given, 0 otherwise.
     virtual long lastError() const = 0;
     // The transport error of a request whose time ran out (libcurl's number for it).

@@ -9,6 +9,7 @@
 #include "core/syncwire/synclistparser.h"
 #include "core/syncwire/synctimestamp.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace sylva {
@@ -83,6 +84,12 @@ SyncList SyncEngine::entries() const {
     return rows_;
 }
 
+int SyncEngine::upToDateTiles() const {
+    std::lock_guard lock(rowsMutex_);
+    return static_cast<int>(std::count_if(
+        rows_.begin(), rows_.end(), [](const SyncEntry& row) { return row.state() == SyncState::UpToDate; }));
+}
+
 std::string SyncEngine::tick() {
     SyncPhase phase = phase_.load();
     bool finished = done_.load();
@@ -113,18 +120,18 @@ void SyncEngine::startWorker(SyncPhase phase, void (SyncEngine::*work)()) {
     });
 }
 
-bool SyncEngine::answered(const std::optional<std::string>& answer) const {
-    return answer && retriever_.lastError() == 0 && retriever_.lastStatus() < 400;
+bool SyncEngine::answered(bool arrived) const {
+    return arrived && retriever_.lastError() == 0 && retriever_.lastStatus() < 400;
 }
 
-std::string SyncEngine::failureReason(const std::optional<std::string>& answer) const {
+std::string SyncEngine::failureReason(bool arrived) const {
     std::string why = retriever_.lastErrorText();
     std::string error = "error " + std::to_string(retriever_.lastError());
     if (!why.empty())
         error = why + ", " + error;
     if (retriever_.lastError() == Retriever::kTimedOut)
         return "no complete answer in the time allowed (" + error + ")";
-    if (!answer || retriever_.lastError() != 0)
+    if (!arrived || retriever_.lastError() != 0)
         return "no complete answer (" + error + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
 }
@@ -143,6 +150,11 @@ void SyncEngine::logAnswer(std::string_view answer) {
 std::optional<std::string> SyncEngine::post(const std::string& body, const std::string& loggedBody) {
     log_.append(">> " + config_.scriptUrl + "?" + loggedBody);
     return retriever_.retrieve(config_.scriptUrl, true, body);
+}
+
+bool SyncEngine::postInto(const std::string& body, const Retriever::TextSink& sink) {
+    log_.append(">> " + config_.scriptUrl + "?" + body);
+    return retriever_.retrieveInto(config_.scriptUrl, true, body, sink);
 }
 
 bool SyncEngine::prepareCheck() {
@@ -178,11 +190,13 @@ bool SyncEngine::login() {
     // The password never reaches the log.
     std::optional<std::string> answer = post(login + percentEncode(config_.password), login + "(hidden)");
     logAnswer(answer.value_or(""));
-    if (!answered(answer) || !answer->starts_with("OK")) {
+    const bool arrived = answer.has_value();
+    if (!answered(arrived) || !answer->starts_with("OK")) {
         appendStatus("Could not login! Aborting");
-        log_.append(">> !! Could not login: " +
-                    (answered(answer) ? std::string("the server did not answer OK") : failureReason(answer)) +
-                    " !!");
+        log_.append(
+            ">> !! Could not login: " +
+            (answered(arrived) ? std::string("the server did not answer OK") : failureReason(arrived)) +
+            " !!");
         return false;
     }
     appendStatus("OK");
@@ -212,14 +226,23 @@ void SyncEngine::runLoginAndCheck() {
     runCheck();
 }
 
+// The list is parsed as it arrives, so a list of millions of tiles is never held as text.
 void SyncEngine::runCheck() {
-    std::optional<std::string> list = post("action=getlist", "action=getlist");
-    if (cancel_.load())
+    SyncListParser parser(rows_, log_);
+    auto parse = [this, &parser](std::string_view piece) {
+        std::lock_guard lock(rowsMutex_);
+        parser.feed(piece);
+        return !cancel_.load();
+    };
+    const bool arrived = postInto("action=getlist", parse);
+    if (cancel_.load()) {
+        dropRows();
         return;
+    }
     // Taking a failed list, or an answer that is no list, for an empty one would upload every
-    // local tile over the server's newer copies.
-    if (!answered(list)) {
-        failList(failureReason(list));
+    // local tile over the server's newer copies; nor may the rows it gave so far count.
+    if (!answered(arrived)) {
+        failList(failureReason(arrived));
         return;
     }
     // The rows after a zero byte never reach the parser, and their tiles would count as new here.
@@ -230,7 +253,7 @@ void SyncEngine::runCheck() {
     SyncListStatus parsed;
     {
         std::lock_guard lock(rowsMutex_);
-        parsed = parseSyncList(*list, rows_, log_);
+        parsed = parser.finish();
     }
     if (parsed.problem == SyncListProblem::NotAList) {
         failList("the answer holds no line of the list");
@@ -246,7 +269,7 @@ void SyncEngine::runCheck() {
         std::lock_guard lock(rowsMutex_);
         compareLocalTiles(rows_, localTiles, journal_, counters_, log_);
         for (const SyncEntry& row : rows_)
-            if (row.state == SyncState::UpToDate)
+            if (row.state() == SyncState::UpToDate)
                 recordSynced(row, Direction::None);
     }
     saveJournal();
@@ -256,8 +279,8 @@ void SyncEngine::runCheck() {
 // copy leaves the local time as it was, so the next check finds only the local tile changed
 // and sends it, unless the user put the server's copy in its place.
 void SyncEngine::recordSynced(const SyncEntry& row, Direction direction) {
-    const SyncJournalEntry* before = journal_.find(row.tileName);
-    SyncJournalEntry entry{row.timestamp, row.timestamp};
+    const SyncJournalEntry* before = journal_.find(row.tileName());
+    SyncJournalEntry entry{row.timestamp(), row.timestamp()};
     if (direction == Direction::KeepServerCopy) {
         if (!before)
             return;
@@ -265,14 +288,14 @@ void SyncEngine::recordSynced(const SyncEntry& row, Direction direction) {
     } else if (direction == Direction::Download) {
         // The time the file system actually kept, so a time it could not hold is no change.
         std::optional<std::chrono::sys_seconds> local =
-            lastWriteTimeUtc(std::filesystem::path(config_.localDirectory) / (row.tileName + "an.agn"));
+            lastWriteTimeUtc(std::filesystem::path(config_.localDirectory) / (row.tileName() + "an.agn"));
         if (local)
             entry.localTimestamp = formatSyncTimestamp(*local);
     }
     if (before && before->localTimestamp == entry.localTimestamp &&
         before->serverTimestamp == entry.serverTimestamp)
         return;
-    journal_.record(row.tileName, std::move(entry));
+    journal_.record(row.tileName(), std::move(entry));
     journalChanged_ = true;
 }
 
@@ -286,7 +309,13 @@ void SyncEngine::saveJournal() {
                     "': " + *error + " !!");
 }
 
+void SyncEngine::dropRows() {
+    std::lock_guard lock(rowsMutex_);
+    rows_.clear();
+}
+
 void SyncEngine::failList(const std::string& reason) {
+    dropRows();
     log_.append(">> !! Could not retrieve the list of tiles: " + reason + " !!");
     listFailed_.store(true);
     setStatus(kListFailedStatus);
@@ -315,7 +344,7 @@ bool SyncEngine::startTransfer() {
 
 SyncEngine::Direction SyncEngine::directionOf(const SyncEntry& row, SyncCounter& counter) const {
     auto selected = [this](SyncCounter c) { return transferSelection_[static_cast<std::size_t>(c)]; };
-    switch (row.state) {
+    switch (row.state()) {
     case SyncState::OnlyOnServer:
         counter = SyncCounter::NewOnServer;
         return selected(counter) ? Direction::Download : Direction::None;
@@ -367,11 +396,11 @@ void SyncEngine::runTransfer() {
 bool SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
     const std::filesystem::path localFolder = config_.localDirectory;
     const std::filesystem::path xmlFolder = config_.xmlFolder();
-    const std::string agnName = row.tileName + "an.agn";
-    const std::string xmlName = row.tileName + "xm.xml";
+    const std::string agnName = row.tileName() + "an.agn";
+    const std::string xmlName = row.tileName() + "xm.xml";
     if (direction == Direction::Upload) {
         bool ok = uploadFile(row, agnName, localFolder / agnName);
-        if (row.hasXml && !cancel_.load())
+        if (row.hasXml() && !cancel_.load())
             ok = uploadFile(row, xmlName, xmlFolder / xmlName) && ok;
         return ok;
     }
@@ -382,15 +411,15 @@ bool SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
     if (!agnBytes)
         return false;
     std::optional<std::string> xmlBytes;
-    if (row.hasXml) {
+    if (row.hasXml()) {
         if (cancel_.load() || !(xmlBytes = fetchFile(xmlName)))
             return false;
         std::error_code ignored;
         std::filesystem::create_directories(xmlFolder, ignored);
     }
     const bool keepBeside = direction == Direction::KeepServerCopy;
-    const std::string besideAgn = row.tileName + "an.conflict-" + row.timestamp + ".agn";
-    const std::string besideXml = row.tileName + "xm.conflict-" + row.timestamp + ".xml";
+    const std::string besideAgn = row.tileName() + "an.conflict-" + row.timestamp() + ".agn";
+    const std::string besideXml = row.tileName() + "xm.conflict-" + row.timestamp() + ".xml";
     if (xmlBytes && !storeFile(row, xmlFolder / (keepBeside ? besideXml : xmlName), *xmlBytes))
         return false;
     if (!storeFile(row, localFolder / (keepBeside ? besideAgn : agnName), *agnBytes))
@@ -405,8 +434,9 @@ bool SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
 std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
     std::string body = "action=getfile&file=" + percentEncode(fileName);
     std::optional<std::string> answer = post(body, body);
-    if (!answered(answer)) {
-        log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(answer) + " !!");
+    if (!answered(answer.has_value())) {
+        log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(answer.has_value()) +
+                    " !!");
         return std::nullopt;
     }
     // An answer cut short, empty or malformed (an error page, say) must never replace the local
@@ -434,9 +464,9 @@ bool SyncEngine::storeFile(const SyncEntry& row, const std::filesystem::path& pa
     }
     // A file system may keep a nearby time instead without a word (ext4 stops in 2446); the next
     // check would then find the server's copy newer again, so that is said too.
-    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(row.timestamp);
+    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(row.timestamp());
     if (!time || setLastWriteTimeUtc(path, *time) || lastWriteTimeUtc(path) != time)
-        log_.append(">> !! Could not set the time '" + row.timestamp + "' of file '" + path.string() +
+        log_.append(">> !! Could not set the time '" + row.timestamp() + "' of file '" + path.string() +
                     "' !!");
     return true;
 }
@@ -447,13 +477,14 @@ bool SyncEngine::uploadFile(const SyncEntry& row, const std::string& fileName,
     if (!readWholeFile(path, bytes))
         return true; // a file that vanished since the scan has nothing to send
     std::string fields =
-        "action=putfile&time=" + percentEncode(row.timestamp) + "&file=" + percentEncode(fileName);
+        "action=putfile&time=" + percentEncode(row.timestamp()) + "&file=" + percentEncode(fileName);
     // The log names the file, never its contents.
     std::optional<std::string> answer = post(fields + "&data=" + hexEncode(bytes),
                                              fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
     logAnswer(answer.value_or(""));
-    if (!answered(answer)) {
-        log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(answer) + " !!");
+    if (!answered(answer.has_value())) {
+        log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(answer.has_value()) +
+                    " !!");
         return false;
     }
     return true;

@@ -74,6 +74,7 @@ class SyncEngine {
     std::string status() const;
     // A copy of the sync list.
     SyncList entries() const;
+    int upToDateTiles() const;
 
     // Results of the last transfer, and whether the last check failed to get the server's list.
     int downloadedTiles() const { return downloaded_.load(); }
@@ -91,6 +92,7 @@ class SyncEngine {
     bool login();
     void runLoginAndCheck();
     void runCheck();
+    void dropRows();
     void failList(const std::string& reason);
     void runTransfer();
     Direction directionOf(const SyncEntry& row, SyncCounter& counter) const;
@@ -101,8 +103,10 @@ class SyncEngine {
     bool storeFile(const SyncEntry& row, const std::filesystem::path& path, const std::string& bytes);
     bool uploadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
     std::optional<std::string> post(const std::string& body, const std::string& loggedBody);
-    bool answered(const std::optional<std::string>& answer) const;
-    std::string failureReason(const std::optional<std::string>& answer) const;
+    bool postInto(const std::string& body, const Retriever::TextSink& sink);
+    // Whether a request that gave an answer (`arrived`) succeeded, and why not.
+    bool answered(bool arrived) const;
+    std::string failureReason(bool arrived) const;
     void logAnswer(std::string_view answer);
     void setStatus(std::string text);
     void appendStatus(std::string_view text);

@@ -138,7 +138,7 @@ TEST_F(SyncEngineTest, SyncsDownIntoAnEmptyFolder) {
 
     check(engine);
     for (const SyncEntry& row : engine.entries())
-        EXPECT_EQ(row.state, SyncState::UpToDate) << row.tileName;
+        EXPECT_EQ(row.state(), SyncState::UpToDate) << row.tileName();
 }
 
 // The latest time a timestamp may name: the file gets it, or the log says the file system kept
