@@ -10,7 +10,7 @@
 
 namespace sylva {
 
-static_assert(Retriever::kTimedOut == CURLE_OPERATION_TIMEDOUT);
+static_assert(static_cast<long>(TransferError::TimedOut) == CURLE_OPERATION_TIMEDOUT);
 
 namespace {
 
@@ -37,6 +37,10 @@ std::string urlPart(CURLU* url, CURLUPart part, unsigned flags) {
         return {};
     std::unique_ptr<char, TextDeleter> text(raw);
     return text.get();
+}
+
+TransferError transferError(CURLcode code) {
+    return static_cast<TransferError>(static_cast<long>(code));
 }
 
 CURL* easy(void* handle) {
@@ -161,48 +165,42 @@ void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_
     }
 }
 
-std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool post, std::string_view data) {
+Retrieved HttpRetriever::retrieve(std::string_view url, bool post, std::string_view data) {
     std::string answer;
     auto keep = [&answer](std::string_view piece) {
         answer.append(piece);
         return true;
     };
-    if (!perform(url, post, data, keep))
-        return std::nullopt;
-    return answer;
+    Streamed streamed = perform(url, post, data, keep);
+    if (!streamed.value)
+        return Retrieved::failure(streamed.problem, std::nullopt, std::move(streamed.reason));
+    return {std::move(answer), streamed.problem, std::move(streamed.reason)};
 }
 
-bool HttpRetriever::retrieveInto(std::string_view url, bool post, std::string_view data,
-                                 const TextSink& sink) {
+Streamed HttpRetriever::retrieveInto(std::string_view url, bool post, std::string_view data,
+                                     const TextSink& sink) {
     auto handOn = [this, &sink](std::string_view piece) { return lastStatus_ >= 400 || sink(piece); };
     return perform(url, post, data, handOn);
 }
 
-bool HttpRetriever::perform(std::string_view url, bool post, std::string_view data, const TextSink& sink) {
+Streamed HttpRetriever::perform(std::string_view url, bool post, std::string_view data,
+                                const TextSink& sink) {
     lastStatus_ = 0;
     lastAnswerCut_ = false;
     lastAnswerLengthKnown_ = false;
     chunked_ = false;
-    lastErrorText_.clear();
     answerBytes_ = 0;
     std::optional<std::string> target = requestUrl(url);
-    if (!target) {
-        lastError_ = -1;
-        lastErrorText_ = "the URL cannot be read or is neither http nor https";
-        return false;
-    }
-    if (!handle_ || (cancel_ && cancel_->load())) {
-        lastError_ = CURLE_ABORTED_BY_CALLBACK;
-        lastErrorText_ = "stopped";
-        return false;
-    }
+    if (!target)
+        return Streamed::failure(TransferError::NoUrl, false,
+                                 "the URL cannot be read or is neither http nor https");
+    if (!handle_ || (cancel_ && cancel_->load()))
+        return Streamed::failure(transferError(CURLE_ABORTED_BY_CALLBACK), false, "stopped");
     started_ = std::chrono::steady_clock::now();
     bodyBytes_ = post ? data.size() : 0;
-    if (pastDeadline(0)) {
-        lastError_ = CURLE_OPERATION_TIMEDOUT;
-        lastErrorText_ = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
-        return false;
-    }
+    if (pastDeadline(0))
+        return Streamed::failure(TransferError::TimedOut, false,
+                                 curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
     sink_ = &sink;
     applyOptions(*target, post, data);
     std::unique_ptr<curl_slist, HeaderListDeleter> headers(
@@ -220,18 +218,10 @@ bool HttpRetriever::perform(std::string_view url, bool post, std::string_view da
     lastStatus_ = status;
     if (timedOut_)
         result = CURLE_OPERATION_TIMEDOUT;
-    lastError_ = result == CURLE_OK ? 0 : static_cast<long>(result);
-    if (result != CURLE_OK) {
-        lastErrorText_ = timedOut_ || errorBuffer_[0] == '\0' ? curl_easy_strerror(result) : errorBuffer_;
-        // libcurl names a refused connection only by the system's error.
-        long systemError = 0;
-        curl_easy_getinfo(easy(handle_), CURLINFO_OS_ERRNO, &systemError);
-        if (systemError != 0 && !timedOut_)
-            lastErrorText_ += " (" + std::string(std::strerror(static_cast<int>(systemError))) + ")";
-    }
+    const std::string reason = result == CURLE_OK ? std::string() : failureText(result);
     curl_easy_setopt(easy(handle_), CURLOPT_ERRORBUFFER, nullptr);
     if (result != CURLE_OK && status == 0)
-        return false;
+        return Streamed::failure(transferError(result), false, reason);
     // libcurl itself fails a transfer that ends before its declared length or its last chunk.
     curl_off_t declared = -1;
     curl_easy_getinfo(easy(handle_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
@@ -239,7 +229,18 @@ bool HttpRetriever::perform(std::string_view url, bool post, std::string_view da
         result == CURLE_OK &&
         (chunked_ || (declared >= 0 && static_cast<std::uint64_t>(declared) == answerBytes_));
     // An answer cut off in the middle counts as one as far as it came, with the error kept.
-    return true;
+    return {true, transferError(result), reason};
+}
+
+std::string HttpRetriever::failureText(int result) const {
+    const auto code = static_cast<CURLcode>(result);
+    std::string text = timedOut_ || errorBuffer_[0] == '\0' ? curl_easy_strerror(code) : errorBuffer_;
+    // libcurl names a refused connection only by the system's error.
+    long systemError = 0;
+    curl_easy_getinfo(easy(handle_), CURLINFO_OS_ERRNO, &systemError);
+    if (systemError != 0 && !timedOut_)
+        text += " (" + std::string(std::strerror(static_cast<int>(systemError))) + ")";
+    return text;
 }
 
 } // namespace sylva

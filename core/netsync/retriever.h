@@ -3,6 +3,8 @@
 // one; tests use a scripted one.
 #pragma once
 
+#include "core/platform/result.h"
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -12,33 +14,42 @@
 
 namespace sylva {
 
+// The transport's error number for a request that failed: libcurl's, or one of these.
+enum class TransferError : long {
+    None = 0,
+    // The URL cannot be read or is neither http nor https.
+    NoUrl = -1,
+    // The request's time ran out (libcurl's number for it).
+    TimedOut = 28,
+};
+
+// The body as text up to its first zero byte, or nothing when no answer arrived. A failed
+// transfer has its error, and why it failed in the HTTP layer's words ("SSL certificate
+// problem: ...", "Failed to connect to ...: Connection refused") when it gave any; an answer
+// cut off in the middle comes as far as it came, with the error.
+using Retrieved = Result<std::optional<std::string>, TransferError>;
+// Whether an answer arrived, with the transfer's error and its reason as above.
+using Streamed = Result<bool, TransferError>;
+
 class Retriever {
   public:
     virtual ~Retriever() = default;
 
-    // GET (`post` false) or form-encoded POST of `data`. The body as text up to its first zero
-    // byte, or nothing when no answer arrived.
-    virtual std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) = 0;
+    // GET (`post` false) or form-encoded POST of `data`.
+    virtual Retrieved retrieve(std::string_view url, bool post, std::string_view data) = 0;
     // Takes the pieces of an answer's text as they arrive; false stops the transfer, which then
     // fails.
     using TextSink = std::function<bool(std::string_view piece)>;
     // The same request, its text handed on piece by piece instead of kept, up to its first zero
-    // byte; the text of an answer of status 400 or more is not handed on. False when no answer
-    // arrived. This one hands on what `retrieve` gave in one piece; a retriever that can do
-    // better streams.
-    virtual bool retrieveInto(std::string_view url, bool post, std::string_view data, const TextSink& sink) {
-        std::optional<std::string> answer = retrieve(url, post, data);
-        if (answer && lastStatus() < 400 && !answer->empty())
-            sink(*answer);
-        return answer.has_value();
+    // byte; the text of an answer of status 400 or more is not handed on. This one hands on what
+    // `retrieve` gave in one piece; a retriever that can do better streams.
+    virtual Streamed retrieveInto(std::string_view url, bool post, std::string_view data,
+                                  const TextSink& sink) {
+        Retrieved answer = retrieve(url, post, data);
+        if (answer.value && lastStatus() < 400 && !answer.value->empty())
+            sink(*answer.value);
+        return {answer.value.has_value(), answer.problem, std::move(answer.reason)};
     }
-    // The transport error of the last failed request, -1 when no URL was given, 0 otherwise.
-    virtual long lastError() const = 0;
-    // The transport error of a request whose time ran out (libcurl's number for it).
-    static constexpr long kTimedOut = 28;
-    // Why the last request failed, in the HTTP layer's words ("SSL certificate problem: ...",
-    // "Failed to connect to ...: Connection refused"); empty when it did not fail or gave none.
-    virtual std::string lastErrorText() const { return {}; }
     // The HTTP status of the last answer, 0 when none arrived.
     virtual long lastStatus() const = 0;
     // Whether the last answer's length was known and it all arrived: a declared Content-Length

@@ -120,20 +120,23 @@ void SyncEngine::startWorker(SyncPhase phase, void (SyncEngine::*work)()) {
     });
 }
 
-bool SyncEngine::answered(bool arrived) const {
-    return arrived && retriever_.lastError() == 0 && retriever_.lastStatus() < 400;
+bool SyncEngine::answered(const Streamed& answer) const {
+    return answer.value && answer.ok() && retriever_.lastStatus() < 400;
 }
 
-std::string SyncEngine::failureReason(bool arrived) const {
-    std::string why = retriever_.lastErrorText();
-    std::string error = "error " + std::to_string(retriever_.lastError());
-    if (!why.empty())
-        error = why + ", " + error;
-    if (retriever_.lastError() == Retriever::kTimedOut)
+std::string SyncEngine::failureReason(const Streamed& answer) const {
+    std::string error = "error " + std::to_string(static_cast<long>(answer.problem));
+    if (!answer.reason.empty())
+        error = answer.reason + ", " + error;
+    if (answer.problem == TransferError::TimedOut)
         return "no complete answer in the time allowed (" + error + ")";
-    if (!arrived || retriever_.lastError() != 0)
+    if (!answer.value || !answer.ok())
         return "no complete answer (" + error + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
+}
+
+Streamed SyncEngine::arrival(const Retrieved& answer) {
+    return {answer.value.has_value(), answer.problem, answer.reason};
 }
 
 void SyncEngine::logAnswer(std::string_view answer) {
@@ -147,12 +150,12 @@ void SyncEngine::logAnswer(std::string_view answer) {
     } while (start < answer.size());
 }
 
-std::optional<std::string> SyncEngine::post(const std::string& body, const std::string& loggedBody) {
+Retrieved SyncEngine::post(const std::string& body, const std::string& loggedBody) {
     log_.append(">> " + config_.scriptUrl + "?" + loggedBody);
     return retriever_.retrieve(config_.scriptUrl, true, body);
 }
 
-bool SyncEngine::postInto(const std::string& body, const Retriever::TextSink& sink) {
+Streamed SyncEngine::postInto(const std::string& body, const Retriever::TextSink& sink) {
     log_.append(">> " + config_.scriptUrl + "?" + body);
     return retriever_.retrieveInto(config_.scriptUrl, true, body, sink);
 }
@@ -188,15 +191,14 @@ bool SyncEngine::prepareCheck() {
 bool SyncEngine::login() {
     std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
     // The password never reaches the log.
-    std::optional<std::string> answer = post(login + percentEncode(config_.password), login + "(hidden)");
-    logAnswer(answer.value_or(""));
-    const bool arrived = answer.has_value();
-    if (!answered(arrived) || !answer->starts_with("OK")) {
+    const Retrieved answer = post(login + percentEncode(config_.password), login + "(hidden)");
+    logAnswer(answer.value.value_or(""));
+    if (!answered(arrival(answer)) || !answer.value->starts_with("OK")) {
         appendStatus("Could not login! Aborting");
-        log_.append(
-            ">> !! Could not login: " +
-            (answered(arrived) ? std::string("the server did not answer OK") : failureReason(arrived)) +
-            " !!");
+        log_.append(">> !! Could not login: " +
+                    (answered(arrival(answer)) ? std::string("the server did not answer OK")
+                                               : failureReason(arrival(answer))) +
+                    " !!");
         return false;
     }
     appendStatus("OK");
@@ -234,15 +236,15 @@ void SyncEngine::runCheck() {
         parser.feed(piece);
         return !cancel_.load();
     };
-    const bool arrived = postInto("action=getlist", parse);
+    const Streamed list = postInto("action=getlist", parse);
     if (cancel_.load()) {
         dropRows();
         return;
     }
     // Taking a failed list, or an answer that is no list, for an empty one would upload every
     // local tile over the server's newer copies; nor may the rows it gave so far count.
-    if (!answered(arrived)) {
-        failList(failureReason(arrived));
+    if (!answered(list)) {
+        failList(failureReason(list));
         return;
     }
     // The rows after a zero byte never reach the parser, and their tiles would count as new here.
@@ -433,10 +435,9 @@ bool SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
 
 std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
     std::string body = "action=getfile&file=" + percentEncode(fileName);
-    std::optional<std::string> answer = post(body, body);
-    if (!answered(answer.has_value())) {
-        log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(answer.has_value()) +
-                    " !!");
+    const Retrieved answer = post(body, body);
+    if (!answered(arrival(answer))) {
+        log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(arrival(answer)) + " !!");
         return std::nullopt;
     }
     // An answer cut short, empty or malformed (an error page, say) must never replace the local
@@ -447,7 +448,7 @@ std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
     };
     if (!retriever_.lastAnswerLengthKnown())
         return refuse("the answer's length was not known, so it may have been cut short");
-    std::optional<std::string> bytes = retriever_.lastAnswerCut() ? std::nullopt : hexDecode(*answer);
+    std::optional<std::string> bytes = retriever_.lastAnswerCut() ? std::nullopt : hexDecode(*answer.value);
     if (!bytes || bytes->empty())
         return refuse("the answer is not the file's bytes");
     if (fileCheck_)
@@ -479,12 +480,11 @@ bool SyncEngine::uploadFile(const SyncEntry& row, const std::string& fileName,
     std::string fields =
         "action=putfile&time=" + percentEncode(row.timestamp()) + "&file=" + percentEncode(fileName);
     // The log names the file, never its contents.
-    std::optional<std::string> answer = post(fields + "&data=" + hexEncode(bytes),
-                                             fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
-    logAnswer(answer.value_or(""));
-    if (!answered(answer.has_value())) {
-        log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(answer.has_value()) +
-                    " !!");
+    const Retrieved answer = post(fields + "&data=" + hexEncode(bytes),
+                                  fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
+    logAnswer(answer.value.value_or(""));
+    if (!answered(arrival(answer))) {
+        log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(arrival(answer)) + " !!");
         return false;
     }
     return true;

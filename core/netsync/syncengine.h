@@ -102,11 +102,12 @@ class SyncEngine {
     std::optional<std::string> fetchFile(const std::string& fileName);
     bool storeFile(const SyncEntry& row, const std::filesystem::path& path, const std::string& bytes);
     bool uploadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
-    std::optional<std::string> post(const std::string& body, const std::string& loggedBody);
-    bool postInto(const std::string& body, const Retriever::TextSink& sink);
-    // Whether a request that gave an answer (`arrived`) succeeded, and why not.
-    bool answered(bool arrived) const;
-    std::string failureReason(bool arrived) const;
+    Retrieved post(const std::string& body, const std::string& loggedBody);
+    Streamed postInto(const std::string& body, const Retriever::TextSink& sink);
+    // Whether a request succeeded, and why not.
+    bool answered(const Streamed& answer) const;
+    std::string failureReason(const Streamed& answer) const;
+    static Streamed arrival(const Retrieved& answer);
     void logAnswer(std::string_view answer);
     void setStatus(std::string text);
     void appendStatus(std::string_view text);

@@ -4,6 +4,7 @@
 #include "core/settings/inifile.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace sylva {
 namespace {
@@ -35,8 +36,9 @@ void PlacemarkList::read(IniFile& ini) {
 
 void PlacemarkList::write(IniFile& ini) const {
     ini.deleteSection(section);
+    // A placemark whose name or tile holds a line break is refused by the store and left out.
     for (std::size_t i = 0; i < items_.size(); ++i)
-        ini.setString(section, placemarkKey(i), items_[i].name + "|" + items_[i].tile, true);
+        std::ignore = ini.setString(section, placemarkKey(i), items_[i].name + "|" + items_[i].tile, true);
 }
 
 bool PlacemarkList::removeNamed(const std::string& name) {

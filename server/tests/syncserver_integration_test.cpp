@@ -7,6 +7,7 @@
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
 #include "core/syncwire/synctimestamp.h"
+#include "fixtures/loopbacklistener.h"
 #include "process/sylvaprocess.h"
 #include "server/tests/serverprocess.h"
 #include "server/tests/slowclients.h"
@@ -267,10 +268,10 @@ TEST_F(SyncServerIntegration, NothingButLoginWorksWithoutASession) {
     retriever.trustCaFile((suiteRoot() / "ca.pem").string());
     for (const char* body : {"action=getlist", "action=getfile&file=012301230123012an.agn",
                              "action=putfile&time=20090101000000&file=012301230123012an.agn&data=41"}) {
-        std::optional<std::string> answer = retriever.retrieve(url(), true, body);
-        ASSERT_TRUE(answer) << body;
+        const Retrieved answer = retriever.retrieve(url(), true, body);
+        ASSERT_TRUE(answer.value) << body;
         EXPECT_EQ(retriever.lastStatus(), 403) << body;
-        EXPECT_FALSE(answer->starts_with("OK")) << body;
+        EXPECT_FALSE(answer.value->starts_with("OK")) << body;
     }
     EXPECT_EQ(contents(root / "data" / "012301230123012an.agn"), "server tile");
 }
@@ -278,17 +279,19 @@ TEST_F(SyncServerIntegration, NothingButLoginWorksWithoutASession) {
 TEST_F(SyncServerIntegration, TheRetrieverRecoversFromAFailureAndKeepsEmptyAnswers) {
     HttpRetriever retriever;
     retriever.trustCaFile((suiteRoot() / "ca.pem").string());
-    EXPECT_FALSE(retriever.retrieve("https://127.0.0.1:9/sync", true, "action=getlist"));
-    EXPECT_NE(retriever.lastError(), 0);
+    const Retrieved refused = retriever.retrieve("https://127.0.0.1:9/sync", true, "action=getlist");
+    EXPECT_FALSE(refused.value);
+    EXPECT_NE(refused.problem, TransferError::None);
 
     std::string login = std::string("action=login&name=vfr&pass=") + "correct%20horse";
-    EXPECT_EQ(retriever.retrieve(url(), true, login), "OK\n");
-    EXPECT_EQ(retriever.lastError(), 0);
+    const Retrieved loggedIn = retriever.retrieve(url(), true, login);
+    EXPECT_EQ(loggedIn.value, "OK\n");
+    EXPECT_EQ(loggedIn.problem, TransferError::None);
     // The session cookie of the login is sent again: an empty list is an empty text, not nothing.
-    EXPECT_EQ(retriever.retrieve(url(), true, "action=getlist"), "");
+    EXPECT_EQ(retriever.retrieve(url(), true, "action=getlist").value, "");
     EXPECT_EQ(retriever.lastStatus(), 200);
     // A GET is not answered by the server, and says so by its status.
-    EXPECT_TRUE(retriever.retrieve(url(), false, ""));
+    EXPECT_TRUE(retriever.retrieve(url(), false, "").value);
     EXPECT_GE(retriever.lastStatus(), 400);
 }
 
@@ -470,16 +473,11 @@ TEST_F(SyncServerIntegration, ATileChangedOnBothMachinesIsAConflictThatKeepsBoth
 class DroppingListener {
   public:
     DroppingListener() {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(socket_, 8) != 0 ||
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        const sylva::test::LoopbackSocket listening = sylva::test::listenOnLoopback();
+        socket_ = listening.fd;
+        port = listening.port;
+        if (socket_ < 0)
             return;
-        port = ntohs(address.sin_port);
         thread_ = std::thread([this] {
             while (!stopping_) {
                 int connection = ::accept(socket_, nullptr, nullptr);
@@ -550,7 +548,8 @@ TEST_F(SyncServerIntegration, AServerThatDropsTheConnectionFailsCleanly) {
     refused->config.scriptUrl = "https://127.0.0.1:" + std::to_string(dropping.port) + "/sync";
     EXPECT_FALSE(refused->check());
     EXPECT_EQ(refused->engine.status(), "Logging in ... Could not login! Aborting");
-    EXPECT_NE(refused->retriever.lastError(), 0);
+    EXPECT_NE(refused->failures().find("Could not login: no complete answer ("), std::string::npos)
+        << refused->failures();
 
     // A server that goes away between the check and the transfer.
     writeTile(root / "data" / "012301230123012an.agn", "server tile", "20090101000000");
