@@ -407,6 +407,16 @@ struct Machine {
     sylva::test::ProcessResult sync() const { return sylva::test::runSylva({"-netsync"}, home, environment); }
 };
 
+// A machine whose Sylva.ini syncs its folder with the server at `url` as the user "vfr".
+Machine machineAt(const fs::path& home, const std::string& url) {
+    Machine made{home, sylva::test::privateEnvironment(home)};
+    made.environment.push_back("SYLVA_NETSYNC_CA_FILE=" + (suiteRoot() / "ca.pem").string());
+    fs::create_directories(made.home / "Texture");
+    std::ofstream(made.home / "Sylva.ini") << "[NetSync]\nName=vfr\nPass=" << kPassword << "\nScript=" << url
+                                           << "\nDir=" << (made.home / "Texture").string() << "\n";
+    return made;
+}
+
 // Valid tile files told apart by their number of houses.
 std::string agnWithHouses(int houses) {
     AgnContents contents;
@@ -416,15 +426,7 @@ std::string agnWithHouses(int houses) {
 }
 
 TEST_F(SyncServerIntegration, ATileChangedOnBothMachinesIsAConflictThatKeepsBothVersions) {
-    auto machine = [this](const std::string& name) {
-        Machine made{root / name, sylva::test::privateEnvironment(root / name)};
-        made.environment.push_back("SYLVA_NETSYNC_CA_FILE=" + (suiteRoot() / "ca.pem").string());
-        fs::create_directories(made.home / "Texture");
-        std::ofstream(made.home / "Sylva.ini")
-            << "[NetSync]\nName=vfr\nPass=" << kPassword << "\nScript=" << url()
-            << "\nDir=" << (made.home / "Texture").string() << "\n";
-        return made;
-    };
+    auto machine = [this](const std::string& name) { return machineAt(root / name, url()); };
     const Machine first = machine("first");
     const Machine second = machine("second");
     writeTile(first.tile(kTileA), agnWithHouses(1), "20070101000000");
@@ -467,6 +469,53 @@ TEST_F(SyncServerIntegration, ATileChangedOnBothMachinesIsAConflictThatKeepsBoth
     writeTile(third.tile(kTileA), agnWithHouses(7), "20080101000000");
     EXPECT_EQ(third.sync().exitStatus, 0);
     EXPECT_EQ(contents(third.tile(kTileA)), agnWithHouses(2));
+}
+
+// File times reach the server in whole seconds, so edits of the same second on two machines leave
+// equal times behind; the journal still tells them apart from a tile in step.
+TEST_F(SyncServerIntegration, EditsOfTheSameSecondOnBothMachinesAreAConflictEitherSideCanSettle) {
+    const Machine first = machineAt(root / "first", url());
+    const Machine second = machineAt(root / "second", url());
+    const fs::path onServer = root / "data" / "012301230123012an.agn";
+    writeTile(first.tile(kTileA), agnWithHouses(1), "20070101000000");
+    ASSERT_EQ(first.sync().exitStatus, 0);
+    ASSERT_EQ(second.sync().exitStatus, 0);
+
+    writeTile(first.tile(kTileA), agnWithHouses(0), "20090101000000");
+    ASSERT_EQ(first.sync().exitStatus, 0);
+    writeTile(second.tile(kTileA), agnWithHouses(2), "20090101000000");
+    sylva::test::ProcessResult conflict = second.sync();
+    EXPECT_EQ(conflict.exitStatus, 3) << conflict.standardOutput;
+    EXPECT_NE(conflict.standardOutput.find("-- 012301230123012 Conflict: changed here and on the server"),
+              std::string::npos)
+        << conflict.standardOutput;
+    const fs::path besideCopy = second.home / "Texture" / "012301230123012an.conflict-20090101000000.agn";
+    EXPECT_EQ(contents(second.tile(kTileA)), agnWithHouses(2));
+    EXPECT_EQ(contents(besideCopy), agnWithHouses(0));
+    EXPECT_EQ(contents(onServer), agnWithHouses(0));
+
+    // Keeping the server's version: the copy moved over the tile is in step, neither sent nor a conflict.
+    fs::rename(besideCopy, second.tile(kTileA));
+    sylva::test::ProcessResult settled = second.sync();
+    EXPECT_EQ(settled.exitStatus, 0) << settled.standardOutput;
+    EXPECT_TRUE(
+        settled.standardOutput.ends_with("Netsync: 0 downloaded, 0 uploaded, 0 failed, 1 up to date\n"))
+        << settled.standardOutput;
+    EXPECT_EQ(timestampOf(onServer), "20090101000000");
+
+    // Keeping the local version of another such pair: it goes up a second later than the server's
+    // copy, so the first machine sees the change and takes it.
+    writeTile(first.tile(kTileA), agnWithHouses(3), "20100101000000");
+    ASSERT_EQ(first.sync().exitStatus, 0);
+    writeTile(second.tile(kTileA), agnWithHouses(4), "20100101000000");
+    EXPECT_EQ(second.sync().exitStatus, 3);
+    fs::remove(second.home / "Texture" / "012301230123012an.conflict-20100101000000.agn");
+    EXPECT_EQ(second.sync().exitStatus, 0);
+    EXPECT_EQ(contents(onServer), agnWithHouses(4));
+    EXPECT_EQ(first.sync().exitStatus, 0);
+    EXPECT_EQ(contents(first.tile(kTileA)), agnWithHouses(4));
+    EXPECT_EQ(timestampOf(first.tile(kTileA)), "20100101000001");
+    EXPECT_EQ(timestampOf(second.tile(kTileA)), "20100101000001");
 }
 
 // Accepts connections on loopback and closes each at once.
