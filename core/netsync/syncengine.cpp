@@ -253,6 +253,12 @@ void SyncEngine::runCheck() {
         failList("a zero byte cuts the answer short");
         return;
     }
+    // A list that simply stopped when its connection ended may have been cut at any line, and the
+    // tiles of the lost lines would count as new here and go up over the server's copies.
+    if (!retriever_.lastAnswerLengthKnown()) {
+        failList("the answer's length was not known, so it may have been cut short");
+        return;
+    }
     SyncListStatus parsed;
     {
         std::lock_guard lock(rowsMutex_);
