@@ -67,14 +67,27 @@ TEST_F(FirstRunTest, SetTheSimulatorFolderOpensThePreferencesAtTheLibraryPage) {
     EXPECT_TRUE(filesInWorkingFolder().isEmpty());
 }
 
+// Without a simulator folder no library path is made up from it: OK on the library page looks for
+// nothing at the root of the file system and says nothing the bars do not say already.
+TEST_F(FirstRunTest, PreferencesOkWithoutASimulatorFolderLooksForNoLibrary) {
+    EXPECT_TRUE(window->document().session().settings.libObjectsXmlFile.empty());
+    window->sheets().runDialog = [](QDialog& dialog) {
+        dialog.accept();
+        return dialog.result();
+    };
+    QTest::mouseClick(window->colourStatusBar()->libraryNotice()->setFolder(), Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(window->colourStatusBar()->libraryNotice()->isVisible());
+}
+
 // Once the user opens a tile the folder keeps its settings, and the status bar says where the tile's
 // XML objects are read and written: by default beside the tile.
 TEST_F(FirstRunTest, OpeningATileWritesTheSettingsAndShowsWhereItsXmlObjectsFileIs) {
     window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
     EXPECT_TRUE(QFileInfo::exists(workingFolder.path() + QStringLiteral("/Sylva.ini")));
     const std::filesystem::path xmlFile = folder.bitmap.parent_path() / "003321112320000xm.xml";
-    EXPECT_EQ(window->colourStatusBar()->xmlObjectsFile()->text(), "XML beside the tile");
-    EXPECT_EQ(window->colourStatusBar()->xmlObjectsFile()->toolTip().toStdString(), xmlFile.string());
+    EXPECT_EQ(window->colourStatusBar()->paneLabel(StatusPane::XmlObjects)->toolTip().toStdString(),
+              "XML objects file beside the tile:\n" + xmlFile.string());
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
