@@ -56,4 +56,13 @@ std::string_view modeHint(DrawMode mode, DragState drag) {
     return {};
 }
 
+std::vector<std::string_view> everyModeHint() {
+    std::vector<std::string_view> hints;
+    for (int mode = static_cast<int>(DrawMode::Move); mode <= static_cast<int>(DrawMode::XmlObject); ++mode)
+        for (int drag = static_cast<int>(DragState::Idle); drag <= static_cast<int>(DragState::Panning);
+             ++drag)
+            hints.push_back(modeHint(static_cast<DrawMode>(mode), static_cast<DragState>(drag)));
+    return hints;
+}
+
 } // namespace sylva

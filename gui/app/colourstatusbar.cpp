@@ -1,10 +1,12 @@
 // Status bar panes with their own text colours.
 #include "gui/app/colourstatusbar.h"
 
+#include "core/view/modehint.h"
 #include "gui/app/librarynotice.h"
 
 #include <QColor>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QStringList>
 #include <algorithm>
@@ -105,6 +107,36 @@ ColourRef ColourStatusBar::paneColour(StatusPane id) const {
 
 QLabel* ColourStatusBar::paneLabel(StatusPane id) const {
     return pane(id).label;
+}
+
+void ColourStatusBar::showLibraryNotice(bool missing) {
+    libraryMissing_ = missing;
+    fitLibraryNotice();
+}
+
+void ColourStatusBar::resizeEvent(QResizeEvent* event) {
+    QStatusBar::resizeEvent(event);
+    fitLibraryNotice();
+}
+
+// The hint's room with the notice beside it, from the room it has now: what the notice takes
+// when it shows, and the layout's spacing between the two.
+void ColourStatusBar::fitLibraryNotice() {
+    if (!libraryMissing_) {
+        libraryNotice_->hide();
+        return;
+    }
+    layout()->activate();
+    const int noticeRoom = libraryNotice_->sizeHint().width() + layout()->spacing();
+    const int hintRoom = hint_->contentsRect().width() - (libraryNotice_->isVisible() ? 0 : noticeRoom);
+    libraryNotice_->setVisible(hintRoom >= longestHintWidth());
+}
+
+int ColourStatusBar::longestHintWidth() const {
+    int widest = 0;
+    for (std::string_view text : everyModeHint())
+        widest = std::max(widest, hint_->fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+    return widest;
 }
 
 void ColourStatusBar::showModeHint(const QString& hint) {

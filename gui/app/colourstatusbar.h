@@ -35,6 +35,12 @@ class ColourStatusBar : public QStatusBar {
     // tooltip: in short, then the whole path; empty without a tile.
     void showXmlObjectsFile(const QString& where, const QString& path);
     LibraryNotice* libraryNotice() const { return libraryNotice_; }
+    // The notice that no object library was found shows here only while every mode hint still
+    // shows whole beside it; the dialog bar carries the same notice at any width.
+    void showLibraryNotice(bool missing);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct Pane {
@@ -44,6 +50,8 @@ class ColourStatusBar : public QStatusBar {
         QString warning;
     };
     void showToolTip(Pane& pane);
+    void fitLibraryNotice();
+    int longestHintWidth() const;
     Pane& pane(StatusPane id);
     const Pane& pane(StatusPane id) const;
 
@@ -51,6 +59,7 @@ class ColourStatusBar : public QStatusBar {
     QLabel* zoom_;
     QString xmlObjectsFile_;
     LibraryNotice* libraryNotice_;
+    bool libraryMissing_ = false;
     std::array<Pane, 8> panes_;
 };
 

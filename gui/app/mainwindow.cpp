@@ -793,7 +793,7 @@ void MainWindow::showXmlObjectsFile() {
 
 void MainWindow::showLibraryState() {
     const bool missing = librariesLookedFor_ && !session_->libraries.hasAutogenLibrary();
-    statusBar_->libraryNotice()->setVisible(missing);
+    statusBar_->showLibraryNotice(missing);
     dialogBar_->libraryNotice()->setVisible(missing);
 }
 

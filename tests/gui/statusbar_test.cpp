@@ -21,17 +21,6 @@ namespace {
 
 constexpr int smallScreenWidth = 1280;
 
-std::set<std::string_view> everyModeHint() {
-    std::set<std::string_view> hints;
-    for (int mode = static_cast<int>(DrawMode::Move); mode <= static_cast<int>(DrawMode::XmlObject); ++mode) {
-        for (int drag = static_cast<int>(DragState::Idle); drag <= static_cast<int>(DragState::Panning);
-             ++drag) {
-            hints.insert(modeHint(static_cast<DrawMode>(mode), static_cast<DragState>(drag)));
-        }
-    }
-    return hints;
-}
-
 class StatusBarTest : public guitest::MainWindowFixture {
   protected:
     void SetUp() override {
@@ -59,7 +48,8 @@ TEST_F(StatusBarTest, EveryModeHintShowsWholeOnA1280PixelScreen) {
     showBusyCounters();
     QLabel* hint = bar().findChild<QLabel*>(QStringLiteral("modeHint"));
     ASSERT_NE(hint, nullptr);
-    const std::set<std::string_view> hints = everyModeHint();
+    const std::vector<std::string_view> every = everyModeHint();
+    const std::set<std::string_view> hints(every.begin(), every.end());
     EXPECT_GT(hints.size(), 15u);
     for (std::string_view text : hints) {
         bar().showModeHint(QString::fromUtf8(text));
