@@ -83,20 +83,9 @@ TEST_F(SyncDeadline, ARequestMayTakeLongerOnlyForTheBytesItMoves) {
         test::PacedAnswer file;
         int status;
         std::string local;
-    };
-    // The answers are named first: GCC 12 at -O3 warns falsely that the cleanup of a braced
-    // temporary answer inside a case reads an uninitialised string.
-    test::PacedAnswer trickle;
-    trickle.body = hexEncode(std::string(200, 't'));
-    trickle.chunkBytes = 4;
-    trickle.pause = 500ms;
-    test::PacedAnswer steady;
-    steady.body = hexEncode(replacement);
-    steady.chunkBytes = 64 * 1024;
-    steady.pause = 100ms;
-    const Case cases[] = {
-        {"a trickle", trickle, 1, "precious"},
-        {"a steady megabyte", steady, 0, replacement},
+    } cases[] = {
+        {"a trickle", {hexEncode(std::string(200, 't')), 4, 500ms}, 1, "precious"},
+        {"a steady megabyte", {hexEncode(replacement), 64 * 1024, 100ms}, 0, replacement},
     };
     config.requestTimeout = 1s;
     for (const Case& c : cases) {
