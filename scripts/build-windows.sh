@@ -26,8 +26,8 @@ host_packages=(
   cmake ninja-build pkg-config make perl tcl sqlite3 autoconf automake libtool
   # Qt's moc, rcc and uic for the cross build come from Debian's own Qt of the same version.
   qt6-base-dev qt6-base-dev-tools
-  # Header-only libraries are taken from Debian's packages as they are.
-  libstb-dev libcpp-httplib-dev
+  # stb, header-only, is taken from Debian's package as it is.
+  libstb-dev
 )
 missing=()
 for p in "${host_packages[@]}"; do
@@ -59,7 +59,7 @@ apt_private=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::Sourc
              -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=root")
 apt-get "${apt_private[@]}" update -qq || fail "apt-get update of the private source list failed"
 
-source_packages=(libsodium sqlite3 expat geos proj curl openssl googletest gdal qt6-base)
+source_packages=(libsodium sqlite3 expat geos proj curl openssl googletest gdal qt6-base cpp-httplib)
 declare -A version
 for p in "${source_packages[@]}"; do
   v=$(apt-cache "${apt_private[@]}" showsrc "$p" | awk '/^Version:/{print $2}' | sort -V | tail -1)

@@ -8,7 +8,9 @@
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "modaldialogs.h"
+#ifndef _WIN32
 #include "fixtures/filesizelimit.h"
+#endif
 
 #include <QAction>
 #include <QListWidget>
@@ -104,6 +106,9 @@ TEST_F(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
 
 // A full disk keeps the placemark for this run and says which file could not take it and why.
 TEST_F(PlacemarksRestartTest, APlacemarkSylvaIniCannotTakeIsReportedAndKept) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to make a write fail as on a full disk";
+#else
     MainWindow window(messages, &environment);
     window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
     messages.shown.clear();
@@ -117,6 +122,7 @@ TEST_F(PlacemarksRestartTest, APlacemarkSylvaIniCannotTakeIsReportedAndKept) {
                                        "/Sylva.ini\n" + errorText(EFBIG)});
     ASSERT_EQ(window.document().session().placemarks.items().size(), 1u);
     EXPECT_EQ(window.document().session().placemarks.items()[0].name, TileFolder::name);
+#endif
 }
 
 TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {

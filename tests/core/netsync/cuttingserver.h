@@ -8,10 +8,14 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#ifdef _WIN32
+#include <winsock2.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <filesystem>
@@ -20,6 +24,33 @@
 #include <thread>
 
 namespace sylva::test {
+
+// The few socket calls that are spelled differently on Windows.
+#ifdef _WIN32
+using NativeSocket = SOCKET;
+constexpr NativeSocket noSocket = INVALID_SOCKET;
+inline void closeSocket(NativeSocket socket) {
+    ::closesocket(socket);
+}
+constexpr int shutBoth = SD_BOTH;
+using AddressLength = int;
+struct SocketLibrary {
+    SocketLibrary() {
+        WSADATA data{};
+        ::WSAStartup(MAKEWORD(2, 2), &data);
+    }
+    ~SocketLibrary() { ::WSACleanup(); }
+};
+#else
+using NativeSocket = int;
+constexpr NativeSocket noSocket = -1;
+inline void closeSocket(NativeSocket socket) {
+    ::close(socket);
+}
+constexpr int shutBoth = SHUT_RDWR;
+using AddressLength = socklen_t;
+struct SocketLibrary {};
+#endif
 
 struct RawAnswer {
     std::string bytes;    // status line, headers and body as they go out
@@ -39,7 +70,7 @@ class CuttingServer {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
+        AddressLength length = sizeof address;
         if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
             ::listen(socket_, 8) != 0 ||
             ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
@@ -49,8 +80,8 @@ class CuttingServer {
     }
     ~CuttingServer() {
         stopping_.store(true);
-        ::shutdown(socket_, SHUT_RDWR);
-        ::close(socket_);
+        ::shutdown(socket_, shutBoth);
+        closeSocket(socket_);
         if (thread_.joinable())
             thread_.join();
         SSL_CTX_free(context_);
@@ -72,15 +103,15 @@ class CuttingServer {
     // One request per connection, answered, then the connection ends.
     void serve() {
         while (!stopping_.load()) {
-            int connection = ::accept(socket_, nullptr, nullptr);
-            if (connection < 0)
+            NativeSocket connection = ::accept(socket_, nullptr, nullptr);
+            if (connection == noSocket)
                 continue;
             SSL* tls = SSL_new(context_);
-            SSL_set_fd(tls, connection);
+            SSL_set_fd(tls, static_cast<int>(connection));
             if (SSL_accept(tls) == 1)
                 respond(tls);
             SSL_free(tls);
-            ::close(connection);
+            closeSocket(connection);
         }
     }
     void respond(SSL* tls) {
@@ -112,9 +143,10 @@ class CuttingServer {
             SSL_shutdown(tls);
     }
 
+    SocketLibrary socketLibrary_;
     std::map<std::string, RawAnswer> answers_;
     SSL_CTX* context_ = nullptr;
-    int socket_ = -1;
+    NativeSocket socket_ = noSocket;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
     std::thread thread_;

@@ -2,6 +2,7 @@
 // file, or one another handle holds without sharing), file times, the data-protection API, the
 // simulator's registry key written with Wine's or Windows' own reg command, and paths beyond ASCII.
 #include "core/platform/atomicfile.h"
+#include "core/platform/availablecores.h"
 #include "core/platform/filetime.h"
 #include "core/platform/processors.h"
 #include "core/platform/secretstore.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -118,8 +121,15 @@ TEST(ProcessorsWindows, TheAffinityMaskCountsTheProcessorsThisProcessMayUse) {
     DWORD_PTR process = 0;
     DWORD_PTR system = 0;
     ASSERT_TRUE(::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system));
-    EXPECT_GE(usableProcessorCount(), 1);
-    EXPECT_LE(usableProcessorCount(), static_cast<int>(sizeof(DWORD_PTR) * 8));
+    EXPECT_EQ(usableProcessorCount(), std::popcount(static_cast<std::uint64_t>(process)));
+    EXPECT_LE(availableCores(), usableProcessorCount());
+    // Narrowed to its lowest processor, the process may run one thread at a time.
+    const DWORD_PTR lowest = process & (~process + 1);
+    if (lowest != process && ::SetProcessAffinityMask(::GetCurrentProcess(), lowest)) {
+        EXPECT_EQ(usableProcessorCount(), 1);
+        EXPECT_EQ(availableCores(), 1);
+        ::SetProcessAffinityMask(::GetCurrentProcess(), process);
+    }
 }
 
 } // namespace

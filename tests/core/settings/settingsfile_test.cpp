@@ -4,7 +4,9 @@
 #include "core/platform/secretstore.h"
 #include "core/settings/inifile.h"
 #include "core/settings/placemarks.h"
+#ifndef _WIN32
 #include "fixtures/filesizelimit.h"
+#endif
 #include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
@@ -416,6 +418,8 @@ TEST_F(SettingsFileTest, LoadWritesBackOnlyWhatTheFileLacked) {
     EXPECT_EQ(after.st_ino, before.st_ino) << "a complete file is not replaced";
     EXPECT_EQ(fs::last_write_time(iniPath()), written);
 
+    // Windows has no per-process file size limit to make the write fail as on a full disk.
+#ifndef _WIN32
     writeIni("[General]\n");
     {
         test::FileSizeLimit full(16);
@@ -424,9 +428,13 @@ TEST_F(SettingsFileTest, LoadWritesBackOnlyWhatTheFileLacked) {
     EXPECT_EQ(loaded.problem, IniProblem::Unwritable);
     EXPECT_EQ(loaded.reason, errorText(EFBIG));
     EXPECT_EQ(readIni(), "[General]\n") << "no half-written file is left";
+#endif
 }
 
 TEST_F(SettingsFileTest, SaveThatCannotWriteSaysWhyAndLeavesTheFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to make a write fail as on a full disk";
+#else
     load();
     const std::string before = readIni();
     settings.recentFiles = 3;
@@ -438,6 +446,7 @@ TEST_F(SettingsFileTest, SaveThatCannotWriteSaysWhyAndLeavesTheFile) {
     EXPECT_EQ(saved.problem, IniProblem::Unwritable);
     EXPECT_EQ(saved.reason, errorText(EFBIG));
     EXPECT_EQ(readIni(), before);
+#endif
 }
 
 TEST_F(SettingsFileTest, PasswordIsNeverStoredInClearText) {
