@@ -64,8 +64,10 @@ class CuttingServer {
     CuttingServer(const std::filesystem::path& certificateFolder, std::map<std::string, RawAnswer> answers)
         : answers_(std::move(answers)) {
         context_ = SSL_CTX_new(TLS_server_method());
-        SSL_CTX_use_certificate_file(context_, (certificateFolder / "cert.pem").c_str(), SSL_FILETYPE_PEM);
-        SSL_CTX_use_PrivateKey_file(context_, (certificateFolder / "key.pem").c_str(), SSL_FILETYPE_PEM);
+        SSL_CTX_use_certificate_file(context_, (certificateFolder / "cert.pem").string().c_str(),
+                                     SSL_FILETYPE_PEM);
+        SSL_CTX_use_PrivateKey_file(context_, (certificateFolder / "key.pem").string().c_str(),
+                                    SSL_FILETYPE_PEM);
         socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;

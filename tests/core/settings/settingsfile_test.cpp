@@ -410,11 +410,11 @@ TEST_F(SettingsFileTest, LoadWritesBackOnlyWhatTheFileLacked) {
     ASSERT_TRUE(loaded.ok());
     const auto written = fs::last_write_time(iniPath());
     struct stat before {};
-    ASSERT_EQ(::stat(iniPath().c_str(), &before), 0);
+    ASSERT_EQ(::stat(iniPath().string().c_str(), &before), 0);
     load();
     EXPECT_TRUE(loaded.ok());
     struct stat after {};
-    ASSERT_EQ(::stat(iniPath().c_str(), &after), 0);
+    ASSERT_EQ(::stat(iniPath().string().c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "a complete file is not replaced";
     EXPECT_EQ(fs::last_write_time(iniPath()), written);
 
