@@ -31,12 +31,17 @@ prefix=$(head -1 "$build/runtime-dirs.txt")
 prefix=${prefix%/bin}
 export QT_PLUGIN_PATH="Z:${prefix//\//\\}\\plugins"
 export QT_QPA_PLATFORM=offscreen
+# The test programs run from the build folder, which has no share folder beside them: GDAL and PROJ
+# take their data from the prefix.
+export GDAL_DATA="Z:${prefix//\//\\}\\share\\gdal" PROJ_DATA="Z:${prefix//\//\\}\\share\\proj"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 "$wine" wineboot --init >/dev/null 2>&1
 wineserver -w
 
 echo "== suites under Wine"
-ctest --test-dir "$build" --output-on-failure -j "${SYLVA_JOBS:-$(nproc)}"
+# A failed suite does not stop the comparisons and the installer check; the run fails at its end.
+suites_passed=1
+ctest --test-dir "$build" --output-on-failure --timeout 900 -j "${SYLVA_JOBS:-$(nproc)}" || suites_passed=0
 
 echo "== the same results as on Linux"
 [ -x "$linux_build/sylva" ] || { echo "test-windows: no Linux build in $linux_build to compare with" >&2; exit 1; }
@@ -106,4 +111,5 @@ if [ -z "$unix_folder" ] || [ -e "$unix_folder/sylva.exe" ]; then
   exit 1
 fi
 echo "the uninstaller removed it"
+[ $suites_passed -eq 1 ] || { echo "test-windows: suites failed under Wine (above)" >&2; exit 1; }
 echo "test-windows: passed in $((SECONDS - started)) s"
