@@ -200,7 +200,12 @@ TEST_F(TileDocumentTest, AMissingBitmapIsNotFoundAndTheTileOnScreenStays) {
     EXPECT_EQ(document.bitmapPath, folder / "003321112320001Su.bmp");
     writeBitmap(folder / "003321112320001su.bmp");
     EXPECT_TRUE(document.selectBitmapIfExists(folder / "003321112320001Su.bmp"));
+#ifdef _WIN32
+    // The file system ignores letter case: the name asked for is the file.
+    EXPECT_EQ(document.bitmapPath, folder / "003321112320001Su.bmp");
+#else
     EXPECT_EQ(document.bitmapPath, folder / "003321112320001su.bmp");
+#endif
     document.loadTile();
     EXPECT_EQ(document.agnPath, folder / "003321112320001an.agn");
 }
@@ -323,8 +328,10 @@ TEST_P(ChosenFileTest, AnAgnFileStandsForTheBitmapBesideIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, ChosenFileTest,
                          ::testing::Values(ChosenCase{"12345an.agn", nullptr, "12345Su.bmp"},
                                            ChosenCase{"12345AN.AGN", nullptr, "12345Su.bmp"},
+#ifndef _WIN32
                                            // On a case-sensitive disk the bitmap that is there wins.
                                            ChosenCase{"12345an.agn", "12345su.bmp", "12345su.bmp"},
+#endif
                                            ChosenCase{"12345su.bmp", nullptr, "12345su.bmp"},
                                            ChosenCase{"Forest.png", nullptr, "Forest.png"},
                                            // Never the .agn itself.

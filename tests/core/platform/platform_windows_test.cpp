@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 #include <windows.h>
 
 namespace sylva {
@@ -39,9 +41,12 @@ class WindowsFolder : public ::testing::Test {
         EXPECT_TRUE(readWholeFile(path, bytes)) << path.string();
         return bytes;
     }
-    std::size_t entries() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(root), fs::directory_iterator()));
+    // The names in the folder, so a file left behind is named in the failure.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root))
+            names.push_back(entry.path().filename().string());
+        return names;
     }
 
     fs::path root;
@@ -52,7 +57,7 @@ TEST_F(WindowsFolder, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(writeFileAtomically(file, "first").ok());
     ASSERT_TRUE(writeFileAtomically(file, "second, longer").ok());
     EXPECT_EQ(read(file), "second, longer");
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(entries().size(), 1u) << ::testing::PrintToString(entries());
 }
 
 TEST_F(WindowsFolder, AReadOnlyFileIsRefusedAndKept) {
@@ -63,7 +68,7 @@ TEST_F(WindowsFolder, AReadOnlyFileIsRefusedAndKept) {
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(read(file), "kept");
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(entries().size(), 1u) << ::testing::PrintToString(entries());
 }
 
 TEST_F(WindowsFolder, AFileHeldWithoutSharingIsNotReplacedAndKeepsItsBytes) {
@@ -76,7 +81,7 @@ TEST_F(WindowsFolder, AFileHeldWithoutSharingIsNotReplacedAndKeepsItsBytes) {
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(read(file), "kept");
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(entries().size(), 1u) << ::testing::PrintToString(entries());
 }
 
 TEST_F(WindowsFolder, FileTimesAreWholeSecondsOfUtc) {

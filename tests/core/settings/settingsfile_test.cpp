@@ -176,6 +176,18 @@ Placemark.0=
 
 )";
 
+// The simulator's folders are joined with the platform's separator.
+std::string inPlatformForm(std::string text) {
+#ifdef _WIN32
+    for (const auto& [posix, windows] :
+         {std::pair<std::string, std::string>{"/Autogen/Default.xml", "\\Autogen\\Default.xml"},
+          {"/Texture", "\\Texture"}})
+        for (std::size_t at = text.find(posix); at != std::string::npos; at = text.find(posix, at))
+            text.replace(at, posix.size(), windows);
+#endif
+    return text;
+}
+
 class SettingsFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -221,7 +233,7 @@ TEST_F(SettingsFileTest, EveryRunLeavesTheFileFilledWithEveryDefaultInOrder) {
     for (int run = 1; run <= 3; ++run) {
         EXPECT_FALSE(load());
         EXPECT_EQ(ini.path(), iniPath());
-        EXPECT_EQ(readIni(), filledFile) << "run " << run;
+        EXPECT_EQ(readIni(), inPlatformForm(filledFile)) << "run " << run;
         EXPECT_EQ(settings.recentFiles, 8);
         EXPECT_EQ(settings.houseLine.variationWidth, 15.0f);
         EXPECT_EQ(settings.rowHouseLine.variationDistance, 10.0f);
@@ -236,8 +248,8 @@ TEST_F(SettingsFileTest, NoSimulatorFolderGivesRootRelativeDefaults) {
     environment.simulatorFolder = "";
     writeIni("");
     load();
-    EXPECT_EQ(settings.libObjectsXmlFile, "/Autogen/Default.xml");
-    EXPECT_EQ(settings.sceneryTextures, "/Texture");
+    EXPECT_EQ(settings.libObjectsXmlFile, inPlatformForm("/Autogen/Default.xml"));
+    EXPECT_EQ(settings.sceneryTextures, inPlatformForm("/Texture"));
 }
 
 TEST_F(SettingsFileTest, WorkingFolderIsTakenAtLoad) {
@@ -458,10 +470,13 @@ TEST_F(SettingsFileTest, PasswordIsNeverStoredInClearText) {
     const std::string stored = ini.getString("NetSync", "Pass");
     ASSERT_TRUE(stored.starts_with("sealed:")) << stored;
     EXPECT_EQ(stored.find_first_not_of("0123456789abcdef", 7), std::string::npos);
+#ifndef _WIN32
+    // Windows seals with the user's own key of the data-protection API: there is no key file.
     EXPECT_EQ(fs::status(environment.secretKeyFile).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(environment.secretKeyFile.parent_path()).permissions() & fs::perms::all,
               fs::perms::owner_all);
+#endif
 
     load();
     EXPECT_EQ(settings.netSync.pass, "s3cret-pass");
@@ -478,6 +493,10 @@ TEST_F(SettingsFileTest, ClearTextPasswordOfAnOlderFileIsUsedAndProtected) {
 
 // A Sylva.ini shared between users (or machines): each user's key is another.
 TEST_F(SettingsFileTest, AValueSealedForAnotherUserIsNeverTakenAsClearTextNorRewritten) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "The data-protection API keys by the Windows user, not by a key file another user could have";
+#else
     writeIni("");
     load();
     settings.netSync.pass = "elsewhere";
@@ -510,9 +529,14 @@ TEST_F(SettingsFileTest, AValueSealedForAnotherUserIsNeverTakenAsClearTextNorRew
     ASSERT_TRUE(save());
     load();
     EXPECT_EQ(settings.netSync.pass, "mine");
+#endif
 }
 
 TEST_F(SettingsFileTest, WithoutAKeyThePasswordIsNotStored) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "The data-protection API keys by the Windows user, not by a key file another user could have";
+#else
     std::ofstream(folder / "blocker").close();
     environment.secretKeyFile = folder / "blocker" / "sylva" / "secret.key";
     writeIni("[NetSync]\nPass=hunter2\n");
@@ -521,6 +545,7 @@ TEST_F(SettingsFileTest, WithoutAKeyThePasswordIsNotStored) {
     EXPECT_EQ(readIni().find("hunter2"), std::string::npos);
     ASSERT_TRUE(save());
     EXPECT_EQ(ini.getString("NetSync", "Pass"), "");
+#endif
 }
 
 } // namespace
