@@ -28,6 +28,8 @@ host_packages=(
   qt6-base-dev qt6-base-dev-tools
   # stb, header-only, is taken from Debian's package as it is.
   libstb-dev
+  # The font -render paints its labels with, as on Linux.
+  fonts-dejavu-core
 )
 missing=()
 for p in "${host_packages[@]}"; do
@@ -131,6 +133,12 @@ cp "$prefix/plugins/platforms/qwindows.dll" "$prefix/plugins/platforms/qoffscree
 cp "$prefix/plugins/styles/"*.dll "$stage/styles/" 2>/dev/null || true
 dll_closure "$stage/sylva.exe" "$stage/sylva-vector.dll" "$stage/platforms/"*.dll "$stage/styles/"*.dll | sort -u | xargs -r cp -t "$stage/"
 cp -r "$prefix/share/gdal" "$prefix/share/proj" "$stage/share/"
+# -render paints through Qt's offscreen platform, which on Windows takes its fonts only from the
+# fonts folder of Qt's library path: qt.conf makes that path the program's folder, and the folder
+# holds the font the Linux build paints with, so the labels are text, not boxes.
+mkdir -p "$stage/fonts"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$stage/fonts/"
+printf '[Paths]\r\nPrefix = .\r\nLibraries = .\r\nPlugins = .\r\n' >"$stage/qt.conf"
 find demo -maxdepth 1 -type f -exec cp -t "$stage/demo/" {} +
 sed 's/$/\r/' README.md >"$stage/README.txt"
 

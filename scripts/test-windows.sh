@@ -52,12 +52,14 @@ for side in linux windows; do
 done
 (cd "$scratch/linux" && "$root/$linux_build/sylva" -open "$PWD/$tile" -deleteVegs -autoveg -optimise -save &&
    "$root/$linux_build/sylva" -open "$PWD/$tile" -render "$PWD/tile.png")
-(cd "$scratch/windows" && "$wine" "$root/$build/sylva.exe" -open "$tile" -deleteVegs -autoveg -optimise -save &&
-   "$wine" "$root/$build/sylva.exe" -open "$tile" -render tile.png)
+# The packed program, with the fonts and qt.conf it ships with.
+packed=$root/build/windows/Sylva-$version/sylva.exe
+(cd "$scratch/windows" && "$wine" "$packed" -open "$tile" -deleteVegs -autoveg -optimise -save &&
+   "$wine" "$packed" -open "$tile" -render tile.png)
 agn=011223200300303an.agn
 cmp "$scratch/linux/$agn" "$scratch/windows/$agn" || { echo "test-windows: the .agn files differ" >&2; exit 1; }
 echo "same .agn bytes"
-python3 - "$scratch/linux/tile_011223200300303.png" "$scratch/windows/tile_011223200300303.png" <<'EOF' ||
+python3 - "$scratch/linux/tile.png" "$scratch/windows/tile.png" <<'EOF' ||
 import sys, zlib, struct
 def pixels(name):
     data = open(name, 'rb').read()
