@@ -45,6 +45,10 @@ std::vector<std::string> lines(const std::string& text) {
 class XmlCompilerTest : public ::testing::Test {
   protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "The stand-in compiler is a POSIX shell script; xmlcompiler_windows_test runs the "
+                        "batch through cmd";
+#endif
         fs::create_directories(root / "Texture");
         fs::create_directories(root / "Scenery");
         fs::create_directories(root / "tmp");
@@ -57,7 +61,9 @@ class XmlCompilerTest : public ::testing::Test {
         writeCompiler(false);
         before = fs::current_path();
     }
-    void TearDown() override { EXPECT_EQ(fs::current_path(), before); }
+    void TearDown() override {
+        EXPECT_EQ(fs::current_path(), before);
+    }
 
     // Behaves as the scenery compiler does for Sylva: writes <name>.bgl beside its input (here
     // a copy of it), prints to standard output, and can fail with output beginning "ERROR".
@@ -82,9 +88,13 @@ class XmlCompilerTest : public ::testing::Test {
         status = compileXmlFolder(root / "Texture" / "000000000000000an.agn", lod, settings, library,
                                   messages, root / "tmp");
     }
-    std::vector<std::string> compiled() { return lines(readFile(log)); }
+    std::vector<std::string> compiled() {
+        return lines(readFile(log));
+    }
     // For each compiler run, the folder it runs in and the working folder of this process.
-    fs::path whereLog() const { return root / "where.log"; }
+    fs::path whereLog() const {
+        return root / "where.log";
+    }
 
     // Every awkward character a folder name can bring into the script.
     test::ScratchFolder scratch{"sylva compile it's $HOME `true` \"q\" "};
