@@ -7,6 +7,7 @@
 #include "gui/settings/editplacemarksdialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 #include "modaldialogs.h"
 #ifndef _WIN32
 #include "fixtures/filesizelimit.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
-#include <QSettings>
 
 namespace sylva {
 namespace {
@@ -25,13 +25,9 @@ using guitest::pressOk;
 using guitest::TileFolder;
 using guitest::typeInto;
 
-class PlacemarksTest : public ::testing::Test {
+class PlacemarksTest : public guitest::MainWindowFixture {
   protected:
-    void SetUp() override {
-        QSettings().clear();
-        window = std::make_unique<MainWindow>(messages, nullptr);
-        window->show();
-    }
+    void SetUp() override { openWindow(QSize()); }
     PlacemarkList& placemarks() { return window->document().editableSession().placemarks; }
     QStringList menuTexts() {
         window->fillPlacemarksMenu();
@@ -54,10 +50,6 @@ class PlacemarksTest : public ::testing::Test {
         ASSERT_FALSE(found.isEmpty()) << name.toStdString();
         dialog->names()->setCurrentItem(found.front());
     }
-
-    RecordedMessages messages;
-    std::unique_ptr<MainWindow> window;
-    TileFolder folder;
 };
 
 TEST_F(PlacemarksTest, AddingProposesTheOpenTileAndTheMenuOpensIt) {
@@ -81,15 +73,9 @@ TEST_F(PlacemarksTest, AddingProposesTheOpenTileAndTheMenuOpensIt) {
 }
 
 // A Sylva.ini of its own, so a second window reads what the first one saved.
-class PlacemarksRestartTest : public ::testing::Test {
+class PlacemarksRestartTest : public guitest::MainWindowFixture {
   protected:
-    void SetUp() override { QSettings().clear(); }
-
-    QTemporaryDir working;
-    const SettingsEnvironment environment{working.path().toStdString(), "",
-                                          working.path().toStdString() + "/secret.key"};
-    RecordedMessages messages;
-    TileFolder folder;
+    void SetUp() override { useWorkingFolder(); }
 };
 
 TEST_F(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {

@@ -62,7 +62,8 @@ class XmlCompilerTest : public ::testing::Test {
         before = fs::current_path();
     }
     void TearDown() override {
-        EXPECT_EQ(fs::current_path(), before);
+        if (!IsSkipped())
+            EXPECT_EQ(fs::current_path(), before);
     }
 
     // Behaves as the scenery compiler does for Sylva: writes <name>.bgl beside its input (here

@@ -4,18 +4,10 @@
 #pragma once
 
 #include "core/syncwire/formfields.h"
+#include "fixtures/loopbacklistener.h"
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
-
-#ifdef _WIN32
-#include <winsock2.h>
-#else
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
 
 #include <atomic>
 #include <filesystem>
@@ -24,33 +16,6 @@
 #include <thread>
 
 namespace sylva::test {
-
-// The few socket calls that are spelled differently on Windows.
-#ifdef _WIN32
-using NativeSocket = SOCKET;
-constexpr NativeSocket noSocket = INVALID_SOCKET;
-inline void closeSocket(NativeSocket socket) {
-    ::closesocket(socket);
-}
-constexpr int shutBoth = SD_BOTH;
-using AddressLength = int;
-struct SocketLibrary {
-    SocketLibrary() {
-        WSADATA data{};
-        ::WSAStartup(MAKEWORD(2, 2), &data);
-    }
-    ~SocketLibrary() { ::WSACleanup(); }
-};
-#else
-using NativeSocket = int;
-constexpr NativeSocket noSocket = -1;
-inline void closeSocket(NativeSocket socket) {
-    ::close(socket);
-}
-constexpr int shutBoth = SHUT_RDWR;
-using AddressLength = socklen_t;
-struct SocketLibrary {};
-#endif
 
 struct RawAnswer {
     std::string bytes;    // status line, headers and body as they go out
@@ -68,16 +33,11 @@ class CuttingServer {
                                      SSL_FILETYPE_PEM);
         SSL_CTX_use_PrivateKey_file(context_, (certificateFolder / "key.pem").string().c_str(),
                                     SSL_FILETYPE_PEM);
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        AddressLength length = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(socket_, 8) != 0 ||
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        const LoopbackSocket listening = listenOnLoopback();
+        socket_ = listening.fd;
+        port_ = listening.port;
+        if (socket_ == noSocket)
             return;
-        port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { serve(); });
     }
     ~CuttingServer() {
@@ -105,7 +65,7 @@ class CuttingServer {
     // One request per connection, answered, then the connection ends.
     void serve() {
         while (!stopping_.load()) {
-            NativeSocket connection = ::accept(socket_, nullptr, nullptr);
+            const NativeSocket connection = ::accept(socket_, nullptr, nullptr);
             if (connection == noSocket)
                 continue;
             SSL* tls = SSL_new(context_);
@@ -145,7 +105,6 @@ class CuttingServer {
             SSL_shutdown(tls);
     }
 
-    SocketLibrary socketLibrary_;
     std::map<std::string, RawAnswer> answers_;
     SSL_CTX* context_ = nullptr;
     NativeSocket socket_ = noSocket;
