@@ -325,17 +325,19 @@ TEST_P(ChosenFileTest, AnAgnFileStandsForTheBitmapBesideIt) {
     EXPECT_EQ(TileDocument::bitmapForChosenFile(folder / GetParam().chosen), folder / GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChosenFileTest,
-                         ::testing::Values(ChosenCase{"12345an.agn", nullptr, "12345Su.bmp"},
-                                           ChosenCase{"12345AN.AGN", nullptr, "12345Su.bmp"},
+const ChosenCase chosenCases[] = {
+    {"12345an.agn", nullptr, "12345Su.bmp"},
+    {"12345AN.AGN", nullptr, "12345Su.bmp"},
 #ifndef _WIN32
-                                           // On a case-sensitive disk the bitmap that is there wins.
-                                           ChosenCase{"12345an.agn", "12345su.bmp", "12345su.bmp"},
+    // On a case-sensitive disk the bitmap that is there wins.
+    {"12345an.agn", "12345su.bmp", "12345su.bmp"},
 #endif
-                                           ChosenCase{"12345su.bmp", nullptr, "12345su.bmp"},
-                                           ChosenCase{"Forest.png", nullptr, "Forest.png"},
-                                           // Never the .agn itself.
-                                           ChosenCase{"merge.agn", nullptr, "mergeSu.bmp"}));
+    {"12345su.bmp", nullptr, "12345su.bmp"},
+    {"Forest.png", nullptr, "Forest.png"},
+    // Never the .agn itself.
+    {"merge.agn", nullptr, "mergeSu.bmp"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ChosenFileTest, ::testing::ValuesIn(chosenCases));
 
 TEST_F(TileDocumentTest, NeighbourPathsLieInTheSameFolder) {
     Session session(messages, nullptr);

@@ -62,8 +62,9 @@ class XmlCompilerTest : public ::testing::Test {
         before = fs::current_path();
     }
     void TearDown() override {
-        if (!IsSkipped())
+        if (!IsSkipped()) {
             EXPECT_EQ(fs::current_path(), before);
+        }
     }
 
     // Behaves as the scenery compiler does for Sylva: writes <name>.bgl beside its input (here
