@@ -24,6 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool underWine() {
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
 class WindowsFolder : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -81,6 +85,9 @@ TEST_F(WindowsFolder, AFileHeldWithoutSharingIsNotReplacedAndKeepsItsBytes) {
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(read(file), "kept");
+    if (underWine())
+        GTEST_SKIP()
+            << "Wine's ReplaceFileW leaves a backup of its own (rf….tmp) beside a file it could not replace";
     EXPECT_EQ(entries().size(), 1u) << ::testing::PrintToString(entries());
 }
 
