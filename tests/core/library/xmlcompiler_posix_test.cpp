@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <unistd.h>
 
@@ -46,10 +47,6 @@ std::vector<std::string> lines(const std::string& text) {
 class XmlCompilerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-#ifdef _WIN32
-        GTEST_SKIP() << "The stand-in compiler is a POSIX shell script; xmlcompiler_windows_test runs the "
-                        "batch through cmd";
-#endif
         fs::create_directories(root / "Texture");
         fs::create_directories(root / "Scenery");
         fs::create_directories(root / "tmp");
@@ -62,9 +59,7 @@ class XmlCompilerTest : public ::testing::Test {
         writeCompiler(false);
         before = fs::current_path();
     }
-    void TearDown() override {
-        EXPECT_EQ(fs::current_path(), before);
-    }
+    void TearDown() override { EXPECT_EQ(fs::current_path(), before); }
 
     // Behaves as the scenery compiler does for Sylva: writes <name>.bgl beside its input (here
     // a copy of it), prints to standard output, and can fail with output beginning "ERROR".
@@ -89,13 +84,9 @@ class XmlCompilerTest : public ::testing::Test {
         status = compileXmlFolder(root / "Texture" / "000000000000000an.agn", lod, settings, library,
                                   messages, root / "tmp");
     }
-    std::vector<std::string> compiled() {
-        return lines(readFile(log));
-    }
+    std::vector<std::string> compiled() { return lines(readFile(log)); }
     // For each compiler run, the folder it runs in and the working folder of this process.
-    fs::path whereLog() const {
-        return root / "where.log";
-    }
+    fs::path whereLog() const { return root / "where.log"; }
 
     // Every awkward character a folder name can bring into the script.
     test::ScratchFolder scratch{"sylva compile it's $HOME `true` \"q\" "};
@@ -259,6 +250,55 @@ INSTANTIATE_TEST_SUITE_P(
                                    "cp -- \"$1\" \"${1%.xml}.bgl\"\necho 'No ERRORS found'\n",
                                    XmlCompileProblem::None,
                                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class Icon { Warning, Error };
+
+struct IconCase {
+    const char* name;
+    // Spoils the folder or the settings before the compilation.
+    std::function<void(const fs::path& textureFolder, XmlObjectSettings&)> arrange;
+    std::string compilerBody; // empty: a compiler that succeeds
+    Icon icon;
+};
+
+class CompilerMessageIconTest : public XmlCompilerTest, public ::testing::WithParamInterface<IconCase> {};
+
+// What stops the compilation is an error; files skipped while it goes on are a warning.
+TEST_P(CompilerMessageIconTest, EachMessageHasTheIconOfWhatItReports) {
+    writeTile("001000000000001", "<a/>");
+    if (!GetParam().compilerBody.empty())
+        writeCompilerDoing(GetParam().compilerBody);
+    GetParam().arrange(root / "Texture", settings);
+    compile(0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const bool error = GetParam().icon == Icon::Error;
+    EXPECT_EQ(error ? messages.errors : messages.warnings, messages.shown);
+    EXPECT_TRUE((error ? messages.warnings : messages.errors).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CompilerMessageIconTest,
+    ::testing::Values(IconCase{"CompilerMissing",
+                               [](const fs::path& texture, XmlObjectSettings& s) {
+                                   s.bglcomp = (texture.parent_path() / "missing").string();
+                               },
+                               "", Icon::Error},
+                      IconCase{"GroupFileCannotBeCreated",
+                               [](const fs::path& texture, XmlObjectSettings&) {
+                                   fs::create_directories(texture / "Sylva_00.xml");
+                               },
+                               "", Icon::Error},
+                      IconCase{"TileFileUnreadable",
+                               [](const fs::path& texture, XmlObjectSettings&) {
+                                   fs::create_symlink(texture.parent_path() / "nowhere",
+                                                      texture / "001000000000002xm.xml");
+                               },
+                               "", Icon::Warning},
+                      IconCase{"CompilerReportsAnError", [](const fs::path&, XmlObjectSettings&) {},
+                               "echo 'ERROR: bad model'\n", Icon::Error},
+                      IconCase{"CompilerEndsWithAStatus", [](const fs::path&, XmlObjectSettings&) {},
+                               "exit 3\n", Icon::Error}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XmlCompilerTest, StopsEarlyWithoutCompilerTilesOrGroupFile) {
