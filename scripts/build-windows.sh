@@ -26,8 +26,10 @@ host_packages=(
   cmake ninja-build pkg-config make perl tcl sqlite3 autoconf automake libtool
   # Qt's moc, rcc and uic for the cross build come from Debian's own Qt of the same version.
   qt6-base-dev qt6-base-dev-tools
-  # Header-only libraries are taken from Debian's packages as they are.
-  libstb-dev libcpp-httplib-dev
+  # stb, header-only, is taken from Debian's package as it is.
+  libstb-dev
+  # The font -render paints its labels with, as on Linux.
+  fonts-dejavu-core
 )
 missing=()
 for p in "${host_packages[@]}"; do
@@ -59,7 +61,7 @@ apt_private=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::Sourc
              -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=root")
 apt-get "${apt_private[@]}" update -qq || fail "apt-get update of the private source list failed"
 
-source_packages=(libsodium sqlite3 expat geos proj curl openssl googletest gdal qt6-base)
+source_packages=(libsodium sqlite3 expat geos proj curl openssl googletest gdal qt6-base cpp-httplib)
 declare -A version
 for p in "${source_packages[@]}"; do
   v=$(apt-cache "${apt_private[@]}" showsrc "$p" | awk '/^Version:/{print $2}' | sort -V | tail -1)
@@ -131,6 +133,12 @@ cp "$prefix/plugins/platforms/qwindows.dll" "$prefix/plugins/platforms/qoffscree
 cp "$prefix/plugins/styles/"*.dll "$stage/styles/" 2>/dev/null || true
 dll_closure "$stage/sylva.exe" "$stage/sylva-vector.dll" "$stage/sylva-editor.dll" "$stage/platforms/"*.dll "$stage/styles/"*.dll | sort -u | xargs -r cp -t "$stage/"
 cp -r "$prefix/share/gdal" "$prefix/share/proj" "$stage/share/"
+# -render paints through Qt's offscreen platform, which on Windows takes its fonts only from the
+# fonts folder of Qt's library path: qt.conf makes that path the program's folder, and the folder
+# holds the font the Linux build paints with, so the labels are text, not boxes.
+mkdir -p "$stage/fonts"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$stage/fonts/"
+printf '[Paths]\r\nPrefix = .\r\nLibraries = .\r\nPlugins = .\r\n' >"$stage/qt.conf"
 find demo -maxdepth 1 -type f -exec cp -t "$stage/demo/" {} +
 sed 's/$/\r/' README.md >"$stage/README.txt"
 

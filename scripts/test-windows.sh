@@ -31,12 +31,17 @@ prefix=$(head -1 "$build/runtime-dirs.txt")
 prefix=${prefix%/bin}
 export QT_PLUGIN_PATH="Z:${prefix//\//\\}\\plugins"
 export QT_QPA_PLATFORM=offscreen
+# The test programs run from the build folder, which has no share folder beside them: GDAL and PROJ
+# take their data from the prefix.
+export GDAL_DATA="Z:${prefix//\//\\}\\share\\gdal" PROJ_DATA="Z:${prefix//\//\\}\\share\\proj"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 "$wine" wineboot --init >/dev/null 2>&1
 wineserver -w
 
 echo "== suites under Wine"
-ctest --test-dir "$build" --output-on-failure -j "${SYLVA_JOBS:-$(nproc)}"
+# A failed suite does not stop the comparisons and the installer check; the run fails at its end.
+suites_passed=1
+ctest --test-dir "$build" --output-on-failure --timeout 900 -j "${SYLVA_JOBS:-$(nproc)}" || suites_passed=0
 
 echo "== the same results as on Linux"
 [ -x "$linux_build/sylva" ] || { echo "test-windows: no Linux build in $linux_build to compare with" >&2; exit 1; }
@@ -47,12 +52,14 @@ for side in linux windows; do
 done
 (cd "$scratch/linux" && "$root/$linux_build/sylva" -open "$PWD/$tile" -deleteVegs -autoveg -optimise -save &&
    "$root/$linux_build/sylva" -open "$PWD/$tile" -render "$PWD/tile.png")
-(cd "$scratch/windows" && "$wine" "$root/$build/sylva.exe" -open "$tile" -deleteVegs -autoveg -optimise -save &&
-   "$wine" "$root/$build/sylva.exe" -open "$tile" -render tile.png)
+# The packed program, with the fonts and qt.conf it ships with.
+packed=$root/build/windows/Sylva-$version/sylva.exe
+(cd "$scratch/windows" && "$wine" "$packed" -open "$tile" -deleteVegs -autoveg -optimise -save &&
+   "$wine" "$packed" -open "$tile" -render tile.png)
 agn=011223200300303an.agn
 cmp "$scratch/linux/$agn" "$scratch/windows/$agn" || { echo "test-windows: the .agn files differ" >&2; exit 1; }
 echo "same .agn bytes"
-python3 - "$scratch/linux/tile_011223200300303.png" "$scratch/windows/tile_011223200300303.png" <<'EOF' ||
+python3 - "$scratch/linux/tile.png" "$scratch/windows/tile.png" <<'EOF' ||
 import sys, zlib, struct
 def pixels(name):
     data = open(name, 'rb').read()
@@ -106,4 +113,5 @@ if [ -z "$unix_folder" ] || [ -e "$unix_folder/sylva.exe" ]; then
   exit 1
 fi
 echo "the uninstaller removed it"
+[ $suites_passed -eq 1 ] || { echo "test-windows: suites failed under Wine (above)" >&2; exit 1; }
 echo "test-windows: passed in $((SECONDS - started)) s"

@@ -94,12 +94,36 @@ class TemporaryFile {
 
 // ReplaceFileW keeps the old file's attributes and security; a file that does not exist yet (or
 // a file system that cannot replace) takes the plain move, through to the disk before it returns.
-bool replace(const fs::path& temporary, const fs::path& target, bool exists) {
+bool replaceOnce(const fs::path& temporary, const fs::path& target, bool exists) {
     if (exists && ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                                  nullptr, nullptr))
         return true;
     return ::MoveFileExW(temporary.c_str(), target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// Refusals that last only while another handle holds the file.
+bool mayPass(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_ACCESS_DENIED || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+}
+
+// Where a rename on POSIX simply wins, Windows refuses to replace a file that another save (a region
+// run saves a folder's custom library from every tile it works on) or a reader holds at that moment:
+// such a refusal is tried again for about a second before it counts.
+bool replace(const fs::path& temporary, const fs::path& target, bool exists) {
+    constexpr DWORD attempts = 40;
+    for (DWORD attempt = 1;; ++attempt) {
+        if (replaceOnce(temporary, target, exists))
+            return true;
+        const DWORD error = ::GetLastError();
+        if (attempt == attempts || !mayPass(error)) {
+            ::SetLastError(error);
+            return false;
+        }
+        ::Sleep(attempt);
+        exists = ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
 }
 
 WriteStatus writeReplacing(const fs::path& path, std::string_view bytes) {

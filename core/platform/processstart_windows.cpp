@@ -22,6 +22,12 @@ std::string utf8(const wchar_t* wide) {
 void prepareProcess() {
     // Messages go out as UTF-8 text, so the console must show them as such.
     ::SetConsoleOutputCP(CP_UTF8);
+    // Qt keeps a machine-code stack of its regular expressions per thread, freed when the thread
+    // ends; with this tool chain's thread-local storage that release can read freed memory and
+    // crash a worker that painted a picture (-forEach with -render). Without the compiled matcher
+    // no such stack is made; the patterns Qt matches are short. A value the user set stays.
+    if (::GetEnvironmentVariableW(L"QT_ENABLE_REGEXP_JIT", nullptr, 0) == 0)
+        ::SetEnvironmentVariableW(L"QT_ENABLE_REGEXP_JIT", L"0");
 }
 
 // The narrow arguments of the C run-time are in the ANSI code page, which cannot hold every

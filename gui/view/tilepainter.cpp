@@ -313,6 +313,9 @@ QFont idTagFont() {
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
+    // Fixed rather than left to the system's font settings, so a picture's labels come out alike
+    // wherever it is painted.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

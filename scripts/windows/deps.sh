@@ -123,9 +123,10 @@ build_deps() {
   cp -a "$qt_prefix"/. "$prefix"/
   rm -f "$prefix/.complete"
   deps_jobs=$all_jobs
-  # Header-only libraries as Debian ships them.
+  # stb as Debian ships it. Debian's httplib.h is the declarations of its shared library only; the
+  # tests' stand-in servers take the whole header from the source package instead.
   cp -r /usr/include/stb "$prefix/include/"
-  cp /usr/include/httplib.h "$prefix/include/"
+  unpack cpp-httplib && cp "$src/httplib.h" "$prefix/include/"
   cat >"$prefix/lib/pkgconfig/stb.pc" <<EOF
 Name: stb
 Description: single-file image decoders

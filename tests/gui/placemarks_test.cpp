@@ -2,7 +2,6 @@
 // "More...", editing, deleting and going to a placemark.
 #include "core/platform/errortext.h"
 #include "core/settings/settingsfile.h"
-#include "fixtures/filesizelimit.h"
 #include "gui/app/mainwindow.h"
 #include "gui/settings/addplacemarkdialog.h"
 #include "gui/settings/editplacemarksdialog.h"
@@ -10,6 +9,9 @@
 #include "guifixture.h"
 #include "mainwindowfixture.h"
 #include "modaldialogs.h"
+#ifndef _WIN32
+#include "fixtures/filesizelimit.h"
+#endif
 
 #include <QAction>
 #include <QListWidget>
@@ -90,6 +92,9 @@ TEST_F(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {
 
 // A full disk keeps the placemark for this run and says which file could not take it and why.
 TEST_F(PlacemarksRestartTest, APlacemarkSylvaIniCannotTakeIsReportedAndKept) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to make a write fail as on a full disk";
+#else
     MainWindow window(messages, &environment);
     window.view()->openTile(QString::fromStdString(folder.bitmap.string()));
     messages.shown.clear();
@@ -103,6 +108,7 @@ TEST_F(PlacemarksRestartTest, APlacemarkSylvaIniCannotTakeIsReportedAndKept) {
                                        "/Sylva.ini\n" + errorText(EFBIG)});
     ASSERT_EQ(window.document().session().placemarks.items().size(), 1u);
     EXPECT_EQ(window.document().session().placemarks.items()[0].name, TileFolder::name);
+#endif
 }
 
 TEST_F(PlacemarksRestartTest, EditsBeforeGoToAreThereAfterARestart) {

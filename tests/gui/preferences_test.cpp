@@ -4,7 +4,9 @@
 #include "core/preferences/forestdetectionpage.h"
 #include "core/settings/settingsfile.h"
 #include "core/tools/rotatetool.h"
+#ifndef _WIN32
 #include "fixtures/filesizelimit.h"
+#endif
 #include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/maintoolbar.h"
@@ -189,6 +191,9 @@ TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
 
 // A Sylva.ini the disk cannot take is named with the reason; the values chosen stay in force.
 TEST_F(PreferencesTest, OkWithASettingsFileThatCannotBeWrittenKeepsTheValues) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to make a write fail as on a full disk";
+#else
     const QString before = ini();
     drive = [this](QDialog& dialog) { retype(find<QLineEdit>(dialog, "recentFiles"), QStringLiteral("2")); };
     {
@@ -200,6 +205,7 @@ TEST_F(PreferencesTest, OkWithASettingsFileThatCannotBeWrittenKeepsTheValues) {
                                        "/Sylva.ini\n" + errorText(EFBIG)});
     EXPECT_EQ(view().document().session().settings.recentFiles, 2);
     EXPECT_EQ(ini(), before);
+#endif
 }
 
 TEST_F(PreferencesTest, TilePagesCoupleTheirControlsAndStoreTheTileParameters) {

@@ -225,6 +225,9 @@ TEST_F(RegionProcess, ABadBitmapFailsItsTileOnlyAndTheExitStatusSaysSo) {
 
 // A pipe would block a reader that opened it; the run must neither hang on it nor leave it out.
 TEST_F(RegionProcess, APipeNamedLikeABitmapFailsItsTile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes in its file system";
+#else
     const fs::path tiles = region("tiles", 2);
     const std::string name = tileName(5);
     ASSERT_EQ(::mkfifo((tiles / (name + "su.bmp")).c_str(), 0600), 0);
@@ -234,6 +237,7 @@ TEST_F(RegionProcess, APipeNamedLikeABitmapFailsItsTile) {
         << result.standardError;
     EXPECT_TRUE(result.standardError.ends_with("\nFailed tiles:\n" + name + "\n")) << result.standardError;
     EXPECT_FALSE(fs::exists(tiles / (name + "an.agn")));
+#endif
 }
 
 TEST_F(RegionProcess, ACompilationAfterTheChainRunsOnceForTheFolder) {

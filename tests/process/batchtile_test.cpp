@@ -15,7 +15,9 @@
 #include <csignal>
 #include <limits>
 #include <map>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace sylva::test {
 namespace {
@@ -387,6 +389,8 @@ TEST_F(BatchTileProcess, UnreadableBitmapEndsTheRunBeforeLaterCommands) {
     EXPECT_FALSE(fs::exists(folder.path() / "00332111230an.agn"));
 }
 
+// Windows has no file size limit a child inherits.
+#ifndef _WIN32
 // The limit is the parent's, and the child inherits it with the default action of SIGXFSZ, which
 // ends a program unless it ignores the signal.
 class ChildFileSizeLimit {
@@ -421,6 +425,7 @@ TEST_F(BatchTileProcess, ASaveBeyondTheFileSizeLimitFailsAndKeepsTheOldTile) {
         for (const fs::directory_entry& entry : fs::directory_iterator(where))
             EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
+#endif
 
 } // namespace
 } // namespace sylva::test

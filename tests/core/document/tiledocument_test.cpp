@@ -200,7 +200,12 @@ TEST_F(TileDocumentTest, AMissingBitmapIsNotFoundAndTheTileOnScreenStays) {
     EXPECT_EQ(document.bitmapPath, folder / "003321112320001Su.bmp");
     writeBitmap(folder / "003321112320001su.bmp");
     EXPECT_TRUE(document.selectBitmapIfExists(folder / "003321112320001Su.bmp"));
+#ifdef _WIN32
+    // The file system ignores letter case: the name asked for is the file.
+    EXPECT_EQ(document.bitmapPath, folder / "003321112320001Su.bmp");
+#else
     EXPECT_EQ(document.bitmapPath, folder / "003321112320001su.bmp");
+#endif
     document.loadTile();
     EXPECT_EQ(document.agnPath, folder / "003321112320001an.agn");
 }
@@ -325,15 +330,19 @@ TEST_P(ChosenFileTest, AnAgnFileStandsForTheBitmapBesideIt) {
     EXPECT_EQ(TileDocument::bitmapForChosenFile(folder / GetParam().chosen), folder / GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChosenFileTest,
-                         ::testing::Values(ChosenCase{"12345an.agn", nullptr, "12345Su.bmp"},
-                                           ChosenCase{"12345AN.AGN", nullptr, "12345Su.bmp"},
-                                           // On a case-sensitive disk the bitmap that is there wins.
-                                           ChosenCase{"12345an.agn", "12345su.bmp", "12345su.bmp"},
-                                           ChosenCase{"12345su.bmp", nullptr, "12345su.bmp"},
-                                           ChosenCase{"Forest.png", nullptr, "Forest.png"},
-                                           // Never the .agn itself.
-                                           ChosenCase{"merge.agn", nullptr, "mergeSu.bmp"}));
+const ChosenCase chosenCases[] = {
+    {"12345an.agn", nullptr, "12345Su.bmp"},
+    {"12345AN.AGN", nullptr, "12345Su.bmp"},
+#ifndef _WIN32
+    // On a case-sensitive disk the bitmap that is there wins.
+    {"12345an.agn", "12345su.bmp", "12345su.bmp"},
+#endif
+    {"12345su.bmp", nullptr, "12345su.bmp"},
+    {"Forest.png", nullptr, "Forest.png"},
+    // Never the .agn itself.
+    {"merge.agn", nullptr, "mergeSu.bmp"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ChosenFileTest, ::testing::ValuesIn(chosenCases));
 
 TEST_F(TileDocumentTest, NeighbourPathsLieInTheSameFolder) {
     Session session(messages, nullptr);

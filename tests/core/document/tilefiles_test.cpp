@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include "core/platform/errortext.h"
+
+#include <windows.h>
+#endif
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -183,7 +189,13 @@ TEST_F(TileFilesTest, ASaveThatFailsSaysSoAndChangesNothing) {
     EXPECT_EQ(document.writeTile(missingFolder).problem, TileFileProblem::Unwritable);
 
     ASSERT_EQ(messages.shown.size(), 1u);
+#ifdef _WIN32
+    // The system's own text for a folder that is not there.
+    ::SetLastError(ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(messages.shown[0], "Could not open file!\n" + lastSystemErrorText());
+#else
     EXPECT_EQ(messages.shown[0], std::string("Could not open file!\n") + std::strerror(ENOENT));
+#endif
     EXPECT_TRUE(document.isModified());
     EXPECT_FALSE(document.hasFile());
     EXPECT_EQ(tile.houseCount, 0);

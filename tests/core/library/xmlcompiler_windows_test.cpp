@@ -78,7 +78,7 @@ TEST_F(XmlCompilerWindowsTest, CmdRunsTheBatchAndTheResultsLandInTheSceneryFolde
     writeTile("001000000000002", "<b/>");
     std::ofstream(root / "Scenery" / "Sylva_old.bgl") << "old";
     compile();
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.empty()) << ::testing::PrintToString(messages.shown);
     EXPECT_TRUE(fs::exists(root / "Scenery" / "Sylva_001000000000001.bgl"));
     EXPECT_TRUE(fs::exists(root / "Scenery" / "Sylva_001000000000002.bgl"));
     EXPECT_FALSE(fs::exists(root / "Scenery" / "Sylva_old.bgl"));

@@ -246,8 +246,11 @@ TEST_F(XmlObjectsFilesTest, PathLiesInTheXmlFolderBesideTheTextureFolder) {
     EXPECT_NE(xmlObjectsPath(odd, "texture"), odd);
     // Without a Texture folder beside them, beside the bitmaps and .agn files, whatever their
     // folder is called.
+#ifndef _WIN32
+    // (On Windows the "texture" folder beside it is the Texture folder: letter case does not count.)
     EXPECT_EQ(xmlObjectsPath(root / "copy" / "003321112320123an.agn", "Texture"),
               root / "copy" / "003321112320123xm.xml");
+#endif
     // Where the simulator's layout has one, that folder, as the compilation and Netsync take it.
     fs::create_directories(root / "Texture");
     fs::create_directories(root / "Photos");

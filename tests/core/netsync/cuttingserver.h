@@ -9,9 +9,6 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -32,19 +29,21 @@ class CuttingServer {
     CuttingServer(const std::filesystem::path& certificateFolder, std::map<std::string, RawAnswer> answers)
         : answers_(std::move(answers)) {
         context_ = SSL_CTX_new(TLS_server_method());
-        SSL_CTX_use_certificate_file(context_, (certificateFolder / "cert.pem").c_str(), SSL_FILETYPE_PEM);
-        SSL_CTX_use_PrivateKey_file(context_, (certificateFolder / "key.pem").c_str(), SSL_FILETYPE_PEM);
+        SSL_CTX_use_certificate_file(context_, (certificateFolder / "cert.pem").string().c_str(),
+                                     SSL_FILETYPE_PEM);
+        SSL_CTX_use_PrivateKey_file(context_, (certificateFolder / "key.pem").string().c_str(),
+                                    SSL_FILETYPE_PEM);
         const LoopbackSocket listening = listenOnLoopback();
         socket_ = listening.fd;
         port_ = listening.port;
-        if (socket_ < 0)
+        if (socket_ == noSocket)
             return;
         thread_ = std::thread([this] { serve(); });
     }
     ~CuttingServer() {
         stopping_.store(true);
-        ::shutdown(socket_, SHUT_RDWR);
-        ::close(socket_);
+        ::shutdown(socket_, shutBoth);
+        closeSocket(socket_);
         if (thread_.joinable())
             thread_.join();
         SSL_CTX_free(context_);
@@ -66,15 +65,15 @@ class CuttingServer {
     // One request per connection, answered, then the connection ends.
     void serve() {
         while (!stopping_.load()) {
-            int connection = ::accept(socket_, nullptr, nullptr);
-            if (connection < 0)
+            const NativeSocket connection = ::accept(socket_, nullptr, nullptr);
+            if (connection == noSocket)
                 continue;
             SSL* tls = SSL_new(context_);
-            SSL_set_fd(tls, connection);
+            SSL_set_fd(tls, static_cast<int>(connection));
             if (SSL_accept(tls) == 1)
                 respond(tls);
             SSL_free(tls);
-            ::close(connection);
+            closeSocket(connection);
         }
     }
     void respond(SSL* tls) {
@@ -108,7 +107,7 @@ class CuttingServer {
 
     std::map<std::string, RawAnswer> answers_;
     SSL_CTX* context_ = nullptr;
-    int socket_ = -1;
+    NativeSocket socket_ = noSocket;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
     std::thread thread_;

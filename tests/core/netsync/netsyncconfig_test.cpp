@@ -85,9 +85,12 @@ TEST(NetsyncConfig, ThePasswordComesFromTheEnvironmentAPrivateFileOrSylvaIni) {
         {"Sylva.ini", nullptr, "", "", "ini", ""},
         {"the environment first", "from env", privateFile.string(), "sealed:00", "from env", ""},
         {"a private file", nullptr, privateFile.string(), "", "from file", ""},
+    // Windows files have no permission bits: their access list comes from the user's folder.
+#ifndef _WIN32
         {"a file others may read", nullptr, sharedFile.string(), "", "",
          "The Netsync password file " + sharedFile.string() +
              " may be read by others; make it yours alone (chmod 600) and try again"},
+#endif
         {"a missing file", nullptr, (folder / "missing").string(), "", "",
          "Could not read the Netsync password file " + (folder / "missing").string() +
              ": No such file or directory"},

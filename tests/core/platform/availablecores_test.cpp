@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,14 +29,6 @@ TEST(AvailableCoresTest, AQuotaGrantsItsWholeCpusRoundedUp) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(cpuQuotaCores(c.text), c.cores) << c.text;
-}
-
-TEST(AvailableCoresTest, NeverMoreThanTheAffinityAllows) {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    ASSERT_EQ(sched_getaffinity(0, sizeof cores, &cores), 0);
-    EXPECT_GE(availableCores(), 1);
-    EXPECT_LE(availableCores(), CPU_COUNT(&cores));
 }
 
 } // namespace

@@ -16,7 +16,8 @@ class CompanionFileTest : public ::testing::TestWithParam<CompanionCase> {};
 
 TEST_P(CompanionFileTest, DerivesTheCompanionInTheSameFolder) {
     const CompanionCase& c = GetParam();
-    EXPECT_EQ(companionFile(c.source, c.from, c.to).string(), c.expected);
+    // Compared as paths: Windows joins the folder with its own separator.
+    EXPECT_EQ(companionFile(c.source, c.from, c.to), std::filesystem::path(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

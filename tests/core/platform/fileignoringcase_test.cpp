@@ -16,7 +16,12 @@ TEST(FileIgnoringCaseTest, FindsTheFileWhoseNameDiffersOnlyInCase) {
         std::ofstream(folder / name) << "x";
     }
     EXPECT_EQ(existingPathIgnoringCase(folder / "exact.bmp"), folder / "exact.bmp");
+#ifdef _WIN32
+    // The file system ignores letter case: the name asked for opens the file.
+    EXPECT_EQ(existingPathIgnoringCase(folder / "0123Su.bmp"), folder / "0123Su.bmp");
+#else
     EXPECT_EQ(existingPathIgnoringCase(folder / "0123Su.bmp"), folder / "0123SU.BMP");
+#endif
     EXPECT_EQ(existingPathIgnoringCase(folder / "0124Su.bmp"), folder / "0124Su.bmp");
     // The folder is taken as written.
     std::filesystem::path upperFolder = folder.string();

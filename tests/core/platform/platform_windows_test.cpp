@@ -2,6 +2,7 @@
 // file, or one another handle holds without sharing), file times, the data-protection API, the
 // simulator's registry key written with Wine's or Windows' own reg command, and paths beyond ASCII.
 #include "core/platform/atomicfile.h"
+#include "core/platform/availablecores.h"
 #include "core/platform/filetime.h"
 #include "core/platform/processors.h"
 #include "core/platform/secretstore.h"
@@ -9,15 +10,23 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 #include <windows.h>
 
 namespace sylva {
 namespace {
 
 namespace fs = std::filesystem;
+
+bool underWine() {
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
 
 class WindowsFolder : public ::testing::Test {
   protected:
@@ -36,9 +45,12 @@ class WindowsFolder : public ::testing::Test {
         EXPECT_TRUE(readWholeFile(path, bytes)) << path.string();
         return bytes;
     }
-    std::size_t entries() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(root), fs::directory_iterator()));
+    // The names in the folder, so a file left behind is named in the failure.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root))
+            names.push_back(entry.path().filename().string());
+        return names;
     }
 
     fs::path root;
@@ -49,7 +61,7 @@ TEST_F(WindowsFolder, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(writeFileAtomically(file, "first").ok());
     ASSERT_TRUE(writeFileAtomically(file, "second, longer").ok());
     EXPECT_EQ(read(file), "second, longer");
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(entries().size(), 1u) << ::testing::PrintToString(entries());
 }
 
 TEST_F(WindowsFolder, AReadOnlyFileIsRefusedAndKept) {
@@ -60,7 +72,7 @@ TEST_F(WindowsFolder, AReadOnlyFileIsRefusedAndKept) {
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(read(file), "kept");
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(entries().size(), 1u) << ::testing::PrintToString(entries());
 }
 
 TEST_F(WindowsFolder, AFileHeldWithoutSharingIsNotReplacedAndKeepsItsBytes) {
@@ -73,7 +85,10 @@ TEST_F(WindowsFolder, AFileHeldWithoutSharingIsNotReplacedAndKeepsItsBytes) {
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(read(file), "kept");
-    EXPECT_EQ(entries(), 1u);
+    if (underWine())
+        GTEST_SKIP()
+            << "Wine's ReplaceFileW leaves a backup of its own (rf….tmp) beside a file it could not replace";
+    EXPECT_EQ(entries().size(), 1u) << ::testing::PrintToString(entries());
 }
 
 TEST_F(WindowsFolder, FileTimesAreWholeSecondsOfUtc) {
@@ -118,8 +133,15 @@ TEST(ProcessorsWindows, TheAffinityMaskCountsTheProcessorsThisProcessMayUse) {
     DWORD_PTR process = 0;
     DWORD_PTR system = 0;
     ASSERT_TRUE(::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system));
-    EXPECT_GE(usableProcessorCount(), 1);
-    EXPECT_LE(usableProcessorCount(), static_cast<int>(sizeof(DWORD_PTR) * 8));
+    EXPECT_EQ(usableProcessorCount(), std::popcount(static_cast<std::uint64_t>(process)));
+    EXPECT_LE(availableCores(), usableProcessorCount());
+    // Narrowed to its lowest processor, the process may run one thread at a time.
+    const DWORD_PTR lowest = process & (~process + 1);
+    if (lowest != process && ::SetProcessAffinityMask(::GetCurrentProcess(), lowest)) {
+        EXPECT_EQ(usableProcessorCount(), 1);
+        EXPECT_EQ(availableCores(), 1);
+        ::SetProcessAffinityMask(::GetCurrentProcess(), process);
+    }
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "core/platform/secretstore.h"
 #include "core/settings/inifile.h"
 #include "core/settings/placemarks.h"
+#ifndef _WIN32
 #include "fixtures/filesizelimit.h"
+#endif
 #include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,18 @@ Placemark.0=
 
 )";
 
+// The simulator's folders are joined with the platform's separator.
+std::string inPlatformForm(std::string text) {
+#ifdef _WIN32
+    for (const auto& [posix, windows] :
+         {std::pair<std::string, std::string>{"/Autogen/Default.xml", "\\Autogen\\Default.xml"},
+          {"/Texture", "\\Texture"}})
+        for (std::size_t at = text.find(posix); at != std::string::npos; at = text.find(posix, at))
+            text.replace(at, posix.size(), windows);
+#endif
+    return text;
+}
+
 class SettingsFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -219,7 +233,7 @@ TEST_F(SettingsFileTest, EveryRunLeavesTheFileFilledWithEveryDefaultInOrder) {
     for (int run = 1; run <= 3; ++run) {
         EXPECT_FALSE(load());
         EXPECT_EQ(ini.path(), iniPath());
-        EXPECT_EQ(readIni(), filledFile) << "run " << run;
+        EXPECT_EQ(readIni(), inPlatformForm(filledFile)) << "run " << run;
         EXPECT_EQ(settings.recentFiles, 8);
         EXPECT_EQ(settings.houseLine.variationWidth, 15.0f);
         EXPECT_EQ(settings.rowHouseLine.variationDistance, 10.0f);
@@ -237,7 +251,7 @@ TEST_F(SettingsFileTest, NoSimulatorFolderLeavesTheLibraryUnchosen) {
     writeIni("");
     load();
     EXPECT_EQ(settings.libObjectsXmlFile, "");
-    EXPECT_EQ(settings.sceneryTextures, "/Texture");
+    EXPECT_EQ(settings.sceneryTextures, inPlatformForm("/Texture"));
     writeIni("[LibObjects]\nXMLFile=/data/Default.xml\n");
     load();
     EXPECT_EQ(settings.libObjectsXmlFile, "/data/Default.xml");
@@ -414,14 +428,16 @@ TEST_F(SettingsFileTest, LoadWritesBackOnlyWhatTheFileLacked) {
     ASSERT_TRUE(loaded.ok());
     const auto written = fs::last_write_time(iniPath());
     struct stat before {};
-    ASSERT_EQ(::stat(iniPath().c_str(), &before), 0);
+    ASSERT_EQ(::stat(iniPath().string().c_str(), &before), 0);
     load();
     EXPECT_TRUE(loaded.ok());
     struct stat after {};
-    ASSERT_EQ(::stat(iniPath().c_str(), &after), 0);
+    ASSERT_EQ(::stat(iniPath().string().c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "a complete file is not replaced";
     EXPECT_EQ(fs::last_write_time(iniPath()), written);
 
+    // Windows has no per-process file size limit to make the write fail as on a full disk.
+#ifndef _WIN32
     writeIni("[General]\n");
     {
         test::FileSizeLimit full(16);
@@ -430,9 +446,13 @@ TEST_F(SettingsFileTest, LoadWritesBackOnlyWhatTheFileLacked) {
     EXPECT_EQ(loaded.problem, IniProblem::Unwritable);
     EXPECT_EQ(loaded.reason, errorText(EFBIG));
     EXPECT_EQ(readIni(), "[General]\n") << "no half-written file is left";
+#endif
 }
 
 TEST_F(SettingsFileTest, SaveThatCannotWriteSaysWhyAndLeavesTheFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to make a write fail as on a full disk";
+#else
     load();
     const std::string before = readIni();
     settings.recentFiles = 3;
@@ -444,6 +464,7 @@ TEST_F(SettingsFileTest, SaveThatCannotWriteSaysWhyAndLeavesTheFile) {
     EXPECT_EQ(saved.problem, IniProblem::Unwritable);
     EXPECT_EQ(saved.reason, errorText(EFBIG));
     EXPECT_EQ(readIni(), before);
+#endif
 }
 
 TEST_F(SettingsFileTest, PasswordIsNeverStoredInClearText) {
@@ -455,10 +476,13 @@ TEST_F(SettingsFileTest, PasswordIsNeverStoredInClearText) {
     const std::string stored = ini.getString("NetSync", "Pass").value;
     ASSERT_TRUE(stored.starts_with("sealed:")) << stored;
     EXPECT_EQ(stored.find_first_not_of("0123456789abcdef", 7), std::string::npos);
+#ifndef _WIN32
+    // Windows seals with the user's own key of the data-protection API: there is no key file.
     EXPECT_EQ(fs::status(environment.secretKeyFile).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(environment.secretKeyFile.parent_path()).permissions() & fs::perms::all,
               fs::perms::owner_all);
+#endif
 
     load();
     EXPECT_EQ(settings.netSync.pass, "s3cret-pass");
@@ -475,6 +499,10 @@ TEST_F(SettingsFileTest, ClearTextPasswordOfAnOlderFileIsUsedAndProtected) {
 
 // A Sylva.ini shared between users (or machines): each user's key is another.
 TEST_F(SettingsFileTest, AValueSealedForAnotherUserIsNeverTakenAsClearTextNorRewritten) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "The data-protection API keys by the Windows user, not by a key file another user could have";
+#else
     writeIni("");
     load();
     settings.netSync.pass = "elsewhere";
@@ -508,9 +536,14 @@ TEST_F(SettingsFileTest, AValueSealedForAnotherUserIsNeverTakenAsClearTextNorRew
     ASSERT_TRUE(save());
     load();
     EXPECT_EQ(settings.netSync.pass, "mine");
+#endif
 }
 
 TEST_F(SettingsFileTest, WithoutAKeyThePasswordIsNotStored) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "The data-protection API keys by the Windows user, not by a key file another user could have";
+#else
     std::ofstream(folder / "blocker").close();
     environment.secretKeyFile = folder / "blocker" / "sylva" / "secret.key";
     writeIni("[NetSync]\nPass=hunter2\n");
@@ -519,6 +552,7 @@ TEST_F(SettingsFileTest, WithoutAKeyThePasswordIsNotStored) {
     EXPECT_EQ(readIni().find("hunter2"), std::string::npos);
     ASSERT_TRUE(save());
     EXPECT_EQ(ini.getString("NetSync", "Pass").value, "");
+#endif
 }
 
 } // namespace

@@ -43,6 +43,9 @@ TEST_F(TileBitmapFolderTest, TakesTheFolderOwnTileBitmapsInNameOrderWhateverTheC
 // A pipe or a dangling link named like a bitmap is listed, so the run counts it as failed
 // instead of leaving it out unseen.
 TEST_F(TileBitmapFolderTest, EntriesThatAreNoPlainFilesAreListedToo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes in its file system";
+#else
     ASSERT_EQ(::mkfifo((root / "011223200300301su.bmp").c_str(), 0600), 0);
     fs::create_symlink(root / "nowhere", root / "011223200300302su.bmp");
     touch("011223200300303su.bmp");
@@ -54,6 +57,7 @@ TEST_F(TileBitmapFolderTest, EntriesThatAreNoPlainFilesAreListedToo) {
         {root / "011223200300303su.bmp", "011223200300303"},
     };
     EXPECT_EQ(tiles.value, expected);
+#endif
 }
 
 TEST_F(TileBitmapFolderTest, AFolderThatCannotBeReadSaysWhy) {

@@ -34,7 +34,7 @@ class TileFileSearchTest : public ::testing::Test {
         EXPECT_TRUE(search.progress().finished);
         std::vector<std::string> relative;
         for (const auto& path : search.found())
-            relative.push_back(path.lexically_relative(root).string());
+            relative.push_back(path.lexically_relative(root).generic_string());
         return relative;
     }
 

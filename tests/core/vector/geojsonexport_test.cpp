@@ -37,7 +37,7 @@ struct ExportedFeature {
 std::vector<ExportedFeature> readBack(const std::filesystem::path& path) {
     registerGdalDrivers();
     GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
-        GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr)));
+        GDALOpenEx(path.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr)));
     std::vector<ExportedFeature> features;
     if (!dataset || dataset->GetLayerCount() != 1) {
         ADD_FAILURE() << "the export does not read back as one layer";

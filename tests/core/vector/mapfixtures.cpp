@@ -144,7 +144,7 @@ std::string osmXml(const std::vector<MapFeature>& features) {
 void writeShapefile(const std::filesystem::path& path, const std::vector<MapFeature>& features, int epsg) {
     registerGdalDrivers();
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
-    GDALDatasetUniquePtr dataset(driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+    GDALDatasetUniquePtr dataset(driver->Create(path.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
     OGRSpatialReference target;
     target.importFromEPSG(epsg);
     target.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
