@@ -36,20 +36,29 @@ class SyncLog {
     void clear();
 
   private:
-    // A list of millions of tiles logs millions of lines: they are kept end to end in large
-    // blocks, with 8 bytes a line to find each, rather than one heap string a line. Blocks are
-    // never grown once filled, so appending never copies what is already kept.
-    struct Start {
-        std::uint32_t block;
-        std::uint32_t offset;
+    // A list of millions of tiles logs two lines a tile, more text than the list itself. The
+    // lines are kept end to end in blocks of 64 KiB, each block packed once full, with two bytes
+    // a line for where it starts in its block; a line is unpacked only when it is read, and the
+    // block last read stays unpacked for the next rows a view or a save asks for.
+    struct Block {
+        std::size_t firstLine;
+        std::size_t bytes;
+        std::string packed;
     };
-    static constexpr std::size_t blockBytes = std::size_t{1} << 20;
+    static constexpr std::size_t blockBytes = std::size_t{1} << 16;
 
+    void closeBlock();
     std::string_view lineAt(std::size_t index) const;
+    const std::string& blockText(std::size_t block) const;
 
     mutable std::mutex mutex_;
-    std::deque<std::string> blocks_;
-    std::deque<Start> starts_;
+    std::vector<Block> blocks_;
+    std::string open_;
+    std::size_t openFirstLine_ = 0;
+    std::deque<std::uint16_t> offsets_;
+    mutable std::string unpacked_;
+    mutable std::size_t unpackedBlock_ = 0;
+    mutable bool hasUnpacked_ = false;
     Listener listener_;
     Keeping keeping_ = Keeping::Lines;
 };

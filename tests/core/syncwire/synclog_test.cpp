@@ -17,13 +17,15 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// Short rows until past a block border, empty lines (first, between, after a full block), a line
-// longer than a block, and short lines after it.
+// Lines that fill a block exactly, empty lines (after a full block, between, before and after a
+// line longer than a block), rows across many block borders, and bytes that are no text.
 std::vector<std::string> awkwardLines() {
-    std::vector<std::string> lines{"", ">> https://sync.example/sync?action=getlist", ""};
+    std::vector<std::string> lines(2048, std::string(32, 'f'));
+    lines.insert(lines.end(), {"", ">> https://sync.example/sync?action=getlist", ""});
     for (int i = 0; i < 40000; ++i)
         lines.push_back("<< 01230123012301" + std::to_string(i % 4) + ",x,2007010100000" +
                         std::to_string(i % 10));
+    lines.emplace_back("");
     lines.emplace_back((std::size_t{1} << 20) + 5, 'a');
     lines.emplace_back("");
     lines.emplace_back("<< after the long line \xff\xfe not text");
@@ -37,7 +39,10 @@ TEST(SyncLog, GivesBackEveryLineByteForByte) {
         log.append(line);
     ASSERT_EQ(log.size(), lines.size());
     EXPECT_EQ(log.linesFrom(0), lines);
+    // Read out of order too, as a view scrolled back and forth asks.
     for (std::size_t i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(log.line(i), lines[i]) << "line " << i;
+    for (std::size_t i = lines.size(); i-- > 0;)
         ASSERT_EQ(log.line(i), lines[i]) << "line " << i;
     EXPECT_EQ(log.text(), joined(lines));
     EXPECT_EQ(log.linesFrom(lines.size() - 2), (std::vector<std::string>{lines.end() - 2, lines.end()}));
