@@ -165,15 +165,15 @@ bool SyncEngine::prepareCheck() {
     if (running())
         return false;
     if (config_.scriptUrl.empty()) {
-        messages_.show("You need to enter a URL for the server script!");
+        messages_.showWarning("You need to enter a URL for the server script!");
         return false;
     }
     if (config_.localDirectory.empty()) {
-        messages_.show("You have to tell me which local directory you want to sync!");
+        messages_.showWarning("You have to tell me which local directory you want to sync!");
         return false;
     }
     if (!config_.passwordProblem.empty()) {
-        messages_.show(config_.passwordProblem);
+        messages_.showError(config_.passwordProblem);
         return false;
     }
     wait();

@@ -60,21 +60,30 @@ class SyncEngineTest : public test::SyncFolderTest {
     }
 };
 
-TEST_F(SyncEngineTest, MissingSettingsAreReportedBeforeAnyRequest) {
+// A setting left empty is a warning; a password that cannot be used is an error.
+TEST_F(SyncEngineTest, MissingSettingsAreReportedBeforeAnyRequestWithTheirIcons) {
+    enum class Icon { Warning, Error };
     struct Case {
-        std::string url, directory, message;
+        std::string url, directory, passwordProblem, message;
+        Icon icon;
     } cases[] = {
-        {"", "/tiles", "You need to enter a URL for the server script!"},
-        {"https://sync.example/", "", "You have to tell me which local directory you want to sync!"},
+        {"", "/tiles", "", "You need to enter a URL for the server script!", Icon::Warning},
+        {"https://sync.example/", "", "", "You have to tell me which local directory you want to sync!",
+         Icon::Warning},
+        {"https://sync.example/", "/tiles", "The password file may be read by others",
+         "The password file may be read by others", Icon::Error},
     };
     for (const Case& c : cases) {
         RecordedMessages shown;
         SyncEngine engine(server, shown, log);
         config.scriptUrl = c.url;
         config.localDirectory = c.directory;
+        config.passwordProblem = c.passwordProblem;
         engine.setConfig(config);
         EXPECT_FALSE(engine.checkForUpdates());
         EXPECT_EQ(shown.shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(c.icon == Icon::Warning ? shown.warnings : shown.errors, shown.shown) << c.message;
+        EXPECT_TRUE((c.icon == Icon::Warning ? shown.errors : shown.warnings).empty()) << c.message;
     }
     EXPECT_TRUE(server.requests.empty());
 }
@@ -361,6 +370,8 @@ TEST_F(SyncEngineTest, NothingSelectedIsNothingToDo) {
     engine.counters().setSelected(SyncCounter::NewOnDrive, false);
     EXPECT_FALSE(engine.startTransfer());
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Nothing to do!"});
+    // Not a fault: the plain icon.
+    EXPECT_TRUE(messages.warnings.empty() && messages.errors.empty());
     EXPECT_TRUE(server.files.empty());
 }
 
