@@ -40,7 +40,8 @@ std::string ring(double cx, double cy, double radius, int corners, double turn) 
     for (int i = 0; i <= corners; ++i) {
         const double angle = turn + 2.0 * std::numbers::pi * (i % corners) / corners;
         const double r = radius * (0.75 + 0.25 * std::sin(3.0 * angle + turn));
-        text += (i ? "," : "") + point(cx + r * std::cos(angle), cy + r * std::sin(angle));
+        text += i ? "," : "";
+        text += point(cx + r * std::cos(angle), cy + r * std::sin(angle));
     }
     return text + "]]";
 }
@@ -53,7 +54,8 @@ std::string rectangle(double cx, double cy, double length, double width, double 
     for (int i = 0; i < 5; ++i) {
         const double u = corners[i][0] * length;
         const double v = corners[i][1] * width;
-        text += (i ? "," : "") + point(cx + c * u - s * v, cy + s * u + c * v);
+        text += i ? "," : "";
+        text += point(cx + c * u - s * v, cy + s * u + c * v);
     }
     return text + "]]";
 }

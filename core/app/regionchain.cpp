@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace sylva {
 namespace {
@@ -87,7 +88,11 @@ std::optional<std::string> regionWordWithoutForEach(const std::vector<BatchStep>
     const auto option = std::find_if(steps.begin(), steps.end(), isOption);
     if (option == steps.end() || holdsForEach(steps))
         return std::nullopt;
-    return formatMessage(regionmessages::needsForEach, {"-" + std::string(spelledWord(option->command))});
+    // Appended rather than `"-" + std::string(...)`: GCC 12 at -O3 inlines that operator's insert
+    // at the front and warns of an overlapping copy that cannot happen (-Wrestrict).
+    std::string word = "-";
+    word += spelledWord(option->command);
+    return formatMessage(regionmessages::needsForEach, {word});
 }
 
 bool holdsForEach(const std::vector<BatchStep>& steps) {

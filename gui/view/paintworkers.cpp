@@ -1,76 +1,69 @@
-// A small pool of painting threads.
+// Painting rounds on Qt's global thread pool.
 #include "gui/view/paintworkers.h"
 
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace sylva {
 
-PaintWorkers::PaintWorkers(int count) {
-    const int extra = std::max(1, count) - 1;
-    workers_.reserve(static_cast<std::size_t>(extra));
-    for (int i = 1; i <= extra; ++i) {
-        workers_.emplace_back([this, i] { work(i); });
-    }
-}
+namespace {
 
-PaintWorkers::~PaintWorkers() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+// Every `shares`-th task from `first`, then a release of `done`.
+class Share : public QRunnable {
+  public:
+    Share(const std::function<void(int)>& task, int first, int tasks, int shares, QSemaphore& done)
+        : task_(task), first_(first), tasks_(tasks), shares_(shares), done_(done) {
+        setAutoDelete(false);
     }
-    wake_.notify_all();
-    for (std::thread& worker : workers_) {
-        worker.join();
-    }
-}
 
-void PaintWorkers::runShare(int index, int tasks, const std::function<void(int)>& task) const {
-    for (int i = index; i < tasks; i += count()) {
-        task(i);
+    void run() override {
+        for (int i = first_; i < tasks_; i += shares_) {
+            task_(i);
+        }
+        done_.release();
     }
-}
+
+  private:
+    const std::function<void(int)>& task_;
+    int first_;
+    int tasks_;
+    int shares_;
+    QSemaphore& done_;
+};
+
+} // namespace
+
+PaintWorkers::PaintWorkers(int count) : count_(std::max(1, count)) {}
 
 void PaintWorkers::run(int tasks, const std::function<void(int)>& task) {
-    const int helpers = std::min(tasks, count()) - 1;
-    if (helpers > 0) {
-        {
-            const std::lock_guard lock(mutex_);
-            task_ = &task;
-            tasks_ = tasks;
-            busy_ = helpers;
-            ++round_;
+    const int shares = std::min(tasks, count_);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (shares <= 1 || pool == nullptr) {
+        for (int i = 0; i < tasks; ++i) {
+            task(i);
         }
-        wake_.notify_all();
+        return;
     }
-    runShare(0, tasks, task);
-    if (helpers > 0) {
-        std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return busy_ == 0; });
-        task_ = nullptr;
+    QSemaphore done;
+    std::vector<std::unique_ptr<Share>> allShares;
+    allShares.reserve(static_cast<std::size_t>(shares));
+    for (int first = 0; first < shares; ++first) {
+        allShares.push_back(std::make_unique<Share>(task, first, tasks, shares, done));
     }
-}
-
-void PaintWorkers::work(int index) {
-    std::uint64_t seen = 0;
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
-        if (stopping_) {
-            return;
-        }
-        seen = round_;
-        if (index >= tasks_) {
-            continue;
-        }
-        const std::function<void(int)>& task = *task_;
-        const int tasks = tasks_;
-        lock.unlock();
-        runShare(index, tasks, task);
-        lock.lock();
-        if (--busy_ == 0) {
-            finished_.notify_one();
+    std::vector<Share*> leftOver;
+    for (const auto& share : allShares) {
+        if (!pool->tryStart(share.get())) {
+            leftOver.push_back(share.get());
         }
     }
+    for (Share* share : leftOver) {
+        share->run();
+    }
+    done.acquire(shares);
 }
 
 } // namespace sylva

@@ -1,44 +1,29 @@
-// Threads that paint the bands of the view, kept for the life of the view: Qt keeps font engines
-// and glyph caches per thread, so threads started afresh for every paint would build them again
-// every time, which costs more than the bands save.
+// The threads that paint the bands of the view: those of Qt's global thread pool. The raster
+// engine splits a large fill over that pool unless the painting thread is one of the pool's own,
+// so a band painted on a thread of its own would hand its fills to other threads and wait for
+// them; on a pool thread its fills stay on that thread. The pool's threads live on between
+// paints, so the font engines and glyph caches Qt keeps per thread are built once, not for every
+// paint.
 #pragma once
 
-#include <condition_variable>
-#include <cstdint>
 #include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace sylva {
 
 class PaintWorkers {
   public:
-    // `count` threads in all, the caller's included.
+    // Up to `count` threads at once.
     explicit PaintWorkers(int count);
-    ~PaintWorkers();
-    PaintWorkers(const PaintWorkers&) = delete;
-    PaintWorkers& operator=(const PaintWorkers&) = delete;
 
-    int count() const { return static_cast<int>(workers_.size()) + 1; }
+    int count() const { return count_; }
 
-    // Runs `task(0)` to `task(tasks - 1)`, spread over the threads with task 0 on the caller's, and
-    // returns when every one has finished.
+    // Runs `task(0)` to `task(tasks - 1)`, spread over the threads, and returns when every one has
+    // finished. A share for which the pool has no free thread (busy with other work) runs on the
+    // caller's thread instead, so a round never waits for the pool's other work.
     void run(int tasks, const std::function<void(int)>& task);
 
   private:
-    void work(int index);
-    void runShare(int index, int tasks, const std::function<void(int)>& task) const;
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    const std::function<void(int)>* task_ = nullptr;
-    int tasks_ = 0;
-    int busy_ = 0;
-    std::uint64_t round_ = 0;
-    bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    int count_;
 };
 
 } // namespace sylva

@@ -3,15 +3,16 @@
 
 #include "core/view/screenpixel.h"
 #include "gui/view/clientrectqt.h"
+#include "gui/view/taglabels.h"
 #include "gui/view/tagwidths.h"
 
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPolygon>
-#include <QTextLayout>
+#include <QRegion>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -35,13 +36,45 @@ QPen cosmeticPen(ColourRef c) {
     return pen;
 }
 
-// Draws the part of `image` that falls inside the client area, stretched to the square `target`.
-// Only the visible source pixels are scaled, whatever the zoom.
-void drawVisiblePart(QPainter& painter, const QImage& image, const QRect& target, const QRect& client,
-                     bool smooth) {
+// Where a bitmap goes: stretched to the square `target`, of which only the part inside the client
+// is drawn.
+struct BitmapPlace {
+    const QImage* image = nullptr;
+    QRect target;
+};
+
+std::vector<BitmapPlace> bitmapPlaces(const TileScene& scene) {
+    const ViewGeometry& g = *scene.geometry;
+    const int a = g.originX - g.scrollX;
+    const int c = g.originY - g.scrollY;
+    const int f = saturatedPixel(static_cast<float>(g.imageWidth) * g.zoom);
+    if (f <= 0) {
+        return {};
+    }
+    std::vector<BitmapPlace> places{{&scene.tile, QRect(a, c, f, f)}};
+    static constexpr std::array<QPoint, neighbourCount> steps{
+        {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+    for (int i = 0; i < neighbourCount; ++i) {
+        const QPoint step = steps[static_cast<std::size_t>(i)];
+        places.push_back({&scene.neighbours[static_cast<std::size_t>(i)],
+                          QRect(a + step.x() * f, c + step.y() * f, f, f)});
+    }
+    return places;
+}
+
+// The source pixels of `image` that cover the visible part of `target` with a pixel to spare on
+// each side, and where they go: so whatever the zoom, only the visible source pixels are scaled,
+// and every visible pixel of the target gets one.
+struct VisiblePart {
+    QRect visible;
+    QRectF source;
+    QRectF destination;
+};
+
+std::optional<VisiblePart> visiblePart(const QImage& image, const QRect& target, const QRect& client) {
     const QRect visible = target.intersected(client);
     if (visible.isEmpty() || image.isNull()) {
-        return;
+        return std::nullopt;
     }
     const double scaleX = static_cast<double>(target.width()) / image.width();
     const double scaleY = static_cast<double>(target.height()) / image.height();
@@ -52,35 +85,51 @@ void drawVisiblePart(QPainter& painter, const QImage& image, const QRect& target
     const int bottom = std::min(
         image.height(), static_cast<int>(std::ceil((visible.bottom() + 1 - target.top()) / scaleY)) + 1);
     if (right <= left || bottom <= top) {
-        return;
+        return std::nullopt;
     }
-    const QRectF source(left, top, right - left, bottom - top);
-    const QRectF destination(target.left() + left * scaleX, target.top() + top * scaleY,
-                             (right - left) * scaleX, (bottom - top) * scaleY);
+    return VisiblePart{visible, QRectF(left, top, right - left, bottom - top),
+                       QRectF(target.left() + left * scaleX, target.top() + top * scaleY,
+                              (right - left) * scaleX, (bottom - top) * scaleY)};
+}
+
+void drawVisiblePart(QPainter& painter, const QImage& image, const VisiblePart& part, bool smooth) {
     painter.save();
-    painter.setClipRect(visible, Qt::IntersectClip);
+    painter.setClipRect(part.visible, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter.drawImage(destination, image, source);
+    painter.drawImage(part.destination, image, part.source);
     painter.restore();
 }
 
-void drawBitmaps(QPainter& painter, const QRect& client, const TileScene& scene) {
+// The black ground under the bitmaps, then the bitmaps. An opaque bitmap gives every pixel of its
+// visible part a colour of its own, so the ground is filled only where none lies: at a low zoom
+// that is most of the client, and filling it all would write every pixel twice.
+void drawGroundAndBitmaps(QPainter& painter, const QRect& area, const QRect& client, const TileScene& scene) {
     const ViewGeometry& g = *scene.geometry;
-    const int a = g.originX - g.scrollX;
-    const int c = g.originY - g.scrollY;
-    const int f = saturatedPixel(static_cast<float>(g.imageWidth) * g.zoom);
-    if (f <= 0) {
+    const bool smooth = g.zoom < 1.0f;
+    const std::vector<BitmapPlace> places = bitmapPlaces(scene);
+    std::vector<std::pair<const QImage*, VisiblePart>> parts;
+    QRegion ground(area.intersected(client));
+    for (const BitmapPlace& place : places) {
+        if (const auto part = visiblePart(*place.image, place.target, client)) {
+            parts.emplace_back(place.image, *part);
+            if (!place.image->hasAlphaChannel()) {
+                ground -= part->visible;
+            }
+        }
+    }
+    for (const QRect& rect : ground) {
+        painter.fillRect(rect, Qt::black);
+    }
+    for (const auto& [image, part] : parts) {
+        drawVisiblePart(painter, *image, part, smooth);
+    }
+    if (places.empty()) {
         return;
     }
-    const bool smooth = g.zoom < 1.0f;
-    drawVisiblePart(painter, scene.tile, QRect(a, c, f, f), client, smooth);
-    static constexpr std::array<QPoint, neighbourCount> steps{
-        {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
-    for (int i = 0; i < neighbourCount; ++i) {
-        const QPoint step = steps[static_cast<std::size_t>(i)];
-        drawVisiblePart(painter, scene.neighbours[static_cast<std::size_t>(i)],
-                        QRect(a + step.x() * f, c + step.y() * f, f, f), client, smooth);
-    }
+    const QRect tile = places.front().target;
+    const int a = tile.left();
+    const int c = tile.top();
+    const int f = tile.width();
     painter.setPen(cosmeticPen(tileFrame));
     const QPoint frame[] = {{a - 1, c - 1}, {a + f, c - 1}, {a + f, c + f}, {a - 1, c + f}, {a - 1, c - 1}};
     painter.drawPolyline(frame, 5);
@@ -95,92 +144,43 @@ QPolygon screenCorners(const ViewGeometry& g, const AutogenObject& object) {
     return corners;
 }
 
-void fillMasked(QPainter& painter, const QPolygon& corners, ColourRef colour) {
+void fillMasked(QPainter& painter, const QPolygon& corners, const QBrush& brush) {
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(qtColour(colour));
+    painter.setBrush(brush);
     painter.drawPolygon(corners);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBrush(Qt::NoBrush);
 }
 
-// A tag is its text drawn in the outline colour one pixel aside in each of eight directions, then
-// in white on top. Each text is shaped once per paint, and its eight outline copies go to the
-// painter as one run: the same glyphs blended onto the same pixels in the same order as eight
-// draws, at the cost of one. (An image of the finished label would blend once where the copies
-// blend nine times, and round differently.)
-constexpr std::array<QPoint, 8> outlineSteps{
-    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+void fillMasked(QPainter& painter, const QPolygon& corners, ColourRef colour) {
+    fillMasked(painter, corners, QBrush(qtColour(colour)));
+}
 
-struct TagLabel {
-    int width = 0;
-    // The runs hold the glyphs drawText would draw, positioned from the text's baseline origin.
-    qreal baseline = 0;
-    QList<QGlyphRun> outline;
-    QList<QGlyphRun> text;
+// The pens and brushes of the few colours objects are drawn in, each made once a paint: making
+// them anew for every object costs more than drawing a small one.
+class ColourTools {
+  public:
+    const QPen& pen(ColourRef c) {
+        auto found = pens_.find(c);
+        if (found == pens_.end()) {
+            found = pens_.emplace(c, cosmeticPen(c)).first;
+        }
+        return found->second;
+    }
+
+    const QBrush& brush(ColourRef c) {
+        auto found = brushes_.find(c);
+        if (found == brushes_.end()) {
+            found = brushes_.emplace(c, QBrush(qtColour(c))).first;
+        }
+        return found->second;
+    }
+
+  private:
+    std::unordered_map<ColourRef, QPen> pens_;
+    std::unordered_map<ColourRef, QBrush> brushes_;
 };
-
-QGlyphRun shifted(const QGlyphRun& run, QPointF step) {
-    QGlyphRun copy = run;
-    QList<QPointF> positions = run.positions();
-    for (QPointF& position : positions) {
-        position += step;
-    }
-    copy.setPositions(positions);
-    copy.setBoundingRect(run.boundingRect().translated(step));
-    return copy;
-}
-
-QList<QGlyphRun> outlineRuns(const QList<QGlyphRun>& runs) {
-    QList<QGlyphRun> outline;
-    if (runs.size() != 1) {
-        // Glyphs of several fonts: one run per font and direction keeps the order of the draws.
-        for (const QPoint step : outlineSteps) {
-            for (const QGlyphRun& run : runs) {
-                outline << shifted(run, step);
-            }
-        }
-        return outline;
-    }
-    const QGlyphRun& run = runs.front();
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    indexes.reserve(run.glyphIndexes().size() * qsizetype(outlineSteps.size()));
-    positions.reserve(indexes.capacity());
-    for (const QPoint step : outlineSteps) {
-        indexes << run.glyphIndexes();
-        for (const QPointF& position : run.positions()) {
-            positions << position + step;
-        }
-    }
-    QGlyphRun merged = run;
-    merged.setGlyphIndexes(indexes);
-    merged.setPositions(positions);
-    merged.setBoundingRect(run.boundingRect().adjusted(-1, -1, 1, 1));
-    return {merged};
-}
-
-TagLabel shapeTag(const QPainter& painter, const std::string& name) {
-    const QString text = QString::fromStdString(name);
-    QTextLayout layout(text, painter.font(), painter.device());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    return {tagTextWidth(painter.fontMetrics(), name), line.ascent(), outlineRuns(runs), runs};
-}
-
-// The labels shaped in one paint, by text.
-using TagLabels = std::unordered_map<std::string, TagLabel>;
-
-const TagLabel& labelOf(TagLabels& labels, const QPainter& painter, const std::string& name) {
-    auto found = labels.find(name);
-    if (found == labels.end()) {
-        found = labels.emplace(name, shapeTag(painter, name)).first;
-    }
-    return found->second;
-}
 
 void drawRuns(QPainter& painter, const QList<QGlyphRun>& runs, QPointF origin) {
     for (const QGlyphRun& run : runs) {
@@ -188,59 +188,53 @@ void drawRuns(QPainter& painter, const QList<QGlyphRun>& runs, QPointF origin) {
     }
 }
 
-void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& object, TagLabels& labels) {
-    const TagLabel& label = labelOf(labels, painter, object.displayName);
+struct TagPens {
+    QPen outline{qtColour(tagOutline)};
+    QPen text{QColor(Qt::white)};
+};
+
+void drawIdTag(QPainter& painter, const ViewGeometry& g, const AutogenObject& object, TagLabels& labels,
+               const TagPens& pens) {
+    const TagLabel& label = labels.of(painter, object.displayName);
     const ScreenPoint anchor = idTagAnchor(g, object);
     const QPointF origin(anchor.x - label.width / 2, anchor.y - label.baseline);
-    painter.setPen(qtColour(tagOutline));
+    painter.setPen(pens.outline);
     drawRuns(painter, label.outline, origin);
-    painter.setPen(Qt::white);
+    painter.setPen(pens.text);
     drawRuns(painter, label.text, origin);
 }
 
-bool mayShow(const QPolygon& corners, const QRect& client) {
-    return corners.boundingRect().adjusted(-1, -1, 1, 1).intersects(client);
+QRect outlineReach(const QPolygon& corners) {
+    return corners.boundingRect().adjusted(-1, -1, 1, 1);
 }
 
-void drawObjectList(QPainter& painter, const QRect& area, const TileScene& scene, ObjectKind kind,
-                    const ObjectList& objects) {
-    const ViewGeometry& g = *scene.geometry;
-    for (const AutogenObject& object : objects) {
-        const QPolygon corners = screenCorners(g, object);
-        if (!mayShow(corners, area)) {
-            continue;
-        }
-        const KindColours& colours = scene.colours.forObject(kind, object);
+void drawPlacedObjects(QPainter& painter, const TileScene& scene, ObjectKind kind,
+                       const std::vector<const PlacedObject*>& placed, ColourTools& tools) {
+    for (const PlacedObject* p : placed) {
+        const QPolygon& corners = p->corners;
+        const KindColours& colours = scene.colours.forObject(kind, *p->object);
         if (scene.shadeObjects) {
-            fillMasked(painter, corners, colours.fill);
+            fillMasked(painter, corners, tools.brush(colours.fill));
         }
-        painter.setPen(cosmeticPen(colours.front));
+        painter.setPen(tools.pen(colours.front));
         painter.drawLine(corners.point(0), corners.point(1));
-        painter.setPen(cosmeticPen(colours.frame));
+        painter.setPen(tools.pen(colours.frame));
         const QPoint rest[] = {corners.point(1), corners.point(2), corners.point(3), corners.point(0)};
         painter.drawPolyline(rest, 4);
     }
 }
 
 // After every object is drawn, so no fill (not even the object's own) covers a tag.
-void drawIdTags(QPainter& painter, const QRect& client, const QRect& area, const TileScene& scene,
-                ObjectKind kind, const ObjectList& objects, TagLabels& labels) {
-    if (!scene.showIdTags || !carriesIdTag(kind)) {
+void drawPlacedTags(QPainter& painter, const TileScene& scene,
+                    const std::vector<const PlacedObject*>& tagged) {
+    if (tagged.empty()) {
         return;
     }
     painter.setFont(idTagFont());
-    // A tag may stick out of its object; keep a margin for it.
-    const QRect reach = client.adjusted(-200, -20, 200, 20);
-    const bool wholeClient = area.contains(client);
-    const TagMetrics metrics = wholeClient ? TagMetrics{} : idTagMetrics(true);
-    const ClientRect areaRect = toClientRect(area);
-    for (const AutogenObject& object : objects) {
-        if (!mayShow(screenCorners(*scene.geometry, object), reach)) {
-            continue;
-        }
-        if (wholeClient || objectArea(*scene.geometry, object, kind, metrics).intersects(areaRect)) {
-            drawIdTag(painter, *scene.geometry, object, labels);
-        }
+    TagLabels& labels = tagLabels(painter);
+    const TagPens pens;
+    for (const PlacedObject* p : tagged) {
+        drawIdTag(painter, *scene.geometry, *p->object, labels, pens);
     }
 }
 
@@ -333,29 +327,67 @@ void paintSceneBackground(QPainter& painter, QSize clientSize, const TileScene& 
     painter.save();
     limitTo(painter, client, area);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(area.intersected(client), Qt::black);
-    drawBitmaps(painter, client, scene);
+    drawGroundAndBitmaps(painter, area, client, scene);
     painter.restore();
 }
 
-void paintSceneObjects(QPainter& painter, QSize clientSize, const TileScene& scene, const QRect& area) {
+PlacedObjects placeObjects(QSize clientSize, const TileScene& scene, bool forParts) {
+    PlacedObjects placed;
+    if (scene.objects == nullptr) {
+        return placed;
+    }
+    const ViewGeometry& g = *scene.geometry;
+    const QRect client(QPoint(0, 0), clientSize);
+    // A tag may stick out of its object; keep a margin for it.
+    const QRect tagReach = client.adjusted(-200, -20, 200, 20);
+    const TagMetrics metrics = forParts ? idTagMetrics(true) : TagMetrics{};
+    for (const ObjectKind kind : drawingOrder) {
+        const auto k = static_cast<std::size_t>(kind);
+        const bool tags = scene.showIdTags && carriesIdTag(kind);
+        for (const AutogenObject& object : (*scene.objects)[k].get()) {
+            PlacedObject& p =
+                placed.kinds[k].emplace_back(PlacedObject{&object, screenCorners(g, object), {}, {}});
+            p.reach = outlineReach(p.corners);
+            if (tags && p.reach.intersects(tagReach)) {
+                p.tagArea = forParts ? toQRect(objectArea(g, object, kind, metrics)) : tagReach;
+            }
+        }
+    }
+    return placed;
+}
+
+void paintPlacedObjects(QPainter& painter, QSize clientSize, const TileScene& scene,
+                        const PlacedObjects& placed, const QRect& area) {
     const QRect client(QPoint(0, 0), clientSize);
     painter.save();
     limitTo(painter, client, area);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (scene.objects != nullptr) {
-        const ConstKindLists& lists = *scene.objects;
-        for (ObjectKind kind : drawingOrder) {
-            drawObjectList(painter, area, scene, kind, lists[static_cast<std::size_t>(kind)].get());
+    const bool wholeClient = area.contains(client);
+    ColourTools tools;
+    std::array<std::vector<const PlacedObject*>, std::tuple_size_v<ConstKindLists>> tagged;
+    for (const ObjectKind kind : drawingOrder) {
+        const auto k = static_cast<std::size_t>(kind);
+        std::vector<const PlacedObject*> reaching;
+        for (const PlacedObject& p : placed.kinds[k]) {
+            if (p.reach.intersects(area)) {
+                reaching.push_back(&p);
+            }
+            if (!p.tagArea.isNull() && (wholeClient || p.tagArea.intersects(area))) {
+                tagged[k].push_back(&p);
+            }
         }
-        TagLabels labels;
-        for (ObjectKind kind : drawingOrder) {
-            drawIdTags(painter, client, area, scene, kind, lists[static_cast<std::size_t>(kind)].get(),
-                       labels);
-        }
+        drawPlacedObjects(painter, scene, kind, reaching, tools);
+    }
+    for (const ObjectKind kind : drawingOrder) {
+        drawPlacedTags(painter, scene, tagged[static_cast<std::size_t>(kind)]);
     }
     drawShapeInProgress(painter, *scene.geometry, scene.shape);
     painter.restore();
+}
+
+void paintSceneObjects(QPainter& painter, QSize clientSize, const TileScene& scene, const QRect& area) {
+    const bool wholeClient = area.contains(QRect(QPoint(0, 0), clientSize));
+    paintPlacedObjects(painter, clientSize, scene, placeObjects(clientSize, scene, !wholeClient), area);
 }
 
 void paintTileScene(QPainter& painter, QSize clientSize, const TileScene& scene) {

@@ -10,8 +10,11 @@
 #include "core/view/viewgeometry.h"
 
 #include <QImage>
+#include <QPolygon>
+#include <QRect>
 #include <array>
 #include <span>
+#include <vector>
 
 class QPainter;
 
@@ -51,6 +54,29 @@ void paintTileScene(QPainter& painter, QSize client, const TileScene& scene);
 // tile's frame; then the objects, their ID tags and the shape being drawn.
 void paintSceneBackground(QPainter& painter, QSize client, const TileScene& scene, const QRect& area);
 void paintSceneObjects(QPainter& painter, QSize client, const TileScene& scene, const QRect& area);
+
+// An object with its corners on screen and what it may change: its outline with a pixel round it,
+// and, when its ID tag is shown, the area of the object with the tag (null otherwise).
+struct PlacedObject {
+    const AutogenObject* object = nullptr;
+    QPolygon corners;
+    QRect reach;
+    QRect tagArea;
+};
+
+// Every object of a scene placed once for a paint in several parts, so each part draws only the
+// objects that reach it.
+struct PlacedObjects {
+    std::array<std::vector<PlacedObject>, std::tuple_size_v<ConstKindLists>> kinds;
+};
+
+// With `forParts` false, for one paint of the whole client, a shown tag's area is left as the
+// client with the margin a tag may stick out by, which spares measuring every tag.
+PlacedObjects placeObjects(QSize client, const TileScene& scene, bool forParts = true);
+
+// The objects layer of `area` from objects placed beforehand: the pixels paintSceneObjects gives.
+void paintPlacedObjects(QPainter& painter, QSize client, const TileScene& scene, const PlacedObjects& placed,
+                        const QRect& area);
 
 // How much room an ID tag takes, measured in the font tags are drawn in.
 TagMetrics idTagMetrics(bool shown);

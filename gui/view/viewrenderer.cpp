@@ -148,16 +148,18 @@ QRect ViewRenderer::render(const TileScene& scene) {
     if (next.shiftsFrame) {
         shift(frame_, next.background);
     }
+    // Placed once for every area and band of the paint; each band draws those that reach it.
+    const PlacedObjects placed = next.areas.empty() ? PlacedObjects{} : placeObjects(size, scene);
     for (const QRect& area : next.areas) {
         // Each band lays its rows of the background itself, so the copy runs in parallel too.
         const QImage& background = background_;
         paintInBands(
             frame_, area, workers_,
-            [&scene, &background, size](QPainter& painter, const QRect& band) {
+            [&scene, &background, &placed, size](QPainter& painter, const QRect& band) {
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
                 painter.drawImage(band.topLeft(), background, band);
                 painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                paintSceneObjects(painter, size, scene, band);
+                paintPlacedObjects(painter, size, scene, placed, band);
             },
             leastBandPixels_);
     }

@@ -1,4 +1,4 @@
-// ID tags drawn from each text's label shaped once a paint give the pixels of the plain way: the
+// ID tags drawn from each text's label, shaped once and kept, give the pixels of the plain way: the
 // text shaped for every tag and drawn nine times, eight times in the outline colour one pixel
 // aside and once in white, over whatever lies below.
 #include "core/model/autogentile.h"
@@ -77,23 +77,30 @@ TEST(IdTagsTest, EachLabelGivesThePixelsOfNineDrawsOfItsText) {
     scene.objects = &lists;
     scene.colours = ViewColours::fromSettings(Settings{});
 
+    // Labels are kept between paints: a second paint draws them from the first one's shaping, and
+    // a device of another resolution (larger glyphs) gets labels of its own.
     const QSize client(700, 500);
-    QImage expected(client, QImage::Format_RGB32);
-    {
-        QPainter painter(&expected);
-        paintTileScene(painter, client, scene);
-        painter.setFont(idTagFont());
-        for (const AutogenObject& object : tile.list(ObjectKind::LibObject)) {
-            drawNineTimes(painter, geometry, object);
+    for (const int dotsPerMetre : {3780, 3780, 7559, 3780}) {
+        QImage expected(client, QImage::Format_RGB32);
+        expected.setDotsPerMeterX(dotsPerMetre);
+        expected.setDotsPerMeterY(dotsPerMetre);
+        QImage painted = expected;
+        scene.showIdTags = false;
+        {
+            QPainter painter(&expected);
+            paintTileScene(painter, client, scene);
+            painter.setFont(idTagFont());
+            for (const AutogenObject& object : tile.list(ObjectKind::LibObject)) {
+                drawNineTimes(painter, geometry, object);
+            }
         }
+        scene.showIdTags = true;
+        {
+            QPainter painter(&painted);
+            paintTileScene(painter, client, scene);
+        }
+        EXPECT_EQ(painted, expected) << dotsPerMetre << " dots per metre";
     }
-    scene.showIdTags = true;
-    QImage painted(client, QImage::Format_RGB32);
-    {
-        QPainter painter(&painted);
-        paintTileScene(painter, client, scene);
-    }
-    EXPECT_EQ(painted, expected);
 }
 
 } // namespace

@@ -168,7 +168,7 @@ TEST_F(OpenTileTest, SeveralCopiesAskWhichToLoadAndWhereToSave) {
 
 TEST_F(OpenTileTest, TheSearchShowsItsCountAndAbortKeepsWhatWasFound) {
     for (int i = 0; i < 40; ++i) {
-        putBitmap("f" + std::to_string(10 + i) + "/" + tileName + ".bmp");
+        putBitmap(std::string("f").append(std::to_string(10 + i)) + "/" + tileName + ".bmp");
     }
     FileSearchDialog search(root, tileName + ".bmp");
     EXPECT_EQ(search.countLabel()->text(), "0");

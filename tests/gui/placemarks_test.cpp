@@ -144,7 +144,8 @@ TEST_F(PlacemarksTest, ANameCannotHoldTheSeparator) {
 
 TEST_F(PlacemarksTest, TheMenuShowsTheNewestTwentyAndMore) {
     for (int i = 0; i < 25; ++i) {
-        placemarks().add({"p" + std::to_string(i), "/t/" + std::to_string(i)});
+        placemarks().add(
+            {std::string("p").append(std::to_string(i)), std::string("/t/").append(std::to_string(i))});
     }
     const QStringList texts = menuTexts();
     ASSERT_EQ(texts.size(), 3 + 20 + 1);

@@ -98,7 +98,8 @@ TEST(BatchArgumentsTest, EveryWordThatTakesAParameterIsRefusedWithoutIt) {
     for (const CommandSpec& spec : batchCommands().all()) {
         if (!spec.takesParameter())
             continue;
-        const std::string word = "-" + std::string(spec.word);
+        // Appended, as below: GCC 12 at -O3 warns falsely of an overlapping copy in `"-" + string`.
+        const std::string word = std::string("-").append(spec.word);
         EXPECT_EQ(parseBatchCommandLine({word}).problem,
                   formatMessage(missingParameter, {word, spec.parameter}));
         EXPECT_EQ(parseBatchCommandLine({word, "--save"}).problem,
@@ -136,8 +137,8 @@ TEST(BatchHelpTest, TheWordsTheSubsystemsRegisterReachTheParserAndTheHelp) {
     for (const char* word : {"render", "forEach", "dryRun", "version"}) {
         const CommandSpec* spec = batchCommands().findWord(word);
         ASSERT_NE(spec, nullptr) << word;
-        EXPECT_NE(help.find("    -" + std::string(word)), std::string::npos) << word;
-        std::vector<std::string> arguments{"-" + std::string(word)};
+        EXPECT_NE(help.find(std::string("    -").append(word)), std::string::npos) << word;
+        std::vector<std::string> arguments{std::string("-").append(word)};
         if (spec->takesParameter())
             arguments.push_back("p");
         EXPECT_TRUE(parseBatchCommandLine(arguments).ok()) << word;

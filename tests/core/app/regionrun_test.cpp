@@ -105,7 +105,7 @@ std::map<std::string, std::vector<std::string>> tileMessages(const std::vector<s
 TEST(RegionRun, EveryTileDrawsTheSequenceOfARunOfItsOwnWhateverTheJobs) {
     std::vector<std::string> names;
     for (int i = 0; i < 24; ++i)
-        names.push_back("t" + std::to_string(100 + i));
+        names.push_back(std::string("t").append(std::to_string(100 + i)));
     const std::vector<BatchStep> steps = {{"draw", ""}, {"render", "p.png"}, {"draw", ""}};
     Stage oneJob;
     const RunResult alone = runOn(oneJob, tilesNamed(names), steps, 1);

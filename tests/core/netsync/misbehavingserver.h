@@ -16,14 +16,21 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace sylva::test {
 
+// A constructor rather than an aggregate: GCC 12 at -O3 warns falsely that the cleanup of a braced
+// list of cases holding aggregate answers reads an uninitialised string.
 struct PacedAnswer {
+    PacedAnswer(std::string body = {}, std::size_t chunkBytes = 1 << 20, std::chrono::milliseconds pause = {},
+                int status = 200)
+        : body(std::move(body)), chunkBytes(chunkBytes), pause(pause), status(status) {}
+
     std::string body;
-    std::size_t chunkBytes = 1 << 20;
-    std::chrono::milliseconds pause{0};
-    int status = 200;
+    std::size_t chunkBytes;
+    std::chrono::milliseconds pause;
+    int status;
 };
 
 class MisbehavingServer {

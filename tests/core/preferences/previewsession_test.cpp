@@ -29,7 +29,7 @@ AutogenObject area(float x, float y, float side, int selected) {
     o.corners = {TilePoint{x, y}, TilePoint{x + side, y}, TilePoint{x + side, y + side},
                  TilePoint{x, y + side}};
     o.selected = selected;
-    o.key = "k" + std::to_string(static_cast<int>(x * 100));
+    o.key = std::string("k").append(std::to_string(static_cast<int>(x * 100)));
     return o;
 }
 

@@ -96,7 +96,8 @@ TEST(PlacemarksTest, TheMenuListsTheNewestTwentyAndMore) {
     for (const auto& c : cases) {
         PlacemarkList list;
         for (std::size_t i = 0; i < c.count; ++i)
-            list.add({"p" + std::to_string(i), "/t/" + std::to_string(i)});
+            list.add(
+                {std::string("p").append(std::to_string(i)), std::string("/t/").append(std::to_string(i))});
         const PlacemarkMenu menu = placemarkMenu(list);
         ASSERT_EQ(menu.entries.size(), c.listed) << c.count;
         EXPECT_EQ(menu.more, c.more) << c.count;

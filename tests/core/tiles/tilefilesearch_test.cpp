@@ -81,7 +81,7 @@ TEST_F(TileFileSearchTest, LinkLoopsAndUnreadableRootsEndTheSearch) {
 
 TEST_F(TileFileSearchTest, AbortKeepsWhatWasFoundAndEndsTheWorker) {
     for (int i = 0; i < 200; ++i)
-        touch("f" + std::to_string(1000 + i) + "/" + target);
+        touch(std::string("f").append(std::to_string(1000 + i)) + "/" + target);
     TileFileSearch search;
     search.start(root, target);
     search.abort();

@@ -42,8 +42,8 @@ std::string jsonRing(const Ring& ring) {
     std::string text = "[";
     for (std::size_t i = 0; i <= ring.size(); ++i) {
         const GeoPoint point = geographic(ring[i % ring.size()]);
-        text += (i ? "," : "") + std::string("[") + coordinate(point.longitude) + "," +
-                coordinate(point.latitude) + "]";
+        text += i ? ",[" : "[";
+        text += coordinate(point.longitude) + "," + coordinate(point.latitude) + "]";
     }
     return text + "]";
 }
@@ -51,7 +51,8 @@ std::string jsonRing(const Ring& ring) {
 std::string jsonPolygon(const std::vector<Ring>& rings) {
     std::string text = "[";
     for (std::size_t i = 0; i < rings.size(); ++i) {
-        text += (i ? "," : "") + jsonRing(rings[i]);
+        text += i ? "," : "";
+        text += jsonRing(rings[i]);
     }
     return text + "]";
 }
@@ -96,8 +97,8 @@ std::string geoJson(const std::vector<MapFeature>& features) {
         text += f ? "," : "";
         text += "{\"type\":\"Feature\",\"properties\":{";
         for (std::size_t p = 0; p < feature.properties.size(); ++p) {
-            text += (p ? "," : "") + std::string("\"") + feature.properties[p].first + "\":\"" +
-                    feature.properties[p].second + "\"";
+            text += p ? ",\"" : "\"";
+            text += feature.properties[p].first + "\":\"" + feature.properties[p].second + "\"";
         }
         text += "},\"geometry\":";
         if (feature.polygons.size() == 1) {
@@ -105,7 +106,8 @@ std::string geoJson(const std::vector<MapFeature>& features) {
         } else {
             text += "{\"type\":\"MultiPolygon\",\"coordinates\":[";
             for (std::size_t i = 0; i < feature.polygons.size(); ++i) {
-                text += (i ? "," : "") + jsonPolygon(feature.polygons[i]);
+                text += i ? "," : "";
+                text += jsonPolygon(feature.polygons[i]);
             }
             text += "]}}";
         }
