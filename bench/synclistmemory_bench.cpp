@@ -1,14 +1,17 @@
 // Memory of a check against a very large server list: a stand-in server on loopback (TLS, as a
 // real one speaks) sends a list of about 200 MB of valid rows, and the client fetches, parses and
-// compares it with an empty folder as the "-netsync" command does, printing each log line (and,
-// as the Netsync dialog does, keeping it). The
-// figure is the peak of the client's heap above what it held before, counted by every allocation
-// of this program, and its ratio to the list's size. The server's copy of the list is made
-// before counting starts.
+// compares it with an empty folder as the "-netsync" command does, printing each log line, or as
+// the Netsync dialog does, keeping every line with its log window's list model taking in the new
+// rows every 100 ms. The figure is the peak of the client's heap above what it held before, counted by every
+// allocation of this program, and its ratio to the list's size. The server's copy of the list is made before
+// counting starts.
 #include "core/netsync/httpretriever.h"
 #include "core/netsync/misbehavingserver.h"
 #include "core/netsync/syncengine.h"
 #include "core/platform/messages.h"
+#ifdef SYLVA_WITH_GUI
+#include "gui/netsync/synclogmodel.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -131,6 +135,17 @@ void BM_CheckOfALargeList(benchmark::State& state) {
                 state.SkipWithError("the check did not start");
                 return;
             }
+#ifdef SYLVA_WITH_GUI
+            if (keeping == sylva::SyncLog::Keeping::Lines) {
+                sylva::SyncLogModel rowsShown(log);
+                while (engine.running()) {
+                    rowsShown.refresh();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+                rowsShown.refresh();
+                benchmark::DoNotOptimize(rowsShown.rowCount());
+            }
+#endif
             engine.wait();
             if (engine.listFailed()) {
                 state.SkipWithError("the list was refused");
@@ -146,7 +161,8 @@ void BM_CheckOfALargeList(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes;
     state.counters["peak_per_list_byte"] = peakMegabytes * (1 << 20) / static_cast<double>(listBytes);
 }
-// The second argument: whether the log keeps its lines, as the Netsync dialog's does.
+// The second argument: whether the log keeps its lines and a list model shows them, as the
+// Netsync dialog's does.
 BENCHMARK(BM_CheckOfALargeList)
     ->ArgNames({"list_MB", "log_kept"})
     ->Args({200, 0})

@@ -5,22 +5,26 @@
 #include "core/platform/defaultextension.h"
 #include "core/platform/messages.h"
 #include "core/syncwire/synclog.h"
+#include "gui/netsync/synclogmodel.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace sylva {
 
 LogWindow::LogWindow(SyncLog& log, Messages& messages, QWidget* parent)
-    : QDialog(parent), log_(log), messages_(messages), lines_(new QListWidget(this)),
-      clear_(new QPushButton(QStringLiteral("Clear"), this)),
+    : QDialog(parent), log_(log), messages_(messages), model_(new SyncLogModel(log, this)),
+      lines_(new QListView(this)), clear_(new QPushButton(QStringLiteral("Clear"), this)),
       save_(new QPushButton(QStringLiteral("Save"), this)) {
     setObjectName(QStringLiteral("logWindow"));
     setWindowTitle(QStringLiteral("Log"));
     setModal(false);
+    // Every row is one line of text, so the view need not measure a million rows to scroll.
+    lines_->setUniformItemSizes(true);
+    lines_->setModel(model_);
     chooseSavePath = [this] {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Save"), QString(),
                                             QStringLiteral("Text files (*.txt)"));
@@ -36,8 +40,7 @@ LogWindow::LogWindow(SyncLog& log, Messages& messages, QWidget* parent)
     layout->addLayout(buttons);
     connect(clear_, &QPushButton::clicked, this, [this] {
         log_.clear();
-        lines_->clear();
-        shown_ = 0;
+        model_->reset();
     });
     connect(save_, &QPushButton::clicked, this, &LogWindow::save);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
@@ -45,12 +48,7 @@ LogWindow::LogWindow(SyncLog& log, Messages& messages, QWidget* parent)
 }
 
 void LogWindow::refresh() {
-    const std::vector<std::string> fresh = log_.linesFrom(shown_);
-    for (const std::string& line : fresh) {
-        lines_->addItem(QString::fromStdString(line));
-    }
-    shown_ += fresh.size();
-    if (!fresh.empty()) {
+    if (model_->refresh()) {
         lines_->scrollToBottom();
     }
 }
@@ -62,11 +60,7 @@ void LogWindow::save() {
     }
     const std::filesystem::path path = withDefaultExtension(typed.toStdString(), ".txt");
     refresh();
-    std::string text;
-    for (int i = 0; i < lines_->count(); ++i) {
-        text += lines_->item(i)->text().toStdString() + "\n";
-    }
-    if (!writeFileAtomically(path, text).ok()) {
+    if (!writeFileAtomically(path, log_.text()).ok()) {
         messages_.showError("Cannot write file!");
     }
 }

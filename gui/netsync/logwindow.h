@@ -5,13 +5,14 @@
 #include <QDialog>
 #include <functional>
 
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace sylva {
 
 class Messages;
 class SyncLog;
+class SyncLogModel;
 
 class LogWindow : public QDialog {
     Q_OBJECT
@@ -21,7 +22,7 @@ class LogWindow : public QDialog {
     // Shows the lines that arrived since the last refresh.
     void refresh();
 
-    QListWidget* lines() const { return lines_; }
+    QListView* lines() const { return lines_; }
     QPushButton* clearButton() const { return clear_; }
     QPushButton* saveButton() const { return save_; }
 
@@ -33,8 +34,8 @@ class LogWindow : public QDialog {
 
     SyncLog& log_;
     Messages& messages_;
-    std::size_t shown_ = 0;
-    QListWidget* lines_;
+    SyncLogModel* model_;
+    QListView* lines_;
     QPushButton* clear_;
     QPushButton* save_;
 };

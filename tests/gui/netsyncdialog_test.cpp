@@ -6,6 +6,7 @@
 #include "core/netsync/httpretriever.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
+#include "core/syncwire/synclog.h"
 #include "core/syncwire/synctimestamp.h"
 #include "gui/app/mainwindow.h"
 #include "gui/netsync/logwindow.h"
@@ -16,8 +17,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <random>
 
@@ -155,13 +157,15 @@ TEST_F(NetsyncDialogTest, TheLogShowsEveryLineButNeverThePasswordAndSavesAsText)
     LogWindow* log = dialog->logWindow();
     EXPECT_TRUE(log->isVisible());
     EXPECT_EQ(log->windowTitle(), "Log");
-    ASSERT_GT(log->lines()->count(), 2);
-    EXPECT_EQ(log->lines()->item(0)->text(),
+    const QAbstractItemModel* rows = log->lines()->model();
+    ASSERT_GT(rows->rowCount(), 2);
+    EXPECT_EQ(rows->index(0, 0).data().toString(),
               ">> https://sync.example/sync?action=login&name=vfr&pass=(hidden)");
     std::string saved;
-    for (int i = 0; i < log->lines()->count(); ++i) {
-        EXPECT_FALSE(log->lines()->item(i)->text().contains(QString::fromStdString(server.password)));
-        saved += log->lines()->item(i)->text().toStdString() + "\n";
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        const QString line = rows->index(i, 0).data().toString();
+        EXPECT_FALSE(line.contains(QString::fromStdString(server.password)));
+        saved += line.toStdString() + "\n";
     }
 
     const fs::path file = local.parent_path() / "log.txt";
@@ -180,10 +184,51 @@ TEST_F(NetsyncDialogTest, TheLogShowsEveryLineButNeverThePasswordAndSavesAsText)
     EXPECT_EQ(contents(local.parent_path() / "named.txt"), saved);
 
     QTest::mouseClick(log->clearButton(), Qt::LeftButton);
-    EXPECT_EQ(log->lines()->count(), 0);
+    EXPECT_EQ(rows->rowCount(), 0);
     log->chooseSavePath = [&file] { return QString::fromStdString(file.string()); };
     QTest::mouseClick(log->saveButton(), Qt::LeftButton);
     EXPECT_EQ(contents(file), "");
+}
+
+// The window reads the lines from the log as they arrive, without a copy of its own.
+TEST(LogWindowTest, ShowsNewLinesScrolledToTheLastAndSavesThemAsLogged) {
+    SyncLog log;
+    RecordedMessages messages;
+    LogWindow window(log, messages);
+    window.show();
+    const QAbstractItemModel* rows = window.lines()->model();
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+    for (int i = 0; i < 1000; ++i)
+        log.append("<< line " + std::to_string(i));
+    log.append("<< not text \xff\xfe");
+    window.refresh();
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(inserted[0][2].toInt(), 1000);
+    EXPECT_EQ(rows->rowCount(), 1001);
+    EXPECT_EQ(rows->index(999, 0).data().toString(), "<< line 999");
+    const QRect shown = window.lines()->viewport()->rect();
+    EXPECT_TRUE(shown.intersects(window.lines()->visualRect(rows->index(1000, 0))));
+    EXPECT_FALSE(shown.intersects(window.lines()->visualRect(rows->index(0, 0))));
+    window.refresh();
+    EXPECT_EQ(inserted.count(), 1);
+
+    // Saved as the server sent it, even bytes that are no text.
+    QTemporaryDir dir;
+    const fs::path file = fs::path(dir.path().toStdString()) / "log.txt";
+    window.chooseSavePath = [&file] { return QString::fromStdString(file.string()); };
+    QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(contents(file), log.text());
+    EXPECT_TRUE(contents(file).ends_with("<< line 999\n<< not text \xff\xfe\n"));
+
+    QTest::mouseClick(window.clearButton(), Qt::LeftButton);
+    EXPECT_EQ(rows->rowCount(), 0);
+    log.append(">> after clearing");
+    window.refresh();
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted[1][1].toInt(), 0);
+    EXPECT_EQ(rows->index(0, 0).data().toString(), ">> after clearing");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(NetsyncDialogTest, ConfirmedPreferencesUpdateRemoteAndLocalAtOnce) {
