@@ -111,16 +111,15 @@ void importingTheZigZagRing(benchmark::State& state) {
     static RingFiles files;
     const std::filesystem::path& file = files.of(static_cast<int>(state.range(0)));
     const ForestGrid grid{ForestGridMode::FixedNumber, 600, 10.0f, 0.65f};
-    VectorFailure failure;
-    const std::unique_ptr<GdalVectorSource> source = GdalVectorSource::open(file, failure);
-    if (!source) {
-        state.SkipWithError(failure.reason.c_str());
+    const auto opened = GdalVectorSource::open(file);
+    if (!opened) {
+        state.SkipWithError(opened.reason.c_str());
         return;
     }
     for (auto _ : state) {
-        const VectorImportOutcome outcome =
-            importVectorData(*source, area(), pixels, grid, VectorImportSettings{});
-        if (!outcome.failure.ok() || outcome.import.forestPolygons != 1) {
+        const VectorImportResult outcome =
+            importVectorData(*opened.value, area(), pixels, grid, VectorImportSettings{});
+        if (!outcome || outcome.value.forestPolygons != 1) {
             state.SkipWithError("the ring was not imported");
             return;
         }

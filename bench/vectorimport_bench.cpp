@@ -123,9 +123,8 @@ void sylvaImportsTheFile(benchmark::State& state) {
     const ForestGrid grid{ForestGridMode::FixedNumber, 600, 10.0f, 0.65f};
     VectorImport import;
     for (auto _ : state) {
-        VectorFailure failure;
-        const std::unique_ptr<GdalVectorSource> source = GdalVectorSource::open(file, failure);
-        import = importVectorData(*source, area(), 256, grid, VectorImportSettings{}).import;
+        const auto opened = GdalVectorSource::open(file);
+        import = importVectorData(*opened.value, area(), 256, grid, VectorImportSettings{}).value;
         benchmark::DoNotOptimize(import);
     }
     state.counters["forests"] = import.forestPolygons;

@@ -37,15 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace sylva;
     std::ofstream(inputFile(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    VectorFailure failure;
-    const std::unique_ptr<GdalVectorSource> source = GdalVectorSource::open(inputFile(), failure);
+    const auto opened = GdalVectorSource::open(inputFile());
+    const std::unique_ptr<GdalVectorSource>& source = opened.value;
     if (!source) {
         return 0;
     }
     static const TileArea area = *TileArea::ofTileName("011223200300303");
     const ForestGrid grid{ForestGridMode::FixedWidth, 600, 10.0f, 0.65f};
-    const VectorImportOutcome outcome = importVectorData(*source, area, 64, grid, VectorImportSettings{});
-    for (const ObjectList* list : {&outcome.import.vegAreas, &outcome.import.houses}) {
+    const VectorImportResult imported = importVectorData(*source, area, 64, grid, VectorImportSettings{});
+    for (const ObjectList* list : {&imported.value.vegAreas, &imported.value.houses}) {
         for (const AutogenObject& object : *list) {
             if (!nearTheTile(object)) {
                 std::abort();

@@ -123,13 +123,13 @@ dll_closure() {
 stage=$out/Sylva-$version
 rm -rf "$stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/share" "$stage/demo"
-# The map data module is loaded from beside sylva.exe on first use.
-cp "$build/sylva.exe" "$build/sylva-vector.dll" "$stage/"
+# The map data and editor modules are loaded from beside sylva.exe on first use.
+cp "$build/sylva.exe" "$build/sylva-vector.dll" "$build/sylva-editor.dll" "$stage/"
 # The windows platform for the editor; offscreen for the batch command line's -render, which needs
 # no display.
 cp "$prefix/plugins/platforms/qwindows.dll" "$prefix/plugins/platforms/qoffscreen.dll" "$stage/platforms/"
 cp "$prefix/plugins/styles/"*.dll "$stage/styles/" 2>/dev/null || true
-dll_closure "$stage/sylva.exe" "$stage/sylva-vector.dll" "$stage/platforms/"*.dll "$stage/styles/"*.dll | sort -u | xargs -r cp -t "$stage/"
+dll_closure "$stage/sylva.exe" "$stage/sylva-vector.dll" "$stage/sylva-editor.dll" "$stage/platforms/"*.dll "$stage/styles/"*.dll | sort -u | xargs -r cp -t "$stage/"
 cp -r "$prefix/share/gdal" "$prefix/share/proj" "$stage/share/"
 find demo -maxdepth 1 -type f -exec cp -t "$stage/demo/" {} +
 sed 's/$/\r/' README.md >"$stage/README.txt"

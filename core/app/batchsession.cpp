@@ -313,11 +313,10 @@ std::optional<TileArea> BatchSession::openTileArea(const VectorModule& module) {
 // A file is opened once per run, so every tile a run imports into reads the same source.
 std::shared_ptr<const VectorSource> BatchSession::vectorSource(const VectorModule& module,
                                                                const std::string& path) {
-    VectorFailure failure;
-    std::shared_ptr<const VectorSource> source = vectorSources_->open(module, path, failure);
-    if (!source)
-        messages_.show(module.failureText(failure, path));
-    return source;
+    OpenedVectorSource opened = vectorSources_->open(module, path);
+    if (!opened)
+        messages_.show(module.failureText(opened.problem, opened.reason, path));
+    return std::move(opened.value);
 }
 
 // Nothing is added unless the whole file could be read: a run that fails here leaves the tile
@@ -334,14 +333,14 @@ std::optional<int> BatchSession::importVector(const std::string& path) {
         return 255;
     TileDocument& batchDocument = document();
     const VectorImportSettings& settings = this->settings().vectorImport;
-    const VectorImportOutcome outcome = module->importVectorData(
+    const VectorImportResult imported = module->importVectorData(
         *source, *area, batchDocument.bitmap.width(), forestGridOf(this->settings().autoVeg), settings);
-    if (!outcome.failure.ok()) {
-        messages_.show(module->failureText(outcome.failure, path));
+    if (!imported) {
+        messages_.show(module->failureText(imported.problem, imported.reason, path));
         return 255;
     }
-    edit([&](AutogenTile& tile) { addImport(outcome.import, tile.houses, tile.vegAreas); });
-    messages_.show(module->summaryText(outcome.import, path, settings));
+    edit([&](AutogenTile& tile) { addImport(imported.value, tile.houses, tile.vegAreas); });
+    messages_.show(module->summaryText(imported.value, path, settings));
     return std::nullopt;
 }
 
@@ -353,10 +352,10 @@ std::optional<int> BatchSession::exportGeoJson(const std::string& path) {
     if (!area)
         return 255;
     const TileDocument& batchDocument = documentReadingObjects();
-    const VectorFailure failure = module->exportGeoJson(path, batchDocument.tile().kindLists(), *area,
+    const VectorStatus exported = module->exportGeoJson(path, batchDocument.tile().kindLists(), *area,
                                                         batchDocument.session().libraries);
-    if (!failure.ok()) {
-        messages_.show(module->failureText(failure, path));
+    if (!exported) {
+        messages_.show(module->failureText(exported.problem, exported.reason, path));
         return 255;
     }
     return std::nullopt;

@@ -13,9 +13,9 @@ namespace sylva {
 class Messages;
 class TileDocument;
 
-// A picture that could not be painted (no tile bitmap) or written; every failure has been shown,
-// and the reason holds what the system said about a write.
-enum class RenderProblem { None, NoBitmap, CannotWrite };
+// A picture that could not be painted (no tile bitmap, or the painter could not be loaded) or
+// written; every failure has been shown, and the reason holds what the system said about a write.
+enum class RenderProblem { None, NoBitmap, NoPainter, CannotWrite };
 using RenderStatus = Status<RenderProblem>;
 
 // Paints the document's tile with its neighbours into a picture file.

@@ -61,13 +61,6 @@ CompileFolder::CompileFolder(const fs::path& root) {
     }
 }
 
-CompileFolder::~CompileFolder() {
-    if (!path_.empty()) {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-}
-
 std::string compileScriptText(const std::vector<std::string>& compileList, const XmlObjectSettings& settings,
                               const std::string& sceneryFolder, const std::string& xmlFolder,
                               const fs::path& outputFile, const fs::path&) {

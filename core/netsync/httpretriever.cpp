@@ -10,7 +10,7 @@
 
 namespace sylva {
 
-static_assert(Retriever::kTimedOut == CURLE_OPERATION_TIMEDOUT);
+static_assert(static_cast<long>(TransferError::TimedOut) == CURLE_OPERATION_TIMEDOUT);
 
 namespace {
 
@@ -37,6 +37,10 @@ std::string urlPart(CURLU* url, CURLUPart part, unsigned flags) {
         return {};
     std::unique_ptr<char, TextDeleter> text(raw);
     return text.get();
+}
+
+TransferError transferError(CURLcode code) {
+    return static_cast<TransferError>(static_cast<long>(code));
 }
 
 CURL* easy(void* handle) {
@@ -150,31 +154,23 @@ void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_
     }
 }
 
-std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool post, std::string_view data) {
+Retrieved HttpRetriever::retrieve(std::string_view url, bool post, std::string_view data) {
     lastStatus_ = 0;
     lastAnswerCut_ = false;
     lastAnswerLengthKnown_ = false;
     chunked_ = false;
-    lastErrorText_.clear();
     answer_.clear();
     std::optional<std::string> target = requestUrl(url);
-    if (!target) {
-        lastError_ = -1;
-        lastErrorText_ = "the URL cannot be read or is neither http nor https";
-        return std::nullopt;
-    }
-    if (!handle_ || (cancel_ && cancel_->load())) {
-        lastError_ = CURLE_ABORTED_BY_CALLBACK;
-        lastErrorText_ = "stopped";
-        return std::nullopt;
-    }
+    if (!target)
+        return Retrieved::failure(TransferError::NoUrl, std::nullopt,
+                                  "the URL cannot be read or is neither http nor https");
+    if (!handle_ || (cancel_ && cancel_->load()))
+        return Retrieved::failure(transferError(CURLE_ABORTED_BY_CALLBACK), std::nullopt, "stopped");
     started_ = std::chrono::steady_clock::now();
     bodyBytes_ = post ? data.size() : 0;
-    if (pastDeadline(0)) {
-        lastError_ = CURLE_OPERATION_TIMEDOUT;
-        lastErrorText_ = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
-        return std::nullopt;
-    }
+    if (pastDeadline(0))
+        return Retrieved::failure(TransferError::TimedOut, std::nullopt,
+                                  curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
     applyOptions(*target, post, data);
     std::unique_ptr<curl_slist, HeaderListDeleter> headers(
         curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
@@ -190,18 +186,10 @@ std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool po
     lastStatus_ = status;
     if (timedOut_)
         result = CURLE_OPERATION_TIMEDOUT;
-    lastError_ = result == CURLE_OK ? 0 : static_cast<long>(result);
-    if (result != CURLE_OK) {
-        lastErrorText_ = timedOut_ || errorBuffer_[0] == '\0' ? curl_easy_strerror(result) : errorBuffer_;
-        // libcurl names a refused connection only by the system's error.
-        long systemError = 0;
-        curl_easy_getinfo(easy(handle_), CURLINFO_OS_ERRNO, &systemError);
-        if (systemError != 0 && !timedOut_)
-            lastErrorText_ += " (" + std::string(std::strerror(static_cast<int>(systemError))) + ")";
-    }
+    const std::string reason = result == CURLE_OK ? std::string() : failureText(result);
     curl_easy_setopt(easy(handle_), CURLOPT_ERRORBUFFER, nullptr);
     if (result != CURLE_OK && status == 0)
-        return std::nullopt;
+        return Retrieved::failure(transferError(result), std::nullopt, reason);
     // libcurl itself fails a transfer that ends before its declared length or its last chunk.
     curl_off_t declared = -1;
     curl_easy_getinfo(easy(handle_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
@@ -211,7 +199,18 @@ std::optional<std::string> HttpRetriever::retrieve(std::string_view url, bool po
     // An answer cut off in the middle is returned as far as it came, with the error kept.
     std::size_t zero = answer_.find('\0');
     lastAnswerCut_ = zero != std::string::npos;
-    return answer_.substr(0, zero);
+    return {answer_.substr(0, zero), transferError(result), reason};
+}
+
+std::string HttpRetriever::failureText(int result) const {
+    const auto code = static_cast<CURLcode>(result);
+    std::string text = timedOut_ || errorBuffer_[0] == '\0' ? curl_easy_strerror(code) : errorBuffer_;
+    // libcurl names a refused connection only by the system's error.
+    long systemError = 0;
+    curl_easy_getinfo(easy(handle_), CURLINFO_OS_ERRNO, &systemError);
+    if (systemError != 0 && !timedOut_)
+        text += " (" + std::string(std::strerror(static_cast<int>(systemError))) + ")";
+    return text;
 }
 
 } // namespace sylva

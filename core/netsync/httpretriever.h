@@ -22,9 +22,7 @@ class HttpRetriever final : public Retriever {
     HttpRetriever(const HttpRetriever&) = delete;
     HttpRetriever& operator=(const HttpRetriever&) = delete;
 
-    std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) override;
-    long lastError() const override { return lastError_; }
-    std::string lastErrorText() const override { return lastErrorText_; }
+    Retrieved retrieve(std::string_view url, bool post, std::string_view data) override;
     long lastStatus() const override { return lastStatus_; }
     bool lastAnswerCut() const override { return lastAnswerCut_; }
     bool lastAnswerLengthKnown() const override { return lastAnswerLengthKnown_; }
@@ -59,6 +57,8 @@ class HttpRetriever final : public Retriever {
     static int progress(void* self, long long, long long received, long long, long long);
     bool pastDeadline(std::uint64_t received);
     void applyOptions(const std::string& url, bool post, std::string_view data);
+    // Why the running request failed with libcurl's `result`, as libcurl and the system say it.
+    std::string failureText(int result) const;
 
     void* handle_ = nullptr; // the easy handle; its cookie store lives as long as the retriever
     std::string answer_;
@@ -70,8 +70,6 @@ class HttpRetriever final : public Retriever {
     std::chrono::steady_clock::time_point started_;
     std::uint64_t bodyBytes_ = 0;
     bool timedOut_ = false;
-    long lastError_ = 0;
-    std::string lastErrorText_;
     char errorBuffer_[256] = {}; // libcurl's detailed reason of the running request
     long lastStatus_ = 0;
     bool lastAnswerCut_ = false;

@@ -1,6 +1,7 @@
 // Local scan of a sync check.
 #include "core/netsync/localtilescan.h"
 
+#include "core/netsync/tilefingerprint.h"
 #include "core/platform/filetime.h"
 #include "core/syncwire/synctilename.h"
 #include "core/syncwire/synctimestamp.h"
@@ -33,15 +34,48 @@ void logRow(SyncLog& log, const SyncEntry& row) {
     log.append("-- " + row.tileName + syncStateLogSuffix(row.state));
 }
 
-// How a tile whose local and server times differ compares.
-SyncState changedState(const SyncEntry& row, const LocalTile& tile, const SyncJournalEntry* synced) {
-    bool localChanged = !synced || synced->localTimestamp != tile.timestamp;
-    bool serverChanged = !synced || synced->serverTimestamp != row.timestamp;
-    if ((synced && localChanged && serverChanged) || tile.conflictCopyKept)
-        return SyncState::Conflict;
-    if (synced && localChanged != serverChanged)
-        return localChanged ? SyncState::NewerOnDrive : SyncState::NewerOnServer;
+// Whether the local file is the very copy of the server the journal recorded, as a conflict copy
+// moved over the tile is: it then carries the server's time and bytes.
+bool holdsRecordedServerCopy(const LocalTile& tile, const SyncJournalEntry& synced) {
+    if (tile.timestamp != synced.serverTimestamp || synced.serverFingerprint.empty())
+        return false;
+    return tileFileFingerprint(tile.agnFile) == synced.serverFingerprint;
+}
+
+SyncState newerSide(const SyncEntry& row, const LocalTile& tile) {
+    if (row.timestamp == tile.timestamp)
+        return SyncState::UpToDate;
     return row.timestamp > tile.timestamp ? SyncState::NewerOnServer : SyncState::NewerOnDrive;
+}
+
+// The journal is asked before the times are compared: times have whole seconds only, so two
+// edits of the same second on two machines leave equal times behind.
+SyncState compareTile(const SyncEntry& row, const LocalTile& tile, const SyncJournalEntry* synced) {
+    if (!synced) {
+        if (tile.conflictCopyKept && row.timestamp != tile.timestamp)
+            return SyncState::Conflict;
+        return newerSide(row, tile);
+    }
+    bool serverChanged = row.timestamp != synced->serverTimestamp;
+    bool localChanged = tile.timestamp != synced->localTimestamp && !holdsRecordedServerCopy(tile, *synced);
+    if (localChanged && serverChanged)
+        return SyncState::Conflict;
+    if (tile.conflictCopyKept && (localChanged || serverChanged || row.timestamp != tile.timestamp))
+        return SyncState::Conflict;
+    if (localChanged)
+        return SyncState::NewerOnDrive;
+    if (serverChanged)
+        return SyncState::NewerOnServer;
+    return newerSide(row, tile);
+}
+
+// An upload carries the local time, unless that is the server's time too: every other machine
+// would then take the server's copy for the one it already has, so it goes up a second later.
+std::string uploadTimestamp(const std::string& serverTimestamp, const std::string& localTimestamp) {
+    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(localTimestamp);
+    if (localTimestamp != serverTimestamp || !time)
+        return localTimestamp;
+    return formatSyncTimestamp(*time + std::chrono::seconds{1});
 }
 
 SyncCounter counterOf(SyncState state) {
@@ -75,7 +109,7 @@ std::vector<LocalTile> listLocalTiles(const std::filesystem::path& folder,
         std::string name = fileName.substr(0, kSyncTileNameLength);
         bool hasXml = std::filesystem::exists(xmlFolder / (name + "xm.xml"), error);
         error.clear();
-        tiles.push_back({name, hasXml, formatSyncTimestamp(*time)});
+        tiles.push_back({name, hasXml, formatSyncTimestamp(*time), false, it->path()});
     }
     for (LocalTile& tile : tiles)
         tile.conflictCopyKept = conflicted.contains(tile.tileName);
@@ -104,17 +138,14 @@ void compareLocalTiles(SyncList& rows, std::span<const LocalTile> localTiles, co
             continue;
         }
         SyncEntry& row = rows[found->second];
-        if (row.timestamp == tile.timestamp) {
-            row.state = SyncState::UpToDate;
-        } else {
-            row.state = changedState(row, tile, journal.find(tile.tileName));
-            // What goes up is the local tile, with its XML objects file when it has one here.
-            if (row.state == SyncState::NewerOnDrive) {
-                row.timestamp = tile.timestamp;
-                row.hasXml = tile.hasXml;
-            }
-            counters.increment(counterOf(row.state));
+        row.state = compareTile(row, tile, journal.find(tile.tileName));
+        // What goes up is the local tile, with its XML objects file when it has one here.
+        if (row.state == SyncState::NewerOnDrive) {
+            row.timestamp = uploadTimestamp(row.timestamp, tile.timestamp);
+            row.hasXml = tile.hasXml;
         }
+        if (row.state != SyncState::UpToDate)
+            counters.increment(counterOf(row.state));
         logRow(log, row);
     }
     for (const SyncEntry& row : rows) {

@@ -21,6 +21,8 @@ struct LocalTile {
     // A server copy kept beside it by a conflict ("<tile>an.conflict-<time>.agn") is still there:
     // the conflict lasts until the user removes it.
     bool conflictCopyKept = false;
+    // The an.agn file, read only when its fingerprint decides how the tile compares.
+    std::filesystem::path agnFile{};
 };
 
 // Every "<tile>an.agn" of `folder` whose name passes the tile-name check, in name order; has XML
@@ -29,14 +31,17 @@ struct LocalTile {
 std::vector<LocalTile> listLocalTiles(const std::filesystem::path& folder,
                                       const std::filesystem::path& xmlFolder);
 
-// Compares the local tiles with the rows of the server list: equal times are up to date. A tile
-// the journal knows and whose times differ is a conflict when both times changed since the
-// journal's, or while a conflict copy of it is kept, an update on the side whose time changed
-// otherwise. Without a journal entry, a
-// greater server time is an update on the server, a smaller one an update on the drive. An
-// update on the drive takes the local time; an unknown tile is appended as new on the drive;
-// afterwards each row still only on the server counts as new there. Each tile is found through a
-// hash of the names, so the whole comparison is linear in both lists.
+// Compares the local tiles with the rows of the server list. A tile the journal knows changed here
+// when its time differs from the journal's local one, unless the file is the server's copy the
+// journal recorded (its time and fingerprint); it changed on the server when the server's time
+// differs from the journal's. Changed on both sides, or on either while a conflict copy of it is
+// kept, it is a conflict, even when both times are now equal; changed on one side, an update on
+// that side, whatever the times; changed on neither, up to date when the times are equal.
+// Without a journal entry, equal times are up to date, a kept conflict copy is a conflict, and
+// otherwise the newer side is the update (as it is when neither side changed but the times
+// differ). An update on the drive takes the local time; an unknown tile is appended as new on the
+// drive; afterwards each row still only on the server counts as new there. Each tile is found
+// through a hash of the names, so the whole comparison is linear in both lists.
 void compareLocalTiles(SyncList& rows, std::span<const LocalTile> localTiles, const SyncJournal& journal,
                        SyncCounters& counters, SyncLog& log);
 

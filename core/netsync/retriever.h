@@ -3,6 +3,8 @@
 // scripted one.
 #pragma once
 
+#include "core/platform/result.h"
+
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -11,20 +13,27 @@
 
 namespace sylva {
 
+// The transport's error number for a request that failed: libcurl's, or one of these.
+enum class TransferError : long {
+    None = 0,
+    // The URL cannot be read or is neither http nor https.
+    NoUrl = -1,
+    // The request's time ran out (libcurl's number for it).
+    TimedOut = 28,
+};
+
+// The body as text up to its first zero byte, or nothing when no answer arrived. A failed
+// transfer has its error, and why it failed in the HTTP layer's words ("SSL certificate
+// problem: ...", "Failed to connect to ...: Connection refused") when it gave any; an answer
+// cut off in the middle comes as far as it came, with the error.
+using Retrieved = Result<std::optional<std::string>, TransferError>;
+
 class Retriever {
   public:
     virtual ~Retriever() = default;
 
-    // GET (`post` false) or form-encoded POST of `data`. The body as text up to its first zero
-    // byte, or nothing when no answer arrived.
-    virtual std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) = 0;
-    // The transport error of the last failed request, -1 when no URL was given, 0 otherwise.
-    virtual long lastError() const = 0;
-    // The transport error of a request whose time ran out (libcurl's number for it).
-    static constexpr long kTimedOut = 28;
-    // Why the last request failed, in the HTTP layer's words ("SSL certificate problem: ...",
-    // "Failed to connect to ...: Connection refused"); empty when it did not fail or gave none.
-    virtual std::string lastErrorText() const { return {}; }
+    // GET (`post` false) or form-encoded POST of `data`.
+    virtual Retrieved retrieve(std::string_view url, bool post, std::string_view data) = 0;
     // The HTTP status of the last answer, 0 when none arrived.
     virtual long lastStatus() const = 0;
     // Whether the last answer's length was known and it all arrived: a declared Content-Length

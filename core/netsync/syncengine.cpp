@@ -2,6 +2,7 @@
 #include "core/netsync/syncengine.h"
 
 #include "core/netsync/localtilescan.h"
+#include "core/netsync/tilefingerprint.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
 #include "core/syncwire/hexcodec.h"
@@ -113,18 +114,17 @@ void SyncEngine::startWorker(SyncPhase phase, void (SyncEngine::*work)()) {
     });
 }
 
-bool SyncEngine::answered(const std::optional<std::string>& answer) const {
-    return answer && retriever_.lastError() == 0 && retriever_.lastStatus() < 400;
+bool SyncEngine::answered(const Retrieved& answer) const {
+    return answer.value && answer.ok() && retriever_.lastStatus() < 400;
 }
 
-std::string SyncEngine::failureReason(const std::optional<std::string>& answer) const {
-    std::string why = retriever_.lastErrorText();
-    std::string error = "error " + std::to_string(retriever_.lastError());
-    if (!why.empty())
-        error = why + ", " + error;
-    if (retriever_.lastError() == Retriever::kTimedOut)
+std::string SyncEngine::failureReason(const Retrieved& answer) const {
+    std::string error = "error " + std::to_string(static_cast<long>(answer.problem));
+    if (!answer.reason.empty())
+        error = answer.reason + ", " + error;
+    if (answer.problem == TransferError::TimedOut)
         return "no complete answer in the time allowed (" + error + ")";
-    if (!answer || retriever_.lastError() != 0)
+    if (!answer.value || !answer.ok())
         return "no complete answer (" + error + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
 }
@@ -140,7 +140,7 @@ void SyncEngine::logAnswer(std::string_view answer) {
     } while (start < answer.size());
 }
 
-std::optional<std::string> SyncEngine::post(const std::string& body, const std::string& loggedBody) {
+Retrieved SyncEngine::post(const std::string& body, const std::string& loggedBody) {
     log_.append(">> " + config_.scriptUrl + "?" + loggedBody);
     return retriever_.retrieve(config_.scriptUrl, true, body);
 }
@@ -176,9 +176,9 @@ bool SyncEngine::prepareCheck() {
 bool SyncEngine::login() {
     std::string login = "action=login&name=" + percentEncode(config_.userName) + "&pass=";
     // The password never reaches the log.
-    std::optional<std::string> answer = post(login + percentEncode(config_.password), login + "(hidden)");
-    logAnswer(answer.value_or(""));
-    if (!answered(answer) || !answer->starts_with("OK")) {
+    const Retrieved answer = post(login + percentEncode(config_.password), login + "(hidden)");
+    logAnswer(answer.value.value_or(""));
+    if (!answered(answer) || !answer.value->starts_with("OK")) {
         appendStatus("Could not login! Aborting");
         log_.append(">> !! Could not login: " +
                     (answered(answer) ? std::string("the server did not answer OK") : failureReason(answer)) +
@@ -213,7 +213,7 @@ void SyncEngine::runLoginAndCheck() {
 }
 
 void SyncEngine::runCheck() {
-    std::optional<std::string> list = post("action=getlist", "action=getlist");
+    const Retrieved list = post("action=getlist", "action=getlist");
     if (cancel_.load())
         return;
     // Taking a failed list, or an answer that is no list, for an empty one would upload every
@@ -230,7 +230,7 @@ void SyncEngine::runCheck() {
     SyncListStatus parsed;
     {
         std::lock_guard lock(rowsMutex_);
-        parsed = parseSyncList(*list, rows_, log_);
+        parsed = parseSyncList(*list.value, rows_, log_);
     }
     if (parsed.problem == SyncListProblem::NotAList) {
         failList("the answer holds no line of the list");
@@ -252,12 +252,17 @@ void SyncEngine::runCheck() {
     saveJournal();
 }
 
-// What the journal keeps of a tile once it is in sync: the times of both sides. A kept server
-// copy leaves the local time as it was, so the next check finds only the local tile changed
-// and sends it, unless the user put the server's copy in its place.
-void SyncEngine::recordSynced(const SyncEntry& row, Direction direction) {
+// What the journal keeps of a tile once it is in sync: the times of both sides and the server
+// copy's fingerprint. A kept server copy leaves the local time as it was, so the next check finds
+// only the local tile changed and sends it, unless the user put the server's copy in its place,
+// which its fingerprint tells from an edit of the same second.
+void SyncEngine::recordSynced(const SyncEntry& row, Direction direction, std::string serverFingerprint) {
     const SyncJournalEntry* before = journal_.find(row.tileName);
-    SyncJournalEntry entry{row.timestamp, row.timestamp};
+    SyncJournalEntry entry{row.timestamp, row.timestamp, std::move(serverFingerprint)};
+    // Found in step, the server's copy is still the one recorded when its time is.
+    if (direction == Direction::None && entry.serverFingerprint.empty() && before &&
+        before->serverTimestamp == row.timestamp)
+        entry.serverFingerprint = before->serverFingerprint;
     if (direction == Direction::KeepServerCopy) {
         if (!before)
             return;
@@ -270,7 +275,8 @@ void SyncEngine::recordSynced(const SyncEntry& row, Direction direction) {
             entry.localTimestamp = formatSyncTimestamp(*local);
     }
     if (before && before->localTimestamp == entry.localTimestamp &&
-        before->serverTimestamp == entry.serverTimestamp)
+        before->serverTimestamp == entry.serverTimestamp &&
+        before->serverFingerprint == entry.serverFingerprint)
         return;
     journal_.record(row.tileName, std::move(entry));
     journalChanged_ = true;
@@ -347,11 +353,16 @@ void SyncEngine::runTransfer() {
             continue;
         handled_.fetch_add(1);
         counters_.decrement(counter);
-        if (!transferTile(row, direction)) {
+        std::optional<Transferred> transferred = transferTile(row, direction);
+        if (!transferred) {
             failed_.fetch_add(1);
             continue;
         }
-        recordSynced(row, direction);
+        if (transferred->sameAsLocal)
+            direction = Direction::None;
+        recordSynced(row, direction, std::move(transferred->serverFingerprint));
+        if (direction == Direction::None)
+            continue;
         if (direction == Direction::Download)
             downloaded_.fetch_add(1);
         else if (direction == Direction::Upload)
@@ -362,49 +373,88 @@ void SyncEngine::runTransfer() {
     saveJournal();
 }
 
+// The local file first takes the time it goes up with, which is a second later than its own when
+// that was the server's too; the tile is then in step once sent.
+std::optional<SyncEngine::Transferred> SyncEngine::uploadTile(const SyncEntry& row) {
+    const std::string agnName = row.tileName + "an.agn";
+    const std::string xmlName = row.tileName + "xm.xml";
+    const std::filesystem::path agnPath = std::filesystem::path(config_.localDirectory) / agnName;
+    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(row.timestamp);
+    std::optional<std::chrono::sys_seconds> current = lastWriteTimeUtc(agnPath);
+    if (time && current && *current != *time && setLastWriteTimeUtc(agnPath, *time))
+        log_.append(">> !! Could not set the time '" + row.timestamp + "' of file '" + agnPath.string() +
+                    "' !!");
+    std::optional<std::string> sent = uploadFile(row, agnName, agnPath);
+    bool ok = sent.has_value();
+    if (row.hasXml && !cancel_.load())
+        ok = uploadFile(row, xmlName, config_.xmlFolder() / xmlName).has_value() && ok;
+    if (!ok)
+        return std::nullopt;
+    return Transferred{sent->empty() ? std::string() : tileFingerprint(*sent)};
+}
+
+// Whether the server's copy of a conflict is what the folder holds: the same time and the same
+// bytes of both files. Both sides then made the same change in the same second, or a transfer
+// was cut short before the journal could record it.
+bool SyncEngine::sameAsLocal(const SyncEntry& row, const std::string& agnBytes,
+                             const std::optional<std::string>& xmlBytes) const {
+    const std::filesystem::path agnPath =
+        std::filesystem::path(config_.localDirectory) / (row.tileName + "an.agn");
+    std::optional<std::chrono::sys_seconds> localTime = lastWriteTimeUtc(agnPath);
+    std::string localAgn;
+    if (!localTime || formatSyncTimestamp(*localTime) != row.timestamp || !readWholeFile(agnPath, localAgn) ||
+        localAgn != agnBytes)
+        return false;
+    std::string localXml;
+    bool hasLocalXml = readWholeFile(config_.xmlFolder() / (row.tileName + "xm.xml"), localXml);
+    return xmlBytes ? hasLocalXml && localXml == *xmlBytes : !hasLocalXml;
+}
+
 // A conflict's server copy goes beside the local files, under a name the scan never takes for a
 // tile: "<tile>an.conflict-<server time>.agn" and "<tile>xm.conflict-<server time>.xml".
-bool SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
+std::optional<SyncEngine::Transferred> SyncEngine::transferTile(const SyncEntry& row, Direction direction) {
+    if (direction == Direction::Upload)
+        return uploadTile(row);
     const std::filesystem::path localFolder = config_.localDirectory;
     const std::filesystem::path xmlFolder = config_.xmlFolder();
     const std::string agnName = row.tileName + "an.agn";
     const std::string xmlName = row.tileName + "xm.xml";
-    if (direction == Direction::Upload) {
-        bool ok = uploadFile(row, agnName, localFolder / agnName);
-        if (row.hasXml && !cancel_.load())
-            ok = uploadFile(row, xmlName, xmlFolder / xmlName) && ok;
-        return ok;
-    }
     // Both files are fetched and checked before either replaces a local one, and the objects
     // file is written first: the .agn takes the server's time, after which the tile counts as
     // up to date.
     std::optional<std::string> agnBytes = fetchFile(agnName);
     if (!agnBytes)
-        return false;
+        return std::nullopt;
     std::optional<std::string> xmlBytes;
     if (row.hasXml) {
         if (cancel_.load() || !(xmlBytes = fetchFile(xmlName)))
-            return false;
+            return std::nullopt;
         std::error_code ignored;
         std::filesystem::create_directories(xmlFolder, ignored);
     }
+    Transferred transferred{tileFingerprint(*agnBytes)};
     const bool keepBeside = direction == Direction::KeepServerCopy;
+    if (keepBeside && sameAsLocal(row, *agnBytes, xmlBytes)) {
+        log_.append("-- " + row.tileName + " Up to date: the server's copy is the same as the local one");
+        transferred.sameAsLocal = true;
+        return transferred;
+    }
     const std::string besideAgn = row.tileName + "an.conflict-" + row.timestamp + ".agn";
     const std::string besideXml = row.tileName + "xm.conflict-" + row.timestamp + ".xml";
     if (xmlBytes && !storeFile(row, xmlFolder / (keepBeside ? besideXml : xmlName), *xmlBytes))
-        return false;
+        return std::nullopt;
     if (!storeFile(row, localFolder / (keepBeside ? besideAgn : agnName), *agnBytes))
-        return false;
+        return std::nullopt;
     if (keepBeside)
         log_.append(">> !! Conflict: '" + agnName +
                     "' changed here and on the server; the server's copy is '" + besideAgn +
                     "', the local file was not sent !!");
-    return true;
+    return transferred;
 }
 
 std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
     std::string body = "action=getfile&file=" + percentEncode(fileName);
-    std::optional<std::string> answer = post(body, body);
+    const Retrieved answer = post(body, body);
     if (!answered(answer)) {
         log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(answer) + " !!");
         return std::nullopt;
@@ -417,7 +467,7 @@ std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
     };
     if (!retriever_.lastAnswerLengthKnown())
         return refuse("the answer's length was not known, so it may have been cut short");
-    std::optional<std::string> bytes = retriever_.lastAnswerCut() ? std::nullopt : hexDecode(*answer);
+    std::optional<std::string> bytes = retriever_.lastAnswerCut() ? std::nullopt : hexDecode(*answer.value);
     if (!bytes || bytes->empty())
         return refuse("the answer is not the file's bytes");
     if (fileCheck_)
@@ -441,22 +491,22 @@ bool SyncEngine::storeFile(const SyncEntry& row, const std::filesystem::path& pa
     return true;
 }
 
-bool SyncEngine::uploadFile(const SyncEntry& row, const std::string& fileName,
-                            const std::filesystem::path& path) {
+std::optional<std::string> SyncEngine::uploadFile(const SyncEntry& row, const std::string& fileName,
+                                                  const std::filesystem::path& path) {
     std::string bytes;
     if (!readWholeFile(path, bytes))
-        return true; // a file that vanished since the scan has nothing to send
+        return std::string(); // a file that vanished since the scan has nothing to send
     std::string fields =
         "action=putfile&time=" + percentEncode(row.timestamp) + "&file=" + percentEncode(fileName);
     // The log names the file, never its contents.
-    std::optional<std::string> answer = post(fields + "&data=" + hexEncode(bytes),
-                                             fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
-    logAnswer(answer.value_or(""));
+    const Retrieved answer = post(fields + "&data=" + hexEncode(bytes),
+                                  fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
+    logAnswer(answer.value.value_or(""));
     if (!answered(answer)) {
         log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(answer) + " !!");
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return bytes;
 }
 
 } // namespace sylva

@@ -85,6 +85,12 @@ class SyncEngine {
 
   private:
     enum class Direction { None, Download, Upload, KeepServerCopy };
+    // What a transfer leaves of a tile: the fingerprint of the server's .agn as sent or fetched,
+    // and whether a conflict was none after all, the server's copy being the local files.
+    struct Transferred {
+        std::string serverFingerprint;
+        bool sameAsLocal = false;
+    };
 
     void startWorker(SyncPhase phase, void (SyncEngine::*work)());
     bool prepareCheck();
@@ -94,15 +100,19 @@ class SyncEngine {
     void failList(const std::string& reason);
     void runTransfer();
     Direction directionOf(const SyncEntry& row, SyncCounter& counter) const;
-    bool transferTile(const SyncEntry& row, Direction direction);
-    void recordSynced(const SyncEntry& row, Direction direction);
+    std::optional<Transferred> transferTile(const SyncEntry& row, Direction direction);
+    std::optional<Transferred> uploadTile(const SyncEntry& row);
+    bool sameAsLocal(const SyncEntry& row, const std::string& agnBytes,
+                     const std::optional<std::string>& xmlBytes) const;
+    void recordSynced(const SyncEntry& row, Direction direction, std::string serverFingerprint = {});
     void saveJournal();
     std::optional<std::string> fetchFile(const std::string& fileName);
     bool storeFile(const SyncEntry& row, const std::filesystem::path& path, const std::string& bytes);
-    bool uploadFile(const SyncEntry& row, const std::string& fileName, const std::filesystem::path& path);
-    std::optional<std::string> post(const std::string& body, const std::string& loggedBody);
-    bool answered(const std::optional<std::string>& answer) const;
-    std::string failureReason(const std::optional<std::string>& answer) const;
+    std::optional<std::string> uploadFile(const SyncEntry& row, const std::string& fileName,
+                                          const std::filesystem::path& path);
+    Retrieved post(const std::string& body, const std::string& loggedBody);
+    bool answered(const Retrieved& answer) const;
+    std::string failureReason(const Retrieved& answer) const;
     void logAnswer(std::string_view answer);
     void setStatus(std::string text);
     void appendStatus(std::string_view text);

@@ -1,16 +1,10 @@
-#include "core/platform/moduleloader.h"
+#include "core/platform/modulefiles.h"
 
 #include <dlfcn.h>
 
-#include <filesystem>
-#include <map>
-#include <mutex>
 #include <system_error>
-#include <vector>
 
 namespace sylva {
-
-namespace {
 
 std::vector<std::filesystem::path> moduleFolders() {
     std::vector<std::filesystem::path> folders;
@@ -26,50 +20,23 @@ std::vector<std::filesystem::path> moduleFolders() {
     return folders;
 }
 
-struct LoadedModule {
-    void* handle = nullptr;
-    std::string error;
-};
-
-LoadedModule load(std::string_view module) {
-    std::string tried;
-    for (const std::filesystem::path& folder : moduleFolders()) {
-        const std::filesystem::path file = folder / module;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) {
-            tried += (tried.empty() ? "" : ", ") + file.string();
-            continue;
-        }
-        // Its symbols stay its own, so two modules never bind to each other's copies.
-        if (void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            return {handle, {}};
-        }
-        const char* reason = ::dlerror();
-        return {nullptr, reason != nullptr ? reason : file.string() + " cannot be loaded"};
-    }
-    return {nullptr, std::string(module) + " is in none of " + tried};
+std::string moduleFileName(std::string_view module) {
+    return std::string(module);
 }
 
-} // namespace
+void* openModuleFile(const std::filesystem::path& file, std::string& error) {
+    // Its symbols stay its own, so two modules never bind to each other's copies.
+    if (void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        return handle;
+    }
+    const char* reason = ::dlerror();
+    error = reason != nullptr ? reason : file.string() + " cannot be loaded";
+    return nullptr;
+}
 
-void* moduleSymbol(std::string_view module, const char* symbol, std::string& error) {
-    static std::mutex mutex;
-    static std::map<std::string, LoadedModule, std::less<>> loaded;
-    const std::lock_guard lock(mutex);
-    auto known = loaded.find(module);
-    if (known == loaded.end()) {
-        known = loaded.emplace(std::string(module), load(module)).first;
-    }
-    if (known->second.handle == nullptr) {
-        error = known->second.error;
-        return nullptr;
-    }
+void* moduleFileSymbol(void* handle, const char* symbol) {
     ::dlerror();
-    void* address = ::dlsym(known->second.handle, symbol);
-    if (address == nullptr) {
-        error = std::string(module) + " lacks " + symbol;
-    }
-    return address;
+    return ::dlsym(handle, symbol);
 }
 
 } // namespace sylva

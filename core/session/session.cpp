@@ -13,7 +13,8 @@ Session::Session(Messages& messages, const SettingsEnvironment* environment) : m
     AutogenSettings stored;
     const IniStatus loaded = loadSettings(ini_, settings, stored, placemarks, *environment);
     settingsFileMissing_ = loaded.problem == IniProblem::Missing;
-    if (!settingsFileMissing_)
+    // A file that could not be read is left as it is, silently; the built-in values apply.
+    if (loaded.problem == IniProblem::Unwritable)
         static_cast<void>(reportSettingsWrite(loaded));
     autogenDefaults = autogenParametersFrom(stored);
 }

@@ -6,17 +6,13 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <tuple>
 
 namespace sylva {
 namespace {
 
 // A line is read into a 1024-byte buffer: one read takes at most this many bytes.
 constexpr std::size_t maxLineRead = 1023;
-
-constexpr char noSectionError[] = "Unable to locate specified key.";
-constexpr char noKeyError[] = "Unable to locate specified value.";
-constexpr char openError[] = "Unable to open ini file.";
-constexpr char lineBreakError[] = "Unable to store a line break.";
 
 bool isCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -138,6 +134,24 @@ int IniSection::appendKey(std::string key) {
     return index;
 }
 
+std::string_view iniProblemText(IniProblem problem) {
+    switch (problem) {
+    case IniProblem::Unreadable:
+        return "Unable to open ini file.";
+    case IniProblem::NoSection:
+        return "Unable to locate specified key.";
+    case IniProblem::NoKey:
+        return "Unable to locate specified value.";
+    case IniProblem::LineBreak:
+        return "Unable to store a line break.";
+    case IniProblem::None:
+    case IniProblem::Missing:
+    case IniProblem::Unwritable:
+        break;
+    }
+    return {};
+}
+
 IniStatus IniFile::readFile() {
     std::error_code error;
     auto status = std::filesystem::status(path_, error);
@@ -145,10 +159,8 @@ IniStatus IniFile::readFile() {
         return IniStatus::failure(IniProblem::Missing);
     std::string bytes;
     // Only a plain file is read: a folder or a pipe of that name is no settings file.
-    if (!std::filesystem::is_regular_file(status) || !readWholeFile(path_, bytes)) {
-        lastError_ = openError;
+    if (!std::filesystem::is_regular_file(status) || !readWholeFile(path_, bytes))
         return IniStatus::failure(IniProblem::Unreadable);
-    }
     readBytes(bytes);
     return {};
 }
@@ -186,7 +198,8 @@ void IniFile::readLine(std::string_view line, std::string& currentSection) {
         key = std::string(line.substr(0, equals));
         value = std::string(line.substr(equals + 1));
     }
-    put(currentSection, key, value, true);
+    // With `create` the store always takes it.
+    std::ignore = put(currentSection, key, value, true);
 }
 
 std::string IniFile::toBytes() const {
@@ -224,64 +237,62 @@ bool IniFile::hasValue(const std::string& section, const std::string& key) const
     return findKey(findSection(section), key) >= 0;
 }
 
-std::string IniFile::getString(const std::string& section, const std::string& key) {
+IniValue<std::string> IniFile::getString(const std::string& section, const std::string& key) const {
     int sectionIndex = findSection(section);
-    if (sectionIndex < 0) {
-        lastError_ = noSectionError;
-        return {};
-    }
+    if (sectionIndex < 0)
+        return IniValue<std::string>::failure(IniProblem::NoSection);
     int keyIndex = findKey(sectionIndex, key);
-    if (keyIndex < 0) {
-        lastError_ = noKeyError;
-        return {};
-    }
-    return sections_[static_cast<std::size_t>(sectionIndex)].values()[static_cast<std::size_t>(keyIndex)];
+    if (keyIndex < 0)
+        return IniValue<std::string>::failure(IniProblem::NoKey);
+    return {sections_[static_cast<std::size_t>(sectionIndex)].values()[static_cast<std::size_t>(keyIndex)]};
 }
 
-int IniFile::getInt(const std::string& section, const std::string& key) {
-    return parseIniInt(getString(section, key));
+IniValue<int> IniFile::getInt(const std::string& section, const std::string& key) const {
+    const IniValue<std::string> text = getString(section, key);
+    return {parseIniInt(text.value), text.problem};
 }
 
-double IniFile::getDouble(const std::string& section, const std::string& key) {
-    return parseIniDouble(getString(section, key));
+IniValue<double> IniFile::getDouble(const std::string& section, const std::string& key) const {
+    const IniValue<std::string> text = getString(section, key);
+    return {parseIniDouble(text.value), text.problem};
 }
 
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue, bool create) {
     if (hasValue(section, key))
-        return getString(section, key);
-    setString(section, key, defaultValue, create);
+        return getString(section, key).value;
+    // A default the store refuses is still the value to use.
+    std::ignore = setString(section, key, defaultValue, create);
     return defaultValue;
 }
 
 int IniFile::readInt(const std::string& section, const std::string& key, int defaultValue) {
     if (hasValue(section, key))
-        return getInt(section, key);
-    setInt(section, key, defaultValue, true);
+        return getInt(section, key).value;
+    std::ignore = setInt(section, key, defaultValue, true);
     return defaultValue;
 }
 
 float IniFile::readFloat(const std::string& section, const std::string& key, float defaultValue) {
     if (hasValue(section, key))
-        return narrowToFloat(getDouble(section, key));
-    setDouble(section, key, defaultValue, true);
+        return narrowToFloat(getDouble(section, key).value);
+    std::ignore = setDouble(section, key, defaultValue, true);
     return defaultValue;
 }
 
-bool IniFile::setString(const std::string& section, const std::string& key, const std::string& value,
-                        bool create) {
-    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) {
-        lastError_ = lineBreakError;
-        return false;
-    }
+IniStatus IniFile::setString(const std::string& section, const std::string& key, const std::string& value,
+                             bool create) {
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
+        return IniStatus::failure(IniProblem::LineBreak);
     return put(section, key, value, create);
 }
 
-bool IniFile::put(const std::string& section, const std::string& key, const std::string& value, bool create) {
+IniStatus IniFile::put(const std::string& section, const std::string& key, const std::string& value,
+                       bool create) {
     int sectionIndex = findSection(section);
     if (sectionIndex < 0) {
         if (!create)
-            return false;
+            return IniStatus::failure(IniProblem::NoSection);
         sectionIndex = static_cast<int>(sections_.size());
         sections_.emplace_back(section);
         sectionIndex_.emplace(section, sectionIndex);
@@ -290,18 +301,18 @@ bool IniFile::put(const std::string& section, const std::string& key, const std:
     int keyIndex = entries.findKey(key);
     if (keyIndex < 0) {
         if (!create)
-            return false;
+            return IniStatus::failure(IniProblem::NoKey);
         keyIndex = entries.appendKey(key);
     }
     entries.setValue(keyIndex, value);
-    return true;
+    return {};
 }
 
-bool IniFile::setInt(const std::string& section, const std::string& key, int value, bool create) {
+IniStatus IniFile::setInt(const std::string& section, const std::string& key, int value, bool create) {
     return setString(section, key, std::to_string(value), create);
 }
 
-bool IniFile::setDouble(const std::string& section, const std::string& key, double value, bool create) {
+IniStatus IniFile::setDouble(const std::string& section, const std::string& key, double value, bool create) {
     return setString(section, key, formatIniDouble(value), create);
 }
 

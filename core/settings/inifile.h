@@ -13,8 +13,25 @@
 
 namespace sylva {
 
-enum class IniProblem { None, Missing, Unreadable, Unwritable };
+enum class IniProblem {
+    None,
+    // The file does not exist.
+    Missing,
+    Unreadable,
+    Unwritable,
+    // A lookup or a change without `create` named a section the store does not hold,
+    NoSection,
+    // or a key its section does not hold.
+    NoKey,
+    // The file has no escapes, so a text holding a line break would turn into lines of its own.
+    LineBreak,
+};
 using IniStatus = Status<IniProblem>;
+template <typename T> using IniValue = Result<T, IniProblem>;
+
+// The store's words for a problem: "Unable to open ini file." and the like; empty for None and
+// Missing (a file not there yet is no fault) and for Unwritable, whose reason is the system's.
+std::string_view iniProblemText(IniProblem problem);
 
 // One section: its name and two parallel lists of equal length, in order of creation.
 class IniSection {
@@ -45,8 +62,8 @@ class IniFile {
     void setPath(std::filesystem::path path) { path_ = std::move(path); }
     const std::filesystem::path& path() const { return path_; }
 
-    // Adds the file's sections and entries to the store. Missing when the file does not exist
-    // (lastError untouched), Unreadable when it cannot be read ("Unable to open ini file.").
+    // Adds the file's sections and entries to the store. Missing when the file does not exist,
+    // Unreadable when it cannot be read.
     IniStatus readFile();
     // Adds the sections and entries of file bytes to the store, as readFile does.
     void readBytes(std::string_view bytes);
@@ -59,9 +76,10 @@ class IniFile {
     int findKey(int sectionIndex, const std::string& key) const;
     bool hasValue(const std::string& section, const std::string& key) const;
 
-    std::string getString(const std::string& section, const std::string& key);
-    int getInt(const std::string& section, const std::string& key);
-    double getDouble(const std::string& section, const std::string& key);
+    // The stored value; empty or 0 with NoSection or NoKey when there is none.
+    IniValue<std::string> getString(const std::string& section, const std::string& key) const;
+    IniValue<int> getInt(const std::string& section, const std::string& key) const;
+    IniValue<double> getDouble(const std::string& section, const std::string& key) const;
 
     // The stored value, or else `defaultValue`, which is then stored as well.
     std::string readString(const std::string& section, const std::string& key,
@@ -69,28 +87,26 @@ class IniFile {
     int readInt(const std::string& section, const std::string& key, int defaultValue);
     float readFloat(const std::string& section, const std::string& key, float defaultValue);
 
-    // True when the value was stored. With `create` false, a missing section or key is not made.
-    // Texts holding a line break are refused: the file has no escapes, so they would turn into
-    // lines of their own.
-    bool setString(const std::string& section, const std::string& key, const std::string& value, bool create);
-    bool setInt(const std::string& section, const std::string& key, int value, bool create);
-    bool setDouble(const std::string& section, const std::string& key, double value, bool create);
+    // Stores the value. With `create` false, a missing section or key is not made (NoSection,
+    // NoKey). Texts holding a line break are refused (LineBreak) and the store stays as it was.
+    IniStatus setString(const std::string& section, const std::string& key, const std::string& value,
+                        bool create);
+    IniStatus setInt(const std::string& section, const std::string& key, int value, bool create);
+    IniStatus setDouble(const std::string& section, const std::string& key, double value, bool create);
 
     bool deleteSection(const std::string& section);
 
     const std::vector<IniSection>& sections() const { return sections_; }
-    const std::string& lastError() const { return lastError_; }
 
   private:
     void readLine(std::string_view line, std::string& currentSection);
     // setString without the line-break check: a line read from the file is taken as it is.
-    bool put(const std::string& section, const std::string& key, const std::string& value, bool create);
+    IniStatus put(const std::string& section, const std::string& key, const std::string& value, bool create);
     void rebuildSectionIndex();
 
     std::filesystem::path path_;
     std::vector<IniSection> sections_;
     std::unordered_map<std::string, int> sectionIndex_;
-    std::string lastError_;
 };
 
 // Decimal integer as the store reads it: leading white space, optional sign, digits up to the

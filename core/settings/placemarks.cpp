@@ -35,8 +35,12 @@ void PlacemarkList::read(IniFile& ini) {
 
 void PlacemarkList::write(IniFile& ini) const {
     ini.deleteSection(section);
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        ini.setString(section, placemarkKey(i), items_[i].name + "|" + items_[i].tile, true);
+    // A placemark whose name or tile holds a line break is refused by the store and left out; the
+    // numbers stay without a gap, since reading stops at the first missing one.
+    std::size_t stored = 0;
+    for (const Placemark& placemark : items_)
+        if (ini.setString(section, placemarkKey(stored), placemark.name + "|" + placemark.tile, true))
+            ++stored;
 }
 
 bool PlacemarkList::removeNamed(const std::string& name) {

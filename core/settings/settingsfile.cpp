@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <tuple>
 
 namespace sylva {
 namespace {
@@ -238,8 +239,10 @@ class Loader {
         std::string_view sealed = std::string_view(stored).substr(prefixed ? kSealedPrefix.size() : 0);
         if (std::optional<std::string> opened = secrets_.unprotect(sealed)) {
             field = std::move(*opened);
+            // A sealed value is hex, which the store always takes.
             if (!prefixed)
-                ini_.setString(section, key, std::string(kSealedPrefix) + std::string(sealed), true);
+                std::ignore =
+                    ini_.setString(section, key, std::string(kSealedPrefix) + std::string(sealed), true);
             return;
         }
         if (prefixed || looksSealed(stored)) {
@@ -248,8 +251,8 @@ class Loader {
         }
         field = stored;
         std::optional<std::string> protectedValue = secrets_.protect(stored);
-        ini_.setString(section, key, protectedValue ? std::string(kSealedPrefix) + *protectedValue : "",
-                       true);
+        std::ignore = ini_.setString(
+            section, key, protectedValue ? std::string(kSealedPrefix) + *protectedValue : "", true);
     }
 
   private:
@@ -257,38 +260,41 @@ class Loader {
     SecretStore& secrets_;
 };
 
+// A text the store refuses (one holding a line break) leaves its entry as it was; the other
+// settings are saved all the same.
 class Saver {
   public:
     Saver(IniFile& ini, SecretStore& secrets) : ini_(ini), secrets_(secrets) {}
 
     void integer(const std::string& section, const std::string& key, const int& field, int) {
-        ini_.setInt(section, key, field, true);
+        std::ignore = ini_.setInt(section, key, field, true);
     }
     void real(const std::string& section, const std::string& key, const float& field, float) {
-        ini_.setDouble(section, key, field, true);
+        std::ignore = ini_.setDouble(section, key, field, true);
     }
     void intReal(const std::string& section, const std::string& key, const float& field, int) {
-        ini_.setDouble(section, key, field, true);
+        std::ignore = ini_.setDouble(section, key, field, true);
     }
     void realInt(const std::string& section, const std::string& key, const int& field, float) {
-        ini_.setInt(section, key, field, true);
+        std::ignore = ini_.setInt(section, key, field, true);
     }
     void flag(const std::string& section, const std::string& key, const bool& field, int) {
-        ini_.setInt(section, key, field ? 1 : 0, true);
+        std::ignore = ini_.setInt(section, key, field ? 1 : 0, true);
     }
     void choice(const std::string& section, const std::string& key, const AreaMode& field) {
-        ini_.setString(section, key, field == AreaMode::FixedNumber ? fixedNumber : fixedWidth, true);
+        std::ignore =
+            ini_.setString(section, key, field == AreaMode::FixedNumber ? fixedNumber : fixedWidth, true);
     }
     void flipBitmap(const std::string& section, const std::string& key, const bool& field) {
-        ini_.setString(section, key, field ? "true" : "false", true);
+        std::ignore = ini_.setString(section, key, field ? "true" : "false", true);
     }
     void text(const std::string& section, const std::string& key, const std::string& field,
               const std::string&) {
-        ini_.setString(section, key, field, true);
+        std::ignore = ini_.setString(section, key, field, true);
     }
     void libraries(const std::string& section, const std::vector<std::string>& list) {
         for (std::size_t n = 0; n < list.size(); ++n)
-            ini_.setString(section, libraryKey(n), list[n], true);
+            std::ignore = ini_.setString(section, libraryKey(n), list[n], true);
     }
     // Never in clear text: when no key can be had, the password is not stored at all.
     void password(const std::string& section, const std::string& key, const std::string& field,
@@ -298,7 +304,7 @@ class Saver {
             std::optional<std::string> sealed = secrets_.protect(field);
             stored = sealed ? std::string(kSealedPrefix) + *sealed : std::string();
         }
-        ini_.setString(section, key, stored, true);
+        std::ignore = ini_.setString(section, key, stored, true);
     }
 
   private:
@@ -340,8 +346,9 @@ IniStatus loadSettings(IniFile& ini, Settings& settings, AutogenSettings& autoge
     std::error_code error;
     const bool missing =
         std::filesystem::symlink_status(ini.path(), error).type() == std::filesystem::file_type::not_found;
+    // A link to nowhere is there but cannot be read, as a folder of that name cannot.
     if (!ini.readFile().ok() && !missing)
-        return {};
+        return IniStatus::failure(IniProblem::Unreadable);
     SecretStore secrets(environment.secretKeyFile);
     Loader loader(ini, secrets);
     visitSettings(loader, settings, autogen, folders);

@@ -36,7 +36,7 @@ std::filesystem::path settingsFilePath(const SettingsEnvironment& environment);
 // Gives every setting its built-in value, then reads Sylva.ini: every key missing from the file
 // takes its default and is added to the store, and the file is written straight back, so it
 // always holds every setting. A file that exists but cannot be read is left untouched and the
-// built-in values stay. A file that does not exist yet is read as an empty one and not written
+// built-in values stay (Unreadable). A file that does not exist yet is read as an empty one and not written
 // (Missing): a folder gets its settings file only once the user opens a tile or changes a
 // setting there. A file that already holds every setting is not written again; otherwise the
 // status is that of the write.

@@ -11,7 +11,7 @@ enum class SyncState {
     UpToDate = 0,
     OnlyOnServer = 1, // every row of the server list starts here
     NewerOnServer = 2,
-    NewerOnDrive = 3, // the timestamp is then the local one
+    NewerOnDrive = 3, // the timestamp is then the local one, a second later when it was the server's
     OnlyOnDrive = 4,
     // Changed here and on the server since the last sync; the timestamp is the server's.
     Conflict = 5,

@@ -13,24 +13,25 @@ namespace {
 
 class GdalVectorModule final : public VectorModule {
   public:
-    std::shared_ptr<const VectorSource> open(const std::filesystem::path& path,
-                                             VectorFailure& failure) const override {
-        return GdalVectorSource::open(path, failure);
+    OpenedVectorSource open(const std::filesystem::path& path) const override {
+        auto opened = GdalVectorSource::open(path);
+        return {std::move(opened.value), opened.problem, std::move(opened.reason)};
     }
-    VectorImportOutcome importVectorData(const VectorSource& source, const TileArea& area,
-                                         std::int32_t pixels, const ForestGrid& grid,
-                                         const VectorImportSettings& settings) const override {
+    VectorImportResult importVectorData(const VectorSource& source, const TileArea& area, std::int32_t pixels,
+                                        const ForestGrid& grid,
+                                        const VectorImportSettings& settings) const override {
         return sylva::importVectorData(source, area, pixels, grid, settings);
     }
-    VectorFailure exportGeoJson(const std::filesystem::path& path, ConstKindLists lists, const TileArea& area,
-                                const ObjectLibrary& library) const override {
+    VectorStatus exportGeoJson(const std::filesystem::path& path, ConstKindLists lists, const TileArea& area,
+                               const ObjectLibrary& library) const override {
         return sylva::exportGeoJson(path, lists, area, library);
     }
     std::optional<TileArea> tileArea(std::string_view tileName) const override {
         return TileArea::ofTileName(tileName);
     }
-    std::string failureText(const VectorFailure& failure, std::string_view path) const override {
-        return vectormessages::failureText(failure, path);
+    std::string failureText(VectorProblem problem, std::string_view reason,
+                            std::string_view path) const override {
+        return vectormessages::failureText(problem, reason, path);
     }
     std::string summaryText(const VectorImport& import, std::string_view path,
                             const VectorImportSettings& settings) const override {

@@ -336,12 +336,13 @@ void distribute(std::vector<WantedFeature>& found, const GeosContext& geos, Tile
 
 } // namespace
 
-std::unique_ptr<GdalVectorSource> GdalVectorSource::open(const std::filesystem::path& path,
-                                                         VectorFailure& failure) {
+Result<std::unique_ptr<GdalVectorSource>, VectorProblem>
+GdalVectorSource::open(const std::filesystem::path& path) {
+    using Opened = Result<std::unique_ptr<GdalVectorSource>, VectorProblem>;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        failure = {VectorProblem::NotAFile, error ? error.message() : "Not a plain file"};
-        return nullptr;
+        return Opened::failure(VectorProblem::NotAFile, nullptr,
+                               error ? error.message() : "Not a plain file");
     }
     registerGdalDrivers();
     GdalErrorCapture capture;
@@ -349,22 +350,19 @@ std::unique_ptr<GdalVectorSource> GdalVectorSource::open(const std::filesystem::
         GDALOpenEx(path.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR,
                    readableDrivers, nullptr, nullptr)));
     if (!capture.refusedRequest().empty()) {
-        failure = {VectorProblem::AsksForNetwork, capture.refusedRequest()};
-        return nullptr;
+        return Opened::failure(VectorProblem::AsksForNetwork, nullptr, capture.refusedRequest());
     }
     if (!dataset) {
-        failure = {VectorProblem::CannotOpen, capture.failed()
-                                                  ? capture.firstFailure()
-                                                  : "The file holds no vector data Sylva can read"};
-        return nullptr;
+        return Opened::failure(VectorProblem::CannotOpen, nullptr,
+                               capture.failed() ? capture.firstFailure()
+                                                : "The file holds no vector data Sylva can read");
     }
     const bool openStreetMap = std::string_view(dataset->GetDriver()->GetDescription()) == "OSM";
     if (openStreetMap) {
         // Only the areas are read; the driver then builds no lines or points of its own.
         dataset->ExecuteSQL("SET interest_layers = multipolygons", nullptr, nullptr);
     }
-    failure = {};
-    return std::unique_ptr<GdalVectorSource>(new GdalVectorSource(std::move(dataset), path, openStreetMap));
+    return {std::unique_ptr<GdalVectorSource>(new GdalVectorSource(std::move(dataset), path, openStreetMap))};
 }
 
 std::vector<VectorLayerInfo> GdalVectorSource::layers() const {
@@ -386,8 +384,8 @@ std::vector<VectorLayerInfo> GdalVectorSource::layers() const {
 // over the whole file, in the order the driver reads it, on an opening of its own: the
 // source's own dataset keeps its place and its choice of layers.
 void GdalVectorSource::countByReading(std::vector<VectorLayerInfo>& infos) const {
-    GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(
-        GDALOpenEx(path_.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, readableDrivers, nullptr, nullptr)));
+    GDALDatasetUniquePtr dataset(GDALDataset::FromHandle(GDALOpenEx(
+        path_.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, readableDrivers, nullptr, nullptr)));
     if (!dataset) {
         return;
     }
@@ -406,9 +404,9 @@ void GdalVectorSource::countByReading(std::vector<VectorLayerInfo>& infos) const
     }
 }
 
-VectorFailure GdalVectorSource::readPolygons(const TileArea& area, double marginMetres,
-                                             const VectorFilters& filters, const GeosContext& geos,
-                                             TilePolygons& polygons) const {
+VectorStatus GdalVectorSource::readPolygons(const TileArea& area, double marginMetres,
+                                            const VectorFilters& filters, const GeosContext& geos,
+                                            TilePolygons& polygons) const {
     const std::lock_guard lock(reading_);
     polygons = {};
     OGRSpatialReference local;
@@ -436,7 +434,8 @@ VectorFailure GdalVectorSource::readPolygons(const TileArea& area, double margin
         const std::unique_ptr<LayerFilter> building =
             LayerFilter::compile(*layer, filters.building, buildingInvalid);
         if (forestInvalid || buildingInvalid) {
-            return {VectorProblem::InvalidFilter, forestInvalid ? filters.forest : filters.building};
+            return VectorStatus::failure(VectorProblem::InvalidFilter, {},
+                                         forestInvalid ? filters.forest : filters.building);
         }
         if (!forest && !building) {
             continue;
@@ -445,8 +444,9 @@ VectorFailure GdalVectorSource::readPolygons(const TileArea& area, double margin
         Transform toLocal(OGRCreateCoordinateTransformation(&layerSrs, &local));
         const std::optional<OGREnvelope> filter = tileFilter(area, marginMetres, layerSrs);
         if (!toLocal || !filter) {
-            return {VectorProblem::ReadFailed,
-                    capture.failed() ? capture.firstFailure() : "Its reference system cannot be reprojected"};
+            return VectorStatus::failure(VectorProblem::ReadFailed, {},
+                                         capture.failed() ? capture.firstFailure()
+                                                          : "Its reference system cannot be reprojected");
         }
         layer->SetSpatialFilterRect(filter->MinX, filter->MinY, filter->MaxX, filter->MaxY);
         skipWhatNeitherWants(*layer, filters, forest.get(), building.get());
@@ -454,16 +454,16 @@ VectorFailure GdalVectorSource::readPolygons(const TileArea& area, double margin
         layer->SetSpatialFilter(nullptr);
         layer->SetAttributeFilter(nullptr);
         if (!capture.refusedRequest().empty()) {
-            return {VectorProblem::AsksForNetwork, capture.refusedRequest()};
+            return VectorStatus::failure(VectorProblem::AsksForNetwork, {}, capture.refusedRequest());
         }
         if (capture.failed()) {
-            return {VectorProblem::ReadFailed, capture.firstFailure()};
+            return VectorStatus::failure(VectorProblem::ReadFailed, {}, capture.firstFailure());
         }
     }
     TilePolygons sorted;
     if (openStreetMap_) {
         if (std::string problem = dropIncomplete(path_, found, sorted); !problem.empty()) {
-            return {VectorProblem::ReadFailed, problem};
+            return VectorStatus::failure(VectorProblem::ReadFailed, {}, problem);
         }
         sorted.cutRelations += relationsWithoutWays;
     }

@@ -38,15 +38,15 @@ class GdalVectorSource final : public VectorSource {
   public:
     // Opens a plain file with one of the vector drivers Sylva reads (OpenStreetMap, shapefile,
     // GeoJSON, GeoPackage, KML, FlatGeobuf), read only.
-    static std::unique_ptr<GdalVectorSource> open(const std::filesystem::path& path, VectorFailure& failure);
+    static Result<std::unique_ptr<GdalVectorSource>, VectorProblem> open(const std::filesystem::path& path);
 
     std::vector<VectorLayerInfo> layers() const override;
 
     // The polygons of every layer within `marginMetres` of the tile that pass either filter. A
     // layer lacking the fields of a filter is read with the other one alone. A read that
     // fails part way fails as a whole: `polygons` is then left empty.
-    VectorFailure readPolygons(const TileArea& area, double marginMetres, const VectorFilters& filters,
-                               const GeosContext& geos, TilePolygons& polygons) const;
+    VectorStatus readPolygons(const TileArea& area, double marginMetres, const VectorFilters& filters,
+                              const GeosContext& geos, TilePolygons& polygons) const;
 
   private:
     GdalVectorSource(GDALDatasetUniquePtr dataset, std::filesystem::path path, bool openStreetMap)

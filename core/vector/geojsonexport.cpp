@@ -110,8 +110,8 @@ std::string_view kindName(ObjectKind kind) {
     return "";
 }
 
-VectorFailure exportGeoJson(const std::filesystem::path& path, ConstKindLists lists, const TileArea& area,
-                            const ObjectLibrary& library) {
+VectorStatus exportGeoJson(const std::filesystem::path& path, ConstKindLists lists, const TileArea& area,
+                           const ObjectLibrary& library) {
     registerGdalDrivers();
     GdalErrorCapture capture;
     const std::string memoryFile = memoryFileName();
@@ -119,14 +119,15 @@ VectorFailure exportGeoJson(const std::filesystem::path& path, ConstKindLists li
     const bool written = writeCollection(memoryFile, lists, area, library, reason);
     vsi_l_offset length = 0;
     GByte* bytes = written ? VSIGetMemFileBuffer(memoryFile.c_str(), &length, FALSE) : nullptr;
-    VectorFailure failure;
+    VectorStatus failure;
     if (!written || bytes == nullptr || capture.failed()) {
-        failure = {VectorProblem::WriteFailed, capture.failed() ? capture.firstFailure() : reason};
+        failure = VectorStatus::failure(VectorProblem::WriteFailed, {},
+                                        capture.failed() ? capture.firstFailure() : reason);
     } else {
         const WriteStatus saved =
             writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes), length));
         if (!saved.ok()) {
-            failure = {VectorProblem::WriteFailed, saved.reason};
+            failure = VectorStatus::failure(VectorProblem::WriteFailed, {}, saved.reason);
         }
     }
     VSIUnlink(memoryFile.c_str());

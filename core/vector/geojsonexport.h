@@ -17,7 +17,7 @@ std::string_view kindName(ObjectKind kind);
 
 // Writes every object of the lists, in kind order. The class of a library or XML object is the
 // name of the library class it belongs to; other kinds have none.
-VectorFailure exportGeoJson(const std::filesystem::path& path, ConstKindLists lists, const TileArea& area,
-                            const ObjectLibrary& library);
+VectorStatus exportGeoJson(const std::filesystem::path& path, ConstKindLists lists, const TileArea& area,
+                           const ObjectLibrary& library);
 
 } // namespace sylva

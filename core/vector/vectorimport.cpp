@@ -114,20 +114,19 @@ void placeHouses(const std::vector<GeosGeometry>& buildings, const TileArea& are
 
 } // namespace
 
-VectorImportOutcome importVectorData(const VectorSource& source, const TileArea& area, std::int32_t pixels,
-                                     const ForestGrid& grid, const VectorImportSettings& settings) {
+VectorImportResult importVectorData(const VectorSource& source, const TileArea& area, std::int32_t pixels,
+                                    const ForestGrid& grid, const VectorImportSettings& settings) {
     const GeosContext geos;
     TilePolygons polygons;
     const double reach = settings.clearAroundBuildings ? std::max(0.0f, settings.clearDistance) : 0.0f;
-    VectorImportOutcome outcome;
     // Every source is one GDAL opened: the module makes no other.
     const auto& gdalSource = static_cast<const GdalVectorSource&>(source);
-    outcome.failure = gdalSource.readPolygons(
+    const VectorStatus read = gdalSource.readPolygons(
         area, reach + 1.0, {settings.forestFilter, settings.buildingFilter}, geos, polygons);
-    if (!outcome.failure.ok()) {
-        return outcome;
+    if (!read.ok()) {
+        return VectorImportResult::failure(read.problem, {}, read.reason);
     }
-    VectorImport& import = outcome.import;
+    VectorImport import;
     import.forestPolygons = static_cast<int>(polygons.forests.size());
     import.cutWays = polygons.cutWays;
     import.cutRelations = polygons.cutRelations;
@@ -139,7 +138,7 @@ VectorImportOutcome importVectorData(const VectorSource& source, const TileArea&
         clearAroundBuildings(import.vegAreas, polygons.buildings, settings.clearDistance, area, geos);
     }
     placeHouses(polygons.buildings, area, settings, geos, import);
-    return outcome;
+    return {std::move(import)};
 }
 
 } // namespace sylva

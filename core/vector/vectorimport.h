@@ -25,16 +25,14 @@ struct VectorImport {
     int cutRelations = 0;
 };
 
-struct VectorImportOutcome {
-    VectorImport import;
-    VectorFailure failure;
-};
+// On failure the import is empty.
+using VectorImportResult = Result<VectorImport, VectorProblem>;
 
 // Everything the source holds for the tile. `pixels` is the tile bitmap's width: the mask of
 // forest is painted on the tile's own pixel grid and covered by `grid` as detection covers the
 // colours. Nothing is added anywhere; see addImport.
-VectorImportOutcome importVectorData(const VectorSource& source, const TileArea& area, std::int32_t pixels,
-                                     const ForestGrid& grid, const VectorImportSettings& settings);
+VectorImportResult importVectorData(const VectorSource& source, const TileArea& area, std::int32_t pixels,
+                                    const ForestGrid& grid, const VectorImportSettings& settings);
 
 // Appends the imported objects after those already in the lists.
 inline void addImport(const VectorImport& import, ObjectList& houses, ObjectList& vegAreas) {

@@ -16,24 +16,25 @@ std::string number(double value) {
 
 } // namespace
 
-std::string failureText(const VectorFailure& failure, std::string_view path) {
-    switch (failure.problem) {
+std::string failureText(VectorProblem problem, std::string_view reason, std::string_view path) {
+    switch (problem) {
     case VectorProblem::None:
         return {};
     case VectorProblem::NotAFile:
     case VectorProblem::CannotOpen:
     case VectorProblem::ReadFailed:
-        return formatMessage("Could not read the map data\n%s\n%s", {path, failure.reason});
+        return formatMessage("Could not read the map data\n%s\n%s", {path, reason});
     case VectorProblem::AsksForNetwork:
-        return formatMessage("%s\nThe map data asks for this from the network; Sylva reads map data from the file "
-                             "alone and opens no connection for it:\n%s",
-                             {path, failure.reason});
+        return formatMessage(
+            "%s\nThe map data asks for this from the network; Sylva reads map data from the file "
+            "alone and opens no connection for it:\n%s",
+            {path, reason});
     case VectorProblem::InvalidFilter:
         return formatMessage(
             "%s\nThe map data cannot be sorted by this filter, which is no valid OGR attribute filter:\n%s",
-            {path, failure.reason});
+            {path, reason});
     case VectorProblem::WriteFailed:
-        return formatMessage("Could not write file\n%s\n%s", {path, failure.reason});
+        return formatMessage("Could not write file\n%s\n%s", {path, reason});
     }
     return {};
 }

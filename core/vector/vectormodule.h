@@ -27,21 +27,23 @@
 
 namespace sylva {
 
+using OpenedVectorSource = Result<std::shared_ptr<const VectorSource>, VectorProblem>;
+
 class VectorModule {
   public:
-    // A map data file opened for reading; null with the failure when it cannot be.
-    virtual std::shared_ptr<const VectorSource> open(const std::filesystem::path& path,
-                                                     VectorFailure& failure) const = 0;
+    // A map data file opened for reading; null with the problem when it cannot be.
+    virtual OpenedVectorSource open(const std::filesystem::path& path) const = 0;
     // See importVectorData in vectorimport.h; `source` is one this module opened.
-    virtual VectorImportOutcome importVectorData(const VectorSource& source, const TileArea& area,
-                                                 std::int32_t pixels, const ForestGrid& grid,
-                                                 const VectorImportSettings& settings) const = 0;
+    virtual VectorImportResult importVectorData(const VectorSource& source, const TileArea& area,
+                                                std::int32_t pixels, const ForestGrid& grid,
+                                                const VectorImportSettings& settings) const = 0;
     // See geojsonexport.h.
-    virtual VectorFailure exportGeoJson(const std::filesystem::path& path, ConstKindLists lists,
-                                        const TileArea& area, const ObjectLibrary& library) const = 0;
+    virtual VectorStatus exportGeoJson(const std::filesystem::path& path, ConstKindLists lists,
+                                       const TileArea& area, const ObjectLibrary& library) const = 0;
     virtual std::optional<TileArea> tileArea(std::string_view tileName) const = 0;
     // See vectormessages.h.
-    virtual std::string failureText(const VectorFailure& failure, std::string_view path) const = 0;
+    virtual std::string failureText(VectorProblem problem, std::string_view reason,
+                                    std::string_view path) const = 0;
     virtual std::string summaryText(const VectorImport& import, std::string_view path,
                                     const VectorImportSettings& settings) const = 0;
     // The names and versions of the libraries behind the module as they report themselves.

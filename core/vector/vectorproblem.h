@@ -1,7 +1,7 @@
 // What can go wrong when map data is read or a tile's objects are written for other GIS tools.
 #pragma once
 
-#include <string>
+#include "core/platform/result.h"
 
 namespace sylva {
 
@@ -23,11 +23,6 @@ enum class VectorProblem {
 };
 
 // A problem with the reason GDAL or the system gave for it.
-struct VectorFailure {
-    VectorProblem problem = VectorProblem::None;
-    std::string reason;
-
-    bool ok() const { return problem == VectorProblem::None; }
-};
+using VectorStatus = Status<VectorProblem>;
 
 } // namespace sylva

@@ -14,21 +14,19 @@ namespace sylva {
 
 class VectorSources {
   public:
-    // The source of a file, opened by the module on its first request; null with the failure
+    // The source of a file, opened by the module on its first request; null with the problem
     // when it cannot be opened (a later request tries again).
-    std::shared_ptr<const VectorSource> open(const VectorModule& module, const std::string& path,
-                                             VectorFailure& failure) {
+    OpenedVectorSource open(const VectorModule& module, const std::string& path) {
         const std::lock_guard lock(mutex_);
-        failure = {};
         auto known = opened_.find(path);
         if (known != opened_.end()) {
-            return known->second;
+            return {known->second};
         }
-        std::shared_ptr<const VectorSource> source = module.open(path, failure);
-        if (source) {
-            opened_.emplace(path, source);
+        OpenedVectorSource opened = module.open(path);
+        if (opened.ok()) {
+            opened_.emplace(path, opened.value);
         }
-        return source;
+        return opened;
     }
 
   private:

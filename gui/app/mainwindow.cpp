@@ -868,11 +868,12 @@ void MainWindow::onExportGeoJson() {
         document.messages().show(vectormessages::noTile);
         return;
     }
-    const VectorFailure failure =
+    const VectorStatus exported =
         module->exportGeoJson(chosen.toStdString(), std::as_const(document.tile()).kindLists(), *area,
                               document.session().libraries);
-    if (!failure.ok()) {
-        document.messages().show(module->failureText(failure, chosen.toStdString()));
+    if (!exported) {
+        document.messages().show(
+            module->failureText(exported.problem, exported.reason, chosen.toStdString()));
     }
 }
 

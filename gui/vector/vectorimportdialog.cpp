@@ -109,10 +109,11 @@ VectorImportSettings VectorImportDialog::currentSettings() const {
 void VectorImportDialog::openFile(const QString& path) {
     file_->setText(path);
     layers_->clear();
-    VectorFailure failure;
-    source_ = module_.open(path.toStdString(), failure);
-    if (!source_) {
-        forget(QString::fromStdString(module_.failureText(failure, path.toStdString())));
+    OpenedVectorSource opened = module_.open(path.toStdString());
+    source_ = std::move(opened.value);
+    if (!opened) {
+        forget(
+            QString::fromStdString(module_.failureText(opened.problem, opened.reason, path.toStdString())));
         return;
     }
     QSettings().setValue(lastFileKey, path);
@@ -137,15 +138,16 @@ void VectorImportDialog::refresh() {
     const VectorImportSettings settings = currentSettings();
     // A large region file takes a moment; the cursor says so.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const VectorImportOutcome outcome =
+    VectorImportResult imported =
         module_.importVectorData(*source_, *area, document_.bitmap.width(),
                                  forestGridOf(document_.session().settings.autoVeg), settings);
     QGuiApplication::restoreOverrideCursor();
-    if (!outcome.failure.ok()) {
-        forget(QString::fromStdString(module_.failureText(outcome.failure, file_->text().toStdString())));
+    if (!imported) {
+        forget(QString::fromStdString(
+            module_.failureText(imported.problem, imported.reason, file_->text().toStdString())));
         return;
     }
-    import_ = outcome.import;
+    import_ = std::move(imported.value);
     document_.preview(DocumentChange::Objects,
                       [this](AutogenTile& tile) { preview_.show(import_, tile.houses, tile.vegAreas); });
     previewShown_ = true;

@@ -7,6 +7,7 @@
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
 #include "core/syncwire/synctimestamp.h"
+#include "fixtures/loopbacklistener.h"
 #include "process/sylvaprocess.h"
 #include "server/tests/serverprocess.h"
 #include "server/tests/slowclients.h"
@@ -267,10 +268,10 @@ TEST_F(SyncServerIntegration, NothingButLoginWorksWithoutASession) {
     retriever.trustCaFile((suiteRoot() / "ca.pem").string());
     for (const char* body : {"action=getlist", "action=getfile&file=012301230123012an.agn",
                              "action=putfile&time=20090101000000&file=012301230123012an.agn&data=41"}) {
-        std::optional<std::string> answer = retriever.retrieve(url(), true, body);
-        ASSERT_TRUE(answer) << body;
+        const Retrieved answer = retriever.retrieve(url(), true, body);
+        ASSERT_TRUE(answer.value) << body;
         EXPECT_EQ(retriever.lastStatus(), 403) << body;
-        EXPECT_FALSE(answer->starts_with("OK")) << body;
+        EXPECT_FALSE(answer.value->starts_with("OK")) << body;
     }
     EXPECT_EQ(contents(root / "data" / "012301230123012an.agn"), "server tile");
 }
@@ -278,17 +279,19 @@ TEST_F(SyncServerIntegration, NothingButLoginWorksWithoutASession) {
 TEST_F(SyncServerIntegration, TheRetrieverRecoversFromAFailureAndKeepsEmptyAnswers) {
     HttpRetriever retriever;
     retriever.trustCaFile((suiteRoot() / "ca.pem").string());
-    EXPECT_FALSE(retriever.retrieve("https://127.0.0.1:9/sync", true, "action=getlist"));
-    EXPECT_NE(retriever.lastError(), 0);
+    const Retrieved refused = retriever.retrieve("https://127.0.0.1:9/sync", true, "action=getlist");
+    EXPECT_FALSE(refused.value);
+    EXPECT_NE(refused.problem, TransferError::None);
 
     std::string login = std::string("action=login&name=vfr&pass=") + "correct%20horse";
-    EXPECT_EQ(retriever.retrieve(url(), true, login), "OK\n");
-    EXPECT_EQ(retriever.lastError(), 0);
+    const Retrieved loggedIn = retriever.retrieve(url(), true, login);
+    EXPECT_EQ(loggedIn.value, "OK\n");
+    EXPECT_EQ(loggedIn.problem, TransferError::None);
     // The session cookie of the login is sent again: an empty list is an empty text, not nothing.
-    EXPECT_EQ(retriever.retrieve(url(), true, "action=getlist"), "");
+    EXPECT_EQ(retriever.retrieve(url(), true, "action=getlist").value, "");
     EXPECT_EQ(retriever.lastStatus(), 200);
     // A GET is not answered by the server, and says so by its status.
-    EXPECT_TRUE(retriever.retrieve(url(), false, ""));
+    EXPECT_TRUE(retriever.retrieve(url(), false, "").value);
     EXPECT_GE(retriever.lastStatus(), 400);
 }
 
@@ -404,6 +407,16 @@ struct Machine {
     sylva::test::ProcessResult sync() const { return sylva::test::runSylva({"-netsync"}, home, environment); }
 };
 
+// A machine whose Sylva.ini syncs its folder with the server at `url` as the user "vfr".
+Machine machineAt(const fs::path& home, const std::string& url) {
+    Machine made{home, sylva::test::privateEnvironment(home)};
+    made.environment.push_back("SYLVA_NETSYNC_CA_FILE=" + (suiteRoot() / "ca.pem").string());
+    fs::create_directories(made.home / "Texture");
+    std::ofstream(made.home / "Sylva.ini") << "[NetSync]\nName=vfr\nPass=" << kPassword << "\nScript=" << url
+                                           << "\nDir=" << (made.home / "Texture").string() << "\n";
+    return made;
+}
+
 // Valid tile files told apart by their number of houses.
 std::string agnWithHouses(int houses) {
     AgnContents contents;
@@ -413,15 +426,7 @@ std::string agnWithHouses(int houses) {
 }
 
 TEST_F(SyncServerIntegration, ATileChangedOnBothMachinesIsAConflictThatKeepsBothVersions) {
-    auto machine = [this](const std::string& name) {
-        Machine made{root / name, sylva::test::privateEnvironment(root / name)};
-        made.environment.push_back("SYLVA_NETSYNC_CA_FILE=" + (suiteRoot() / "ca.pem").string());
-        fs::create_directories(made.home / "Texture");
-        std::ofstream(made.home / "Sylva.ini")
-            << "[NetSync]\nName=vfr\nPass=" << kPassword << "\nScript=" << url()
-            << "\nDir=" << (made.home / "Texture").string() << "\n";
-        return made;
-    };
+    auto machine = [this](const std::string& name) { return machineAt(root / name, url()); };
     const Machine first = machine("first");
     const Machine second = machine("second");
     writeTile(first.tile(kTileA), agnWithHouses(1), "20070101000000");
@@ -466,20 +471,62 @@ TEST_F(SyncServerIntegration, ATileChangedOnBothMachinesIsAConflictThatKeepsBoth
     EXPECT_EQ(contents(third.tile(kTileA)), agnWithHouses(2));
 }
 
+// File times reach the server in whole seconds, so edits of the same second on two machines leave
+// equal times behind; the journal still tells them apart from a tile in step.
+TEST_F(SyncServerIntegration, EditsOfTheSameSecondOnBothMachinesAreAConflictEitherSideCanSettle) {
+    const Machine first = machineAt(root / "first", url());
+    const Machine second = machineAt(root / "second", url());
+    const fs::path onServer = root / "data" / "012301230123012an.agn";
+    writeTile(first.tile(kTileA), agnWithHouses(1), "20070101000000");
+    ASSERT_EQ(first.sync().exitStatus, 0);
+    ASSERT_EQ(second.sync().exitStatus, 0);
+
+    writeTile(first.tile(kTileA), agnWithHouses(0), "20090101000000");
+    ASSERT_EQ(first.sync().exitStatus, 0);
+    writeTile(second.tile(kTileA), agnWithHouses(2), "20090101000000");
+    sylva::test::ProcessResult conflict = second.sync();
+    EXPECT_EQ(conflict.exitStatus, 3) << conflict.standardOutput;
+    EXPECT_NE(conflict.standardOutput.find("-- 012301230123012 Conflict: changed here and on the server"),
+              std::string::npos)
+        << conflict.standardOutput;
+    const fs::path besideCopy = second.home / "Texture" / "012301230123012an.conflict-20090101000000.agn";
+    EXPECT_EQ(contents(second.tile(kTileA)), agnWithHouses(2));
+    EXPECT_EQ(contents(besideCopy), agnWithHouses(0));
+    EXPECT_EQ(contents(onServer), agnWithHouses(0));
+
+    // Keeping the server's version: the copy moved over the tile is in step, neither sent nor a conflict.
+    fs::rename(besideCopy, second.tile(kTileA));
+    sylva::test::ProcessResult settled = second.sync();
+    EXPECT_EQ(settled.exitStatus, 0) << settled.standardOutput;
+    EXPECT_TRUE(
+        settled.standardOutput.ends_with("Netsync: 0 downloaded, 0 uploaded, 0 failed, 1 up to date\n"))
+        << settled.standardOutput;
+    EXPECT_EQ(timestampOf(onServer), "20090101000000");
+
+    // Keeping the local version of another such pair: it goes up a second later than the server's
+    // copy, so the first machine sees the change and takes it.
+    writeTile(first.tile(kTileA), agnWithHouses(3), "20100101000000");
+    ASSERT_EQ(first.sync().exitStatus, 0);
+    writeTile(second.tile(kTileA), agnWithHouses(4), "20100101000000");
+    EXPECT_EQ(second.sync().exitStatus, 3);
+    fs::remove(second.home / "Texture" / "012301230123012an.conflict-20100101000000.agn");
+    EXPECT_EQ(second.sync().exitStatus, 0);
+    EXPECT_EQ(contents(onServer), agnWithHouses(4));
+    EXPECT_EQ(first.sync().exitStatus, 0);
+    EXPECT_EQ(contents(first.tile(kTileA)), agnWithHouses(4));
+    EXPECT_EQ(timestampOf(first.tile(kTileA)), "20100101000001");
+    EXPECT_EQ(timestampOf(second.tile(kTileA)), "20100101000001");
+}
+
 // Accepts connections on loopback and closes each at once.
 class DroppingListener {
   public:
     DroppingListener() {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(socket_, 8) != 0 ||
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        const sylva::test::LoopbackSocket listening = sylva::test::listenOnLoopback();
+        socket_ = listening.fd;
+        port = listening.port;
+        if (socket_ < 0)
             return;
-        port = ntohs(address.sin_port);
         thread_ = std::thread([this] {
             while (!stopping_) {
                 int connection = ::accept(socket_, nullptr, nullptr);
@@ -550,7 +597,8 @@ TEST_F(SyncServerIntegration, AServerThatDropsTheConnectionFailsCleanly) {
     refused->config.scriptUrl = "https://127.0.0.1:" + std::to_string(dropping.port) + "/sync";
     EXPECT_FALSE(refused->check());
     EXPECT_EQ(refused->engine.status(), "Logging in ... Could not login! Aborting");
-    EXPECT_NE(refused->retriever.lastError(), 0);
+    EXPECT_NE(refused->failures().find("Could not login: no complete answer ("), std::string::npos)
+        << refused->failures();
 
     // A server that goes away between the check and the transfer.
     writeTile(root / "data" / "012301230123012an.agn", "server tile", "20090101000000");

@@ -11,14 +11,13 @@
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -47,19 +46,10 @@ float distance(TilePoint a, TilePoint b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-class EditingTest : public ::testing::Test {
+class EditingTest : public guitest::MainWindowFixture {
   protected:
-    void SetUp() override {
-        QSettings().clear();
-        window = std::make_unique<MainWindow>(messages, nullptr);
-        window->resize(900, 700);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
+    void SetUp() override { openWindow(windowSize, guitest::WaitFor::Active); }
 
-    // Opens the fixture tile, fitted to the window.
-    void open() { view().openTile(QString::fromStdString(folder.bitmap.string())); }
     // Every generator runs at once with its settings instead of opening its sheet first.
     void runToolsAtOnce() {
         Settings& s = view().document().editableSession().settings;
@@ -69,10 +59,7 @@ class EditingTest : public ::testing::Test {
         }
     }
 
-    TileView& view() { return *window->view(); }
-    const AutogenTile& tile() { return view().tile(); }
     QWidget* viewport() { return view().viewport(); }
-    QAction* action(std::string_view c) { return window->action(c); }
 
     QPoint at(TilePoint p) {
         const ScreenPoint s = view().geometry().tileToScreen(p);
@@ -118,14 +105,10 @@ class EditingTest : public ::testing::Test {
         EXPECT_NEAR(actual.x, expected.x, 1.5f * pixel()) << what;
         EXPECT_NEAR(actual.y, expected.y, 1.5f * pixel()) << what;
     }
-
-    RecordedMessages messages;
-    TileFolder folder;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseNeverOnItsMoves) {
-    open();
+    openFixtureTile();
     AutogenObject house = squareAt(0.2f, 0.2f, 0.1f);
     house.selected = 1;
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(house); });
@@ -146,7 +129,7 @@ TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseNeverOnItsMoves
 }
 
 TEST_F(EditingTest, PlacingAHouseThenUndoAndRedoByTheirKeys) {
-    open();
+    openFixtureTile();
     key(Qt::Key_H);
     EXPECT_TRUE(action("house")->isChecked());
     EXPECT_FALSE(action("undo")->isEnabled());
@@ -180,7 +163,7 @@ TEST_F(EditingTest, PlacingAHouseThenUndoAndRedoByTheirKeys) {
 }
 
 TEST_F(EditingTest, AShortFrontEdgeOrAFlatDepthPlacesNothing) {
-    open();
+    openFixtureTile();
     key(Qt::Key_R);
     click({0.3f, 0.3f});
     EXPECT_EQ(view().machine().dragState(), DragState::Idle);
@@ -199,7 +182,7 @@ struct SmartDragCase {
 class SmartDragTest : public EditingTest, public ::testing::WithParamInterface<SmartDragCase> {};
 
 TEST_P(SmartDragTest, DragsTheObjectUnderTheMouseOrTheWholeSelection) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.6f, 0.6f, 0.1f)); });
     if (GetParam().otherSelectedFirst) {
@@ -231,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmartDragTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditingTest, CutAndPasteByKeysRestoreTheHouseSelectedInItsPlace) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.6f, 0.6f, 0.1f)); });
     const AutogenObject original = tile().houses.front();
@@ -270,7 +253,7 @@ struct DrawnShapeCase {
 class DrawnShapeTest : public EditingTest, public ::testing::WithParamInterface<DrawnShapeCase> {};
 
 TEST_P(DrawnShapeTest, RightClickEndsTheShapeAndFillsIt) {
-    open();
+    openFixtureTile();
     runToolsAtOnce();
     const DrawnShapeCase& c = GetParam();
     key(c.key, c.modifiers);
@@ -306,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.6f, 0.6f, 0.1f)); });
     key(Qt::Key_S);
@@ -336,7 +319,7 @@ TEST_F(EditingTest, RubberBandsSelectObjectsWithACornerStrictlyInside) {
 }
 
 TEST_F(EditingTest, SmartSelectBandOnEmptyGroundDeselectsFirst) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.6f, 0.6f, 0.1f)); });
     action("selectAll")->trigger();
@@ -350,7 +333,7 @@ TEST_F(EditingTest, SmartSelectBandOnEmptyGroundDeselectsFirst) {
 class AbandonedPlacementTest : public EditingTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AbandonedPlacementTest, LeavesTheMouseFreeForTheToolbar) {
-    open();
+    openFixtureTile();
     key(Qt::Key_H);
     drag({0.2f, 0.2f}, {0.4f, 0.2f});
     move({0.4f, 0.3f});
@@ -398,7 +381,7 @@ class LibraryPlacementTest : public EditingTest,
                              public ::testing::WithParamInterface<LibraryPlacementCase> {};
 
 TEST_P(LibraryPlacementTest, TakesKeyNameAndSizeFromTheDialogBarsChoice) {
-    open();
+    openFixtureTile();
     view().document().editableSession().libraries.classes = {
         LibraryClass{"11111111111111111111111111111111", "Church", 50.0f, 40.0f, {}},
         LibraryClass{"22222222222222222222222222222222",
@@ -442,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
     guitest::writeBytes(folder.bitmap,
                         guitest::solidBmp(TileFolder::side, TileFolder::side, QColor(0x40, 0x60, 0x40)));
-    open();
+    openFixtureTile();
     runToolsAtOnce();
     ASSERT_TRUE(action("detectForests")->isEnabled());
     action("detectForests")->trigger();
@@ -469,7 +452,7 @@ TEST_F(EditingTest, VegetationGeneratorsRunFromTheirActions) {
 
 TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
     EXPECT_FALSE(action("compileXmlObjects")->isEnabled());
-    open();
+    openFixtureTile();
     view().document().editableSession().settings.xmlObjects.bglcomp =
         (folder.bitmap.parent_path() / "no-compiler").string();
     view().document().edit({}, [](AutogenTile&) {});
@@ -485,7 +468,7 @@ TEST_F(EditingTest, CompileXmlObjectsSavesTheTileThenLooksForTheCompiler) {
 }
 
 TEST_F(EditingTest, KeysStandInForTheLeftButtonAtTheMouse) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     // The commands the new house enables settle before the mouse goes anywhere.
     QCoreApplication::processEvents();
@@ -521,7 +504,7 @@ struct ModeKeyCase {
 };
 
 TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     action("selectAll")->trigger(); // Move needs a selection
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
@@ -552,7 +535,7 @@ TEST_F(EditingTest, EveryModeKeyChoosesItsMode) {
 }
 
 TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.1f, 0.1f, 0.05f)); });
     test::arrange(view().document(),
                   [&](AutogenTile& tile) { tile.addRowHouse(squareAt(0.3f, 0.1f, 0.05f)); });
@@ -584,7 +567,7 @@ TEST_F(EditingTest, SelectionKeysSelectTheirKindOnly) {
 }
 
 TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseOnly) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.3f, 0.3f, 0.1f)); });
     key(Qt::Key_S);
     QSignalSpy updates(&window->actions(), &ActionRegistry::statesUpdated);
@@ -599,7 +582,7 @@ TEST_F(EditingTest, ADragUpdatesTheCommandStatesAtPressAndReleaseOnly) {
 }
 
 TEST_F(EditingTest, TitleStarHintAndZoomFollowTheEditAndTheStandardKeysSaveAndQuit) {
-    open();
+    openFixtureTile();
     const QString bitmap = QString::fromStdString(folder.bitmap.string());
     EXPECT_EQ(guitest::shownTitle(*window), bitmap + " - Sylva");
     const ColourStatusBar& bar = *window->colourStatusBar();
@@ -664,25 +647,23 @@ TEST_F(EditingTest, NoTwoActionsOrMenuMnemonicsShareAKey) {
 namespace sylva {
 namespace {
 
-TEST(LibraryChoosersTest, StartWithTheLibrariesTheSettingsNameAndFollowTheChoice) {
-    QSettings().clear();
-    QTemporaryDir working;
-    const std::filesystem::path folder = working.path().toStdString();
-    guitest::writeBytes(folder / "Sylva.ini",
-                        "[LibObjects]\nXMLFile=" SYLVA_SOURCE_DIR "/demo/Default.xml\n");
-    const SettingsEnvironment environment{folder.string(), "", folder / "secret.key"};
-    RecordedMessages messages;
-    MainWindow window(messages, &environment);
+using LibraryChoosersTest = guitest::MainWindowFixture;
 
-    const ObjectLibrary& library = window.document().session().libraries;
+TEST_F(LibraryChoosersTest, StartWithTheLibrariesTheSettingsNameAndFollowTheChoice) {
+    useWorkingFolder();
+    guitest::writeBytes(environment.workingFolder + "/Sylva.ini",
+                        "[LibObjects]\nXMLFile=" SYLVA_SOURCE_DIR "/demo/Default.xml\n");
+    buildWindow();
+
+    const ObjectLibrary& library = window->document().session().libraries;
     ASSERT_FALSE(library.classes.empty());
-    DialogBar& bar = *window.dialogBar();
+    DialogBar& bar = *window->dialogBar();
     ASSERT_EQ(bar.classes()->count(), static_cast<int>(library.classes.size()));
     for (int i = 0; i < bar.classes()->count(); ++i) {
         EXPECT_EQ(bar.classes()->itemText(i).toStdString(),
                   library.classes[static_cast<std::size_t>(i)].name);
     }
-    const DialogBarSelection& chosen = window.view()->shapeTools().selection;
+    const DialogBarSelection& chosen = view().shapeTools().selection;
     EXPECT_EQ(chosen.className, "Demo Farm Buildings");
     EXPECT_EQ(chosen.objectName, "Demo Red Barn");
 

@@ -9,13 +9,13 @@
 #include "gui/settings/preferencesdialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,28 +23,19 @@
 namespace sylva {
 namespace {
 
-class FirstRunTest : public ::testing::Test {
+class FirstRunTest : public guitest::MainWindowFixture {
   protected:
     void SetUp() override {
-        QSettings().clear();
-        environment.workingFolder = workingFolder.path().toStdString();
-        environment.secretKeyFile = (home.path() + QStringLiteral("/secret.key")).toStdString();
-        window = std::make_unique<MainWindow>(messages, &environment);
-        window->resize(1000, 700);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        useWorkingFolder(guitest::KeyFolder::Home);
+        openWindow({1000, 700}, guitest::WaitFor::Exposed);
+        if (HasFatalFailure())
+            return;
         window->openStartupTile(QDir(workingFolder.path()));
         QCoreApplication::processEvents();
     }
     QStringList filesInWorkingFolder() const {
         return QDir(workingFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
-
-    QTemporaryDir workingFolder;
-    QTemporaryDir home;
-    SettingsEnvironment environment;
-    RecordedMessages messages;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(FirstRunTest, StartingInAnEmptyFolderShowsNoMessageAndWritesNothing) {
@@ -79,7 +70,6 @@ TEST_F(FirstRunTest, SetTheSimulatorFolderOpensThePreferencesAtTheLibraryPage) {
 // Once the user opens a tile the folder keeps its settings, and the status bar says where the tile's
 // XML objects are read and written: by default beside the tile.
 TEST_F(FirstRunTest, OpeningATileWritesTheSettingsAndShowsWhereItsXmlObjectsFileIs) {
-    guitest::TileFolder folder;
     window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
     EXPECT_TRUE(QFileInfo::exists(workingFolder.path() + QStringLiteral("/Sylva.ini")));
     const std::filesystem::path xmlFile = folder.bitmap.parent_path() / "003321112320000xm.xml";

@@ -16,6 +16,7 @@
 #include "gui/app/toolbarcustomisedialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,18 +46,13 @@ using guitest::pixel;
 using guitest::TileFolder;
 using test::squareAt;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public guitest::MainWindowFixture {
   protected:
-    void SetUp() override { QSettings().clear(); }
-
-    // A window showing the fixture tile at zoom 1.
-    std::unique_ptr<MainWindow> openWindow() {
-        auto window = std::make_unique<MainWindow>(messages, nullptr);
-        window->resize(900, 700);
-        window->show();
-        window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
-        window->view()->resetZoom();
-        return window;
+    // The window showing the fixture tile at zoom 1.
+    void showFixtureTile() {
+        openWindow();
+        openFixtureTile();
+        view().resetZoom();
     }
 
     // The painted colour at a tile point.
@@ -65,9 +61,6 @@ class MainWindowTest : public ::testing::Test {
         const ScreenPoint s = window.view()->geometry().tileToScreen(p);
         return pixel(image, s.x, s.y);
     }
-
-    RecordedMessages messages;
-    TileFolder folder;
 };
 
 TEST_F(MainWindowTest, StartsTitledSylvaWithMenusBarsAndEmptyPanes) {
@@ -212,7 +205,7 @@ TEST_F(MainWindowTest, OpeningATileSetsTitleNameRecentListAndCounters) {
         tile.addHouse(squareAt(0.3f, 0.1f, 0.1f));
         tile.addVegArea(squareAt(0.5f, 0.5f, 0.2f));
     });
-    auto window = openWindow();
+    showFixtureTile();
     const QString bitmap = QString::fromStdString(folder.bitmap.string());
     EXPECT_EQ(guitest::shownTitle(*window), bitmap + " - Sylva");
     EXPECT_EQ(window->dialogBar()->tileName()->text(), "003321112320000an.agn");
@@ -241,7 +234,7 @@ struct CounterColourCase {
 class CounterColourTest : public MainWindowTest, public ::testing::WithParamInterface<CounterColourCase> {};
 
 TEST_P(CounterColourTest, PanesWarnInTheirColours) {
-    auto window = openWindow();
+    showFixtureTile();
     for (int i = 0; i < GetParam().houses; ++i) {
         test::arrange(window->document(), [&](AutogenTile& tile) {
             tile.addHouse(squareAt(0.001f * static_cast<float>(i % 900), 0.5f, 0.001f));
@@ -267,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CounterColourTest,
                                            CounterColourCase{200, 100, paneBlack, paneBlack}));
 
 TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
-    auto window = openWindow();
+    showFixtureTile();
     const TilePoint inside{0.25f, 0.25f};
     EXPECT_EQ(paintedAt(*window, inside), TileFolder::tileColour);
 
@@ -281,7 +274,7 @@ TEST_F(MainWindowTest, HouseFillIsItsColourAndedWithThePicture) {
 }
 
 TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
-    auto window = openWindow();
+    showFixtureTile();
     test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     window->action("selectAll")->trigger();
     EXPECT_EQ(paintedAt(*window, {0.25f, 0.25f}), QColor(0x80, 0xC0, 0x00)); // yellow AND picture
@@ -290,7 +283,7 @@ TEST_F(MainWindowTest, SelectedHouseUsesTheSelectedColours) {
 }
 
 TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
-    auto window = openWindow();
+    showFixtureTile();
     window->document().editableSession().settings.houseColours = {"purple", "pink", "orange"};
     window->view()->refreshColours();
     test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
@@ -299,7 +292,7 @@ TEST_F(MainWindowTest, UnknownColourNameDrawsBlack) {
 }
 
 TEST_F(MainWindowTest, NeighboursAreDimmedAndObjectsOutsideTheTileDrawnWhereTheyFall) {
-    auto window = openWindow();
+    showFixtureTile();
     EXPECT_EQ(paintedAt(*window, {1.5f, 0.5f}), QColor(170, 170, 170));
     // No west neighbour in the folder: nothing is drawn there.
     EXPECT_EQ(paintedAt(*window, {-0.5f, 0.5f}), QColor(Qt::black));
@@ -309,7 +302,7 @@ TEST_F(MainWindowTest, NeighboursAreDimmedAndObjectsOutsideTheTileDrawnWhereThey
 }
 
 TEST_F(MainWindowTest, VegetationIsDrawnOverBuildings) {
-    auto window = openWindow();
+    showFixtureTile();
     test::arrange(window->document(),
                   [&](AutogenTile& tile) { tile.addVegArea(squareAt(0.2f, 0.2f, 0.1f)); });
     test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
@@ -319,7 +312,7 @@ TEST_F(MainWindowTest, VegetationIsDrawnOverBuildings) {
 }
 
 TEST_F(MainWindowTest, ZoomCommandsKeepTheirLimits) {
-    auto window = openWindow();
+    showFixtureTile();
     for (int i = 0; i < 80; ++i) {
         window->action("zoomIn")->trigger();
     }
@@ -335,7 +328,7 @@ TEST_F(MainWindowTest, ZoomCommandsKeepTheirLimits) {
 }
 
 TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
-    auto window = openWindow();
+    showFixtureTile();
     window->document().edit({}, [](AutogenTile&) {});
     test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     messages.reply = true;
@@ -350,7 +343,7 @@ TEST_F(MainWindowTest, ReplacingAModifiedTileAsksToSave) {
 }
 
 TEST_F(MainWindowTest, AFailedSaveKeepsTheChangedTileAndTheWindow) {
-    auto window = openWindow();
+    showFixtureTile();
     window->document().edit({}, [](AutogenTile&) {});
     test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
     window->view()->document().agnPath = folder.bitmap.parent_path() / "missing" / "x.agn";
@@ -366,7 +359,7 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheChangedTileAndTheWindow) {
 }
 
 TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
-    auto window = openWindow();
+    showFixtureTile();
     const std::filesystem::path other = folder.bitmap.parent_path() / "copy.agn";
     window->chooseFile = [&](FileChoice choice, const QString&) {
         EXPECT_EQ(choice, FileChoice::SaveAs);
@@ -385,7 +378,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
 }
 
 TEST_F(MainWindowTest, AFailedSaveAsKeepsTheTitleAndTheFileLaterSavesWrite) {
-    auto window = openWindow();
+    showFixtureTile();
     const QString title = guitest::shownTitle(*window);
     window->chooseFile = [&](FileChoice, const QString&) {
         return QString::fromStdString((folder.bitmap.parent_path() / "missing" / "copy.agn").string());
@@ -412,7 +405,7 @@ TEST_F(MainWindowTest, OpenAcceptsAnAgnFileForItsBitmapAndMergeAddsObjects) {
 }
 
 TEST_F(MainWindowTest, EditCommandsFollowTheSelection) {
-    auto window = openWindow();
+    showFixtureTile();
     const AutogenTile& tile = window->view()->tile();
     test::arrange(window->document(), [&](AutogenTile& tile) { tile.addHouse(squareAt(0.1f, 0.1f, 0.1f)); });
     test::arrange(window->document(),
@@ -432,12 +425,6 @@ TEST_F(MainWindowTest, EditCommandsFollowTheSelection) {
     window->action("undo")->trigger();
     EXPECT_EQ(tile.houses.size(), 1u);
 }
-
-} // namespace
-} // namespace sylva
-
-namespace sylva {
-namespace {
 
 class DialogBarTest : public ::testing::Test {
   protected:
@@ -506,16 +493,9 @@ TEST_F(DialogBarTest, ShowTileNameKeepsTheFileNameOnly) {
     EXPECT_EQ(bar.tileName()->text(), "00332111232an.agn");
 }
 
-} // namespace
-} // namespace sylva
+using StartupTileTest = guitest::MainWindowFixture;
 
-namespace sylva {
-namespace {
-
-TEST(StartupTileTest, OpensTheAnnotatedTileOfTheWorkingFolderBeforeRecentOnes) {
-    QSettings().clear();
-    guitest::TileFolder folder;
-    RecordedMessages messages;
+TEST_F(StartupTileTest, OpensTheAnnotatedTileOfTheWorkingFolderBeforeRecentOnes) {
     {
         MainWindow window(messages, nullptr);
         window.openStartupTile(QDir(folder.dir.path()));
@@ -536,15 +516,9 @@ TEST(StartupTileTest, OpensTheAnnotatedTileOfTheWorkingFolderBeforeRecentOnes) {
     EXPECT_EQ(window.view()->document().bitmapPath, folder.bitmap);
 }
 
-} // namespace
-} // namespace sylva
+using DemoTileTest = guitest::MainWindowFixture;
 
-namespace sylva {
-namespace {
-
-TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
-    QSettings().clear();
-    RecordedMessages messages;
+TEST_F(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
     MainWindow window(messages, nullptr);
     window.resize(1000, 760);
     window.show();
@@ -575,15 +549,9 @@ TEST(DemoTileTest, TheDemoFolderOpensItsTileWithNeighboursInTheWindow) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
-} // namespace
-} // namespace sylva
+using ActionRegistryTest = guitest::MainWindowFixture;
 
-namespace sylva {
-namespace {
-
-TEST(ActionRegistryTest, EveryMenuKeyBecomesTheActionsShortcut) {
-    QSettings().clear();
-    RecordedMessages messages;
+TEST_F(ActionRegistryTest, EveryMenuKeyBecomesTheActionsShortcut) {
     MainWindow window(messages, nullptr);
     for (const CommandSpec& spec : window.commands().all()) {
         const QString menuText = QString::fromStdString(sylva::menuText(spec));
@@ -615,9 +583,7 @@ void collectMenuActions(const QMenu* menu, std::set<QString>& reached) {
     }
 }
 
-TEST(ActionRegistryTest, EveryCommandIsBoundAndReachableFromAMenuOrTheToolbar) {
-    QSettings().clear();
-    RecordedMessages messages;
+TEST_F(ActionRegistryTest, EveryCommandIsBoundAndReachableFromAMenuOrTheToolbar) {
     MainWindow window(messages, nullptr);
     std::set<QString> reached;
     for (QAction* menu : window.menuBar()->actions()) {
@@ -649,9 +615,7 @@ TEST(ActionRegistryTest, EveryCommandIsBoundAndReachableFromAMenuOrTheToolbar) {
     EXPECT_EQ(window.view()->editMenu()->actions().front(), window.action("copyHere"));
 }
 
-TEST(ActionRegistryTest, TooltipsNameTheKey) {
-    QSettings().clear();
-    RecordedMessages messages;
+TEST_F(ActionRegistryTest, TooltipsNameTheKey) {
     MainWindow window(messages, nullptr);
     EXPECT_EQ(window.action("pan")->toolTip(), "Pan (N)");
     EXPECT_EQ(window.action("open")->toolTip(), "Open (Ctrl+O)");
@@ -675,9 +639,9 @@ TEST(ActionRegistryTest, TooltipsNameTheKey) {
     }
 }
 
-TEST(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
-    QSettings().clear();
-    RecordedMessages messages;
+using HelpMenuTest = guitest::MainWindowFixture;
+
+TEST_F(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
     MainWindow window(messages, nullptr);
     KeyboardShortcutsDialog dialog(window.commands());
     const QTableWidget& table = *dialog.table();
@@ -709,7 +673,7 @@ TEST(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
     EXPECT_EQ(helpMenu, (QStringList{"&Keyboard Shortcuts", "Sylva &Manual", "&About Sylva..."}));
 }
 
-TEST(HelpMenuTest, AboutNamesTheVersionTheBuildDateAndTheLibraries) {
+TEST_F(HelpMenuTest, AboutNamesTheVersionTheBuildDateAndTheLibraries) {
     const QString text = aboutText();
     EXPECT_TRUE(
         text.startsWith(QStringLiteral("Sylva %1\n\nBuilt on ").arg(QString::fromUtf8(sylvaVersion()))))
@@ -723,7 +687,7 @@ TEST(HelpMenuTest, AboutNamesTheVersionTheBuildDateAndTheLibraries) {
 class ViewInputTest : public MainWindowTest {};
 
 TEST_F(ViewInputTest, ScrollBarStepsMoveTheViewByOneAndFifty) {
-    auto window = openWindow();
+    showFixtureTile();
     TileView& view = *window->view();
     for (int i = 0; i < 60; ++i) {
         view.zoomIn();
@@ -739,7 +703,7 @@ TEST_F(ViewInputTest, ScrollBarStepsMoveTheViewByOneAndFifty) {
 }
 
 TEST_F(ViewInputTest, ZoomAreaDragZoomsToTheRectangle) {
-    auto window = openWindow();
+    showFixtureTile();
     TileView& view = *window->view();
     window->action("zoomArea")->trigger();
     EXPECT_TRUE(window->action("zoomArea")->isChecked());
@@ -756,7 +720,7 @@ TEST_F(ViewInputTest, ZoomAreaDragZoomsToTheRectangle) {
 }
 
 TEST_F(ViewInputTest, CursorPaneShowsTheTilePointUnderTheMouse) {
-    auto window = openWindow();
+    showFixtureTile();
     TileView& view = *window->view();
     const ScreenPoint at = view.geometry().tileToScreen({0.25f, 0.75f});
     QTest::mouseMove(view.viewport(), QPoint(at.x, at.y));
@@ -767,7 +731,7 @@ TEST_F(ViewInputTest, CursorPaneShowsTheTilePointUnderTheMouse) {
 }
 
 TEST_F(ViewInputTest, WheelZoomsInHalfSteps) {
-    auto window = openWindow();
+    showFixtureTile();
     TileView& view = *window->view();
     QWheelEvent forward(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, 120), Qt::NoButton, {},
                         Qt::NoScrollPhase, false);
@@ -775,9 +739,9 @@ TEST_F(ViewInputTest, WheelZoomsInHalfSteps) {
     EXPECT_FLOAT_EQ(view.geometry().zoom, 1.5f);
 }
 
-TEST(DialogBarMenuTest, TransparentFromTheBarsMenuTogglesItsOwnBackground) {
-    QSettings().clear();
-    RecordedMessages messages;
+using DialogBarMenuTest = guitest::MainWindowFixture;
+
+TEST_F(DialogBarMenuTest, TransparentFromTheBarsMenuTogglesItsOwnBackground) {
     MainWindow window(messages, nullptr);
     DialogBar& bar = *window.dialogBar();
     EXPECT_TRUE(bar.transparent());

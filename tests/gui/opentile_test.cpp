@@ -2,6 +2,7 @@
 // preview open dialog.
 #include "core/tiles/simulatorposition.h"
 #include "core/tiles/tilename.h"
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/tiles/filesearchdialog.h"
@@ -10,15 +11,14 @@
 #include "gui/tiles/previewfiledialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 #include "modaldialogs.h"
-#include "fixtures/objectbuilders.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QSettings>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -36,13 +36,11 @@ using test::squareAt;
 
 const std::string tileName = "003321112320000Su";
 
-class OpenTileTest : public ::testing::Test {
+class OpenTileTest : public guitest::MainWindowFixture {
   protected:
     void SetUp() override {
-        QSettings().clear();
         root = dir.path().toStdString();
-        window = std::make_unique<MainWindow>(messages, nullptr);
-        window->show();
+        openWindow(QSize());
     }
 
     void putBitmap(const std::filesystem::path& relative) {
@@ -67,8 +65,6 @@ class OpenTileTest : public ::testing::Test {
 
     QTemporaryDir dir;
     std::filesystem::path root;
-    RecordedMessages messages;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(OpenTileTest, TheCoordinatesGiveTheTileName) {
@@ -193,7 +189,6 @@ TEST_F(OpenTileTest, TheSearchShowsItsCountAndAbortKeepsWhatWasFound) {
 }
 
 TEST_F(OpenTileTest, ThePreviewShowsTheTileWithItsObjectsAndCounts) {
-    TileFolder folder;
     folder.writeAgn([](AutogenTile& tile) {
         tile.addHouse(squareAt(0.0f, 0.0f, 0.5f));
         tile.addRowHouse(squareAt(0.6f, 0.6f, 0.1f));
@@ -228,9 +223,8 @@ TEST_F(OpenTileTest, ThePreviewShowsTheTileWithItsObjectsAndCounts) {
 }
 
 TEST_F(OpenTileTest, FileOpenShowsThePreviewDialogAndOpensTheChosenAgnsBitmap) {
-    TileFolder folder;
     folder.writeAgn([](AutogenTile& tile) { tile.addHouse(squareAt(0.1f, 0.1f, 0.2f)); });
-    onNextModal<PreviewFileDialog>([&folder](PreviewFileDialog* dialog) {
+    onNextModal<PreviewFileDialog>([this](PreviewFileDialog* dialog) {
         EXPECT_TRUE(dialog->previewBox()->isChecked());
         dialog->selectFile(QString::fromStdString(folder.agn.string()));
         dialog->showPreviewOf(QString::fromStdString(folder.agn.string()));
@@ -243,7 +237,6 @@ TEST_F(OpenTileTest, FileOpenShowsThePreviewDialogAndOpensTheChosenAgnsBitmap) {
 }
 
 TEST_F(OpenTileTest, ABitmapWithoutAutogenFileShowsNoObjects) {
-    TileFolder folder;
     PreviewFileDialog dialog(folder.dir.path());
     dialog.showPreviewOf(QString::fromStdString(folder.bitmap.string()));
     for (int i = 0; i < 6; ++i) {

@@ -2,18 +2,18 @@
 // "More...", editing, deleting and going to a placemark.
 #include "core/platform/errortext.h"
 #include "core/settings/settingsfile.h"
+#include "fixtures/filesizelimit.h"
 #include "gui/app/mainwindow.h"
 #include "gui/settings/addplacemarkdialog.h"
 #include "gui/settings/editplacemarksdialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 #include "modaldialogs.h"
-#include "fixtures/filesizelimit.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
-#include <QSettings>
 
 namespace sylva {
 namespace {
@@ -23,13 +23,9 @@ using guitest::pressOk;
 using guitest::TileFolder;
 using guitest::typeInto;
 
-class PlacemarksTest : public ::testing::Test {
+class PlacemarksTest : public guitest::MainWindowFixture {
   protected:
-    void SetUp() override {
-        QSettings().clear();
-        window = std::make_unique<MainWindow>(messages, nullptr);
-        window->show();
-    }
+    void SetUp() override { openWindow(QSize()); }
     PlacemarkList& placemarks() { return window->document().editableSession().placemarks; }
     QStringList menuTexts() {
         window->fillPlacemarksMenu();
@@ -52,10 +48,6 @@ class PlacemarksTest : public ::testing::Test {
         ASSERT_FALSE(found.isEmpty()) << name.toStdString();
         dialog->names()->setCurrentItem(found.front());
     }
-
-    RecordedMessages messages;
-    std::unique_ptr<MainWindow> window;
-    TileFolder folder;
 };
 
 TEST_F(PlacemarksTest, AddingProposesTheOpenTileAndTheMenuOpensIt) {
@@ -79,15 +71,9 @@ TEST_F(PlacemarksTest, AddingProposesTheOpenTileAndTheMenuOpensIt) {
 }
 
 // A Sylva.ini of its own, so a second window reads what the first one saved.
-class PlacemarksRestartTest : public ::testing::Test {
+class PlacemarksRestartTest : public guitest::MainWindowFixture {
   protected:
-    void SetUp() override { QSettings().clear(); }
-
-    QTemporaryDir working;
-    const SettingsEnvironment environment{working.path().toStdString(), "",
-                                          working.path().toStdString() + "/secret.key"};
-    RecordedMessages messages;
-    TileFolder folder;
+    void SetUp() override { useWorkingFolder(); }
 };
 
 TEST_F(PlacemarksRestartTest, AnAddedPlacemarkIsThereAfterARestart) {

@@ -15,6 +15,7 @@
 #include "gui/settings/preferencesdialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 #include "modaldialogs.h"
 
 #include <QAction>
@@ -28,7 +29,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,16 +43,13 @@ namespace {
 using guitest::TileFolder;
 using test::squareAt;
 
-class PreferencesTest : public ::testing::Test {
+class PreferencesTest : public guitest::MainWindowFixture {
   protected:
     void SetUp() override {
-        QSettings().clear();
-        environment.workingFolder = workingFolder.path().toStdString();
-        environment.secretKeyFile = (workingFolder.path() + QStringLiteral("/secret.key")).toStdString();
-        window = std::make_unique<MainWindow>(messages, &environment);
-        window->resize(900, 700);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        useWorkingFolder();
+        openWindow(windowSize, guitest::WaitFor::Exposed);
+        if (HasFatalFailure())
+            return;
         // The simulator's library is missing here; that report is not the tests' business.
         messages.shown.clear();
         window->sheets().runDialog = [this](QDialog& dialog) {
@@ -75,15 +72,11 @@ class PreferencesTest : public ::testing::Test {
         };
     }
 
-    void open() { view().openTile(QString::fromStdString(folder.bitmap.string())); }
     void useForestBitmap() {
         guitest::writeBytes(folder.bitmap,
                             guitest::solidBmp(TileFolder::side, TileFolder::side, QColor(0x40, 0x60, 0x40)));
     }
 
-    TileView& view() { return *window->view(); }
-    const AutogenTile& tile() { return view().tile(); }
-    QAction* action(std::string_view c) { return window->action(c); }
     QString ini() {
         QFile file(workingFolder.path() + QStringLiteral("/Sylva.ini"));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -124,11 +117,6 @@ class PreferencesTest : public ::testing::Test {
         edit->clearFocus();
     }
 
-    RecordedMessages messages;
-    QTemporaryDir workingFolder;
-    SettingsEnvironment environment;
-    TileFolder folder;
-    std::unique_ptr<MainWindow> window;
     std::function<void(QDialog&)> drive = [](QDialog&) {};
     bool pressOk = true;
     int dialogsRun = 0;
@@ -175,7 +163,7 @@ TEST_F(PreferencesTest, TheNetsyncDialogsPreferencesAreTheNetSyncPageAlone) {
 }
 
 TEST_F(PreferencesTest, OkStoresTheShownPagesSavesAndMarksTheTile) {
-    open();
+    openFixtureTile();
     window->recentTiles().add(QStringLiteral("/a/1su.bmp"));
     window->recentTiles().add(QStringLiteral("/a/2su.bmp"));
     window->recentTiles().add(QStringLiteral("/a/3su.bmp"));
@@ -288,7 +276,7 @@ TEST_F(PreferencesTest, FlipImageTurnsTheShownBitmapAtOnceAndCancelTurnsItBack) 
         bmp[i] = static_cast<char>(0xFF); // bottom-up: the first rows are the bottom ones
     }
     guitest::writeBytes(folder.bitmap, bmp);
-    open();
+    openFixtureTile();
     const QRgb before = view().paintedImage().pixel(view().viewport()->width() / 2, 5);
     QRgb during = before;
     pressOk = false;
@@ -337,7 +325,7 @@ TEST_F(PreferencesTest, ReturnOnAnUnreadableNumberKeepsTheSheetOpen) {
 
 TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
     useForestBitmap();
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) {
         tile.vegAreas = {squareAt(0.1f, 0.1f, 0.05f), squareAt(0.3f, 0.3f, 0.05f)};
     });
@@ -365,7 +353,7 @@ TEST_F(PreferencesTest, ForestDetectionPreviewsAndCancelRestoresTheAreas) {
 
 TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
     useForestBitmap();
-    open();
+    openFixtureTile();
     drive = [&](QDialog& dialog) {
         retype(find<QLineEdit>(dialog, "threshold"), QStringLiteral("70"));
         EXPECT_EQ(find<QSlider>(dialog, "thresholdSlider")->value(), 30);
@@ -380,7 +368,7 @@ TEST_F(PreferencesTest, ForestDetectionOkKeepsTheAreasAsOneUndoStep) {
 
 TEST_F(PreferencesTest, LearningFromTheTilesVegetationFillsThePageAndCancelRestoresIt) {
     useForestBitmap();
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& t) { t.vegAreas = {squareAt(0.0f, 0.0f, 0.5f)}; });
     const ObjectList original = tile().vegAreas;
     const QString threshold = QStringLiteral("65");
@@ -412,7 +400,7 @@ TEST_F(PreferencesTest, LearningFromTheTilesVegetationFillsThePageAndCancelResto
 
 TEST_F(PreferencesTest, LearningWithoutVegetationIsRefusedWithItsMessage) {
     useForestBitmap();
-    open();
+    openFixtureTile();
     pressOk = false;
     drive = [&](QDialog& dialog) {
         find<QPushButton>(dialog, "learnForest")->click();
@@ -446,7 +434,7 @@ TEST_F(PreferencesTest, TheThresholdSliderRisesUpwards) {
 
 TEST_F(PreferencesTest, TheHelpButtonsShowTheirTexts) {
     useForestBitmap();
-    open();
+    openFixtureTile();
     pressOk = false;
     drive = [&](QDialog& dialog) {
         QWidget* page = static_cast<PreferencesDialog&>(dialog).tabs()->currentWidget();
@@ -463,7 +451,7 @@ TEST_F(PreferencesTest, TheHelpButtonsShowTheirTexts) {
 
 TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
     useForestBitmap();
-    open();
+    openFixtureTile();
     view().document().editableSession().settings.autoVeg.popUp = false;
     view().document().editableSession().settings.vegOptimise.popUp = false;
     action("detectForests")->trigger();
@@ -474,7 +462,7 @@ TEST_F(PreferencesTest, ToolsWithPopUpOffRunAtOnce) {
 }
 
 TEST_F(PreferencesTest, OptimisationSheetOpensWithPopUpOn) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(),
                   [&](AutogenTile& tile) { tile.vegAreas = {squareAt(0.2f, 0.2f, 0.5f)}; });
     drive = [&](QDialog& dialog) {
@@ -509,7 +497,7 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
          {"Row House Line", "Object Line Randomiser"},
          &s.rowHouseLine.popUp},
     };
-    open();
+    openFixtureTile();
     for (const Case& c : cases) {
         for (bool popUp : {true, false}) {
             *c.popUp = popUp;
@@ -529,7 +517,7 @@ TEST_P(DrawnShapeSheetTest, FinishingTheShapeOpensItsSheetOrRunsAtOnce) {
 }
 
 TEST_F(PreferencesTest, LibraryAndXmlObjectLinesOpenTheirOwnPage) {
-    open();
+    openFixtureTile();
     const struct {
         std::string_view mode;
         QString title;
@@ -552,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(OkAndCancel, DrawnShapeSheetTest, ::testing::Values(0, 
 // Randomiser cancelled, then Ctrl+Z twice. Nothing was changed, so nothing is undone, the title
 // has no star and the tile is as it was.
 TEST_F(PreferencesTest, CancelledSheetsLeaveTheHistoryAndTheModifiedStateAsTheyWere) {
-    open();
+    openFixtureTile();
     AutogenObject house = squareAt(0.2f, 0.2f, 0.05f);
     house.selected = 1;
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {house}; });
@@ -587,7 +575,7 @@ TEST_F(PreferencesTest, CancelledSheetsLeaveTheHistoryAndTheModifiedStateAsTheyW
 }
 
 TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
-    open();
+    openFixtureTile();
     drive = [&](QDialog& dialog) {
         const ObjectList right = tile().houses;
         EXPECT_FALSE(right.empty());
@@ -611,7 +599,7 @@ TEST_F(PreferencesTest, HouseLineSideAndVariationsReachTheLine) {
 }
 
 TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) {
         tile.houses = {squareAt(0.2f, 0.2f, 0.05f), squareAt(0.5f, 0.5f, 0.05f)};
     });
@@ -634,7 +622,7 @@ TEST_F(PreferencesTest, RotateSheetTurnsFromTheOpeningAndCancelRestores) {
 }
 
 TEST_F(PreferencesTest, RotateOkKeepsTheTurnAndTheStep) {
-    open();
+    openFixtureTile();
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses = {squareAt(0.2f, 0.2f, 0.05f)}; });
     test::arrange(view().document(), [&](AutogenTile& tile) { tile.houses[0].selected = 1; });
     drive = [&](QDialog& dialog) {
@@ -667,7 +655,7 @@ TEST_F(PreferencesTest, TheRotateButtonsOfferTheBulkTools) {
 }
 
 TEST_F(PreferencesTest, RandomiserOkRunsTheWholeSequence) {
-    open();
+    openFixtureTile();
     for (int i = 0; i < 350; ++i) {
         test::arrange(view().document(), [&](AutogenTile& tile) {
             tile.houses.push_back(squareAt(0.001f * static_cast<float>(i), 0.5f, 0.001f));
@@ -862,7 +850,7 @@ TEST_F(PreferencesTest, VegetationHeightsCoupleWhenTheEditIsFinished) {
 }
 
 TEST_F(PreferencesTest, EverySheetFitsASmallScreen) {
-    open();
+    openFixtureTile();
     QStringList sized;
     pressOk = false;
     drive = [&](QDialog& dialog) {
@@ -909,7 +897,7 @@ TEST_F(PreferencesTest, TheNetSyncSheetHasRoomForAUrlAndAPath) {
 }
 
 TEST_F(PreferencesTest, APopUpSheetOpensBesideTheShapeItPreviews) {
-    open();
+    openFixtureTile();
     view().document().editableSession().settings.polyTree.popUp = true;
     QRect sheetFrame;
     drive = [&](QDialog& dialog) { sheetFrame = dialog.frameGeometry(); };

@@ -8,11 +8,11 @@
 #include "gui/app/qtmessages.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -90,15 +90,13 @@ const TileChange tileChanges[] = {
     {"Merge AGN", [](MainWindow& w) { w.action("mergeAgn")->trigger(); }},
 };
 
-class SaveQuestionTest : public ::testing::Test {
+class SaveQuestionTest : public guitest::MainWindowFixture {
   protected:
     void SetUp() override {
-        QSettings().clear();
-        window = std::make_unique<MainWindow>(messages, nullptr);
-        messages.setParent(window.get());
-        window->resize(900, 700);
-        window->show();
-        window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
+        buildWindow();
+        boxes.setParent(window.get());
+        showWindow();
+        openFixtureTile();
         window->recentTiles().add(QString::fromStdString(folder.bitmap.string()));
         window->chooseFile = [this](FileChoice, const QString&) {
             ++filesChosen;
@@ -114,11 +112,12 @@ class SaveQuestionTest : public ::testing::Test {
         // The test's own end discards the edit without asking.
         while (window->document().canUndo())
             window->document().undo();
+        MainWindowFixture::TearDown();
     }
+    // The questions are real message boxes.
+    Messages& windowMessages() override { return boxes; }
 
-    QtMessages messages;
-    TileFolder folder;
-    std::unique_ptr<MainWindow> window;
+    QtMessages boxes;
     int filesChosen = 0;
 };
 

@@ -4,9 +4,9 @@
 #include "gui/view/tilepicture.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 
 #include <QScrollBar>
-#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -30,8 +30,9 @@ TileView& showBareView(MainWindow& window, const TileFolder& folder) {
     return view;
 }
 
-TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
-    TileFolder folder;
+using TilePictureTest = guitest::MainWindowFixture;
+
+TEST_F(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     folder.writeAgn([](AutogenTile& tile) {
         tile.addHouse(squareAt(0.2f, 0.2f, 0.1f));
         tile.addVegArea(squareAt(0.9f, 0.4f, 0.3f));
@@ -39,7 +40,6 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     // Display names come from the libraries, not the file: give the tagged object its name here.
     AutogenObject tagged = squareAt(0.4f, 0.6f, 0.3f);
     tagged.displayName = "Shed";
-    RecordedMessages messages;
     Session session(messages, nullptr);
     TileDocument document(session);
     ASSERT_TRUE(document.openBitmap(folder.bitmap));
@@ -54,7 +54,6 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
     EXPECT_LT(std::filesystem::file_size(png), 3u * written.width() * written.height() / 4);
 
     // The editor view at zoom 1 in a client area of the same size paints the same picture.
-    QSettings().clear();
     MainWindow window(messages, nullptr);
     TileView& view = showBareView(window, folder);
     test::arrange(window.document(), [&](AutogenTile& tile) { tile.addLibObject(tagged); });
@@ -81,10 +80,7 @@ TEST(TilePictureTest, WritesAPngOfTheTileAndNeighboursAsTheViewPaintsIt) {
 
 // An ID tag stays white with a dark outline over every fill, even one drawn later, and a thin
 // frame marks the tile's edge.
-TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
-    TileFolder folder;
-    RecordedMessages messages;
-    QSettings().clear();
+TEST_F(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
     MainWindow window(messages, nullptr);
     TileView& view = showBareView(window, folder);
     AutogenObject tagged = squareAt(0.1f, 0.1f, 0.8f);
@@ -114,9 +110,7 @@ TEST(TilePictureTest, TagsStayLegibleOverLaterFillsAndTheTileHasAFrame) {
     EXPECT_EQ(guitest::pixel(painted, side + side / 2, side - 1), QColor(0xBE, 0xBE, 0xBE));
 }
 
-TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWas) {
-    TileFolder folder;
-    RecordedMessages messages;
+TEST_F(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWas) {
     Session session(messages, nullptr);
     TileDocument document(session);
     ASSERT_TRUE(document.openBitmap(folder.bitmap));
@@ -161,8 +155,7 @@ TEST(TilePictureTest, CorruptCoordinatesArePaintedSaturatedAndTheRestStaysAsItWa
     }
 }
 
-TEST(TilePictureTest, NoBitmapNoPicture) {
-    RecordedMessages messages;
+TEST_F(TilePictureTest, NoBitmapNoPicture) {
     Session session(messages, nullptr);
     TileDocument document(session);
     document.bitmapPath = "missing.bmp";

@@ -4,10 +4,10 @@
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace sylva {
@@ -16,14 +16,11 @@ namespace {
 using guitest::TileFolder;
 using test::squareAt;
 
-class UnreadableTileTest : public ::testing::Test {
+class UnreadableTileTest : public guitest::MainWindowFixture {
   protected:
     void SetUp() override {
-        QSettings().clear();
-        window = std::make_unique<MainWindow>(messages, nullptr);
-        window->resize(900, 700);
-        window->show();
-        window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
+        openWindow();
+        openFixtureTile();
         test::arrange(window->document(),
                       [&](AutogenTile& tile) { tile.addHouse(squareAt(0.2f, 0.2f, 0.1f)); });
         title = guitest::shownTitle(*window);
@@ -38,9 +35,6 @@ class UnreadableTileTest : public ::testing::Test {
         EXPECT_EQ(guitest::shownTitle(*window), title);
     }
 
-    RecordedMessages messages;
-    TileFolder folder;
-    std::unique_ptr<MainWindow> window;
     QString title;
 };
 

@@ -6,10 +6,10 @@
 #include "gui/vector/vectorimportdialog.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 #include "modaldialogs.h"
 
 #include <QLabel>
-#include <QSettings>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -40,18 +40,15 @@ std::string polygon(const char* tag, const char* value, double x0, double y0, do
            "\"},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[" + ring + "]]}}";
 }
 
-class VectorImportWindowTest : public ::testing::Test {
+class VectorImportWindowTest : public guitest::MainWindowFixture {
   protected:
     void SetUp() override {
-        QSettings().clear();
         map = folder.bitmap.parent_path() / "map.geojson";
         std::ofstream(map) << "{\"type\":\"FeatureCollection\",\"features\":["
                            << polygon("landuse", "forest", 0.1, 0.1, 0.6, 0.6) << ","
                            << polygon("building", "yes", 0.8, 0.8, 0.815, 0.81) << "]}";
-        window = std::make_unique<MainWindow>(messages, nullptr);
-        window->resize(900, 700);
-        window->show();
-        window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
+        openWindow();
+        openFixtureTile();
         window->chooseFile = [this](FileChoice choice, const QString& start) {
             chosen.push_back(choice);
             starts.push_back(start);
@@ -61,10 +58,7 @@ class VectorImportWindowTest : public ::testing::Test {
         };
     }
 
-    RecordedMessages messages;
-    TileFolder folder;
     std::filesystem::path map;
-    std::unique_ptr<MainWindow> window;
     std::vector<FileChoice> chosen;
     std::vector<QString> starts;
 };

@@ -1,15 +1,15 @@
 // The editor window on screen after real gestures: what the window system shows of the view must
 // be one full paint of the view's state, whatever the view kept, shifted or repainted in part.
+#include "fixtures/objectbuilders.h"
 #include "fixtures/tilesetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/view/tileview.h"
 #include "guifixture.h"
-#include "fixtures/objectbuilders.h"
+#include "mainwindowfixture.h"
 
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -23,7 +23,7 @@ namespace {
 using guitest::TileFolder;
 using test::squareAt;
 
-class ViewRepaintTest : public ::testing::Test {
+class ViewRepaintTest : public guitest::MainWindowFixture {
   protected:
     void SetUp() override {
         folder.writeAgn([](AutogenTile& tile) {
@@ -32,20 +32,16 @@ class ViewRepaintTest : public ::testing::Test {
                 tile.addVegArea(squareAt(0.05f + 0.15f * static_cast<float>(i), 0.6f, 0.12f));
             }
         });
-        QSettings().clear();
-        window = std::make_unique<MainWindow>(messages, nullptr);
-        window->resize(900, 700);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        view().openTile(QString::fromStdString(folder.bitmap.string()));
+        openWindow(windowSize, guitest::WaitFor::Active);
+        if (HasFatalFailure())
+            return;
+        openFixtureTile();
         AutogenObject tagged = squareAt(0.45f, 0.45f, 0.1f);
         tagged.displayName = "Chapel";
         test::arrange(view().document(), [&](AutogenTile& tile) { tile.addLibObject(tagged); });
         view().setShowIdTags(true);
     }
 
-    TileView& view() { return *window->view(); }
     QWidget* viewport() { return view().viewport(); }
     QPoint at(TilePoint p) {
         const ScreenPoint s = view().geometry().tileToScreen(p);
@@ -78,10 +74,6 @@ class ViewRepaintTest : public ::testing::Test {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(viewport(), &event);
     }
-
-    RecordedMessages messages;
-    TileFolder folder;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ViewRepaintTest, TheScreenShowsAFullPaintAfterEveryGesture) {

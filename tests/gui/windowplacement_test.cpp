@@ -2,9 +2,9 @@
 // than the screen comes back clipped to it.
 #include "core/platform/messages.h"
 #include "gui/app/mainwindow.h"
+#include "mainwindowfixture.h"
 
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -31,17 +31,15 @@ void expectOnItsScreen(const MainWindow& window) {
     EXPECT_TRUE(available.contains(status->mapToGlobal(status->rect().bottomLeft())));
 }
 
-TEST(WindowPlacementTest, TheFirstWindowFitsItsScreen) {
-    QSettings().clear();
-    RecordedMessages messages;
+using WindowPlacementTest = guitest::MainWindowFixture;
+
+TEST_F(WindowPlacementTest, TheFirstWindowFitsItsScreen) {
     MainWindow window(messages, nullptr);
     window.show();
     expectOnItsScreen(window);
 }
 
-TEST(WindowPlacementTest, ARestoredSizeIsClippedToTheAvailableScreen) {
-    QSettings().clear();
-    RecordedMessages messages;
+TEST_F(WindowPlacementTest, ARestoredSizeIsClippedToTheAvailableScreen) {
     {
         MainWindow large(messages, nullptr);
         large.show();

@@ -8,6 +8,7 @@
 #include "gui/view/tileview.h"
 #include "gui/widgets/tabpagehost.h"
 #include "guifixture.h"
+#include "mainwindowfixture.h"
 #include "modaldialogs.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSettings>
 
 namespace sylva {
 namespace {
@@ -24,13 +24,12 @@ using guitest::onNextModal;
 using guitest::pressOk;
 using guitest::typeInto;
 
-class XmlObjectDialogTest : public ::testing::Test {
+class XmlObjectDialogTest : public guitest::MainWindowFixture {
   protected:
     void SetUp() override {
-        QSettings().clear();
-        window = std::make_unique<MainWindow>(messages, nullptr);
+        buildWindow();
         // Placing needs a tile.
-        window->view()->openTile(QString::fromStdString(folder.bitmap.string()));
+        openFixtureTile();
         LibraryClass hangars{"", "XML Library: Hangars", 0.0f, 0.0f, {}};
         hangars.items.push_back(
             LibraryItem{1.0f, 0.0f, "0123456789ABCDEF0123456789ABCDEF", "Big hangar", "", 40, 25});
@@ -41,14 +40,9 @@ class XmlObjectDialogTest : public ::testing::Test {
             LibraryItem{1.0f, 0.0f, "11112222333344445555666677778888", "Tower", "", 5, 5});
         window->document().editableSession().libraries.classes = {hangars, custom};
         window->dialogBar()->refillClasses();
-        window->show();
+        showWindow(QSize());
     }
-    const AutogenTile& tile() { return window->view()->tile(); }
     const XmlObjectParams& params() { return window->view()->document().session().xmlParams; }
-
-    RecordedMessages messages;
-    guitest::TileFolder folder;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(XmlObjectDialogTest, OkTakesTheFieldsAndTheListChoiceAndStartsPlacing) {

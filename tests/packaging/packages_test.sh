@@ -35,7 +35,7 @@ root="$scratch/root"
 dpkg -x "${client[0]}" "$root"
 dpkg -x "${server[0]}" "$root"
 installed="$root/$prefix"
-for file in bin/sylva lib/sylva/sylva-vector.so bin/sylva-sync-server share/applications/sylva.desktop share/mime/packages/sylva.xml \
+for file in bin/sylva lib/sylva/sylva-vector.so lib/sylva/sylva-editor.so bin/sylva-sync-server share/applications/sylva.desktop share/mime/packages/sylva.xml \
     share/icons/hicolor/scalable/apps/sylva.svg share/man/man1/sylva.1 share/man/man8/sylva-sync-server.8 \
     share/doc/sylva/README.md share/doc/sylva-sync-server/README.md lib/systemd/system/sylva-sync.service; do
   [ -e "$installed/$file" ] || fail "$file is not in the packages"
@@ -60,6 +60,13 @@ cd "$run"
 export HOME="$run/home"
 help="$("$installed/bin/sylva" -help 2>&1)" || fail "sylva -help: $help"
 [[ "$help" == *"-open <filename>"* ]] || fail "sylva -help printed: $help"
+# A picture is painted by the editor module, which the installed program finds in its library folder.
+tile="$scratch/tile"
+mkdir -p "$tile"
+cp "$(dirname "$0")/../../demo/011223200300303su.bmp" "$tile/"
+render="$(cd "$tile" && "$installed/bin/sylva" -open 011223200300303su.bmp -render "$scratch/tile.png" 2>&1)" ||
+  fail "sylva -render: $render"
+[ -s "$scratch/tile.png" ] || fail "sylva -render wrote no picture"
 server_help="$("$installed/bin/sylva-sync-server" --help 2>&1)" || fail "sylva-sync-server --help: $server_help"
 [[ "$server_help" == *"sylva-sync-server serve --users FILE"* ]] || fail "sylva-sync-server --help printed: $server_help"
 [ -z "$(ls -A "$run" | grep -v '^home$')" ] || fail "the runs wrote into their folder: $(ls -A "$run")"

@@ -6,13 +6,11 @@
 #include "core/app/buildinfo.h"
 #include "core/app/usagetext.h"
 #include "fixtures/filesizelimit.h"
+#include "fixtures/loopbacklistener.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -153,15 +151,9 @@ TEST_F(BatchProcess, NetsyncWithoutAServerFailsWithItsMessage) {
 class SilentListener {
   public:
     SilentListener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(fd_, 8) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
+        const test::LoopbackSocket listening = test::listenOnLoopback();
+        fd_ = listening.fd;
+        port_ = listening.port;
     }
     ~SilentListener() {
         if (fd_ >= 0)

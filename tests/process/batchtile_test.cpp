@@ -247,6 +247,29 @@ TEST_F(BatchTileProcess, RenderPaintsTheTileWithItsNeighboursIntoAPng) {
     EXPECT_EQ(bigEndian32(png, 20), 3u * 64u);
 }
 
+// Qt and the libraries behind it come with the editor module, loaded by the editor and the first
+// picture painted; the dynamic loader names every file it loads.
+TEST_F(BatchTileProcess, OnlyPicturesLoadQt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the dynamic loader of Windows names no files it loads";
+#endif
+    struct Case {
+        std::vector<std::string> arguments;
+        bool loadsQt;
+    };
+    const std::string bitmap = (tiles / "00332111232su.bmp").string();
+    const std::string picture = (folder.path() / "tile.png").string();
+    for (const Case& c : {Case{{"-help"}, false}, Case{{"-open", bitmap, "-autoveg", "-optimise"}, false},
+                          Case{{"-open", bitmap, "-render", picture}, true}}) {
+        std::vector<std::string> environment = privateEnvironment(folder.path());
+        environment.push_back("LD_DEBUG=files");
+        const ProcessResult result = runSylva(c.arguments, folder.path(), environment);
+        EXPECT_EQ(result.exitStatus, 0) << c.arguments.back();
+        EXPECT_EQ(result.standardError.find("file=libQt6Gui") != std::string::npos, c.loadsQt)
+            << c.arguments.back();
+    }
+}
+
 // Each number of the records one flipped bit or a torn write away from an ordinary one.
 std::string corruptAgn() {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();

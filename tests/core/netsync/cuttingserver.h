@@ -4,12 +4,11 @@
 #pragma once
 
 #include "core/syncwire/formfields.h"
+#include "fixtures/loopbacklistener.h"
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,16 +34,11 @@ class CuttingServer {
         context_ = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate_file(context_, (certificateFolder / "cert.pem").c_str(), SSL_FILETYPE_PEM);
         SSL_CTX_use_PrivateKey_file(context_, (certificateFolder / "key.pem").c_str(), SSL_FILETYPE_PEM);
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(socket_, 8) != 0 ||
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        const LoopbackSocket listening = listenOnLoopback();
+        socket_ = listening.fd;
+        port_ = listening.port;
+        if (socket_ < 0)
             return;
-        port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { serve(); });
     }
     ~CuttingServer() {

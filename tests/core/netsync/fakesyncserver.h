@@ -28,7 +28,7 @@ class FakeSyncServer final : public Retriever {
         std::string timestamp;
     };
 
-    std::optional<std::string> retrieve(std::string_view url, bool post, std::string_view data) override {
+    Retrieved retrieve(std::string_view url, bool post, std::string_view data) override {
         (void)url;
         (void)post;
         requests.emplace_back(data);
@@ -36,16 +36,14 @@ class FakeSyncServer final : public Retriever {
         if (cancel && cancel->load())
             answer = {std::nullopt, 0, 42}; // a cancelled request gives up, as a real one does
         if (std::chrono::steady_clock::now() >= latestFinish)
-            answer = {std::nullopt, 0, kTimedOut}; // and so does one whose time is up
+            answer = {std::nullopt, 0, static_cast<long>(TransferError::TimedOut)}; // and one out of time
         lastStatus_ = answer.text ? answer.status : 0;
-        lastError_ = answer.error;
         // A zero byte ends the text, as it does for the real retriever.
         lastAnswerCut_ = answer.text && answer.text->find('\0') != std::string::npos;
         if (lastAnswerCut_)
             answer.text->erase(answer.text->find('\0'));
-        return answer.text;
+        return {answer.text, static_cast<TransferError>(answer.error)};
     }
-    long lastError() const override { return lastError_; }
     long lastStatus() const override { return lastStatus_; }
     bool lastAnswerCut() const override { return lastAnswerCut_; }
     void setCancelFlag(const std::atomic<bool>* flag) override { cancel = flag; }
@@ -104,7 +102,6 @@ class FakeSyncServer final : public Retriever {
 
     long lastStatus_ = 0;
     bool lastAnswerCut_ = false;
-    long lastError_ = 0;
 };
 
 } // namespace sylva::test

@@ -27,12 +27,16 @@ TEST(HttpRetriever, UsesTlsOnEveryPortButEighty) {
 
 TEST(HttpRetriever, ARequestWithoutUsableUrlFailsAndTheNextStartsAfresh) {
     HttpRetriever retriever;
-    EXPECT_FALSE(retriever.retrieve("", true, "action=getlist"));
-    EXPECT_EQ(retriever.lastError(), -1);
+    const Retrieved noUrl = retriever.retrieve("", true, "action=getlist");
+    EXPECT_FALSE(noUrl.value);
+    EXPECT_EQ(noUrl.problem, TransferError::NoUrl);
+    EXPECT_EQ(noUrl.reason, "the URL cannot be read or is neither http nor https");
     EXPECT_EQ(retriever.lastStatus(), 0);
     // Nothing listens on port 9 of loopback, so the connection is refused at once.
-    EXPECT_FALSE(retriever.retrieve("https://127.0.0.1:9/sync", true, "action=getlist"));
-    EXPECT_GT(retriever.lastError(), 0);
+    const Retrieved refused = retriever.retrieve("https://127.0.0.1:9/sync", true, "action=getlist");
+    EXPECT_FALSE(refused.value);
+    EXPECT_GT(static_cast<long>(refused.problem), 0);
+    EXPECT_NE(refused.reason.find("Connection refused"), std::string::npos) << refused.reason;
 }
 
 } // namespace

@@ -199,6 +199,49 @@ TEST_F(SyncEngineTest, ATileChangedOnEachSideGoesTheRightWay) {
     EXPECT_EQ(server.files[std::string(kTileB) + "xm.xml"].bytes, kXmlA);
 }
 
+// Equal times changed on both sides since the journal are a conflict until the server's copy is
+// fetched: when it holds the very files of the folder (a transfer cut short before the journal was
+// saved, say), there is nothing to keep beside.
+TEST_F(SyncEngineTest, AConflictOfTheSameFilesIsInStep) {
+    struct Case {
+        const char* title;
+        std::optional<std::string> localXml;
+        bool conflict;
+    } cases[] = {
+        {"the same files", kXmlA, false},
+        {"another objects file here", "<FSData></FSData>", true},
+        {"no objects file here", std::nullopt, true},
+    };
+    const std::string beside = std::string(kTileA) + "an.conflict-20090101000000.agn";
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(root / "Texture");
+        std::filesystem::remove_all(config.xmlFolder());
+        server.files[std::string(kTileA) + "an.agn"] = {kBytesA, "20090101000000"};
+        server.files[std::string(kTileA) + "xm.xml"] = {kXmlA, "20090101000000"};
+        writeLocal(agnPath(kTileA), kBytesA, "20090101000000");
+        if (c.localXml)
+            writeLocal(xmlPath(kTileA), *c.localXml, "20090101000000");
+        writeLocal(root / "Texture" / SyncJournal::kFileName,
+                   "sylva sync journal 2\n" + std::string(kTileA) + ",20070101000000,20070101000000,\n",
+                   "20090101000000");
+        SyncEngine engine(server, messages, log);
+        check(engine);
+        ASSERT_EQ(engine.counters().count(SyncCounter::Conflict), 1) << c.title;
+        transfer(engine);
+        EXPECT_EQ(engine.conflictTiles(), c.conflict ? 1 : 0) << c.title;
+        EXPECT_EQ(std::filesystem::exists(root / "Texture" / beside), c.conflict) << c.title;
+        EXPECT_EQ(readLocal(agnPath(kTileA)), kBytesA) << c.title;
+        EXPECT_EQ(engine.failedTiles() + engine.uploadedTiles() + engine.downloadedTiles(), 0) << c.title;
+        if (!c.conflict) {
+            EXPECT_TRUE(
+                logHas("-- 012301230123012 Up to date: the server's copy is the same as the local one"))
+                << c.title;
+            check(engine);
+            EXPECT_EQ(engine.entries().at(0).state, SyncState::UpToDate) << c.title;
+        }
+    }
+}
+
 TEST_F(SyncEngineTest, AFailedDownloadKeepsTheLocalTile) {
     struct Case {
         const char* title;

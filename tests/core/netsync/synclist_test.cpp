@@ -1,8 +1,12 @@
 // The server's tile list and its comparison with the local tiles.
 #include "core/netsync/localtilescan.h"
+#include "core/netsync/tilefingerprint.h"
+#include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
 #include "core/syncwire/synclistparser.h"
 #include "core/syncwire/synctimestamp.h"
+
+#include "fixtures/scratchfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -112,51 +116,98 @@ SyncEntry serverRow(std::string name, std::string timestamp, bool hasXml = false
     return {std::move(name), hasXml, std::move(timestamp), SyncState::OnlyOnServer};
 }
 
-// The journal holds the times of the last sync; local and server times differ in every case.
-TEST(CompareLocalTiles, TheJournalTellsAConflictFromAChangeOnOneSide) {
-    const SyncJournal journal = SyncJournal::parse("sylva sync journal 1\n" + std::string(kTileA) +
-                                                   ",20070101000000,20070101000000\n");
+// The journal holds the times of the last sync, and after a conflict the fingerprint of the
+// server's copy kept beside the tile; the local file's bytes matter only against that.
+TEST(CompareLocalTiles, TheJournalDecidesBeforeTheTimesAreCompared) {
+    const std::string t0 = "20070101000000", t1 = "20090101000000", t2 = "20100101000000";
+    const std::string serverCopy = "the server's copy";
+    const SyncJournalEntry inStep{t0, t0, tileFingerprint("as synced")};
+    const SyncJournalEntry afterConflict{t0, t1, tileFingerprint(serverCopy)};
+    const SyncJournalEntry afterConflictUnprinted{t0, t1, ""};
     struct Case {
         const char* title;
-        const char* local;
-        const char* server;
+        std::optional<SyncJournalEntry> synced;
+        std::string local;
+        std::string localBytes;
+        std::string server;
         bool copyKept;
-        const SyncJournal& journal;
         SyncState state;
-        SyncCounter counter;
+        std::string uploadTime;
     } cases[] = {
-        {"both changed", "20100101000000", "20090101000000", false, journal, SyncState::Conflict,
-         SyncCounter::Conflict},
-        {"only here, though older than the server", "20060101000000", "20070101000000", false, journal,
-         SyncState::NewerOnDrive, SyncCounter::UpdatedOnDrive},
-        {"only on the server, though older than here", "20070101000000", "20060101000000", false, journal,
-         SyncState::NewerOnServer, SyncCounter::UpdatedOnServer},
-        {"no journal: the newer side", "20100101000000", "20090101000000", false, SyncJournal{},
-         SyncState::NewerOnDrive, SyncCounter::UpdatedOnDrive},
-        {"a kept conflict copy", "20070101000000", "20090101000000", true, journal, SyncState::Conflict,
-         SyncCounter::Conflict},
+        {"both changed", inStep, t2, "edit", t1, false, SyncState::Conflict, ""},
+        {"both changed in the same second", inStep, t1, "edit", t1, false, SyncState::Conflict, ""},
+        {"only here, though older than the server", inStep, "20060101000000", "edit", t0, false,
+         SyncState::NewerOnDrive, "20060101000000"},
+        {"only on the server, though older than here", inStep, t0, "as synced", "20060101000000", false,
+         SyncState::NewerOnServer, ""},
+        {"neither", inStep, t0, "as synced", t0, false, SyncState::UpToDate, ""},
+        {"no journal: the newer side", std::nullopt, t2, "edit", t1, false, SyncState::NewerOnDrive, t2},
+        {"no journal: equal times", std::nullopt, t1, "edit", t1, false, SyncState::UpToDate, ""},
+        {"a kept conflict copy", inStep, t0, "as synced", t1, true, SyncState::Conflict, ""},
+        {"the conflict copy moved over the tile", afterConflict, t1, serverCopy, t1, false,
+         SyncState::UpToDate, ""},
+        {"the moved conflict copy, changed again on the server", afterConflict, t1, serverCopy, t2, false,
+         SyncState::NewerOnServer, ""},
+        // An upload at the server's very time would look like no change to every other machine.
+        {"an edit in the second of the kept server copy", afterConflict, t1, "edit", t1, false,
+         SyncState::NewerOnDrive, "20090101000001"},
+        {"an edit in the second of the kept server copy, while the copy is kept", afterConflict, t1, "edit",
+         t1, true, SyncState::Conflict, ""},
+        {"a journal without fingerprints cannot tell the moved copy: it is sent", afterConflictUnprinted, t1,
+         serverCopy, t1, false, SyncState::NewerOnDrive, "20090101000001"},
     };
+    test::ScratchFolder folder;
     for (const Case& c : cases) {
+        SyncJournal journal;
+        if (c.synced)
+            journal.record(kTileA, *c.synced);
+        const std::filesystem::path agnFile = folder.path() / (std::string(kTileA) + "an.agn");
+        ASSERT_TRUE(writeFileAtomically(agnFile, c.localBytes).ok());
         SyncList rows = {serverRow(kTileA, c.server)};
-        std::vector<LocalTile> local = {{kTileA, false, c.local, c.copyKept}};
+        std::vector<LocalTile> local = {{kTileA, false, c.local, c.copyKept, agnFile}};
         SyncCounters counters;
         SyncLog log;
-        compareLocalTiles(rows, local, c.journal, counters, log);
+        compareLocalTiles(rows, local, journal, counters, log);
         EXPECT_EQ(rows[0].state, c.state) << c.title;
-        EXPECT_EQ(counters.count(c.counter), 1) << c.title;
+        if (c.state == SyncState::NewerOnDrive) {
+            EXPECT_EQ(rows[0].timestamp, c.uploadTime) << c.title;
+        }
+        int counted = counters.count(SyncCounter::Conflict);
+        for (SyncCounter counter : kAllSyncCounters)
+            counted += counters.count(counter);
+        EXPECT_EQ(counted, c.state == SyncState::UpToDate ? 0 : 1) << c.title;
+        EXPECT_EQ(counters.count(SyncCounter::Conflict), c.state == SyncState::Conflict ? 1 : 0) << c.title;
     }
 }
 
 TEST(SyncJournal, ReadsBackWhatItWroteAndSkipsLinesItCannotRead) {
     SyncJournal journal;
-    journal.record(kTileB, {"20070101000000", "20080101000000"});
-    journal.record(kTileA, {"20090101000000", "20090101000000"});
+    journal.record(kTileB, {"20070101000000", "20080101000000", tileFingerprint("b")});
+    journal.record(kTileA, {"20090101000000", "20090101000000", ""});
     const std::string text = journal.text();
     EXPECT_EQ(SyncJournal::parse(text).text(), text);
-    SyncJournal damaged = SyncJournal::parse(text + "../../etc/passw,20070101000000,20070101000000\n" +
-                                             std::string(kTileC) + ",2007,20070101000000\n" + kTileC + "\n");
+    const std::string fingerprint = tileFingerprint("c");
+    SyncJournal damaged = SyncJournal::parse(
+        text + "../../etc/passw,20070101000000,20070101000000,\n" + kTileC + ",2007,20070101000000,\n" +
+        kTileC + "\n" + kTileC + ",20070101000000,20070101000000\n" + kTileC +
+        ",20070101000000,20070101000000," + fingerprint.substr(1) + "\n" + kTileC +
+        ",20070101000000,20070101000000," + fingerprint + ",\n");
     EXPECT_EQ(damaged.text(), text);
     EXPECT_TRUE(SyncJournal::parse("another format\n" + text.substr(text.find('\n') + 1)).empty());
+}
+
+// Journals written before fingerprints were kept still hold their times.
+TEST(SyncJournal, ReadsTheFirstFormat) {
+    SyncJournal journal =
+        SyncJournal::parse("sylva sync journal 1\n" + std::string(kTileA) +
+                           ",20070101000000,20080101000000\n" + kTileB + ",20070101000000,20080101000000,\n");
+    ASSERT_NE(journal.find(kTileA), nullptr);
+    EXPECT_EQ(journal.find(kTileA)->localTimestamp, "20070101000000");
+    EXPECT_EQ(journal.find(kTileA)->serverTimestamp, "20080101000000");
+    EXPECT_EQ(journal.find(kTileA)->serverFingerprint, "");
+    EXPECT_EQ(journal.find(kTileB), nullptr);
+    EXPECT_EQ(journal.text(),
+              "sylva sync journal 2\n" + std::string(kTileA) + ",20070101000000,20080101000000,\n");
 }
 
 TEST(CompareLocalTiles, FindsEachStateCountsItAndLogsIt) {

@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IniFileTest, WritesSectionsEachFollowedByAnEmptyLine) {
     IniFile ini;
     EXPECT_EQ(ini.toBytes(), "");
-    ini.setString("Sylva", "Rotate", "5", true);
-    ini.setString("", "k", "v", true);
-    ini.setString("Sylva", "Flip_Bitmap", "false", true);
+    ASSERT_TRUE(ini.setString("Sylva", "Rotate", "5", true));
+    ASSERT_TRUE(ini.setString("", "k", "v", true));
+    ASSERT_TRUE(ini.setString("Sylva", "Flip_Bitmap", "false", true));
     EXPECT_EQ(ini.toBytes(), "[Sylva]\nRotate=5\nFlip_Bitmap=false\n\n[]\nk=v\n\n");
 
     IniFile reread;
@@ -74,10 +74,10 @@ TEST(IniFileTest, WritesSectionsEachFollowedByAnEmptyLine) {
 
 TEST(IniFileTest, SetStringCreatesOnlyWhenAsked) {
     IniFile ini;
-    EXPECT_FALSE(ini.setString("S", "k", "v", false));
+    EXPECT_EQ(ini.setString("S", "k", "v", false).problem, IniProblem::NoSection);
     EXPECT_TRUE(ini.sections().empty());
     ASSERT_TRUE(ini.setString("S", "k", "v", true));
-    EXPECT_FALSE(ini.setString("S", "other", "v", false));
+    EXPECT_EQ(ini.setString("S", "other", "v", false).problem, IniProblem::NoKey);
     ASSERT_TRUE(ini.setString("S", "later", "1", true));
     EXPECT_TRUE(ini.setString("S", "k", "replaced", false));
     EXPECT_EQ(dump(ini), "S|k|replaced\nS|later|1\n");
@@ -92,36 +92,38 @@ TEST(IniFileTest, ReadOperationsStoreTheirDefaults) {
     EXPECT_EQ(dump(ini), "AutoVeg|Number|20\nAutoVeg|Threshold|0.650000\nNetSync|Name|vfr\n");
 
     // Present values win over the defaults.
-    ini.setString("AutoVeg", "Number", "15.000000", true);
+    ASSERT_TRUE(ini.setString("AutoVeg", "Number", "15.000000", true));
     EXPECT_EQ(ini.readInt("AutoVeg", "Number", 20), 15);
     EXPECT_FLOAT_EQ(ini.readFloat("AutoVeg", "Number", 1.0f), 15.0f);
 }
 
-TEST(IniFileTest, MissingLookupsSetTheirErrorAndKeepIt) {
+TEST(IniFileTest, MissingLookupsSayWhatIsMissing) {
     IniFile ini;
-    ini.setString("S", "k", "7", true);
-    EXPECT_EQ(ini.lastError(), "");
-    EXPECT_EQ(ini.getString("T", "k"), "");
-    EXPECT_EQ(ini.lastError(), "Unable to locate specified key.");
-    EXPECT_EQ(ini.getInt("S", "missing"), 0);
-    EXPECT_EQ(ini.lastError(), "Unable to locate specified value.");
-    EXPECT_EQ(ini.getDouble("S", "k"), 7.0);
-    EXPECT_EQ(ini.lastError(), "Unable to locate specified value.") << "a later success keeps the error";
+    ASSERT_TRUE(ini.setString("S", "k", "7", true));
+    const IniValue<std::string> noSection = ini.getString("T", "k");
+    EXPECT_EQ(noSection.value, "");
+    EXPECT_EQ(iniProblemText(noSection.problem), "Unable to locate specified key.");
+    const IniValue<int> noKey = ini.getInt("S", "missing");
+    EXPECT_EQ(noKey.value, 0);
+    EXPECT_EQ(iniProblemText(noKey.problem), "Unable to locate specified value.");
+    const IniValue<double> found = ini.getDouble("S", "k");
+    EXPECT_TRUE(found.ok());
+    EXPECT_EQ(found.value, 7.0);
     EXPECT_EQ(ini.findKey(-1, "k"), -1);
     EXPECT_FALSE(ini.hasValue("s", "k"));
 }
 
 TEST(IniFileTest, DeleteSectionMovesLaterSectionsUp) {
     IniFile ini;
-    ini.setString("A", "a", "1", true);
-    ini.setString("B", "b", "2", true);
-    ini.setString("C", "c", "3", true);
+    ASSERT_TRUE(ini.setString("A", "a", "1", true));
+    ASSERT_TRUE(ini.setString("B", "b", "2", true));
+    ASSERT_TRUE(ini.setString("C", "c", "3", true));
     EXPECT_FALSE(ini.deleteSection("b"));
     EXPECT_EQ(ini.sections().size(), 3u);
     EXPECT_TRUE(ini.deleteSection("B"));
     EXPECT_EQ(ini.findSection("C"), 1);
-    EXPECT_EQ(ini.getString("C", "c"), "3");
-    ini.setString("B", "b", "4", true);
+    EXPECT_EQ(ini.getString("C", "c").value, "3");
+    ASSERT_TRUE(ini.setString("B", "b", "4", true));
     EXPECT_EQ(dump(ini), "A|a|1\nC|c|3\nB|b|4\n");
 }
 
@@ -139,10 +141,10 @@ TEST(IniFileTest, RefusesTextsWithLineBreaks) {
     };
     for (const Case& c : cases) {
         IniFile ini;
-        ini.setString("Placemarks", "Placemark.0", "old", true);
-        EXPECT_FALSE(ini.setString(c.section, c.key, c.value, true)) << c.value;
+        ASSERT_TRUE(ini.setString("Placemarks", "Placemark.0", "old", true));
+        const IniStatus refused = ini.setString(c.section, c.key, c.value, true);
+        EXPECT_EQ(iniProblemText(refused.problem), "Unable to store a line break.") << c.value;
         EXPECT_EQ(dump(ini), "Placemarks|Placemark.0|old\n");
-        EXPECT_FALSE(ini.lastError().empty());
     }
 }
 
@@ -192,7 +194,7 @@ TEST(IniFileTest, FormatsRealsWithSixDecimals) {
 
 TEST(IniFileTest, HugeRealsNarrowToInfinity) {
     IniFile ini;
-    ini.setString("S", "big", "1e300", true);
+    ASSERT_TRUE(ini.setString("S", "big", "1e300", true));
     EXPECT_TRUE(std::isinf(ini.readFloat("S", "big", 0.0f)));
 }
 
@@ -216,9 +218,10 @@ class IniFileOnDiskTest : public ::testing::Test {
 TEST_F(IniFileOnDiskTest, MissingFileReadsNothingAndLeavesNoError) {
     IniFile ini;
     ini.setPath(folder / "Sylva.ini");
-    ini.setString("S", "k", "v", true);
-    EXPECT_EQ(ini.readFile().problem, IniProblem::Missing);
-    EXPECT_EQ(ini.lastError(), "");
+    ASSERT_TRUE(ini.setString("S", "k", "v", true));
+    const IniStatus read = ini.readFile();
+    EXPECT_EQ(read.problem, IniProblem::Missing);
+    EXPECT_EQ(iniProblemText(read.problem), "");
     EXPECT_EQ(dump(ini), "S|k|v\n");
 }
 
@@ -226,15 +229,16 @@ TEST_F(IniFileOnDiskTest, FolderInPlaceOfTheFileCannotBeOpened) {
     fs::create_directory(folder / "Sylva.ini");
     IniFile ini;
     ini.setPath(folder / "Sylva.ini");
-    EXPECT_EQ(ini.readFile().problem, IniProblem::Unreadable);
-    EXPECT_EQ(ini.lastError(), "Unable to open ini file.");
+    const IniStatus read = ini.readFile();
+    EXPECT_EQ(read.problem, IniProblem::Unreadable);
+    EXPECT_EQ(iniProblemText(read.problem), "Unable to open ini file.");
 }
 
 TEST_F(IniFileOnDiskTest, WritesAndReadsBackTheFile) {
     IniFile ini;
     ini.setPath(folder / "Sylva.ini");
-    ini.setString("Houses", "Density.1-2", "20", true);
-    ini.setString("Placemarks", "Placemark.0", "a|b|c", true);
+    ASSERT_TRUE(ini.setString("Houses", "Density.1-2", "20", true));
+    ASSERT_TRUE(ini.setString("Placemarks", "Placemark.0", "a|b|c", true));
     ASSERT_TRUE(ini.writeFile());
     EXPECT_EQ(contents(folder / "Sylva.ini"),
               "[Houses]\nDensity.1-2=20\n\n[Placemarks]\nPlacemark.0=a|b|c\n\n");
@@ -258,7 +262,7 @@ TEST_F(IniFileOnDiskTest, EmptyFileReadsIntoAnEmptyStore) {
 TEST_F(IniFileOnDiskTest, FailedWriteReportsFailureAndKeepsTheStore) {
     IniFile ini;
     ini.setPath(folder / "missing-folder" / "Sylva.ini");
-    ini.setString("S", "k", "v", true);
+    ASSERT_TRUE(ini.setString("S", "k", "v", true));
     EXPECT_EQ(ini.writeFile().problem, IniProblem::Unwritable);
     EXPECT_EQ(dump(ini), "S|k|v\n");
     EXPECT_FALSE(fs::exists(folder / "missing-folder"));

@@ -39,6 +39,18 @@ TEST(PlacemarksTest, ReadingStopsAtTheFirstMissingKeyAndWritingRenumbers) {
     EXPECT_EQ(reread.items(), list.items());
 }
 
+TEST(PlacemarksTest, APlacemarkTheStoreRefusesCostsNoneOfTheOthers) {
+    IniFile ini;
+    PlacemarkList list;
+    list.add({"a", "/t/a"});
+    list.add({"line\nbreak", "/t/b"});
+    list.add({"c", "/t/c"});
+    list.write(ini);
+    PlacemarkList reread;
+    reread.read(ini);
+    EXPECT_EQ(reread.items(), (std::vector<Placemark>{{"a", "/t/a"}, {"c", "/t/c"}}));
+}
+
 TEST(PlacemarksTest, EmptyListRemovesTheSection) {
     IniFile ini;
     ini.readBytes("[Placemarks]\nPlacemark.0=a|/t/a\n");

@@ -394,7 +394,8 @@ TEST_F(SettingsFileTest, UnreadableFileIsLeftInPlace) {
     ASSERT_EQ(::mkfifo(iniPath().c_str(), 0600), 0);
     load();
     EXPECT_EQ(fs::status(iniPath()).type(), fs::file_type::fifo);
-    EXPECT_EQ(ini.lastError(), "Unable to open ini file.");
+    EXPECT_EQ(loaded.problem, IniProblem::Unreadable);
+    EXPECT_EQ(iniProblemText(loaded.problem), "Unable to open ini file.");
     EXPECT_EQ(settings.recentFiles, 10) << "built-in values stay in force";
 #endif
 }
@@ -446,7 +447,7 @@ TEST_F(SettingsFileTest, PasswordIsNeverStoredInClearText) {
     settings.netSync.pass = "s3cret-pass";
     ASSERT_TRUE(save());
     EXPECT_EQ(readIni().find("s3cret"), std::string::npos);
-    const std::string stored = ini.getString("NetSync", "Pass");
+    const std::string stored = ini.getString("NetSync", "Pass").value;
     ASSERT_TRUE(stored.starts_with("sealed:")) << stored;
     EXPECT_EQ(stored.find_first_not_of("0123456789abcdef", 7), std::string::npos);
     EXPECT_EQ(fs::status(environment.secretKeyFile).permissions() & fs::perms::all,
@@ -473,7 +474,7 @@ TEST_F(SettingsFileTest, AValueSealedForAnotherUserIsNeverTakenAsClearTextNorRew
     load();
     settings.netSync.pass = "elsewhere";
     ASSERT_TRUE(save());
-    const std::string sealed = ini.getString("NetSync", "Pass");
+    const std::string sealed = ini.getString("NetSync", "Pass").value;
     SecretStore ownKey(environment.secretKeyFile);
     // What an older version wrote: the same sealed value without its prefix.
     const std::string unprefixed = ownKey.protect("elsewhere").value();
@@ -486,14 +487,15 @@ TEST_F(SettingsFileTest, AValueSealedForAnotherUserIsNeverTakenAsClearTextNorRew
         EXPECT_EQ(settings.netSync.pass, "") << stored;
         EXPECT_EQ(settings.netSync.passSealedElsewhere, stored);
         ASSERT_TRUE(save());
-        EXPECT_EQ(ini.getString("NetSync", "Pass"), stored) << "saving other settings keeps it as it is";
+        EXPECT_EQ(ini.getString("NetSync", "Pass").value, stored)
+            << "saving other settings keeps it as it is";
     }
 
     // Its own user still opens both, and the older value gets its prefix.
     environment = own;
     load();
     EXPECT_EQ(settings.netSync.pass, "elsewhere");
-    EXPECT_TRUE(ini.getString("NetSync", "Pass").starts_with("sealed:"));
+    EXPECT_TRUE(ini.getString("NetSync", "Pass").value.starts_with("sealed:"));
     // A new password given by the other user replaces it.
     environment.secretKeyFile = folder / "other" / "sylva" / "secret.key";
     load();
@@ -511,7 +513,7 @@ TEST_F(SettingsFileTest, WithoutAKeyThePasswordIsNotStored) {
     EXPECT_EQ(settings.netSync.pass, "hunter2");
     EXPECT_EQ(readIni().find("hunter2"), std::string::npos);
     ASSERT_TRUE(save());
-    EXPECT_EQ(ini.getString("NetSync", "Pass"), "");
+    EXPECT_EQ(ini.getString("NetSync", "Pass").value, "");
 }
 
 } // namespace

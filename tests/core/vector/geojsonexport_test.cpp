@@ -86,8 +86,8 @@ TEST(GeoJsonExportTest, AnExportReadBackThroughOgrGivesEveryObjectsCornersToACen
 
     test::TempFolder folder;
     const std::filesystem::path path = folder.path() / "objects.geojson";
-    const VectorFailure failure = exportGeoJson(path, lists, fixtureArea(), library);
-    ASSERT_TRUE(failure.ok()) << failure.reason;
+    const VectorStatus exported = exportGeoJson(path, lists, fixtureArea(), library);
+    ASSERT_TRUE(exported.ok()) << exported.reason;
 
     const std::vector<ExportedFeature> features = readBack(path);
     struct Expected {

@@ -32,19 +32,17 @@ constexpr std::uint32_t fieldColour = 0xC8B464;
 const ForestGrid fixedWidth{ForestGridMode::FixedWidth, 600, 10.0f, 0.65f};
 const ForestGrid fixedNumber{ForestGridMode::FixedNumber, 600, 10.0f, 0.65f};
 
-VectorImportOutcome importFile(const std::filesystem::path& file, const ForestGrid& grid = fixedWidth,
-                               const VectorImportSettings& settings = {}) {
-    VectorFailure failure;
-    std::unique_ptr<GdalVectorSource> source = GdalVectorSource::open(file, failure);
-    if (!source) {
-        return {{}, failure};
+VectorImportResult importFile(const std::filesystem::path& file, const ForestGrid& grid = fixedWidth,
+                              const VectorImportSettings& settings = {}) {
+    const auto opened = GdalVectorSource::open(file);
+    if (!opened) {
+        return VectorImportResult::failure(opened.problem, {}, opened.reason);
     }
-    return importVectorData(*source, fixtureArea(), pixels, grid, settings);
+    return importVectorData(*opened.value, fixtureArea(), pixels, grid, settings);
 }
 
-VectorImportOutcome importGeoJson(const std::vector<MapFeature>& features,
-                                  const ForestGrid& grid = fixedWidth,
-                                  const VectorImportSettings& settings = {}) {
+VectorImportResult importGeoJson(const std::vector<MapFeature>& features, const ForestGrid& grid = fixedWidth,
+                                 const VectorImportSettings& settings = {}) {
     test::TempFolder folder;
     return importFile(folder.write("map.geojson", test::geoJson(features)), grid, settings);
 }
@@ -88,13 +86,13 @@ TEST(VectorImportTest, ASquareWoodGivesTheSquaresDetectionFindsOnAPictureOfIt) {
         ForestGrid grid;
     };
     for (const Case& c : {Case{"fixed width", fixedWidth}, Case{"fixed number", fixedNumber}}) {
-        const VectorImportOutcome outcome =
+        const VectorImportResult outcome =
             importGeoJson({test::wood({test::tileRectangle(0.2, 0.3, 0.55, 0.62)})}, c.grid);
-        ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
+        ASSERT_TRUE(outcome.ok()) << outcome.reason;
         const ObjectList expected = detected(pictureOfRectangle(0.2, 0.3, 0.55, 0.62), c.grid);
         ASSERT_FALSE(expected.empty()) << c.name;
-        EXPECT_EQ(outcome.import.vegAreas, expected) << c.name;
-        EXPECT_EQ(outcome.import.forestPolygons, 1) << c.name;
+        EXPECT_EQ(outcome.value.vegAreas, expected) << c.name;
+        EXPECT_EQ(outcome.value.forestPolygons, 1) << c.name;
     }
 }
 
@@ -106,28 +104,28 @@ TEST(VectorImportTest, AWoodMappedAsManyPolygonsGivesTheSquaresOfTheWholeWood) {
                 0.2 + 0.07 * column, 0.3 + 0.05 * row, 0.2 + 0.07 * (column + 1), 0.3 + 0.05 * (row + 1))}));
         }
     }
-    const VectorImportOutcome outcome = importGeoJson(pieces);
-    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-    EXPECT_EQ(outcome.import.forestPolygons, 30);
-    EXPECT_EQ(outcome.import.vegAreas, detected(pictureOfRectangle(0.2, 0.3, 0.55, 0.6), fixedWidth));
+    const VectorImportResult outcome = importGeoJson(pieces);
+    ASSERT_TRUE(outcome.ok()) << outcome.reason;
+    EXPECT_EQ(outcome.value.forestPolygons, 30);
+    EXPECT_EQ(outcome.value.vegAreas, detected(pictureOfRectangle(0.2, 0.3, 0.55, 0.6), fixedWidth));
 }
 
 TEST(VectorImportTest, AWoodReachingOverTheTileEdgeIsClippedToTheTile) {
-    const VectorImportOutcome outcome =
+    const VectorImportResult outcome =
         importGeoJson({test::wood({test::tileRectangle(-0.5, 0.6, 0.3, 1.4)})});
-    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-    EXPECT_EQ(outcome.import.vegAreas, detected(pictureOfRectangle(-0.5, 0.6, 0.3, 1.4), fixedWidth));
+    ASSERT_TRUE(outcome.ok()) << outcome.reason;
+    EXPECT_EQ(outcome.value.vegAreas, detected(pictureOfRectangle(-0.5, 0.6, 0.3, 1.4), fixedWidth));
 }
 
 TEST(VectorImportTest, AWoodWithAHoleLeavesTheHoleFreeAndEveryPartOfAMultipolygonIsCovered) {
     MapFeature feature =
         test::wood({test::tileRectangle(0.1, 0.1, 0.45, 0.9), test::tileRectangle(0.2, 0.3, 0.35, 0.7)});
     feature.polygons.push_back({test::tileRectangle(0.6, 0.1, 0.9, 0.4)});
-    const VectorImportOutcome outcome = importGeoJson({feature});
-    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
+    const VectorImportResult outcome = importGeoJson({feature});
+    ASSERT_TRUE(outcome.ok()) << outcome.reason;
     bool inFirst = false;
     bool inSecond = false;
-    for (const AutogenObject& area : outcome.import.vegAreas) {
+    for (const AutogenObject& area : outcome.value.vegAreas) {
         const TilePoint centre = centreOf(area);
         EXPECT_FALSE(centre.x > 0.2f && centre.x < 0.35f && centre.y > 0.3f && centre.y < 0.7f)
             << "a square in the hole at " << centre.x << ", " << centre.y;
@@ -144,10 +142,10 @@ TEST(VectorImportTest, ABuildingGivesAHouseOnItsRotatedRectangleWithTheFrontOnAL
     // A corner point in the middle of one side does not change the rectangle.
     outline.insert(outline.begin() + 1,
                    LocalPoint{(outline[0].x + outline[1].x) / 2, (outline[0].y + outline[1].y) / 2});
-    const VectorImportOutcome outcome = importGeoJson({test::building(outline)});
-    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-    ASSERT_EQ(outcome.import.houses.size(), 1u);
-    const AutogenObject& house = outcome.import.houses[0];
+    const VectorImportResult outcome = importGeoJson({test::building(outline)});
+    ASSERT_TRUE(outcome.ok()) << outcome.reason;
+    ASSERT_EQ(outcome.value.houses.size(), 1u);
+    const AutogenObject& house = outcome.value.houses[0];
     for (const LocalPoint& corner : test::turnedRectangle(centre, 24.0, 11.0, 30.0)) {
         const TilePoint expected = fixtureArea().toTile(corner);
         EXPECT_TRUE(std::any_of(house.corners.begin(), house.corners.end(),
@@ -161,31 +159,31 @@ TEST(VectorImportTest, ABuildingGivesAHouseOnItsRotatedRectangleWithTheFrontOnAL
     const LocalPoint front1 = fixtureArea().toLocal(house.corners[1].x, house.corners[1].y);
     EXPECT_NEAR(std::hypot(front1.x - front0.x, front1.y - front0.y), 24.0, 0.01);
     EXPECT_GT(RecordFromRect(house).width, 0.0f) << "the house lies on the positive side of its front";
-    EXPECT_EQ(outcome.import.buildings, 1);
+    EXPECT_EQ(outcome.value.buildings, 1);
 }
 
 TEST(VectorImportTest, NarrowAndLargeFootprintsAreSkippedAndCounted) {
     const LocalPoint centre = fixtureArea().toLocal(0.5, 0.5);
-    const VectorImportOutcome outcome =
+    const VectorImportResult outcome =
         importGeoJson({test::building(test::turnedRectangle(centre, 20.0, 2.5, 10.0)),
                        test::building(test::turnedRectangle({centre.x + 100, centre.y}, 40.0, 30.0, 0.0)),
                        test::building(test::turnedRectangle({centre.x - 100, centre.y}, 12.0, 8.0, 0.0)),
                        test::building(test::turnedRectangle({centre.x, centre.y + 100}, 3.0, 3.0, 45.0))});
-    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-    EXPECT_EQ(outcome.import.houses.size(), 2u);
-    EXPECT_EQ(outcome.import.buildings, 4);
-    EXPECT_EQ(outcome.import.narrowSkipped, 1);
-    EXPECT_EQ(outcome.import.largeSkipped, 1);
+    ASSERT_TRUE(outcome.ok()) << outcome.reason;
+    EXPECT_EQ(outcome.value.houses.size(), 2u);
+    EXPECT_EQ(outcome.value.buildings, 4);
+    EXPECT_EQ(outcome.value.narrowSkipped, 1);
+    EXPECT_EQ(outcome.value.largeSkipped, 1);
 }
 
 TEST(VectorImportTest, ABuildingOnTheTileSeamBelongsToTheTileOfItsCentre) {
     const LocalPoint eastEdge = fixtureArea().toLocal(1.0, 0.5);
-    const VectorImportOutcome outcome = importGeoJson(
+    const VectorImportResult outcome = importGeoJson(
         {test::building(test::turnedRectangle({eastEdge.x - 4, eastEdge.y}, 12.0, 8.0, 0.0)),
          test::building(test::turnedRectangle({eastEdge.x + 4, eastEdge.y + 40}, 12.0, 8.0, 0.0))});
-    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-    ASSERT_EQ(outcome.import.houses.size(), 1u);
-    EXPECT_LT(centreOf(outcome.import.houses[0]).x, 1.0f);
+    ASSERT_TRUE(outcome.ok()) << outcome.reason;
+    ASSERT_EQ(outcome.value.houses.size(), 1u);
+    EXPECT_LT(centreOf(outcome.value.houses[0]).x, 1.0f);
 }
 
 // The distance from an axis-aligned square to an axis-aligned rectangle, both in metres.
@@ -211,12 +209,12 @@ TEST(VectorImportTest, AHouseInsideAWoodClearsTheBufferAroundIt) {
         VectorImportSettings settings;
         settings.clearAroundBuildings = c.clear;
         settings.clearDistance = c.distance;
-        const VectorImportOutcome outcome = importGeoJson(map, fixedWidth, settings);
-        ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-        ASSERT_FALSE(outcome.import.vegAreas.empty());
-        EXPECT_EQ(outcome.import.houses.size(), 1u);
+        const VectorImportResult outcome = importGeoJson(map, fixedWidth, settings);
+        ASSERT_TRUE(outcome.ok()) << outcome.reason;
+        ASSERT_FALSE(outcome.value.vegAreas.empty());
+        EXPECT_EQ(outcome.value.houses.size(), 1u);
         const double nearest =
-            gap(*std::min_element(outcome.import.vegAreas.begin(), outcome.import.vegAreas.end(),
+            gap(*std::min_element(outcome.value.vegAreas.begin(), outcome.value.vegAreas.end(),
                                   [&](const AutogenObject& a, const AutogenObject& b) {
                                       return gap(a, house) < gap(b, house);
                                   }),
@@ -234,18 +232,18 @@ TEST(VectorImportTest, DataInAProjectedReferenceSystemLandsWhereWgs84DataDoes) {
     const std::vector<MapFeature> map{
         test::wood({test::tileRectangle(0.1, 0.2, 0.6, 0.7), test::tileRectangle(0.3, 0.4, 0.4, 0.5)}),
         test::building(test::turnedRectangle(fixtureArea().toLocal(0.8, 0.3), 18.0, 9.0, 20.0))};
-    const VectorImportOutcome geographic = importGeoJson(map);
+    const VectorImportResult geographic = importGeoJson(map);
     test::TempFolder folder;
     test::writeShapefile(folder.path() / "map.shp", map, 32632); // UTM zone 32 north
-    const VectorImportOutcome projected = importFile(folder.path() / "map.shp");
-    ASSERT_TRUE(geographic.failure.ok()) << geographic.failure.reason;
-    ASSERT_TRUE(projected.failure.ok()) << projected.failure.reason;
-    EXPECT_EQ(projected.import.vegAreas, geographic.import.vegAreas);
-    ASSERT_EQ(projected.import.houses.size(), 1u);
-    ASSERT_EQ(geographic.import.houses.size(), 1u);
+    const VectorImportResult projected = importFile(folder.path() / "map.shp");
+    ASSERT_TRUE(geographic.ok()) << geographic.reason;
+    ASSERT_TRUE(projected.ok()) << projected.reason;
+    EXPECT_EQ(projected.value.vegAreas, geographic.value.vegAreas);
+    ASSERT_EQ(projected.value.houses.size(), 1u);
+    ASSERT_EQ(geographic.value.houses.size(), 1u);
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_NEAR(projected.import.houses[0].corners[i].x, geographic.import.houses[0].corners[i].x, 1e-5);
-        EXPECT_NEAR(projected.import.houses[0].corners[i].y, geographic.import.houses[0].corners[i].y, 1e-5);
+        EXPECT_NEAR(projected.value.houses[0].corners[i].x, geographic.value.houses[0].corners[i].x, 1e-5);
+        EXPECT_NEAR(projected.value.houses[0].corners[i].y, geographic.value.houses[0].corners[i].y, 1e-5);
     }
 }
 
@@ -258,11 +256,11 @@ TEST(VectorImportTest, OpenStreetMapXmlGivesWoodsAndHousesByItsTags) {
         MapFeature{{{test::turnedRectangle(fixtureArea().toLocal(0.5, 0.8), 15.0, 10.0, 0.0)}},
                    {{"building", "no"}, {"amenity", "parking"}}}};
     test::TempFolder folder;
-    const VectorImportOutcome outcome = importFile(folder.write("map.osm", test::osmXml(map)));
-    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-    EXPECT_EQ(outcome.import.forestPolygons, 2);
-    EXPECT_EQ(outcome.import.houses.size(), 1u);
-    for (const AutogenObject& area : outcome.import.vegAreas) {
+    const VectorImportResult outcome = importFile(folder.write("map.osm", test::osmXml(map)));
+    ASSERT_TRUE(outcome.ok()) << outcome.reason;
+    EXPECT_EQ(outcome.value.forestPolygons, 2);
+    EXPECT_EQ(outcome.value.houses.size(), 1u);
+    for (const AutogenObject& area : outcome.value.vegAreas) {
         const TilePoint centre = centreOf(area);
         EXPECT_FALSE(centre.x > 0.6f && centre.y < 0.4f) << "a meadow is no wood";
     }
@@ -274,26 +272,26 @@ TEST(VectorImportTest, TheForestFilterOfTheSettingsPicksOtherData) {
         MapFeature{{{test::tileRectangle(0.6, 0.6, 0.9, 0.9)}}, {{"CLASS", "water"}}}};
     test::TempFolder folder;
     test::writeShapefile(folder.path() / "landcover.shp", map, 4326);
-    const VectorImportOutcome byDefault = importFile(folder.path() / "landcover.shp");
-    ASSERT_TRUE(byDefault.failure.ok()) << byDefault.failure.reason;
-    EXPECT_EQ(byDefault.import.forestPolygons, 0)
+    const VectorImportResult byDefault = importFile(folder.path() / "landcover.shp");
+    ASSERT_TRUE(byDefault.ok()) << byDefault.reason;
+    EXPECT_EQ(byDefault.value.forestPolygons, 0)
         << "the fields of the default filters are missing: no tag, no wood";
     VectorImportSettings settings;
     settings.forestFilter = "CLASS = 'forest'";
-    const VectorImportOutcome outcome = importFile(folder.path() / "landcover.shp", fixedWidth, settings);
-    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-    EXPECT_EQ(outcome.import.forestPolygons, 1);
-    EXPECT_EQ(outcome.import.vegAreas, detected(pictureOfRectangle(0.1, 0.1, 0.4, 0.4), fixedWidth));
+    const VectorImportResult outcome = importFile(folder.path() / "landcover.shp", fixedWidth, settings);
+    ASSERT_TRUE(outcome.ok()) << outcome.reason;
+    EXPECT_EQ(outcome.value.forestPolygons, 1);
+    EXPECT_EQ(outcome.value.vegAreas, detected(pictureOfRectangle(0.1, 0.1, 0.4, 0.4), fixedWidth));
 }
 
 TEST(VectorImportTest, AFilterThatIsNoExpressionFailsTheImportAndNamesTheFilter) {
     VectorImportSettings settings;
     settings.buildingFilter = "building = = 'yes'";
-    const VectorImportOutcome outcome =
+    const VectorImportResult outcome =
         importGeoJson({test::wood({test::tileRectangle(0.1, 0.1, 0.4, 0.4)})}, fixedWidth, settings);
-    EXPECT_EQ(outcome.failure.problem, VectorProblem::InvalidFilter);
-    EXPECT_EQ(outcome.failure.reason, "building = = 'yes'");
-    EXPECT_TRUE(outcome.import.vegAreas.empty());
+    EXPECT_EQ(outcome.problem, VectorProblem::InvalidFilter);
+    EXPECT_EQ(outcome.reason, "building = = 'yes'");
+    EXPECT_TRUE(outcome.value.vegAreas.empty());
 }
 
 TEST(VectorImportTest, InvalidGeometryIsRepairedNeverACrash) {
@@ -304,12 +302,12 @@ TEST(VectorImportTest, InvalidGeometryIsRepairedNeverACrash) {
     const Ring sliver{a, b, a};
     const LocalPoint c = fixtureArea().toLocal(0.8, 0.8);
     const Ring houseBowTie{c, {c.x + 20, c.y}, {c.x, c.y + 12}, {c.x + 20, c.y + 12}};
-    const VectorImportOutcome outcome = importGeoJson(
+    const VectorImportResult outcome = importGeoJson(
         {test::wood({bowTie}), test::wood({sliver}), test::building(houseBowTie), test::building(sliver)});
-    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-    EXPECT_FALSE(outcome.import.vegAreas.empty());
+    ASSERT_TRUE(outcome.ok()) << outcome.reason;
+    EXPECT_FALSE(outcome.value.vegAreas.empty());
     // The bow tie of the house is two triangles, each a footprint of its own.
-    EXPECT_EQ(outcome.import.houses.size(), 2u);
+    EXPECT_EQ(outcome.value.houses.size(), 2u);
 }
 
 TEST(VectorImportTest, FilesThatCannotBeReadFailWithTheirProblem) {
@@ -327,10 +325,10 @@ TEST(VectorImportTest, FilesThatCannotBeReadFailWithTheirProblem) {
           Case{folder.write("text.geojson", "not map data at all"), VectorProblem::CannotOpen},
           Case{folder.path() / "missing.geojson", VectorProblem::NotAFile},
           Case{folder.path() / "folder.geojson", VectorProblem::NotAFile}}) {
-        const VectorImportOutcome outcome = importFile(c.file);
-        EXPECT_EQ(outcome.failure.problem, c.problem) << c.file;
-        EXPECT_FALSE(outcome.failure.reason.empty()) << c.file;
-        EXPECT_TRUE(outcome.import.vegAreas.empty() && outcome.import.houses.empty()) << c.file;
+        const VectorImportResult outcome = importFile(c.file);
+        EXPECT_EQ(outcome.problem, c.problem) << c.file;
+        EXPECT_FALSE(outcome.reason.empty()) << c.file;
+        EXPECT_TRUE(outcome.value.vegAreas.empty() && outcome.value.houses.empty()) << c.file;
     }
 }
 
@@ -342,10 +340,10 @@ TEST(VectorImportTest, ATruncatedOpenStreetMapFileFailsAsAWhole) {
     }
     const std::string whole = test::osmXml(map);
     test::TempFolder folder;
-    const VectorImportOutcome outcome =
+    const VectorImportResult outcome =
         importFile(folder.write("cut.osm", whole.substr(0, whole.size() * 3 / 4)));
-    EXPECT_FALSE(outcome.failure.ok());
-    EXPECT_TRUE(outcome.import.houses.empty());
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.value.houses.empty());
 }
 
 // An OpenStreetMap extract as people download them: ids out of order and negative (an
@@ -417,14 +415,14 @@ OsmExtract cutExtract() {
     return map;
 }
 
-void expectOnlyTheWholeWood(const VectorImportOutcome& outcome) {
-    ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-    EXPECT_EQ(outcome.import.forestPolygons, 1);
-    EXPECT_EQ(outcome.import.cutWays, 1);
-    EXPECT_EQ(outcome.import.cutRelations, 2);
-    EXPECT_EQ(outcome.import.vegAreas, detected(pictureOfRectangle(0.1, 0.1, 0.4, 0.4), fixedWidth))
+void expectOnlyTheWholeWood(const VectorImportResult& outcome) {
+    ASSERT_TRUE(outcome.ok()) << outcome.reason;
+    EXPECT_EQ(outcome.value.forestPolygons, 1);
+    EXPECT_EQ(outcome.value.cutWays, 1);
+    EXPECT_EQ(outcome.value.cutRelations, 2);
+    EXPECT_EQ(outcome.value.vegAreas, detected(pictureOfRectangle(0.1, 0.1, 0.4, 0.4), fixedWidth))
         << "no wedge of a cut wood is covered";
-    EXPECT_NE(vectormessages::summaryText(outcome.import, "cut.osm", {})
+    EXPECT_NE(vectormessages::summaryText(outcome.value, "cut.osm", {})
                   .find("\n1 ways and 2 relations cut at the edge of the map data were skipped."),
               std::string::npos);
 }
@@ -471,30 +469,27 @@ TEST(VectorImportTest, OneSourceServesTilesOnSeveralThreadsAtOnce) {
         folder.write("map.geojson", test::geoJson({test::wood({test::tileRectangle(0.1, 0.1, 0.7, 0.6)}),
                                                    test::building(test::turnedRectangle(
                                                        fixtureArea().toLocal(0.4, 0.4), 20.0, 10.0, 25.0))}));
-    const VectorImportOutcome alone = importFile(file);
-    ASSERT_TRUE(alone.failure.ok()) << alone.failure.reason;
+    const VectorImportResult alone = importFile(file);
+    ASSERT_TRUE(alone.ok()) << alone.reason;
     VectorSources sources;
-    std::vector<VectorImportOutcome> outcomes(8);
+    std::vector<VectorImportResult> outcomes(8);
     {
         std::vector<std::jthread> threads;
-        for (VectorImportOutcome& outcome : outcomes) {
+        for (VectorImportResult& outcome : outcomes) {
             threads.emplace_back([&] {
-                VectorFailure failure;
-                const std::shared_ptr<const VectorSource> source =
-                    sources.open(gdalVectorModule(), file.string(), failure);
-                outcome = source ? importVectorData(*source, fixtureArea(), pixels, fixedWidth, {})
-                                 : VectorImportOutcome{{}, failure};
+                const OpenedVectorSource opened = sources.open(gdalVectorModule(), file.string());
+                outcome = opened ? importVectorData(*opened.value, fixtureArea(), pixels, fixedWidth, {})
+                                 : VectorImportResult::failure(opened.problem, {}, opened.reason);
             });
         }
     }
-    VectorFailure failure;
-    EXPECT_EQ(sources.open(gdalVectorModule(), file.string(), failure),
-              sources.open(gdalVectorModule(), file.string(), failure))
+    EXPECT_EQ(sources.open(gdalVectorModule(), file.string()).value,
+              sources.open(gdalVectorModule(), file.string()).value)
         << "opened once";
-    for (const VectorImportOutcome& outcome : outcomes) {
-        ASSERT_TRUE(outcome.failure.ok()) << outcome.failure.reason;
-        EXPECT_EQ(outcome.import.vegAreas, alone.import.vegAreas);
-        EXPECT_EQ(outcome.import.houses, alone.import.houses);
+    for (const VectorImportResult& outcome : outcomes) {
+        ASSERT_TRUE(outcome.ok()) << outcome.reason;
+        EXPECT_EQ(outcome.value.vegAreas, alone.value.vegAreas);
+        EXPECT_EQ(outcome.value.houses, alone.value.houses);
     }
 }
 

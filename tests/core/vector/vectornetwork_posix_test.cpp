@@ -3,13 +3,12 @@
 #include "core/vector/vectorimport.h"
 #include "core/vector/vectormessages.h"
 
+#include "fixtures/loopbacklistener.h"
 #include "mapfixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <cpl_vsi.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,17 +22,13 @@ namespace {
 // completes the connection into the backlog without an accept.
 class LoopbackListener {
   public:
-    LoopbackListener() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(socket_, 16) != 0 ||
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    LoopbackListener() {
+        const test::LoopbackSocket listening = test::listenOnLoopback(16);
+        socket_ = listening.fd;
+        port_ = listening.port;
+        if (socket_ < 0) {
             ADD_FAILURE() << "no loopback listener";
         }
-        port_ = ntohs(address.sin_port);
     }
     ~LoopbackListener() { ::close(socket_); }
     LoopbackListener(const LoopbackListener&) = delete;
@@ -48,7 +43,7 @@ class LoopbackListener {
     }
 
   private:
-    int socket_;
+    int socket_ = -1;
     int port_ = 0;
 };
 
@@ -72,15 +67,15 @@ TEST(VectorNetworkTest, AFileAskingForTheNetworkFailsNamingWhatItAskedForAndConn
                                listener.url("crs.proj4")}}) {
         test::TempFolder folder;
         const std::filesystem::path file = folder.write("linked.geojson", withReferenceSystem(c.crs));
-        VectorFailure failure;
-        const std::unique_ptr<GdalVectorSource> source = GdalVectorSource::open(file, failure);
-        EXPECT_EQ(source, nullptr) << c.crs;
-        EXPECT_EQ(failure.problem, VectorProblem::AsksForNetwork) << c.crs;
-        EXPECT_EQ(failure.reason, c.asked);
-        EXPECT_EQ(vectormessages::failureText(failure, "linked.geojson"),
-                  "linked.geojson\nThe map data asks for this from the network; Sylva reads map data from the "
-                  "file alone and opens no connection for it:\n" +
-                      c.asked);
+        const auto opened = GdalVectorSource::open(file);
+        EXPECT_EQ(opened.value, nullptr) << c.crs;
+        EXPECT_EQ(opened.problem, VectorProblem::AsksForNetwork) << c.crs;
+        EXPECT_EQ(opened.reason, c.asked);
+        EXPECT_EQ(
+            vectormessages::failureText(opened.problem, opened.reason, "linked.geojson"),
+            "linked.geojson\nThe map data asks for this from the network; Sylva reads map data from the "
+            "file alone and opens no connection for it:\n" +
+                c.asked);
     }
     EXPECT_FALSE(listener.wasReached());
 }
