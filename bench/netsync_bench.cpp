@@ -42,7 +42,7 @@ void BM_ParseAndCompare(benchmark::State& state) {
         sylva::SyncCounters counters;
         benchmark::DoNotOptimize(sylva::parseSyncList(list, rows, log));
         sylva::compareLocalTiles(rows, local, sylva::SyncJournal{}, counters, log);
-        benchmark::DoNotOptimize(rows.data());
+        benchmark::DoNotOptimize(rows.size());
     }
     state.SetItemsProcessed(state.iterations() * size);
 }

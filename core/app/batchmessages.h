@@ -12,7 +12,6 @@ inline constexpr std::string_view missingParameter = "%s needs %s after it";
 inline constexpr std::string_view commandInsteadOfParameter = "%s needs %s after it, not the command %s";
 inline constexpr std::string_view strayParameter =
     "\"%s\" stands where a command was expected; a command starts with \"-\"";
-inline constexpr std::string_view mergeUnreadable = "Could not read the objects to merge from\n%s";
 inline constexpr std::string_view version = "Sylva %s";
 inline constexpr std::string_view forestLearned = "Forest detection learned from this tile reproduces %s % "
                                                   "of its vegetation areas; the values are stored in "

@@ -54,7 +54,7 @@ TileDocument& BatchSession::documentReadingObjects() {
         // The same classes and objects as the editor has, so XML objects keep their names and
         // sizes through a batch save and a picture labels them as the editor does.
         if (!batchDocument.editableSession().loadLibraries())
-            messages_.show(noObjectLibraryText(batchDocument.session().settings.libObjectsXmlFile));
+            messages_.showWarning(noObjectLibraryText(batchDocument.session().settings.libObjectsXmlFile));
         librariesLoaded_ = true;
     }
     return batchDocument;
@@ -169,12 +169,11 @@ std::optional<int> BatchSession::version(const std::string&) {
     return std::nullopt;
 }
 
-// A file that cannot be read merges nothing and ends the run, so no later save writes a tile
-// that lacks the objects the user meant to add.
+// A file that cannot be read (the document says why) merges nothing and ends the run, so no
+// later save writes a tile that lacks the objects the user meant to add.
 std::optional<int> BatchSession::merge(const std::string& path) {
     if (documentReadingObjects().mergeAgn(path))
         return std::nullopt;
-    messages_.show(formatMessage(batchmessages::mergeUnreadable, {path}));
     return 255;
 }
 

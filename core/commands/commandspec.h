@@ -25,6 +25,9 @@ struct CommandSpec {
     // The icon's file name under res/icons without ".svg", or empty.
     std::string_view icon = {};
     bool checkable = false;
+    // A toolbar button that only opens a menu of other commands; Help's list of keys leaves it
+    // out, since those commands are listed themselves.
+    bool opensMenuOnly = false;
     // The number the command has always had, for the places that store or send it; 0 for none.
     int number = 0;
 

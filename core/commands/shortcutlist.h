@@ -14,7 +14,8 @@ struct ShortcutRow {
     std::string keys;
 };
 
-// Every editor command (one with a menu text) in the order it was registered.
+// Every editor command (one with a menu text) in the order it was registered, each once: not the
+// toolbar buttons that only open a menu, nor a second number of a mode (`keyOf`).
 std::vector<ShortcutRow> shortcutList(const CommandRegistry& registry);
 
 } // namespace sylva

@@ -8,6 +8,7 @@
 #include "core/platform/atomicfile.h"
 #include "core/platform/companionfile.h"
 #include "core/platform/fileignoringcase.h"
+#include "core/platform/openfailure.h"
 #include "core/platform/textcase.h"
 #include "core/tiles/neighbourbitmaps.h"
 
@@ -241,6 +242,7 @@ TileFileStatus TileDocument::mergeAgn(const std::filesystem::path& path) {
         return merged;
     }
     // A file that could not be read leaves the open tile as it was.
+    messages_.showError(formatMessage(agnmessages::mergeUnreadable, {path.string(), merged.reason}));
     changing({}, [&] {
         changedOutsideHistory_ = wasChanged;
         savedStep_ = savedStep;
@@ -266,7 +268,7 @@ TileFileStatus TileDocument::readTile(const std::filesystem::path& path) {
         hasFile_ = false;
         clearHistory();
         markSaved();
-        return TileFileStatus::failure(TileFileProblem::Unreadable);
+        return TileFileStatus::failure(TileFileProblem::Unreadable, {}, unreadableFileReason(path));
     }
     const AgnReadResult result = readAgn(bytes, tile_.header());
     tile_.adopt(result.value);

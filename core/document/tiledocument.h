@@ -110,7 +110,7 @@ class TileDocument {
     TileFileStatus saveAs(const std::filesystem::path& path);
     // Reads another .agn file's objects into the tile without emptying it first. The merged
     // tile exists only here until it is saved, so it counts as changed; a file that cannot be
-    // read changes nothing (Unreadable).
+    // read changes nothing (Unreadable) and is reported with the system's reason.
     TileFileStatus mergeAgn(const std::filesystem::path& path);
     // Saves the tile to `path` first when `path` names a tile file, then compiles the XML
     // objects of its folder with the document's settings and libraries. A failed save compiles

@@ -23,7 +23,7 @@ std::filesystem::path lookedFor(const std::filesystem::path& path) {
 }
 
 void reportMissingLibrary(const std::filesystem::path& path, Messages& messages) {
-    messages.show("Could not open xml file \"" + lookedFor(path).string() + "\"");
+    messages.showError("Could not open xml file \"" + lookedFor(path).string() + "\"");
 }
 
 // An empty GUID (every pseudo-class has one) never names anything.
@@ -188,7 +188,7 @@ std::string libraryNameOf(const std::filesystem::path& path) {
 
 LibraryStatus ObjectLibrary::readAutogenLibrary(const std::filesystem::path& path, Messages& messages) {
     LibraryStatus read = readAutogenLibrary(path);
-    if (!read) {
+    if (read.problem == LibraryProblem::Unreadable) {
         reportMissingLibrary(path, messages);
     }
     return read;
@@ -196,6 +196,10 @@ LibraryStatus ObjectLibrary::readAutogenLibrary(const std::filesystem::path& pat
 
 LibraryStatus ObjectLibrary::readAutogenLibrary(const std::filesystem::path& path) {
     autogenLibraryPath_ = path;
+    // An empty name is no file, and reported it would read as the working folder.
+    if (path.empty()) {
+        return LibraryStatus::failure(LibraryProblem::NotChosen);
+    }
     std::string text;
     if (!readWholeFile(path, text)) {
         return LibraryStatus::failure(LibraryProblem::Unreadable);
@@ -206,6 +210,10 @@ LibraryStatus ObjectLibrary::readAutogenLibrary(const std::filesystem::path& pat
 }
 
 std::string noObjectLibraryText(const std::filesystem::path& autogenLibrary) {
+    if (autogenLibrary.empty()) {
+        return "No object library was found: no simulator folder is set.\nChoose Default.xml on the Library "
+               "objects page of the preferences, or set XMLFile in section [LibObjects] of Sylva.ini.";
+    }
     return "No object library was found at \"" + lookedFor(autogenLibrary).string() +
            "\".\nChoose it on the Library objects page of the preferences, or set XMLFile in section "
            "[LibObjects] of Sylva.ini.";

@@ -16,16 +16,20 @@
 
 namespace sylva {
 
-enum class LibraryProblem { None, Unreadable };
+// NotChosen: the path is empty, as no simulator folder gave the default and none was set.
+enum class LibraryProblem { None, Unreadable, NotChosen };
 using LibraryStatus = Status<LibraryProblem>;
 
-// What a run without its autogen library says once: where it looked and where to set it.
+// What a run without its autogen library says once: where it looked (or that no simulator folder
+// is set, for an empty path) and where to set it.
 std::string noObjectLibraryText(const std::filesystem::path& autogenLibrary);
 
 class ObjectLibrary {
   public:
     // Replaces the whole class list (pseudo-classes too) by the classes of an autogen library.
     // Unreadable, with a message, when the file cannot be opened; the list then stays as it was.
+    // An empty path is NotChosen without a message: nothing was chosen to be opened, and the
+    // editor's bars and the batch's one line already say that no library was found.
     LibraryStatus readAutogenLibrary(const std::filesystem::path& path, Messages& messages);
     // The same without the message.
     LibraryStatus readAutogenLibrary(const std::filesystem::path& path);

@@ -87,7 +87,7 @@ GroupResult writeGroupFiles(const std::vector<std::string>& tiles, int lod, cons
         }
         content += "\n\n</FSData>";
         if (!writeFileAtomically(xmlFolder / (group + ".xml"), content).ok()) {
-            messages.show(couldNotCreate(group + ".xml"));
+            messages.showError(couldNotCreate(group + ".xml"));
             result.ok = false;
             return result;
         }
@@ -116,7 +116,7 @@ bool writeModelsFile(const ObjectLibrary& library, const fs::path& xmlFolder, bo
         content += "\n</FSData>";
     }
     if (!writeFileAtomically(xmlFolder / (std::string(modelsName) + ".xml"), content).ok()) {
-        messages.show(couldNotCreate(std::string(modelsName) + ".xml"));
+        messages.showError(couldNotCreate(std::string(modelsName) + ".xml"));
         return false;
     }
     return true;
@@ -147,7 +147,8 @@ void reportFailedRuns(const fs::path& failuresFile, Messages& messages) {
         const std::string line = failures.substr(start, end - start);
         const std::size_t space = line.rfind(' ');
         if (space != std::string::npos)
-            messages.show(formatMessage(compilerFailedText, {line.substr(0, space), line.substr(space + 1)}));
+            messages.showError(
+                formatMessage(compilerFailedText, {line.substr(0, space), line.substr(space + 1)}));
         start = end + 1;
     }
 }
@@ -169,7 +170,7 @@ bool reportCompilerOutput(const fs::path& outputFile, const fs::path& temporaryF
         }
     }
     if (reportsErrors(text)) {
-        messages.show(text);
+        messages.showError(text);
         return false;
     }
     return read;
@@ -201,7 +202,7 @@ XmlCompileStatus compileXmlFolder(const fs::path& path, int lod, const XmlObject
     lod = std::clamp(lod, 0, 13);
     std::error_code error;
     if (!fs::exists(settings.bglcomp, error) || fs::is_directory(settings.bglcomp, error)) {
-        messages.show(
+        messages.showError(
             "Sorry, but I can't find bglcomp.exe!\nPlease go to the preferences and show me the where it "
             "is!\n(in the XML Objects tab)");
         return XmlCompileStatus::failure(XmlCompileProblem::CompilerMissing);
@@ -230,7 +231,8 @@ XmlCompileStatus compileXmlFolder(const fs::path& path, int lod, const XmlObject
         for (const std::string& tile : groups.unreadable) {
             text += tile + "\n";
         }
-        messages.show(text);
+        // The compilation goes on without them.
+        messages.showWarning(text);
     }
 
     const CompileFolder temporary(temporaryRoot);
@@ -241,7 +243,7 @@ XmlCompileStatus compileXmlFolder(const fs::path& path, int lod, const XmlObject
         !writeFileAtomically(script, compileScriptText(groups.compileList, settings, sceneryFolder, xmlFolder,
                                                        outputFile, failuresFile))
              .ok()) {
-        messages.show(couldNotCreate(compileScriptName));
+        messages.showError(couldNotCreate(compileScriptName));
         return XmlCompileStatus::failure(XmlCompileProblem::CannotWrite);
     }
     const bool ran = runCompileScript(script, xmlFolder);

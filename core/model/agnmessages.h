@@ -7,6 +7,8 @@ namespace sylva::agnmessages {
 
 // Followed by the system's description of the error.
 inline constexpr std::string_view couldNotOpen = "Could not open file!\n";
+// The file, then the system's reason.
+inline constexpr std::string_view mergeUnreadable = "Could not read the objects to merge from\n%s\n%s";
 
 inline constexpr std::string_view fileHeader = "Reached end of file while trying to read file header!\nMost "
                                                "likely the file is corrupted. No data has been "

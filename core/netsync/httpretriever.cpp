@@ -85,9 +85,20 @@ std::optional<std::string> HttpRetriever::requestUrl(std::string_view url) {
 std::size_t HttpRetriever::receive(char* data, std::size_t size, std::size_t count, void* self) {
     auto* retriever = static_cast<HttpRetriever*>(self);
     std::size_t bytes = size * count;
-    if (retriever->answer_.size() + bytes > kMaxAnswerBytes)
+    if (retriever->answerBytes_ + bytes > kMaxAnswerBytes)
         return 0; // ends the transfer with a write error
-    retriever->answer_.append(data, bytes);
+    retriever->answerBytes_ += bytes;
+    if (retriever->lastAnswerCut_)
+        return bytes; // the text ended at a zero byte
+    // Known from the first byte of the body on, so a sink can tell an error page from an answer.
+    curl_easy_getinfo(easy(retriever->handle_), CURLINFO_RESPONSE_CODE, &retriever->lastStatus_);
+    std::string_view piece(data, bytes);
+    if (std::size_t zero = piece.find('\0'); zero != std::string_view::npos) {
+        retriever->lastAnswerCut_ = true;
+        piece = piece.substr(0, zero);
+    }
+    if (!piece.empty() && !(*retriever->sink_)(piece))
+        return 0;
     return bytes;
 }
 
@@ -155,22 +166,42 @@ void HttpRetriever::applyOptions(const std::string& url, bool post, std::string_
 }
 
 Retrieved HttpRetriever::retrieve(std::string_view url, bool post, std::string_view data) {
+    std::string answer;
+    auto keep = [&answer](std::string_view piece) {
+        answer.append(piece);
+        return true;
+    };
+    Streamed streamed = perform(url, post, data, keep);
+    if (!streamed.value)
+        return Retrieved::failure(streamed.problem, std::nullopt, std::move(streamed.reason));
+    return {std::move(answer), streamed.problem, std::move(streamed.reason)};
+}
+
+Streamed HttpRetriever::retrieveInto(std::string_view url, bool post, std::string_view data,
+                                     const TextSink& sink) {
+    auto handOn = [this, &sink](std::string_view piece) { return lastStatus_ >= 400 || sink(piece); };
+    return perform(url, post, data, handOn);
+}
+
+Streamed HttpRetriever::perform(std::string_view url, bool post, std::string_view data,
+                                const TextSink& sink) {
     lastStatus_ = 0;
     lastAnswerCut_ = false;
     lastAnswerLengthKnown_ = false;
     chunked_ = false;
-    answer_.clear();
+    answerBytes_ = 0;
     std::optional<std::string> target = requestUrl(url);
     if (!target)
-        return Retrieved::failure(TransferError::NoUrl, std::nullopt,
-                                  "the URL cannot be read or is neither http nor https");
+        return Streamed::failure(TransferError::NoUrl, false,
+                                 "the URL cannot be read or is neither http nor https");
     if (!handle_ || (cancel_ && cancel_->load()))
-        return Retrieved::failure(transferError(CURLE_ABORTED_BY_CALLBACK), std::nullopt, "stopped");
+        return Streamed::failure(transferError(CURLE_ABORTED_BY_CALLBACK), false, "stopped");
     started_ = std::chrono::steady_clock::now();
     bodyBytes_ = post ? data.size() : 0;
     if (pastDeadline(0))
-        return Retrieved::failure(TransferError::TimedOut, std::nullopt,
-                                  curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+        return Streamed::failure(TransferError::TimedOut, false,
+                                 curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+    sink_ = &sink;
     applyOptions(*target, post, data);
     std::unique_ptr<curl_slist, HeaderListDeleter> headers(
         curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
@@ -179,6 +210,7 @@ Retrieved HttpRetriever::retrieve(std::string_view url, bool post, std::string_v
     curl_easy_setopt(easy(handle_), CURLOPT_HTTPHEADER, post ? headers.get() : nullptr);
 
     CURLcode result = curl_easy_perform(easy(handle_));
+    sink_ = nullptr;
     curl_easy_setopt(easy(handle_), CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(easy(handle_), CURLOPT_POSTFIELDS, nullptr);
     long status = 0;
@@ -189,17 +221,15 @@ Retrieved HttpRetriever::retrieve(std::string_view url, bool post, std::string_v
     const std::string reason = result == CURLE_OK ? std::string() : failureText(result);
     curl_easy_setopt(easy(handle_), CURLOPT_ERRORBUFFER, nullptr);
     if (result != CURLE_OK && status == 0)
-        return Retrieved::failure(transferError(result), std::nullopt, reason);
+        return Streamed::failure(transferError(result), false, reason);
     // libcurl itself fails a transfer that ends before its declared length or its last chunk.
     curl_off_t declared = -1;
     curl_easy_getinfo(easy(handle_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
     lastAnswerLengthKnown_ =
         result == CURLE_OK &&
-        (chunked_ || (declared >= 0 && static_cast<std::size_t>(declared) == answer_.size()));
-    // An answer cut off in the middle is returned as far as it came, with the error kept.
-    std::size_t zero = answer_.find('\0');
-    lastAnswerCut_ = zero != std::string::npos;
-    return {answer_.substr(0, zero), transferError(result), reason};
+        (chunked_ || (declared >= 0 && static_cast<std::uint64_t>(declared) == answerBytes_));
+    // An answer cut off in the middle counts as one as far as it came, with the error kept.
+    return {true, transferError(result), reason};
 }
 
 std::string HttpRetriever::failureText(int result) const {

@@ -1,4 +1,5 @@
-// Sylva's blocking HTTP client. One request at a time; the whole answer comes back as text.
+// Sylva's blocking HTTP client. One request at a time; the answer comes back as text, whole or
+// piece by piece as it arrives.
 // Plain HTTP is used only on port 80: a URL with any other port, or with the https scheme, goes
 // over TLS with the server's certificate and host name verified. Cookies set by the server are
 // kept for the retriever's lifetime, so a login is remembered between requests.
@@ -23,6 +24,8 @@ class HttpRetriever final : public Retriever {
     HttpRetriever& operator=(const HttpRetriever&) = delete;
 
     Retrieved retrieve(std::string_view url, bool post, std::string_view data) override;
+    Streamed retrieveInto(std::string_view url, bool post, std::string_view data,
+                          const TextSink& sink) override;
     long lastStatus() const override { return lastStatus_; }
     bool lastAnswerCut() const override { return lastAnswerCut_; }
     bool lastAnswerLengthKnown() const override { return lastAnswerLengthKnown_; }
@@ -55,13 +58,15 @@ class HttpRetriever final : public Retriever {
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t header(char* data, std::size_t size, std::size_t count, void* self);
     static int progress(void* self, long long, long long received, long long, long long);
+    Streamed perform(std::string_view url, bool post, std::string_view data, const TextSink& sink);
     bool pastDeadline(std::uint64_t received);
     void applyOptions(const std::string& url, bool post, std::string_view data);
     // Why the running request failed with libcurl's `result`, as libcurl and the system say it.
     std::string failureText(int result) const;
 
-    void* handle_ = nullptr; // the easy handle; its cookie store lives as long as the retriever
-    std::string answer_;
+    void* handle_ = nullptr;         // the easy handle; its cookie store lives as long as the retriever
+    const TextSink* sink_ = nullptr; // where the running request's text goes
+    std::uint64_t answerBytes_ = 0;  // of the running request's body, zero bytes and all
     std::string caFile_;
     long connectSeconds_ = 20;
     long stallSeconds_ = 60;

@@ -7,6 +7,8 @@
 #include "core/syncwire/synctimestamp.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -31,7 +33,7 @@ bool isConflictCopyName(std::string_view fileName) {
 }
 
 void logRow(SyncLog& log, const SyncEntry& row) {
-    log.append("-- " + row.tileName + syncStateLogSuffix(row.state));
+    log.append("-- " + row.tileName() + syncStateLogSuffix(row.state()));
 }
 
 // Whether the local file is the very copy of the server the journal recorded, as a conflict copy
@@ -43,24 +45,24 @@ bool holdsRecordedServerCopy(const LocalTile& tile, const SyncJournalEntry& sync
 }
 
 SyncState newerSide(const SyncEntry& row, const LocalTile& tile) {
-    if (row.timestamp == tile.timestamp)
+    if (row.timestamp() == tile.timestamp)
         return SyncState::UpToDate;
-    return row.timestamp > tile.timestamp ? SyncState::NewerOnServer : SyncState::NewerOnDrive;
+    return row.timestamp() > tile.timestamp ? SyncState::NewerOnServer : SyncState::NewerOnDrive;
 }
 
 // The journal is asked before the times are compared: times have whole seconds only, so two
 // edits of the same second on two machines leave equal times behind.
 SyncState compareTile(const SyncEntry& row, const LocalTile& tile, const SyncJournalEntry* synced) {
     if (!synced) {
-        if (tile.conflictCopyKept && row.timestamp != tile.timestamp)
+        if (tile.conflictCopyKept && row.timestamp() != tile.timestamp)
             return SyncState::Conflict;
         return newerSide(row, tile);
     }
-    bool serverChanged = row.timestamp != synced->serverTimestamp;
+    bool serverChanged = row.timestamp() != synced->serverTimestamp;
     bool localChanged = tile.timestamp != synced->localTimestamp && !holdsRecordedServerCopy(tile, *synced);
     if (localChanged && serverChanged)
         return SyncState::Conflict;
-    if (tile.conflictCopyKept && (localChanged || serverChanged || row.timestamp != tile.timestamp))
+    if (tile.conflictCopyKept && (localChanged || serverChanged || row.timestamp() != tile.timestamp))
         return SyncState::Conflict;
     if (localChanged)
         return SyncState::NewerOnDrive;
@@ -118,38 +120,66 @@ std::vector<LocalTile> listLocalTiles(const std::filesystem::path& folder,
     return tiles;
 }
 
+namespace {
+
+// The first row of each name, as a front-to-back search would find it: the server's rows through
+// a sorted table of key and position (8 bytes a row, where a hash table of names takes seven times
+// that), the few rows appended for local tiles through a hash table.
+class FirstRowIndex {
+  public:
+    explicit FirstRowIndex(const SyncList& rows) {
+        table_.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            table_.push_back(std::uint64_t{rows[i].tileKey()} << 32 | i);
+        std::sort(table_.begin(), table_.end());
+    }
+
+    std::optional<std::size_t> find(std::uint32_t key) const {
+        auto found = std::lower_bound(table_.begin(), table_.end(), std::uint64_t{key} << 32);
+        if (found != table_.end() && *found >> 32 == key)
+            return static_cast<std::size_t>(*found & 0xffffffffu);
+        if (auto appended = appended_.find(key); appended != appended_.end())
+            return appended->second;
+        return std::nullopt;
+    }
+    void addAppended(std::uint32_t key, std::size_t row) { appended_.try_emplace(key, row); }
+
+  private:
+    std::vector<std::uint64_t> table_;
+    std::unordered_map<std::uint32_t, std::size_t> appended_;
+};
+
+} // namespace
+
 void compareLocalTiles(SyncList& rows, std::span<const LocalTile> localTiles, const SyncJournal& journal,
                        SyncCounters& counters, SyncLog& log) {
-    // The map points into the rows' names, so the rows appended below must never move them.
-    rows.reserve(rows.size() + localTiles.size());
-    // The first row of each name, as a front-to-back search would find it.
-    std::unordered_map<std::string_view, std::size_t> firstRow;
-    firstRow.reserve(rows.size() + localTiles.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        firstRow.try_emplace(rows[i].tileName, i);
-
+    FirstRowIndex firstRow(rows);
     for (const LocalTile& tile : localTiles) {
-        auto found = firstRow.find(tile.tileName);
-        if (found == firstRow.end()) {
-            rows.push_back({tile.tileName, tile.hasXml, tile.timestamp, SyncState::OnlyOnDrive});
-            firstRow.try_emplace(rows.back().tileName, rows.size() - 1);
+        std::optional<SyncEntry> local =
+            SyncEntry::make(tile.tileName, tile.hasXml, tile.timestamp, SyncState::OnlyOnDrive);
+        if (!local)
+            continue; // the scan gives no such tile
+        std::optional<std::size_t> found = firstRow.find(local->tileKey());
+        if (!found) {
+            rows.push_back(*local);
+            firstRow.addAppended(local->tileKey(), rows.size() - 1);
             counters.increment(SyncCounter::NewOnDrive);
             logRow(log, rows.back());
             continue;
         }
-        SyncEntry& row = rows[found->second];
-        row.state = compareTile(row, tile, journal.find(tile.tileName));
+        SyncEntry& row = rows[*found];
+        row.setState(compareTile(row, tile, journal.find(tile.tileName)));
         // What goes up is the local tile, with its XML objects file when it has one here.
-        if (row.state == SyncState::NewerOnDrive) {
-            row.timestamp = uploadTimestamp(row.timestamp, tile.timestamp);
-            row.hasXml = tile.hasXml;
+        if (row.state() == SyncState::NewerOnDrive) {
+            row.setTimestamp(uploadTimestamp(row.timestamp(), tile.timestamp));
+            row.setHasXml(tile.hasXml);
         }
-        if (row.state != SyncState::UpToDate)
-            counters.increment(counterOf(row.state));
+        if (row.state() != SyncState::UpToDate)
+            counters.increment(counterOf(row.state()));
         logRow(log, row);
     }
     for (const SyncEntry& row : rows) {
-        if (row.state == SyncState::OnlyOnServer) {
+        if (row.state() == SyncState::OnlyOnServer) {
             counters.increment(SyncCounter::NewOnServer);
             logRow(log, row);
         }

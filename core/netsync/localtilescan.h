@@ -41,7 +41,8 @@ std::vector<LocalTile> listLocalTiles(const std::filesystem::path& folder,
 // otherwise the newer side is the update (as it is when neither side changed but the times
 // differ). An update on the drive takes the local time; an unknown tile is appended as new on the
 // drive; afterwards each row still only on the server counts as new there. Each tile is found
-// through a hash of the names, so the whole comparison is linear in both lists.
+// through a sorted table of the rows' names, so the whole comparison takes n log n of the lists.
+// A local tile whose name or time a row cannot hold is passed over; the scan gives none.
 void compareLocalTiles(SyncList& rows, std::span<const LocalTile> localTiles, const SyncJournal& journal,
                        SyncCounters& counters, SyncLog& log);
 

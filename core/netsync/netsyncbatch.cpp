@@ -11,14 +11,6 @@ namespace sylva {
 
 namespace {
 
-int upToDateTiles(const SyncList& rows) {
-    int count = 0;
-    for (const SyncEntry& row : rows)
-        if (row.state == SyncState::UpToDate)
-            ++count;
-    return count;
-}
-
 // Waits for the worker; when the run's time is up first, stops it and tells so. A download cut
 // short leaves its tile as it was, since every file is replaced only when complete.
 bool waitUntil(SyncEngine& engine, std::chrono::steady_clock::time_point latest, std::ostream& out,
@@ -51,8 +43,11 @@ int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostr
     const auto latest = std::chrono::steady_clock::now() + config.runTimeout;
     // The login runs on this thread, so the retriever itself must give up at the run's end.
     retriever.setLatestFinish(latest);
-    // The workers print through the log's listener, which runs under the log's lock.
-    SyncLog log([&out](const std::string& line) { out << line << '\n' << std::flush; });
+    // The workers print through the log's listener, which runs under the log's lock; the lines
+    // are printed, never kept.
+    SyncLog log([&out](const std::string& line) { out << line << '\n'
+                                                      << std::flush; },
+                SyncLog::Keeping::Nothing);
     SyncEngine engine(retriever, messages, log);
     engine.setConfig(config);
     engine.setFileCheck(fileCheck);
@@ -75,8 +70,7 @@ int runNetsyncBatch(const NetsyncConfig& config, Retriever& retriever, std::ostr
         out << engine.tick() << '\n';
     }
     out << "Netsync: " << engine.downloadedTiles() << " downloaded, " << engine.uploadedTiles()
-        << " uploaded, " << engine.failedTiles() << " failed, " << upToDateTiles(engine.entries())
-        << " up to date\n";
+        << " uploaded, " << engine.failedTiles() << " failed, " << engine.upToDateTiles() << " up to date\n";
     if (engine.conflictTiles() > 0)
         out << "Netsync: " << engine.conflictTiles()
             << " conflict(s): changed here and on the server; the server's copies are beside the local tiles"

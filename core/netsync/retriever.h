@@ -1,12 +1,13 @@
-// What the sync engine needs of an HTTP client: one blocking request at a time, the whole
-// answer as text, and how the last request went. HttpRetriever is the real one; tests use a
-// scripted one.
+// What the sync engine needs of an HTTP client: one blocking request at a time, the answer as
+// text (whole, or piece by piece as it arrives), and how the last request went. HttpRetriever is the real
+// one; tests use a scripted one.
 #pragma once
 
 #include "core/platform/result.h"
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ enum class TransferError : long {
 // problem: ...", "Failed to connect to ...: Connection refused") when it gave any; an answer
 // cut off in the middle comes as far as it came, with the error.
 using Retrieved = Result<std::optional<std::string>, TransferError>;
+// Whether an answer arrived, with the transfer's error and its reason as above.
+using Streamed = Result<bool, TransferError>;
 
 class Retriever {
   public:
@@ -34,6 +37,19 @@ class Retriever {
 
     // GET (`post` false) or form-encoded POST of `data`.
     virtual Retrieved retrieve(std::string_view url, bool post, std::string_view data) = 0;
+    // Takes the pieces of an answer's text as they arrive; false stops the transfer, which then
+    // fails.
+    using TextSink = std::function<bool(std::string_view piece)>;
+    // The same request, its text handed on piece by piece instead of kept, up to its first zero
+    // byte; the text of an answer of status 400 or more is not handed on. This one hands on what
+    // `retrieve` gave in one piece; a retriever that can do better streams.
+    virtual Streamed retrieveInto(std::string_view url, bool post, std::string_view data,
+                                  const TextSink& sink) {
+        Retrieved answer = retrieve(url, post, data);
+        if (answer.value && lastStatus() < 400 && !answer.value->empty())
+            sink(*answer.value);
+        return {answer.value.has_value(), answer.problem, std::move(answer.reason)};
+    }
     // The HTTP status of the last answer, 0 when none arrived.
     virtual long lastStatus() const = 0;
     // Whether the last answer's length was known and it all arrived: a declared Content-Length

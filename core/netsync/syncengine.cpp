@@ -10,6 +10,7 @@
 #include "core/syncwire/synclistparser.h"
 #include "core/syncwire/synctimestamp.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace sylva {
@@ -84,6 +85,12 @@ SyncList SyncEngine::entries() const {
     return rows_;
 }
 
+int SyncEngine::upToDateTiles() const {
+    std::lock_guard lock(rowsMutex_);
+    return static_cast<int>(std::count_if(
+        rows_.begin(), rows_.end(), [](const SyncEntry& row) { return row.state() == SyncState::UpToDate; }));
+}
+
 std::string SyncEngine::tick() {
     SyncPhase phase = phase_.load();
     bool finished = done_.load();
@@ -114,11 +121,11 @@ void SyncEngine::startWorker(SyncPhase phase, void (SyncEngine::*work)()) {
     });
 }
 
-bool SyncEngine::answered(const Retrieved& answer) const {
+bool SyncEngine::answered(const Streamed& answer) const {
     return answer.value && answer.ok() && retriever_.lastStatus() < 400;
 }
 
-std::string SyncEngine::failureReason(const Retrieved& answer) const {
+std::string SyncEngine::failureReason(const Streamed& answer) const {
     std::string error = "error " + std::to_string(static_cast<long>(answer.problem));
     if (!answer.reason.empty())
         error = answer.reason + ", " + error;
@@ -127,6 +134,10 @@ std::string SyncEngine::failureReason(const Retrieved& answer) const {
     if (!answer.value || !answer.ok())
         return "no complete answer (" + error + ")";
     return "HTTP status " + std::to_string(retriever_.lastStatus());
+}
+
+Streamed SyncEngine::arrival(const Retrieved& answer) {
+    return {answer.value.has_value(), answer.problem, answer.reason};
 }
 
 void SyncEngine::logAnswer(std::string_view answer) {
@@ -145,19 +156,24 @@ Retrieved SyncEngine::post(const std::string& body, const std::string& loggedBod
     return retriever_.retrieve(config_.scriptUrl, true, body);
 }
 
+Streamed SyncEngine::postInto(const std::string& body, const Retriever::TextSink& sink) {
+    log_.append(">> " + config_.scriptUrl + "?" + body);
+    return retriever_.retrieveInto(config_.scriptUrl, true, body, sink);
+}
+
 bool SyncEngine::prepareCheck() {
     if (running())
         return false;
     if (config_.scriptUrl.empty()) {
-        messages_.show("You need to enter a URL for the server script!");
+        messages_.showWarning("You need to enter a URL for the server script!");
         return false;
     }
     if (config_.localDirectory.empty()) {
-        messages_.show("You have to tell me which local directory you want to sync!");
+        messages_.showWarning("You have to tell me which local directory you want to sync!");
         return false;
     }
     if (!config_.passwordProblem.empty()) {
-        messages_.show(config_.passwordProblem);
+        messages_.showError(config_.passwordProblem);
         return false;
     }
     wait();
@@ -178,10 +194,11 @@ bool SyncEngine::login() {
     // The password never reaches the log.
     const Retrieved answer = post(login + percentEncode(config_.password), login + "(hidden)");
     logAnswer(answer.value.value_or(""));
-    if (!answered(answer) || !answer.value->starts_with("OK")) {
+    if (!answered(arrival(answer)) || !answer.value->starts_with("OK")) {
         appendStatus("Could not login! Aborting");
         log_.append(">> !! Could not login: " +
-                    (answered(answer) ? std::string("the server did not answer OK") : failureReason(answer)) +
+                    (answered(arrival(answer)) ? std::string("the server did not answer OK")
+                                               : failureReason(arrival(answer))) +
                     " !!");
         return false;
     }
@@ -212,12 +229,21 @@ void SyncEngine::runLoginAndCheck() {
     runCheck();
 }
 
+// The list is parsed as it arrives, so a list of millions of tiles is never held as text.
 void SyncEngine::runCheck() {
-    const Retrieved list = post("action=getlist", "action=getlist");
-    if (cancel_.load())
+    SyncListParser parser(rows_, log_);
+    auto parse = [this, &parser](std::string_view piece) {
+        std::lock_guard lock(rowsMutex_);
+        parser.feed(piece);
+        return !cancel_.load();
+    };
+    const Streamed list = postInto("action=getlist", parse);
+    if (cancel_.load()) {
+        dropRows();
         return;
+    }
     // Taking a failed list, or an answer that is no list, for an empty one would upload every
-    // local tile over the server's newer copies.
+    // local tile over the server's newer copies; nor may the rows it gave so far count.
     if (!answered(list)) {
         failList(failureReason(list));
         return;
@@ -227,10 +253,16 @@ void SyncEngine::runCheck() {
         failList("a zero byte cuts the answer short");
         return;
     }
+    // A list that simply stopped when its connection ended may have been cut at any line, and the
+    // tiles of the lost lines would count as new here and go up over the server's copies.
+    if (!retriever_.lastAnswerLengthKnown()) {
+        failList("the answer's length was not known, so it may have been cut short");
+        return;
+    }
     SyncListStatus parsed;
     {
         std::lock_guard lock(rowsMutex_);
-        parsed = parseSyncList(*list.value, rows_, log_);
+        parsed = parser.finish();
     }
     if (parsed.problem == SyncListProblem::NotAList) {
         failList("the answer holds no line of the list");
@@ -246,7 +278,7 @@ void SyncEngine::runCheck() {
         std::lock_guard lock(rowsMutex_);
         compareLocalTiles(rows_, localTiles, journal_, counters_, log_);
         for (const SyncEntry& row : rows_)
-            if (row.state == SyncState::UpToDate)
+            if (row.state() == SyncState::UpToDate)
                 recordSynced(row, Direction::None);
     }
     saveJournal();
@@ -257,11 +289,11 @@ void SyncEngine::runCheck() {
 // only the local tile changed and sends it, unless the user put the server's copy in its place,
 // which its fingerprint tells from an edit of the same second.
 void SyncEngine::recordSynced(const SyncEntry& row, Direction direction, std::string serverFingerprint) {
-    const SyncJournalEntry* before = journal_.find(row.tileName);
-    SyncJournalEntry entry{row.timestamp, row.timestamp, std::move(serverFingerprint)};
+    const SyncJournalEntry* before = journal_.find(row.tileName());
+    SyncJournalEntry entry{row.timestamp(), row.timestamp(), std::move(serverFingerprint)};
     // Found in step, the server's copy is still the one recorded when its time is.
     if (direction == Direction::None && entry.serverFingerprint.empty() && before &&
-        before->serverTimestamp == row.timestamp)
+        before->serverTimestamp == row.timestamp())
         entry.serverFingerprint = before->serverFingerprint;
     if (direction == Direction::KeepServerCopy) {
         if (!before)
@@ -270,7 +302,7 @@ void SyncEngine::recordSynced(const SyncEntry& row, Direction direction, std::st
     } else if (direction == Direction::Download) {
         // The time the file system actually kept, so a time it could not hold is no change.
         std::optional<std::chrono::sys_seconds> local =
-            lastWriteTimeUtc(std::filesystem::path(config_.localDirectory) / (row.tileName + "an.agn"));
+            lastWriteTimeUtc(std::filesystem::path(config_.localDirectory) / (row.tileName() + "an.agn"));
         if (local)
             entry.localTimestamp = formatSyncTimestamp(*local);
     }
@@ -278,7 +310,7 @@ void SyncEngine::recordSynced(const SyncEntry& row, Direction direction, std::st
         before->serverTimestamp == entry.serverTimestamp &&
         before->serverFingerprint == entry.serverFingerprint)
         return;
-    journal_.record(row.tileName, std::move(entry));
+    journal_.record(row.tileName(), std::move(entry));
     journalChanged_ = true;
 }
 
@@ -292,7 +324,13 @@ void SyncEngine::saveJournal() {
                     "': " + *error + " !!");
 }
 
+void SyncEngine::dropRows() {
+    std::lock_guard lock(rowsMutex_);
+    rows_.clear();
+}
+
 void SyncEngine::failList(const std::string& reason) {
+    dropRows();
     log_.append(">> !! Could not retrieve the list of tiles: " + reason + " !!");
     listFailed_.store(true);
     setStatus(kListFailedStatus);
@@ -321,7 +359,7 @@ bool SyncEngine::startTransfer() {
 
 SyncEngine::Direction SyncEngine::directionOf(const SyncEntry& row, SyncCounter& counter) const {
     auto selected = [this](SyncCounter c) { return transferSelection_[static_cast<std::size_t>(c)]; };
-    switch (row.state) {
+    switch (row.state()) {
     case SyncState::OnlyOnServer:
         counter = SyncCounter::NewOnServer;
         return selected(counter) ? Direction::Download : Direction::None;
@@ -376,17 +414,17 @@ void SyncEngine::runTransfer() {
 // The local file first takes the time it goes up with, which is a second later than its own when
 // that was the server's too; the tile is then in step once sent.
 std::optional<SyncEngine::Transferred> SyncEngine::uploadTile(const SyncEntry& row) {
-    const std::string agnName = row.tileName + "an.agn";
-    const std::string xmlName = row.tileName + "xm.xml";
+    const std::string agnName = row.tileName() + "an.agn";
+    const std::string xmlName = row.tileName() + "xm.xml";
     const std::filesystem::path agnPath = std::filesystem::path(config_.localDirectory) / agnName;
-    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(row.timestamp);
+    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(row.timestamp());
     std::optional<std::chrono::sys_seconds> current = lastWriteTimeUtc(agnPath);
     if (time && current && *current != *time && setLastWriteTimeUtc(agnPath, *time))
-        log_.append(">> !! Could not set the time '" + row.timestamp + "' of file '" + agnPath.string() +
+        log_.append(">> !! Could not set the time '" + row.timestamp() + "' of file '" + agnPath.string() +
                     "' !!");
     std::optional<std::string> sent = uploadFile(row, agnName, agnPath);
     bool ok = sent.has_value();
-    if (row.hasXml && !cancel_.load())
+    if (row.hasXml() && !cancel_.load())
         ok = uploadFile(row, xmlName, config_.xmlFolder() / xmlName).has_value() && ok;
     if (!ok)
         return std::nullopt;
@@ -399,14 +437,14 @@ std::optional<SyncEngine::Transferred> SyncEngine::uploadTile(const SyncEntry& r
 bool SyncEngine::sameAsLocal(const SyncEntry& row, const std::string& agnBytes,
                              const std::optional<std::string>& xmlBytes) const {
     const std::filesystem::path agnPath =
-        std::filesystem::path(config_.localDirectory) / (row.tileName + "an.agn");
+        std::filesystem::path(config_.localDirectory) / (row.tileName() + "an.agn");
     std::optional<std::chrono::sys_seconds> localTime = lastWriteTimeUtc(agnPath);
     std::string localAgn;
-    if (!localTime || formatSyncTimestamp(*localTime) != row.timestamp || !readWholeFile(agnPath, localAgn) ||
-        localAgn != agnBytes)
+    if (!localTime || formatSyncTimestamp(*localTime) != row.timestamp() ||
+        !readWholeFile(agnPath, localAgn) || localAgn != agnBytes)
         return false;
     std::string localXml;
-    bool hasLocalXml = readWholeFile(config_.xmlFolder() / (row.tileName + "xm.xml"), localXml);
+    bool hasLocalXml = readWholeFile(config_.xmlFolder() / (row.tileName() + "xm.xml"), localXml);
     return xmlBytes ? hasLocalXml && localXml == *xmlBytes : !hasLocalXml;
 }
 
@@ -417,8 +455,8 @@ std::optional<SyncEngine::Transferred> SyncEngine::transferTile(const SyncEntry&
         return uploadTile(row);
     const std::filesystem::path localFolder = config_.localDirectory;
     const std::filesystem::path xmlFolder = config_.xmlFolder();
-    const std::string agnName = row.tileName + "an.agn";
-    const std::string xmlName = row.tileName + "xm.xml";
+    const std::string agnName = row.tileName() + "an.agn";
+    const std::string xmlName = row.tileName() + "xm.xml";
     // Both files are fetched and checked before either replaces a local one, and the objects
     // file is written first: the .agn takes the server's time, after which the tile counts as
     // up to date.
@@ -426,7 +464,7 @@ std::optional<SyncEngine::Transferred> SyncEngine::transferTile(const SyncEntry&
     if (!agnBytes)
         return std::nullopt;
     std::optional<std::string> xmlBytes;
-    if (row.hasXml) {
+    if (row.hasXml()) {
         if (cancel_.load() || !(xmlBytes = fetchFile(xmlName)))
             return std::nullopt;
         std::error_code ignored;
@@ -435,12 +473,12 @@ std::optional<SyncEngine::Transferred> SyncEngine::transferTile(const SyncEntry&
     Transferred transferred{tileFingerprint(*agnBytes)};
     const bool keepBeside = direction == Direction::KeepServerCopy;
     if (keepBeside && sameAsLocal(row, *agnBytes, xmlBytes)) {
-        log_.append("-- " + row.tileName + " Up to date: the server's copy is the same as the local one");
+        log_.append("-- " + row.tileName() + " Up to date: the server's copy is the same as the local one");
         transferred.sameAsLocal = true;
         return transferred;
     }
-    const std::string besideAgn = row.tileName + "an.conflict-" + row.timestamp + ".agn";
-    const std::string besideXml = row.tileName + "xm.conflict-" + row.timestamp + ".xml";
+    const std::string besideAgn = row.tileName() + "an.conflict-" + row.timestamp() + ".agn";
+    const std::string besideXml = row.tileName() + "xm.conflict-" + row.timestamp() + ".xml";
     if (xmlBytes && !storeFile(row, xmlFolder / (keepBeside ? besideXml : xmlName), *xmlBytes))
         return std::nullopt;
     if (!storeFile(row, localFolder / (keepBeside ? besideAgn : agnName), *agnBytes))
@@ -455,8 +493,8 @@ std::optional<SyncEngine::Transferred> SyncEngine::transferTile(const SyncEntry&
 std::optional<std::string> SyncEngine::fetchFile(const std::string& fileName) {
     std::string body = "action=getfile&file=" + percentEncode(fileName);
     const Retrieved answer = post(body, body);
-    if (!answered(answer)) {
-        log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(answer) + " !!");
+    if (!answered(arrival(answer))) {
+        log_.append(">> !! Download of '" + fileName + "' failed: " + failureReason(arrival(answer)) + " !!");
         return std::nullopt;
     }
     // An answer cut short, empty or malformed (an error page, say) must never replace the local
@@ -484,9 +522,9 @@ bool SyncEngine::storeFile(const SyncEntry& row, const std::filesystem::path& pa
     }
     // A file system may keep a nearby time instead without a word (ext4 stops in 2446); the next
     // check would then find the server's copy newer again, so that is said too.
-    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(row.timestamp);
+    std::optional<std::chrono::sys_seconds> time = parseSyncTimestamp(row.timestamp());
     if (!time || setLastWriteTimeUtc(path, *time) || lastWriteTimeUtc(path) != time)
-        log_.append(">> !! Could not set the time '" + row.timestamp + "' of file '" + path.string() +
+        log_.append(">> !! Could not set the time '" + row.timestamp() + "' of file '" + path.string() +
                     "' !!");
     return true;
 }
@@ -497,13 +535,13 @@ std::optional<std::string> SyncEngine::uploadFile(const SyncEntry& row, const st
     if (!readWholeFile(path, bytes))
         return std::string(); // a file that vanished since the scan has nothing to send
     std::string fields =
-        "action=putfile&time=" + percentEncode(row.timestamp) + "&file=" + percentEncode(fileName);
+        "action=putfile&time=" + percentEncode(row.timestamp()) + "&file=" + percentEncode(fileName);
     // The log names the file, never its contents.
     const Retrieved answer = post(fields + "&data=" + hexEncode(bytes),
                                   fields + "&data=(" + std::to_string(bytes.size()) + " bytes)");
     logAnswer(answer.value.value_or(""));
-    if (!answered(answer)) {
-        log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(answer) + " !!");
+    if (!answered(arrival(answer))) {
+        log_.append(">> !! Upload of '" + fileName + "' failed: " + failureReason(arrival(answer)) + " !!");
         return std::nullopt;
     }
     return bytes;

@@ -74,6 +74,7 @@ class SyncEngine {
     std::string status() const;
     // A copy of the sync list.
     SyncList entries() const;
+    int upToDateTiles() const;
 
     // Results of the last transfer, and whether the last check failed to get the server's list.
     int downloadedTiles() const { return downloaded_.load(); }
@@ -97,6 +98,7 @@ class SyncEngine {
     bool login();
     void runLoginAndCheck();
     void runCheck();
+    void dropRows();
     void failList(const std::string& reason);
     void runTransfer();
     Direction directionOf(const SyncEntry& row, SyncCounter& counter) const;
@@ -111,8 +113,11 @@ class SyncEngine {
     std::optional<std::string> uploadFile(const SyncEntry& row, const std::string& fileName,
                                           const std::filesystem::path& path);
     Retrieved post(const std::string& body, const std::string& loggedBody);
-    bool answered(const Retrieved& answer) const;
-    std::string failureReason(const Retrieved& answer) const;
+    Streamed postInto(const std::string& body, const Retriever::TextSink& sink);
+    // Whether a request succeeded, and why not.
+    bool answered(const Streamed& answer) const;
+    std::string failureReason(const Streamed& answer) const;
+    static Streamed arrival(const Retrieved& answer);
     void logAnswer(std::string_view answer);
     void setStatus(std::string text);
     void appendStatus(std::string_view text);

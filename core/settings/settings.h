@@ -115,7 +115,8 @@ struct Settings {
     // The Flight Simulator folder the two folder defaults derive from; empty when unknown.
     std::string simulatorFolder;
 
-    std::string libObjectsXmlFile = "/Autogen/Default.xml";
+    // Empty while no simulator folder gives the default and none was chosen.
+    std::string libObjectsXmlFile;
     ForestDetectionSettings autoVeg;
     AreaFillSettings vegOptimise;
     AreaFillSettings polyTree;

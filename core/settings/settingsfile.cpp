@@ -20,12 +20,16 @@ constexpr char fixedNumber[] = "fixed_number";
 constexpr char fixedWidth[] = "fixed_width";
 
 // The two defaults that follow the simulator folder.
+// Without a simulator folder there is no autogen library to default to: a path built from the
+// empty folder would name one at the root of the file system.
 struct FolderDefaults {
     std::string library;
     std::string textures;
 
     explicit FolderDefaults(const std::string& simulatorFolder)
-        : library(simulatorFolder + pathSeparator + "Autogen" + pathSeparator + "Default.xml"),
+        : library(simulatorFolder.empty()
+                      ? std::string()
+                      : simulatorFolder + pathSeparator + "Autogen" + pathSeparator + "Default.xml"),
           textures(simulatorFolder + pathSeparator + "Texture") {}
 };
 

@@ -7,7 +7,8 @@ void SyncLog::append(std::string line) {
     std::lock_guard lock(mutex_);
     if (listener_)
         listener_(line);
-    lines_.push_back(std::move(line));
+    if (keeping_ == Keeping::Lines)
+        lines_.push_back(std::move(line));
 }
 
 std::vector<std::string> SyncLog::linesFrom(std::size_t first) const {

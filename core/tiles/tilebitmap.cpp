@@ -1,40 +1,14 @@
 #include "core/tiles/tilebitmap.h"
 
 #include "core/platform/atomicfile.h"
-#include "core/platform/errortext.h"
 #include "core/platform/openfailure.h"
 #include "core/tiles/picturedecoder.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <string>
-#include <system_error>
 
 namespace sylva {
-
-namespace {
-
-// Why a file could not be read: the system's words where it has them.
-std::string unreadableFileReason(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return errorText(ENOENT);
-    }
-    if (error) {
-        return error.message();
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        return "not a plain file";
-    }
-    if (std::string reason = openForReadingFailure(path); !reason.empty()) {
-        return reason;
-    }
-    return "the file could not be read";
-}
-
-} // namespace
 
 BitmapStatus TileBitmap::load(const std::filesystem::path& path, PictureInfo& info) {
     std::string bytes;

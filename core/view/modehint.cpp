@@ -8,15 +8,15 @@ namespace {
 std::string_view lineHint(DrawMode mode) {
     switch (mode) {
     case DrawMode::House:
-        return "House Line: click the points of the line, right click to end it";
+        return "House Line: click points, right click to end";
     case DrawMode::RowHouse:
-        return "Row House Line: click the points of the line, right click to end it";
+        return "Row House Line: click points, right click to end";
     case DrawMode::LibObject:
-        return "Library Object Line: click the points of the line, right click to end it";
+        return "Lib Object Line: click points, right click to end";
     case DrawMode::XmlObject:
-        return "XML Object Line: click the points of the line, right click to end it";
+        return "XML Object Line: click points, right click to end";
     default:
-        return "Polygon Tree Area: click the corners, right click to fill the polygon with trees";
+        return "Polygon Tree Area: click corners, right click to fill";
     }
 }
 
@@ -33,27 +33,36 @@ std::string_view modeHint(DrawMode mode, DragState drag) {
     case DrawMode::Move:
         return "Move: drag to move the selection";
     case DrawMode::Select:
-        return "Select: click an object or drag a rectangle; Ctrl adds to the selection";
+        return "Select: click an object or drag a box; Ctrl adds";
     case DrawMode::SmartSelect:
     case DrawMode::SmartMove:
     case DrawMode::SmartBand:
-        return "Smart Select/Move: drag the selection to move it, click or drag to select";
+        return "Smart Select/Move: drag the selection, or select";
     case DrawMode::ZoomArea:
         return "Zoom Area: drag a rectangle to zoom to";
     case DrawMode::House:
-        return "House: drag the front edge, release, move for the depth, click";
+        return "House: drag the front, then click the depth";
     case DrawMode::RowHouse:
-        return "Row house: drag the front edge, release, move for the depth, click";
+        return "Row house: drag the front, then click the depth";
     case DrawMode::LibObject:
-        return "Library Object: drag the front's direction, release, pick the depth side, click";
+        return "Library Object: drag the front, then click a side";
     case DrawMode::XmlObject:
-        return "XML Object: drag the front's direction, release, pick the depth side, click";
+        return "XML Object: drag the front, then click a side";
     case DrawMode::VegArea:
         return "Simple Veg Area: drag a rectangle";
     case DrawMode::SingleTree:
         return "Single Tree: click to place a tree";
     }
     return {};
+}
+
+std::vector<std::string_view> everyModeHint() {
+    std::vector<std::string_view> hints;
+    for (int mode = static_cast<int>(DrawMode::Move); mode <= static_cast<int>(DrawMode::XmlObject); ++mode)
+        for (int drag = static_cast<int>(DragState::Idle); drag <= static_cast<int>(DragState::Panning);
+             ++drag)
+            hints.push_back(modeHint(static_cast<DrawMode>(mode), static_cast<DragState>(drag)));
+    return hints;
 }
 
 } // namespace sylva

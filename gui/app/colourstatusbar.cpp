@@ -1,11 +1,14 @@
 // Status bar panes with their own text colours.
 #include "gui/app/colourstatusbar.h"
 
+#include "core/view/modehint.h"
 #include "gui/app/librarynotice.h"
 
 #include <QColor>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
+#include <QStringList>
 #include <algorithm>
 
 namespace sylva {
@@ -50,33 +53,27 @@ class PaneLabel final : public QLabel {
 } // namespace
 
 ColourStatusBar::ColourStatusBar(QWidget* parent)
-    : QStatusBar(parent), hint_(new QLabel(this)), zoom_(new QLabel(this)), xmlFile_(new QLabel(this)),
+    : QStatusBar(parent), hint_(new QLabel(this)), zoom_(new QLabel(this)),
       libraryNotice_(new LibraryNotice(this)) {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(true);
     hint_->setObjectName(QStringLiteral("modeHint"));
     hint_->setContentsMargins(2, 0, 2, 0);
-    // A long hint is cut, never widening the window: it asks for its text and gives way down to a
-    // pixel.
+    // On a window narrower than a screen a long hint is cut rather than widen the window: it asks
+    // for its text and gives way down to a pixel.
     hint_->setMinimumWidth(1);
     hint_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     addWidget(hint_, 1);
     zoom_->setObjectName(QStringLiteral("zoom"));
     zoom_->setContentsMargins(2, 0, 2, 0);
     addWidget(zoom_);
-    xmlFile_->setObjectName(QStringLiteral("xmlObjectsFile"));
-    xmlFile_->setContentsMargins(2, 0, 2, 0);
-    // Like the hint, the place of the XML objects file is cut rather than widen the window.
-    xmlFile_->setMinimumWidth(1);
-    xmlFile_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    addWidget(xmlFile_);
     addPermanentWidget(libraryNotice_);
     for (std::size_t i = 0; i < panes_.size(); ++i) {
         auto* label = new PaneLabel(QString::fromLatin1(sizing[i].sample), this);
         label->setObjectName(QStringLiteral("pane%1").arg(static_cast<int>(sizing[i].id)));
         label->setContentsMargins(2, 0, 2, 0);
         addPermanentWidget(label);
-        panes_[i] = Pane{sizing[i].id, label, 0};
+        panes_[i] = Pane{sizing[i].id, label, 0, {}};
         setPane(sizing[i].id, QString(), 0);
     }
 }
@@ -91,7 +88,8 @@ const ColourStatusBar::Pane& ColourStatusBar::pane(StatusPane id) const {
 
 void ColourStatusBar::setPane(StatusPane id, const QString& text, ColourRef colour, const QString& warning) {
     Pane& p = pane(id);
-    p.label->setToolTip(warning);
+    p.warning = warning;
+    showToolTip(p);
     p.colour = colour;
     QPalette palette = p.label->palette();
     palette.setColor(QPalette::WindowText, qtColour(colour));
@@ -109,6 +107,36 @@ ColourRef ColourStatusBar::paneColour(StatusPane id) const {
 
 QLabel* ColourStatusBar::paneLabel(StatusPane id) const {
     return pane(id).label;
+}
+
+void ColourStatusBar::showLibraryNotice(bool missing) {
+    libraryMissing_ = missing;
+    fitLibraryNotice();
+}
+
+void ColourStatusBar::resizeEvent(QResizeEvent* event) {
+    QStatusBar::resizeEvent(event);
+    fitLibraryNotice();
+}
+
+// The hint's room with the notice beside it, from the room it has now: what the notice takes
+// when it shows, and the layout's spacing between the two.
+void ColourStatusBar::fitLibraryNotice() {
+    if (!libraryMissing_) {
+        libraryNotice_->hide();
+        return;
+    }
+    layout()->activate();
+    const int noticeRoom = libraryNotice_->sizeHint().width() + layout()->spacing();
+    const int hintRoom = hint_->contentsRect().width() - (libraryNotice_->isVisible() ? 0 : noticeRoom);
+    libraryNotice_->setVisible(hintRoom >= longestHintWidth());
+}
+
+int ColourStatusBar::longestHintWidth() const {
+    int widest = 0;
+    for (std::string_view text : everyModeHint())
+        widest = std::max(widest, hint_->fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+    return widest;
 }
 
 void ColourStatusBar::showModeHint(const QString& hint) {
@@ -129,8 +157,17 @@ QString ColourStatusBar::zoomText() const {
 }
 
 void ColourStatusBar::showXmlObjectsFile(const QString& where, const QString& path) {
-    xmlFile_->setText(where);
-    xmlFile_->setToolTip(path);
+    xmlObjectsFile_ = path.isEmpty() ? QString() : where + QLatin1Char('\n') + path;
+    showToolTip(pane(StatusPane::XmlObjects));
+}
+
+void ColourStatusBar::showToolTip(Pane& p) {
+    QStringList lines;
+    if (!p.warning.isEmpty())
+        lines.append(p.warning);
+    if (p.id == StatusPane::XmlObjects && !xmlObjectsFile_.isEmpty())
+        lines.append(xmlObjectsFile_);
+    p.label->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace sylva

@@ -1,5 +1,6 @@
 // The status bar: a stretching pane with the mode hint and the zoom, and eight panes sized by their
-// sample texts, each showing a text in a colour of its own.
+// sample texts, each showing a text in a colour of its own. The hint has the room the counters
+// leave; nothing else stands beside it, so that on a 1280-pixel screen every hint shows whole.
 #pragma once
 
 #include "core/view/statuspanes.h"
@@ -30,25 +31,35 @@ class ColourStatusBar : public QStatusBar {
     void showZoom(const QString& zoom);
     QString zoomText() const;
 
-    // Where the open tile's XML objects are read and written, in short with the whole path as the
-    // tooltip; empty without a tile.
+    // Where the open tile's XML objects are read and written, told by the XML objects count's
+    // tooltip: in short, then the whole path; empty without a tile.
     void showXmlObjectsFile(const QString& where, const QString& path);
-    QLabel* xmlObjectsFile() const { return xmlFile_; }
     LibraryNotice* libraryNotice() const { return libraryNotice_; }
+    // The notice that no object library was found shows here only while every mode hint still
+    // shows whole beside it; the dialog bar carries the same notice at any width.
+    void showLibraryNotice(bool missing);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct Pane {
         StatusPane id;
         QLabel* label;
         ColourRef colour;
+        QString warning;
     };
+    void showToolTip(Pane& pane);
+    void fitLibraryNotice();
+    int longestHintWidth() const;
     Pane& pane(StatusPane id);
     const Pane& pane(StatusPane id) const;
 
     QLabel* hint_;
     QLabel* zoom_;
-    QLabel* xmlFile_;
+    QString xmlObjectsFile_;
     LibraryNotice* libraryNotice_;
+    bool libraryMissing_ = false;
     std::array<Pane, 8> panes_;
 };
 

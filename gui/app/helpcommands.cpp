@@ -10,9 +10,11 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace sylva {
 
@@ -34,12 +36,17 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(const CommandRegistry& commands
     }
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addWidget(buttons);
-    resize(420, 560);
+    // Wide enough for both columns whole, so the list scrolls only up and down.
+    const int tableWidth = table_->horizontalHeader()->length() +
+                           table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+    const QMargins margins = layout->contentsMargins();
+    resize(std::max(420, tableWidth + margins.left() + margins.right()), 560);
 }
 
 void showKeyboardShortcuts(const CommandRegistry& commands, QWidget* parent) {
@@ -70,6 +77,7 @@ QString aboutText() {
     return text;
 }
 
+// The box shows the window icon of its parent, the application's own.
 void showAbout(QWidget* parent) {
     QMessageBox::about(parent, QStringLiteral("About Sylva"), aboutText());
 }

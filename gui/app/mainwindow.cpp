@@ -71,7 +71,12 @@ constexpr CommandSpec windowCommands[] = {
      .shortText = "Compile XML Objects",
      .number = 32900},
     {.id = "exit", .text = "E&xit", .key = "Ctrl+Q", .shortText = "Exit", .number = 57665},
-    {.id = "zoomMenu", .text = "Zoom", .shortText = "Zoom", .icon = "zoom", .number = 32782},
+    {.id = "zoomMenu",
+     .text = "Zoom",
+     .shortText = "Zoom",
+     .icon = "zoom",
+     .opensMenuOnly = true,
+     .number = 32782},
     {.id = "zoomIn",
      .text = "Zoom in",
      .key = "+",
@@ -101,29 +106,42 @@ constexpr CommandSpec windowCommands[] = {
      .icon = "idtags",
      .checkable = true,
      .number = 32848},
-    {.id = "houseMenu", .text = "House", .shortText = "House", .icon = "house", .number = 341},
-    {.id = "rowHouseMenu", .text = "Row house", .shortText = "Row house", .icon = "rowhouse", .number = 342},
+    {.id = "houseMenu",
+     .text = "House",
+     .shortText = "House",
+     .icon = "house",
+     .opensMenuOnly = true,
+     .number = 341},
+    {.id = "rowHouseMenu",
+     .text = "Row house",
+     .shortText = "Row house",
+     .icon = "rowhouse",
+     .opensMenuOnly = true,
+     .number = 342},
     {.id = "libObjectMenu",
      .text = "Library Object",
      .shortText = "Library Object",
      .icon = "libobject",
+     .opensMenuOnly = true,
      .number = 343},
     {.id = "xmlObjectMenu",
      .text = "XML Object",
      .shortText = "XML Object",
      .icon = "xmlobject",
+     .opensMenuOnly = true,
      .number = 344},
     {.id = "vegetation",
      .text = "Vegetation",
      .shortText = "Vegetation",
      .icon = "vegetation",
+     .opensMenuOnly = true,
      .number = 32781},
     {.id = "preferences", .text = "Preferences...", .key = "P", .shortText = "Preferences", .number = 32808},
     {.id = "rotateTool", .text = "Rotate...", .shortText = "Rotate", .number = 32904},
     {.id = "randomise", .text = "Randomise", .shortText = "Randomise", .number = 32827},
     {.id = "keyboardShortcuts", .text = "&Keyboard Shortcuts", .shortText = "Keyboard Shortcuts"},
     {.id = "manual", .text = "Sylva &Manual", .key = "F1", .shortText = "Sylva Manual"},
-    {.id = "about", .text = "&About Sylva...", .shortText = "About", .icon = "zoomout", .number = 57664},
+    {.id = "about", .text = "&About Sylva...", .shortText = "About", .icon = "sylva", .number = 57664},
     {.id = "largeIcons",
      .text = "Large icons",
      .shortText = "Large icons",
@@ -222,6 +240,8 @@ MainWindow::MainWindow(Messages& messages, const SettingsEnvironment* environmen
         librariesLookedFor_ = true;
     }
     setObjectName(QStringLiteral("mainWindow"));
+    // Dialogs and message boxes of the editor take their icon from here.
+    setWindowIcon(ActionRegistry::commandIcon("sylva"));
     setCentralWidget(view_);
     chooseFile = [this](FileChoice choice, const QString& start) { return defaultChooseFile(choice, start); };
     registerViewCommands(commands_);
@@ -644,9 +664,10 @@ void MainWindow::bindCommands() {
 
 void MainWindow::bindToolbarCommands() {
     // Buttons that only open their menu.
-    for (std::string_view c :
-         {"zoomMenu", "houseMenu", "rowHouseMenu", "libObjectMenu", "xmlObjectMenu", "vegetation"}) {
-        bind(c, {});
+    for (const CommandSpec& spec : commands_.all()) {
+        if (spec.opensMenuOnly) {
+            bind(spec.id, {});
+        }
     }
     const struct {
         std::string_view command;
@@ -763,15 +784,16 @@ void MainWindow::showXmlObjectsFile() {
     // Said against the tile's folder, which is where the user looks for it.
     const std::filesystem::path folder =
         file.parent_path().lexically_relative(document.agnPath.parent_path().lexically_normal());
-    const QString where = folder.empty() || folder == "."
-                              ? QStringLiteral("XML beside the tile")
-                              : QStringLiteral("XML in ") + QString::fromStdString(folder.string());
+    const QString where =
+        folder.empty() || folder == "."
+            ? QStringLiteral("XML objects file beside the tile:")
+            : QStringLiteral("XML objects file in %1:").arg(QString::fromStdString(folder.string()));
     statusBar_->showXmlObjectsFile(where, QString::fromStdString(file.string()));
 }
 
 void MainWindow::showLibraryState() {
     const bool missing = librariesLookedFor_ && !session_->libraries.hasAutogenLibrary();
-    statusBar_->libraryNotice()->setVisible(missing);
+    statusBar_->showLibraryNotice(missing);
     dialogBar_->libraryNotice()->setVisible(missing);
 }
 
@@ -830,7 +852,7 @@ void MainWindow::onMergeAgn() {
     if (chosen.isEmpty()) {
         return;
     }
-    // A file that cannot be read changes nothing.
+    // A file that cannot be read changes nothing; the document says why.
     static_cast<void>(view_->document().mergeAgn(chosen.toStdString()));
 }
 

@@ -17,16 +17,19 @@
 #include "gui/view/tileview.h"
 #include "guifixture.h"
 #include "mainwindowfixture.h"
+#include "modaldialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -661,7 +664,22 @@ TEST_F(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
         EXPECT_EQ(rowsOfKey[QString::fromUtf8(spec.key)], 1) << spec.id;
     }
     EXPECT_GT(commandsWithKeys, 40);
-    EXPECT_EQ(table.rowCount(), static_cast<int>(window.commands().all().size()));
+    // Each command a user runs is listed once under a name of its own; the toolbar buttons that
+    // only open a menu of listed commands and the toolbar's second number of a mode are not.
+    std::set<QString> names;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        EXPECT_TRUE(names.insert(table.item(row, 0)->text()).second)
+            << table.item(row, 0)->text().toStdString();
+    }
+    int listed = 0;
+    for (const CommandSpec& spec : window.commands().all()) {
+        listed += spec.opensMenuOnly || !spec.keyOf.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(table.rowCount(), listed);
+    EXPECT_EQ(names.count(QStringLiteral("Left click at the mouse pointer")), 1u);
+    // Both columns show whole: the list scrolls only up and down.
+    dialog.show();
+    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
     QStringList helpMenu;
     for (QAction* menu : window.menuBar()->actions()) {
         if (menu->text() == QStringLiteral("Hel&p")) {
@@ -671,6 +689,25 @@ TEST_F(HelpMenuTest, KeyboardShortcutsListEveryCommandWithItsKeysOnce) {
         }
     }
     EXPECT_EQ(helpMenu, (QStringList{"&Keyboard Shortcuts", "Sylva &Manual", "&About Sylva..."}));
+}
+
+TEST_F(HelpMenuTest, AboutShowsTheApplicationsIcon) {
+    openWindow();
+    const QImage sylvaIcon = ActionRegistry::commandIcon("sylva").pixmap(48, 48).toImage();
+    ASSERT_FALSE(sylvaIcon.isNull());
+    QImage shown;
+    QString title;
+    guitest::onNextModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->iconPixmap().toImage();
+        title = box->windowTitle();
+        box->accept();
+    });
+    action("about")->trigger();
+    EXPECT_EQ(title, QStringLiteral("About Sylva"));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), sylvaIcon.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(
+        action("about")->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+        ActionRegistry::commandIcon("sylva").pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(HelpMenuTest, AboutNamesTheVersionTheBuildDateAndTheLibraries) {

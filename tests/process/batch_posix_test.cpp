@@ -62,10 +62,10 @@ TEST_F(BatchProcess, AMergeThatCannotReadItsFileSaysSoAndEndsTheRunBeforeTheSave
     ProcessResult result = run({"-merge", "t1an.agn", "-merge", "t2an.agn", "-save"});
     EXPECT_EQ(result.exitStatus, 255);
     EXPECT_EQ(result.standardError,
-              "No object library was found at \"/Autogen/Default.xml\".\n"
-              "Choose it on the Library objects page of the preferences, or set XMLFile "
+              "No object library was found: no simulator folder is set.\n"
+              "Choose Default.xml on the Library objects page of the preferences, or set XMLFile "
               "in section [LibObjects] of Sylva.ini.\n"
-              "Could not read the objects to merge from\nt1an.agn\n");
+              "Could not read the objects to merge from\nt1an.agn\nNo such file or directory\n");
 }
 
 // The run writes Sylva.ini only for the settings it lacks; when that write fails the run says so

@@ -331,7 +331,8 @@ TEST_F(BatchTileProcess, FoldersGivenAsFilesAreRefusedWithoutEndingTheProgram) {
     ProcessResult result = run({"-merge", (folder.path() / "00332111231an.agn").string()});
     EXPECT_EQ(result.exitStatus, 255);
     EXPECT_EQ(result.standardError, "Could not read the objects to merge from\n" +
-                                        (folder.path() / "00332111231an.agn").string() + "\n");
+                                        (folder.path() / "00332111231an.agn").string() +
+                                        "\nnot a plain file\n");
     result = run({"-open", (folder.path() / "00332111230su.bmp").string()});
     EXPECT_EQ(result.exitStatus, 255);
     EXPECT_EQ(result.standardError, "Could not open file\n" + (folder.path() / "00332111230su.bmp").string() +

@@ -127,5 +127,25 @@ TEST_F(CutDownload, AnAnswerCutShortNeverReplacesTheTile) {
     }
 }
 
+// Rows lost with the end of a list would make their local tiles look new, to be uploaded over
+// the server's copies.
+TEST_F(CutDownload, AListOfUnknownLengthIsNoList) {
+    const fs::path agn = folder / "Texture" / (std::string(kTile) + "an.agn");
+    ASSERT_TRUE(writeFileAtomically(agn, agnWithHouses(1)).ok());
+    const std::string rows = "012301230123013,,20090101000000\n" + std::string(kTile) + ",,20090101000000\n";
+    test::CuttingServer server(folder,
+                               {{"login", {test::CuttingServer::withLength("OK")}},
+                                {"getlist", {test::CuttingServer::answer("", rows.substr(0, 31)), false}}});
+    config.scriptUrl = server.url();
+    std::ostringstream out;
+    EXPECT_NE(runNetsyncBatch(config, out, messages, syncedFileProblem), 0) << out.str();
+    EXPECT_NE(out.str().find("Could not retrieve the list of tiles: the answer's length was not known, so it "
+                             "may have been cut short"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("Upload of"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("putfile"), std::string::npos) << out.str();
+}
+
 } // namespace
 } // namespace sylva

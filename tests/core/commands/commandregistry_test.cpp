@@ -64,12 +64,16 @@ TEST(CommandRegistryTest, MenuTextsAndTooltipsCarryTheKey) {
     EXPECT_EQ(menuText(registry.at("panToolbar")), "Pan");
 }
 
-TEST(ShortcutListTest, ListsEveryEditorCommandWithAllItsKeys) {
-    const std::vector<ShortcutRow> rows = shortcutList(sample());
-    ASSERT_EQ(rows.size(), 4u);
+// Each command once: a mode's second number and a button that only opens a menu are left out.
+TEST(ShortcutListTest, ListsEveryEditorCommandOnceWithAllItsKeys) {
+    CommandRegistry registry = sample();
+    registry.add({.id = "zoomMenu", .text = "Zoom", .shortText = "Zoom", .opensMenuOnly = true});
+    const std::vector<ShortcutRow> rows = shortcutList(registry);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].command, "Pan");
     EXPECT_EQ(rows[0].keys, "N");
     EXPECT_EQ(rows[1].keys, "Ctrl+C, Ctrl+Insert");
+    EXPECT_EQ(rows[2].command, "Shade objects");
     EXPECT_EQ(rows[2].keys, "");
 }
 

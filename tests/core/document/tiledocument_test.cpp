@@ -298,10 +298,15 @@ TEST_F(TileDocumentTest, AMergeFromAnUnreadableFileLeavesTheTileAsItWas) {
     for (const bool changed : {false, true}) {
         if (changed)
             document.markChanged();
+        messages.errors.clear();
         EXPECT_EQ(document.mergeAgn(folder / "missing.agn").problem, TileFileProblem::Unreadable);
         EXPECT_EQ(document.isModified(), changed);
         EXPECT_TRUE(document.hasFile());
         EXPECT_EQ(document.tile().houses.size(), 2u);
+        // Said with the reason, as an unreadable bitmap is.
+        EXPECT_EQ(messages.errors, std::vector<std::string>{"Could not read the objects to merge from\n" +
+                                                            (folder / "missing.agn").string() +
+                                                            "\nNo such file or directory"});
     }
 }
 

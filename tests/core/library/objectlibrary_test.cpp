@@ -157,12 +157,31 @@ TEST_F(LibraryFilesTest, MissingAutogenLibraryKeepsTheOldClassesAndSaysSo) {
     EXPECT_EQ(library.classes.size(), 1u);
     EXPECT_EQ(library.autogenLibraryPath(), missing);
 
+    EXPECT_EQ(messages.errors, messages.shown) << "shown with the error icon";
+
     // A name relative to the working folder is shown as the file looked for.
     messages.shown.clear();
+    messages.errors.clear();
     EXPECT_EQ(library.readAutogenLibrary("Default.xml", messages).problem, LibraryProblem::Unreadable);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" +
                                                        (fs::current_path() / "Default.xml").string() + "\""});
     EXPECT_EQ(library.autogenLibraryPath(), "Default.xml");
+}
+
+// Without a simulator folder the default names no file: no file is reported as missing, and the
+// one line a run says about the library says what is not set.
+TEST_F(LibraryFilesTest, AnEmptyAutogenLibraryPathIsNotChosenRatherThanMissing) {
+    ObjectLibrary library;
+    library.classes.push_back({"g", "Old", 1, 1, {}});
+    RecordedMessages messages;
+    EXPECT_EQ(library.readAutogenLibrary("", messages).problem, LibraryProblem::NotChosen);
+    EXPECT_EQ(library.loadLibraries("", {}, messages).problem, LibraryProblem::NotChosen);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(library.classes.size(), 1u);
+    EXPECT_EQ(library.classes[0].name, "Old");
+    EXPECT_EQ(noObjectLibraryText(""),
+              "No object library was found: no simulator folder is set.\nChoose Default.xml on the Library "
+              "objects page of the preferences, or set XMLFile in section [LibObjects] of Sylva.ini.");
 }
 
 TEST_F(LibraryFilesTest, LoadingAndRefreshingKeepTheCustomLibraryWithTheOpenTile) {
@@ -182,6 +201,7 @@ TEST_F(LibraryFilesTest, LoadingAndRefreshingKeepTheCustomLibraryWithTheOpenTile
                     .ok());
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open xml file \"" +
                                                        (folder / "missing.xml").string() + "\""});
+    EXPECT_EQ(messages.errors, messages.shown) << "shown with the error icon";
     messages.shown.clear();
     ASSERT_EQ(library.classes.size(), 2u);
     EXPECT_EQ(library.classes[1].name, "XML Library: extra.lib");

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <unistd.h>
 
@@ -248,6 +249,55 @@ INSTANTIATE_TEST_SUITE_P(
                                    "cp -- \"$1\" \"${1%.xml}.bgl\"\necho 'No ERRORS found'\n",
                                    XmlCompileProblem::None,
                                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class Icon { Warning, Error };
+
+struct IconCase {
+    const char* name;
+    // Spoils the folder or the settings before the compilation.
+    std::function<void(const fs::path& textureFolder, XmlObjectSettings&)> arrange;
+    std::string compilerBody; // empty: a compiler that succeeds
+    Icon icon;
+};
+
+class CompilerMessageIconTest : public XmlCompilerTest, public ::testing::WithParamInterface<IconCase> {};
+
+// What stops the compilation is an error; files skipped while it goes on are a warning.
+TEST_P(CompilerMessageIconTest, EachMessageHasTheIconOfWhatItReports) {
+    writeTile("001000000000001", "<a/>");
+    if (!GetParam().compilerBody.empty())
+        writeCompilerDoing(GetParam().compilerBody);
+    GetParam().arrange(root / "Texture", settings);
+    compile(0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const bool error = GetParam().icon == Icon::Error;
+    EXPECT_EQ(error ? messages.errors : messages.warnings, messages.shown);
+    EXPECT_TRUE((error ? messages.warnings : messages.errors).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CompilerMessageIconTest,
+    ::testing::Values(IconCase{"CompilerMissing",
+                               [](const fs::path& texture, XmlObjectSettings& s) {
+                                   s.bglcomp = (texture.parent_path() / "missing").string();
+                               },
+                               "", Icon::Error},
+                      IconCase{"GroupFileCannotBeCreated",
+                               [](const fs::path& texture, XmlObjectSettings&) {
+                                   fs::create_directories(texture / "Sylva_00.xml");
+                               },
+                               "", Icon::Error},
+                      IconCase{"TileFileUnreadable",
+                               [](const fs::path& texture, XmlObjectSettings&) {
+                                   fs::create_symlink(texture.parent_path() / "nowhere",
+                                                      texture / "001000000000002xm.xml");
+                               },
+                               "", Icon::Warning},
+                      IconCase{"CompilerReportsAnError", [](const fs::path&, XmlObjectSettings&) {},
+                               "echo 'ERROR: bad model'\n", Icon::Error},
+                      IconCase{"CompilerEndsWithAStatus", [](const fs::path&, XmlObjectSettings&) {},
+                               "exit 3\n", Icon::Error}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XmlCompilerTest, StopsEarlyWithoutCompilerTilesOrGroupFile) {

@@ -23,6 +23,7 @@ struct PacedAnswer {
     std::string body;
     std::size_t chunkBytes = 1 << 20;
     std::chrono::milliseconds pause{0};
+    int status = 200;
 };
 
 class MisbehavingServer {
@@ -69,6 +70,7 @@ class MisbehavingServer {
             return;
         }
         const PacedAnswer& paced = found->second;
+        response.status = paced.status;
         response.set_chunked_content_provider(
             "text/plain", [this, &paced](std::size_t offset, httplib::DataSink& sink) {
                 if (offset >= paced.body.size()) {

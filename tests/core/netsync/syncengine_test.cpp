@@ -60,21 +60,30 @@ class SyncEngineTest : public test::SyncFolderTest {
     }
 };
 
-TEST_F(SyncEngineTest, MissingSettingsAreReportedBeforeAnyRequest) {
+// A setting left empty is a warning; a password that cannot be used is an error.
+TEST_F(SyncEngineTest, MissingSettingsAreReportedBeforeAnyRequestWithTheirIcons) {
+    enum class Icon { Warning, Error };
     struct Case {
-        std::string url, directory, message;
+        std::string url, directory, passwordProblem, message;
+        Icon icon;
     } cases[] = {
-        {"", "/tiles", "You need to enter a URL for the server script!"},
-        {"https://sync.example/", "", "You have to tell me which local directory you want to sync!"},
+        {"", "/tiles", "", "You need to enter a URL for the server script!", Icon::Warning},
+        {"https://sync.example/", "", "", "You have to tell me which local directory you want to sync!",
+         Icon::Warning},
+        {"https://sync.example/", "/tiles", "The password file may be read by others",
+         "The password file may be read by others", Icon::Error},
     };
     for (const Case& c : cases) {
         RecordedMessages shown;
         SyncEngine engine(server, shown, log);
         config.scriptUrl = c.url;
         config.localDirectory = c.directory;
+        config.passwordProblem = c.passwordProblem;
         engine.setConfig(config);
         EXPECT_FALSE(engine.checkForUpdates());
         EXPECT_EQ(shown.shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(c.icon == Icon::Warning ? shown.warnings : shown.errors, shown.shown) << c.message;
+        EXPECT_TRUE((c.icon == Icon::Warning ? shown.errors : shown.warnings).empty()) << c.message;
     }
     EXPECT_TRUE(server.requests.empty());
 }
@@ -138,7 +147,7 @@ TEST_F(SyncEngineTest, SyncsDownIntoAnEmptyFolder) {
 
     check(engine);
     for (const SyncEntry& row : engine.entries())
-        EXPECT_EQ(row.state, SyncState::UpToDate) << row.tileName;
+        EXPECT_EQ(row.state(), SyncState::UpToDate) << row.tileName();
 }
 
 // The latest time a timestamp may name: the file gets it, or the log says the file system kept
@@ -237,7 +246,7 @@ TEST_F(SyncEngineTest, AConflictOfTheSameFilesIsInStep) {
                 logHas("-- 012301230123012 Up to date: the server's copy is the same as the local one"))
                 << c.title;
             check(engine);
-            EXPECT_EQ(engine.entries().at(0).state, SyncState::UpToDate) << c.title;
+            EXPECT_EQ(engine.entries().at(0).state(), SyncState::UpToDate) << c.title;
         }
     }
 }
@@ -284,16 +293,33 @@ TEST_F(SyncEngineTest, ARefusedUploadCountsAsFailed) {
     EXPECT_TRUE(logHas(">> !! Upload of '012301230123012an.agn' failed: HTTP status 403 !!"));
 }
 
+// The rows of a list that breaks off after them were parsed as they came, yet count for nothing.
 TEST_F(SyncEngineTest, AFailedListUploadsNothing) {
     writeLocal(agnPath(kTileA), kBytesA, "20080101000000");
-    server.overrides["getlist"] = {"<html>session expired</html>", 403};
-    SyncEngine engine(server, messages, log);
-    check(engine);
-    EXPECT_TRUE(engine.listFailed());
-    EXPECT_EQ(engine.counters().selectedTotal(), 0);
-    EXPECT_EQ(engine.tick(), "Could not retrieve the list of tiles! Aborting");
-    EXPECT_FALSE(engine.startTransfer());
-    EXPECT_EQ(actions(), (std::vector<std::string>{"login", "getlist"}));
+    const std::string row = std::string(kTileB) + ",,20070101000000\n";
+    struct Case {
+        const char* title;
+        std::string list;
+        long status;
+        long error;
+        std::string reason;
+    } cases[] = {
+        {"an error page", "<html>session expired</html>", 403, 0, "HTTP status 403"},
+        {"rows, then the connection breaks", row + row, 200, 56, "no complete answer (error 56)"},
+    };
+    for (const Case& c : cases) {
+        server.requests.clear();
+        server.overrides["getlist"] = {c.list, c.status, c.error};
+        SyncEngine engine(server, messages, log);
+        check(engine);
+        EXPECT_TRUE(engine.listFailed()) << c.title;
+        EXPECT_TRUE(engine.entries().empty()) << c.title;
+        EXPECT_EQ(engine.counters().selectedTotal(), 0) << c.title;
+        EXPECT_EQ(engine.tick(), "Could not retrieve the list of tiles! Aborting") << c.title;
+        EXPECT_FALSE(engine.startTransfer()) << c.title;
+        EXPECT_EQ(actions(), (std::vector<std::string>{"login", "getlist"})) << c.title;
+        EXPECT_TRUE(logHas(">> !! Could not retrieve the list of tiles: " + c.reason + " !!")) << c.title;
+    }
 }
 
 // A status of 200 says nothing about the body: only an answer that is a list may count as one.
@@ -344,6 +370,8 @@ TEST_F(SyncEngineTest, NothingSelectedIsNothingToDo) {
     engine.counters().setSelected(SyncCounter::NewOnDrive, false);
     EXPECT_FALSE(engine.startTransfer());
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Nothing to do!"});
+    // Not a fault: the plain icon.
+    EXPECT_TRUE(messages.warnings.empty() && messages.errors.empty());
     EXPECT_TRUE(server.files.empty());
 }
 

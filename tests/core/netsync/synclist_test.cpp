@@ -56,8 +56,8 @@ TEST(ParseSyncList, TakesTheLinesTheListHolds) {
         EXPECT_TRUE(parseSyncList(c.text, rows, log)) << c.title;
         std::vector<std::string> names;
         for (const SyncEntry& row : rows) {
-            names.push_back(row.tileName);
-            EXPECT_EQ(row.state, SyncState::OnlyOnServer) << c.title;
+            names.push_back(row.tileName());
+            EXPECT_EQ(row.state(), SyncState::OnlyOnServer) << c.title;
         }
         EXPECT_EQ(names, c.names) << c.title;
     }
@@ -96,12 +96,12 @@ TEST(ParseSyncList, SplitsFlagsAndTimestampAndLogsEveryLineTakenOrSkipped) {
     SyncLog log;
     EXPECT_TRUE(parseSyncList(text, rows, log));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_TRUE(rows[0].hasXml);
-    EXPECT_EQ(rows[0].timestamp, "20070101000000");
-    EXPECT_FALSE(rows[1].hasXml);
+    EXPECT_TRUE(rows[0].hasXml());
+    EXPECT_EQ(rows[0].timestamp(), "20070101000000");
+    EXPECT_FALSE(rows[1].hasXml());
     // A carriage return before the line feed is no part of the timestamp, which must compare
     // equal with a local one.
-    EXPECT_EQ(rows[1].timestamp, "20080101000000");
+    EXPECT_EQ(rows[1].timestamp(), "20080101000000");
     EXPECT_EQ(log.linesFrom(0),
               (std::vector<std::string>{"<< " + std::string(kTileA) + ",x,20070101000000",
                                         "<< " + std::string(kTileB) + ",ab,20080101000000",
@@ -112,8 +112,58 @@ TEST(ParseSyncList, SplitsFlagsAndTimestampAndLogsEveryLineTakenOrSkipped) {
                                         ">> !! The list ends here: 14 bytes after it ignored !!"}));
 }
 
-SyncEntry serverRow(std::string name, std::string timestamp, bool hasXml = false) {
-    return {std::move(name), hasXml, std::move(timestamp), SyncState::OnlyOnServer};
+struct ParsedList {
+    SyncListProblem problem;
+    SyncList rows;
+    std::vector<std::string> log;
+};
+
+ParsedList parseInPieces(std::string_view text, const std::vector<std::size_t>& cuts) {
+    ParsedList parsed;
+    SyncLog log;
+    SyncListParser parser(parsed.rows, log);
+    std::size_t from = 0;
+    for (std::size_t cut : cuts) {
+        parser.feed(text.substr(from, cut - from));
+        from = cut;
+    }
+    parser.feed(text.substr(from));
+    parsed.problem = parser.finish().problem;
+    parsed.log = log.linesFrom(0);
+    return parsed;
+}
+
+// The answer arrives in pieces cut anywhere: inside a name, between CR and LF, in the line that
+// ends the list, in what follows it. Every cut, and a byte at a time, gives what the whole text
+// gives.
+TEST(ParseSyncList, GivesTheSameWhereverTheTextIsCut) {
+    const std::string a = kTileA, b = kTileB;
+    const std::string texts[] = {
+        a + ",x,20070101000000\r\n" + b + ",ab,20080101000000\n" + "not a tile name at all\n" + a +
+            ",,20071301000000\r\n" + "short\r\n" + b + ",,20090101000000\n trailing",
+        a + ",,20070101000000\n" + b + ",xx,20080101000000\r\n" + a + ",,20090101000000",
+        "<html><head><title>502 Bad Gateway</title></head>\n<body></body></html>\n",
+        " \r\n\t\n",
+    };
+    for (const std::string& text : texts) {
+        const ParsedList whole = parseInPieces(text, {});
+        std::vector<std::size_t> everyByte;
+        for (std::size_t cut = 1; cut < text.size(); ++cut) {
+            everyByte.push_back(cut);
+            const ParsedList cutOnce = parseInPieces(text, {cut});
+            EXPECT_EQ(cutOnce.problem, whole.problem) << "cut at " << cut << " of " << text;
+            EXPECT_EQ(cutOnce.rows, whole.rows) << "cut at " << cut << " of " << text;
+            EXPECT_EQ(cutOnce.log, whole.log) << "cut at " << cut << " of " << text;
+        }
+        const ParsedList bytes = parseInPieces(text, everyByte);
+        EXPECT_EQ(bytes.problem, whole.problem) << text;
+        EXPECT_EQ(bytes.rows, whole.rows) << text;
+        EXPECT_EQ(bytes.log, whole.log) << text;
+    }
+}
+
+SyncEntry serverRow(const std::string& name, const std::string& timestamp, bool hasXml = false) {
+    return *SyncEntry::make(name, hasXml, timestamp, SyncState::OnlyOnServer);
 }
 
 // The journal holds the times of the last sync, and after a conflict the fingerprint of the
@@ -168,9 +218,9 @@ TEST(CompareLocalTiles, TheJournalDecidesBeforeTheTimesAreCompared) {
         SyncCounters counters;
         SyncLog log;
         compareLocalTiles(rows, local, journal, counters, log);
-        EXPECT_EQ(rows[0].state, c.state) << c.title;
+        EXPECT_EQ(rows[0].state(), c.state) << c.title;
         if (c.state == SyncState::NewerOnDrive) {
-            EXPECT_EQ(rows[0].timestamp, c.uploadTime) << c.title;
+            EXPECT_EQ(rows[0].timestamp(), c.uploadTime) << c.title;
         }
         int counted = counters.count(SyncCounter::Conflict);
         for (SyncCounter counter : kAllSyncCounters)
@@ -222,15 +272,15 @@ TEST(CompareLocalTiles, FindsEachStateCountsItAndLogsIt) {
     compareLocalTiles(rows, local, SyncJournal{}, counters, log);
 
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0].state, SyncState::UpToDate);
-    EXPECT_EQ(rows[1].state, SyncState::NewerOnServer);
-    EXPECT_EQ(rows[1].timestamp, "20090101000000");
-    EXPECT_EQ(rows[2].state, SyncState::NewerOnDrive);
-    EXPECT_EQ(rows[2].timestamp, "20060101000000");
-    EXPECT_TRUE(rows[2].hasXml); // an upload sends the XML objects file the tile has here
-    EXPECT_EQ(rows[3].state, SyncState::OnlyOnServer);
-    EXPECT_EQ(rows[4].state, SyncState::OnlyOnDrive);
-    EXPECT_TRUE(rows[4].hasXml);
+    EXPECT_EQ(rows[0].state(), SyncState::UpToDate);
+    EXPECT_EQ(rows[1].state(), SyncState::NewerOnServer);
+    EXPECT_EQ(rows[1].timestamp(), "20090101000000");
+    EXPECT_EQ(rows[2].state(), SyncState::NewerOnDrive);
+    EXPECT_EQ(rows[2].timestamp(), "20060101000000");
+    EXPECT_TRUE(rows[2].hasXml()); // an upload sends the XML objects file the tile has here
+    EXPECT_EQ(rows[3].state(), SyncState::OnlyOnServer);
+    EXPECT_EQ(rows[4].state(), SyncState::OnlyOnDrive);
+    EXPECT_TRUE(rows[4].hasXml());
     for (SyncCounter counter : kAllSyncCounters) {
         EXPECT_EQ(counters.count(counter), 1);
         EXPECT_TRUE(counters.selected(counter));
@@ -264,33 +314,34 @@ void referenceCompare(SyncList& rows, const std::vector<LocalTile>& local, std::
     for (const LocalTile& tile : local) {
         SyncEntry* found = nullptr;
         for (SyncEntry& row : rows)
-            if (row.tileName == tile.tileName) {
+            if (row.tileName() == tile.tileName) {
                 found = &row;
                 break;
             }
         if (!found) {
-            rows.push_back({tile.tileName, tile.hasXml, tile.timestamp, SyncState::OnlyOnDrive});
+            rows.push_back(
+                *SyncEntry::make(tile.tileName, tile.hasXml, tile.timestamp, SyncState::OnlyOnDrive));
             ++counts[2];
             log.push_back("-- " + tile.tileName + " New file");
-        } else if (found->timestamp == tile.timestamp) {
-            found->state = SyncState::UpToDate;
+        } else if (found->timestamp() == tile.timestamp) {
+            found->setState(SyncState::UpToDate);
             log.push_back("-- " + tile.tileName + " Up to date");
-        } else if (found->timestamp > tile.timestamp) {
-            found->state = SyncState::NewerOnServer;
+        } else if (found->timestamp() > tile.timestamp) {
+            found->setState(SyncState::NewerOnServer);
             ++counts[1];
             log.push_back("-- " + tile.tileName + " Update available");
         } else {
-            found->state = SyncState::NewerOnDrive;
-            found->timestamp = tile.timestamp;
-            found->hasXml = tile.hasXml;
+            found->setState(SyncState::NewerOnDrive);
+            found->setTimestamp(tile.timestamp);
+            found->setHasXml(tile.hasXml);
             ++counts[3];
             log.push_back("-- " + tile.tileName + " Newer than file on server");
         }
     }
     for (const SyncEntry& row : rows)
-        if (row.state == SyncState::OnlyOnServer) {
+        if (row.state() == SyncState::OnlyOnServer) {
             ++counts[0];
-            log.push_back("-- " + row.tileName + " File not on local disk");
+            log.push_back("-- " + row.tileName() + " File not on local disk");
         }
 }
 
@@ -321,10 +372,10 @@ TEST(CompareLocalTiles, AgreesWithAFrontToBackSearchOnRandomLists) {
         compareLocalTiles(rows, local, SyncJournal{}, counters, log);
         ASSERT_EQ(rows.size(), expectedRows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(rows[i].tileName, expectedRows[i].tileName);
-            EXPECT_EQ(rows[i].state, expectedRows[i].state);
-            EXPECT_EQ(rows[i].timestamp, expectedRows[i].timestamp);
-            EXPECT_EQ(rows[i].hasXml, expectedRows[i].hasXml);
+            EXPECT_EQ(rows[i].tileName(), expectedRows[i].tileName());
+            EXPECT_EQ(rows[i].state(), expectedRows[i].state());
+            EXPECT_EQ(rows[i].timestamp(), expectedRows[i].timestamp());
+            EXPECT_EQ(rows[i].hasXml(), expectedRows[i].hasXml());
         }
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_EQ(counters.count(kAllSyncCounters[i]), expectedCounts[i]);

@@ -230,12 +230,17 @@ TEST_F(SettingsFileTest, EveryRunLeavesTheFileFilledWithEveryDefaultInOrder) {
     }
 }
 
-TEST_F(SettingsFileTest, NoSimulatorFolderGivesRootRelativeDefaults) {
+// Without a simulator folder no autogen library is named (a path built from the empty folder
+// would point at the root); a library the file names is still read.
+TEST_F(SettingsFileTest, NoSimulatorFolderLeavesTheLibraryUnchosen) {
     environment.simulatorFolder = "";
     writeIni("");
     load();
-    EXPECT_EQ(settings.libObjectsXmlFile, "/Autogen/Default.xml");
+    EXPECT_EQ(settings.libObjectsXmlFile, "");
     EXPECT_EQ(settings.sceneryTextures, "/Texture");
+    writeIni("[LibObjects]\nXMLFile=/data/Default.xml\n");
+    load();
+    EXPECT_EQ(settings.libObjectsXmlFile, "/data/Default.xml");
 }
 
 TEST_F(SettingsFileTest, WorkingFolderIsTakenAtLoad) {
