@@ -167,8 +167,11 @@ void ForestDetectionPageWidget::followLearning() {
     if (!learning_) {
         return;
     }
+    // The worker stores its last share before it says it has finished, so asking first whether it
+    // has finished keeps the bar from stopping at a share read just before the end.
+    const bool finished = learning_->finished;
     progress_->setValue(static_cast<int>(learning_->done * 100.0));
-    if (!learning_->finished) {
+    if (!finished) {
         return;
     }
     poll_->stop();
