@@ -1,9 +1,7 @@
 // The server's list over the real transport, parsed piece by piece as it arrives: the pieces may
 // be cut anywhere, and what the list handling refuses it still refuses.
-#include "core/netsync/misbehavingserver.h"
 #include "core/netsync/netsyncbatch.h"
-#include "core/platform/atomicfile.h"
-#include "core/platform/filetime.h"
+#include "core/netsync/standinsuite.h"
 #include "core/syncwire/synctimestamp.h"
 
 #include <gtest/gtest.h>
@@ -21,33 +19,9 @@ constexpr const char* kTile = "012301230123012";
 constexpr const char* kOtherTile = "000011112222333";
 constexpr const char* kTime = "20080101000000";
 
-class StreamedList : public ::testing::Test {
+class StreamedList : public test::StandInSuite {
   protected:
-    static fs::path suiteFolder() {
-        return fs::temp_directory_path() / ("sylva-streamedlist-" + std::to_string(::getpid()));
-    }
-    static void SetUpTestSuite() {
-        fs::create_directories(suiteFolder());
-        certificateMade = test::MisbehavingServer::makeCertificate(suiteFolder());
-    }
-    static void TearDownTestSuite() { fs::remove_all(suiteFolder()); }
-
-    void SetUp() override {
-        ASSERT_TRUE(certificateMade) << "could not make the test certificate with openssl";
-        tiles = suiteFolder() / "tiles";
-        fs::remove_all(tiles);
-        fs::create_directories(tiles);
-        const fs::path agn = tiles / (std::string(kTile) + "an.agn");
-        ASSERT_TRUE(writeFileAtomically(agn, "local").ok());
-        ASSERT_FALSE(setLastWriteTimeUtc(agn, *parseSyncTimestamp(kTime)));
-        config.password = "secret";
-        config.localDirectory = tiles.string();
-        config.extraCaFile = (suiteFolder() / "cert.pem").string();
-    }
-
-    static inline bool certificateMade = false;
-    fs::path tiles;
-    NetsyncConfig config;
+    void SetUp() override { prepareTile(kTile, "local", kTime); }
     RecordedMessages messages;
 };
 

@@ -1,7 +1,7 @@
 // Time limits of the sync client against a stand-in server that answers as slowly as it likes: a
 // trickle must end in a failure with the local tiles intact, a steady large answer must not.
-#include "core/netsync/misbehavingserver.h"
 #include "core/netsync/netsyncbatch.h"
+#include "core/netsync/standinsuite.h"
 #include "core/platform/atomicfile.h"
 #include "core/platform/filetime.h"
 #include "core/syncwire/hexcodec.h"
@@ -22,29 +22,9 @@ using namespace std::chrono_literals;
 constexpr const char* kTile = "012301230123012";
 const std::string kListNewerOnServer = std::string(kTile) + ",,20090101000000\n";
 
-class SyncDeadline : public ::testing::Test {
+class SyncDeadline : public test::StandInSuite {
   protected:
-    static fs::path suiteFolder() {
-        return fs::temp_directory_path() / ("sylva-deadline-" + std::to_string(::getpid()));
-    }
-    static void SetUpTestSuite() {
-        fs::create_directories(suiteFolder());
-        certificateMade = test::MisbehavingServer::makeCertificate(suiteFolder());
-    }
-    static void TearDownTestSuite() { fs::remove_all(suiteFolder()); }
-
-    void SetUp() override {
-        ASSERT_TRUE(certificateMade) << "could not make the test certificate with openssl";
-        fs::path tiles = suiteFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(tiles);
-        fs::create_directories(tiles);
-        agn = tiles / (std::string(kTile) + "an.agn");
-        ASSERT_TRUE(writeFileAtomically(agn, "precious").ok());
-        ASSERT_FALSE(setLastWriteTimeUtc(agn, *parseSyncTimestamp("20080101000000")));
-        config.password = "secret";
-        config.localDirectory = tiles.string();
-        config.extraCaFile = (suiteFolder() / "cert.pem").string();
-    }
+    void SetUp() override { agn = prepareTile(kTile, "precious", "20080101000000"); }
 
     struct Run {
         int status;
@@ -67,9 +47,7 @@ class SyncDeadline : public ::testing::Test {
         return bytes;
     }
 
-    static inline bool certificateMade = false;
     fs::path agn;
-    NetsyncConfig config;
     RecordedMessages messages;
 };
 
