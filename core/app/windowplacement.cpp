@@ -33,7 +33,10 @@ ScreenRect fitOnScreen(ScreenRect window, FrameMargins frame, ScreenRect availab
 ScreenRect firstWindowPlacement(int preferredWidth, int preferredHeight, ScreenRect available,
                                 MinimumSize minimum, FrameMargins frame) {
     ScreenRect placed;
-    placed.width = std::min(preferredWidth, available.width * firstWindowShare / 100);
+    // A screen without room for the preferred width gets a window as wide as itself: the status
+    // bar's mode hint and counters need every pixel of a small screen.
+    placed.width =
+        preferredWidth <= available.width * firstWindowShare / 100 ? preferredWidth : available.width;
     placed.height = std::min(preferredHeight, available.height * firstWindowShare / 100);
     placed.x = available.x + (available.width - placed.width) / 2;
     placed.y = available.y + (available.height - placed.height) / 2;

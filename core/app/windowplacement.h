@@ -33,8 +33,9 @@ struct MinimumSize {
 // on the area.
 ScreenRect fitOnScreen(ScreenRect window, FrameMargins frame, ScreenRect available, MinimumSize minimum = {});
 
-// The first window: the preferred size, at most a share of the available area that leaves room
-// for a frame the window may not know yet (never below its minimum), centred on it.
+// The first window: the preferred size, at most a share of the available area's height that
+// leaves room for a frame the window may not know yet, and the whole width (frame included) where
+// the preferred width exceeds that share of it; never below its minimum, centred on the area.
 ScreenRect firstWindowPlacement(int preferredWidth, int preferredHeight, ScreenRect available,
                                 MinimumSize minimum = {}, FrameMargins frame = {});
 

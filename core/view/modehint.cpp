@@ -8,15 +8,15 @@ namespace {
 std::string_view lineHint(DrawMode mode) {
     switch (mode) {
     case DrawMode::House:
-        return "House Line: click points, right click to end";
+        return "House Line: click points, right click ends";
     case DrawMode::RowHouse:
-        return "Row House Line: click points, right click to end";
+        return "Row House Line: click points, right click ends";
     case DrawMode::LibObject:
-        return "Lib Object Line: click points, right click to end";
+        return "Lib Object Line: click points, right click ends";
     case DrawMode::XmlObject:
-        return "XML Object Line: click points, right click to end";
+        return "XML Object Line: click points, right click ends";
     default:
-        return "Polygon Tree Area: click corners, right click to fill";
+        return "Tree polygon: click corners, right click to fill";
     }
 }
 
@@ -37,17 +37,17 @@ std::string_view modeHint(DrawMode mode, DragState drag) {
     case DrawMode::SmartSelect:
     case DrawMode::SmartMove:
     case DrawMode::SmartBand:
-        return "Smart Select/Move: drag the selection, or select";
+        return "Smart Select/Move: drag to move or to select";
     case DrawMode::ZoomArea:
         return "Zoom Area: drag a rectangle to zoom to";
     case DrawMode::House:
-        return "House: drag the front, then click the depth";
+        return "House: drag the front, click the depth";
     case DrawMode::RowHouse:
-        return "Row house: drag the front, then click the depth";
+        return "Row house: drag the front, click the depth";
     case DrawMode::LibObject:
-        return "Library Object: drag the front, then click a side";
+        return "Library Object: drag the front, click a side";
     case DrawMode::XmlObject:
-        return "XML Object: drag the front, then click a side";
+        return "XML Object: drag the front, click a side";
     case DrawMode::VegArea:
         return "Simple Veg Area: drag a rectangle";
     case DrawMode::SingleTree:

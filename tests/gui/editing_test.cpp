@@ -589,7 +589,7 @@ TEST_F(EditingTest, TitleStarHintAndZoomFollowTheEditAndTheStandardKeysSaveAndQu
     window->view()->paintedImage();
     EXPECT_EQ(bar.zoomText().toStdString(), zoomPaneText(view().geometry().zoom));
     key(Qt::Key_H);
-    EXPECT_EQ(bar.modeHint(), "House: drag the front, then click the depth");
+    EXPECT_EQ(bar.modeHint(), "House: drag the front, click the depth");
     placeRectangle({0.2f, 0.2f}, {0.4f, 0.2f}, {0.4f, 0.35f});
     ASSERT_EQ(tile().houses.size(), 1u);
     EXPECT_EQ(guitest::shownTitle(*window), bitmap + "* - Sylva");

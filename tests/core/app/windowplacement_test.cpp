@@ -46,7 +46,13 @@ TEST(FitOnScreenTest, AWindowThatCannotShrinkEnoughKeepsItsTopLeftOnTheScreen) {
 TEST(FirstWindowPlacementTest, ThePreferredSizeWhereItFitsElseAShareOfTheScreenCentred) {
     EXPECT_EQ(firstWindowPlacement(1100, 780, {0, 0, 1920, 1050}), (ScreenRect{410, 135, 1100, 780}));
     EXPECT_EQ(firstWindowPlacement(1100, 780, scaled), (ScreenRect{90, 66, 1100, 619}));
-    EXPECT_EQ(firstWindowPlacement(1100, 780, {0, 0, 800, 600}), (ScreenRect{40, 30, 720, 540}));
+}
+
+// On a small screen the status bar needs every pixel of its width, frame included.
+TEST(FirstWindowPlacementTest, AScreenTooNarrowForThePreferredWidthIsFilledAcross) {
+    EXPECT_EQ(firstWindowPlacement(1100, 780, {0, 0, 800, 600}), (ScreenRect{0, 30, 800, 540}));
+    EXPECT_EQ(firstWindowPlacement(1400, 900, {0, 0, 1280, 720}, {}, {4, 28, 4, 4}),
+              (ScreenRect{4, 36, 1272, 648}));
 }
 
 } // namespace
