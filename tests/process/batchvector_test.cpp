@@ -108,6 +108,9 @@ TEST_F(BatchVectorProcess, AFileThatCannotBeReadFailsTheRunAndLeavesTheTileAsItW
 // GDAL, GEOS and the libraries behind them come with the map data module, loaded by the first
 // command that needs it; the dynamic loader names every file it loads.
 TEST_F(BatchVectorProcess, OnlyTheMapDataCommandsLoadGdalAndGeos) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the dynamic loader of Windows names no files it loads";
+#endif
     struct Case {
         std::vector<std::string> arguments;
         bool loadsThem;
