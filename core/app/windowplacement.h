@@ -3,16 +3,9 @@
 // that is kept whole on the available area, frame included.
 #pragma once
 
+#include "core/platform/screenrect.h"
+
 namespace sylva {
-
-struct ScreenRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
 
 // What the window manager's frame adds around the window, in pixels.
 struct FrameMargins {

@@ -17,7 +17,7 @@ int within(int value, int low, int high) {
 
 } // namespace
 
-ScreenSpot sheetBesideShape(const ScreenBox& shape, int width, int height, const ScreenBox& screen) {
+ScreenSpot sheetBesideShape(const ScreenRect& shape, int width, int height, const ScreenRect& screen) {
     const int lowestX = screen.x;
     const int highestX = screen.right() - width;
     const int lowestY = screen.y;

@@ -3,17 +3,9 @@
 // the side with the most room, pushed onto the screen.
 #pragma once
 
+#include "core/platform/screenrect.h"
+
 namespace sylva {
-
-struct ScreenBox {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    int right() const { return x + width; }
-    int bottom() const { return y + height; }
-};
 
 struct ScreenSpot {
     int x = 0;
@@ -23,6 +15,6 @@ struct ScreenSpot {
 };
 
 // The top-left corner for a sheet of `width` × `height` beside `shape`, on `screen`.
-ScreenSpot sheetBesideShape(const ScreenBox& shape, int width, int height, const ScreenBox& screen);
+ScreenSpot sheetBesideShape(const ScreenRect& shape, int width, int height, const ScreenRect& screen);
 
 } // namespace sylva

@@ -6,15 +6,15 @@
 namespace sylva {
 namespace {
 
-bool overlaps(const ScreenBox& a, const ScreenBox& b) {
+bool overlaps(const ScreenRect& a, const ScreenRect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
 TEST(SheetPlacementTest, TheSheetStandsBesideTheShapeAndOnTheScreen) {
-    const ScreenBox screen{0, 0, 1280, 720};
+    const ScreenRect screen{0, 0, 1280, 720};
     const struct {
         const char* where;
-        ScreenBox shape;
+        ScreenRect shape;
         ScreenSpot spot;
     } cases[] = {
         {"left of the screen: to its right", {100, 200, 200, 100}, {312, 50}},
@@ -30,7 +30,7 @@ TEST(SheetPlacementTest, TheSheetStandsBesideTheShapeAndOnTheScreen) {
 }
 
 TEST(SheetPlacementTest, WithoutRoomAnywhereTheSheetStaysOnTheScreen) {
-    const ScreenBox screen{0, 0, 1280, 720};
+    const ScreenRect screen{0, 0, 1280, 720};
     const ScreenSpot spot = sheetBesideShape({100, 100, 1000, 500}, 600, 400, screen);
     EXPECT_GE(spot.x, 0);
     EXPECT_GE(spot.y, 0);
