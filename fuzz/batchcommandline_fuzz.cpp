@@ -3,6 +3,7 @@
 // every step it accepts is a registered word with a parameter exactly when the word takes one.
 #include "core/app/batchcommandline.h"
 #include "core/app/regionchain.h"
+#include "fuzz/zeroseparatedarguments.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +11,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> arguments;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
-        arguments.push_back(text.substr(start, end - start));
-    arguments.push_back(text.substr(start));
+    const std::vector<std::string> arguments = sylva::fuzz::zeroSeparatedArguments(data, size);
 
     const sylva::BatchParse parse = sylva::parseBatchCommandLine(arguments);
     if (!parse.ok())

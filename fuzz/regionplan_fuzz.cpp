@@ -2,6 +2,7 @@
 // of "-forEach" with its options: a plan or a refusal, never a crash; every shard it accepts is one of its
 // count.
 #include "core/app/regionchain.h"
+#include "fuzz/zeroseparatedarguments.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> arguments;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
-        arguments.push_back(text.substr(start, end - start));
-    arguments.push_back(text.substr(start));
+    const std::vector<std::string> arguments = sylva::fuzz::zeroSeparatedArguments(data, size);
 
     const sylva::BatchParse parse = sylva::parseBatchCommandLine(arguments);
     const std::vector<sylva::BatchStep>& steps = parse.steps;
